@@ -1,0 +1,94 @@
+// Time from process start to the first paint of the wizard window, beside a
+// minimal Qt window measured the same way in the same run.
+//
+// Each sample starts a fresh process under QT_QPA_PLATFORM=offscreen with
+// VWA_REPORT_FIRST_PAINT=1; the process prints a line at its first paint and
+// quits, and the time from starting it to reading that line is the figure.
+// The minimal window is this program itself started with --minimal.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class TMinimalWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        if (!Reported) {
+            Reported = true;
+            std::printf("first paint\n");
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+    }
+    bool Reported = false;
+};
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+std::vector<double> Sample(const QString &program, const QStringList &args, int runs)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+        env.insert(QStringLiteral("VWA_REPORT_FIRST_PAINT"), QStringLiteral("1"));
+        p.setProcessEnvironment(env);
+        QElapsedTimer wall;
+        wall.start();
+        p.start(program, args);
+        // The child prints one line at its first paint.
+        while (!p.canReadLine() && p.waitForReadyRead(60000)) {
+        }
+        if (p.canReadLine())
+            times.push_back(wall.nsecsElapsed() / 1e6);
+        else
+            std::fprintf(stderr, "%s did not report a paint\n", qPrintable(program));
+        p.waitForFinished(60000);
+    }
+    return times;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && QByteArray(argv[1]) == "--minimal") {
+        QApplication app(argc, argv);
+        TMinimalWindow window;
+        window.resize(743, 482);
+        window.show();
+        return app.exec();
+    }
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    // Warm the file cache once for each.
+    Sample(QCoreApplication::applicationFilePath(), {QStringLiteral("--minimal")}, 1);
+    Sample(QStringLiteral(VWA_PROGRAM), {}, 1);
+    const double minimal = Median(Sample(QCoreApplication::applicationFilePath(), {QStringLiteral("--minimal")}, runs));
+    const double wizard = Median(Sample(QStringLiteral(VWA_PROGRAM), {}, runs));
+    std::printf("first paint, median of %d runs (offscreen):\n", runs);
+    std::printf("  minimal Qt window   %8.1f ms\n", minimal);
+    std::printf("  VantorWebAudio      %8.1f ms\n", wizard);
+    std::printf("  ratio               %8.2f (target <= 1.50)\n", minimal > 0 ? wizard / minimal : 0.0);
+    return 0;
+}

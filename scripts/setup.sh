@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need, only when it is missing:
+# Debian packages (apt-get, as root or through sudo) and the npm packages of
+# package-lock.json (npm ci). Safe to run again: a second run does nothing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  # build
+  build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev zlib1g-dev
+  qt6-base-dev qt6-multimedia-dev qt6-webengine-dev qt6-tools-dev qt6-tools-dev-tools
+  qt6-image-formats-plugins
+  # running: encoder, sound, playback back end
+  lame pulseaudio pulseaudio-utils
+  gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio
+  fonts-liberation
+  # tests: browser, virtual display, reference durations, test speech, pictures
+  nodejs npm chromium xvfb xauth ffmpeg espeak-ng sox imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if [ "$p" = nodejs ] || [ "$p" = npm ]; then
+    command -v "${p/nodejs/node}" >/dev/null 2>&1 && continue
+  fi
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# npm packages: the Flash runtime and the browser driver, pinned in the lockfile.
+stamp=node_modules/.package-lock.json
+if [ ! -f "$stamp" ] || ! cmp -s package-lock.json .setup-lock-stamp 2>/dev/null \
+   || [ ! -f node_modules/@ruffle-rs/ruffle/ruffle.js ]; then
+  echo "setup: npm ci"
+  npm ci --no-audit --no-fund --loglevel=error
+  cp package-lock.json .setup-lock-stamp
+fi

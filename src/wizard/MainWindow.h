@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWebEngineView;
+class TStepPanel;
+
+// The wizard window: every control and all state of the project being made.
+// It shows one of seven steps at a time; ShowStep switches the step panels
+// and runs the entry actions of the step shown.
+//
+// The steps' own controls are built by the step's source file (one per step
+// or subject, e.g. the voice source, the encoding choices, the loop step);
+// this file holds the window, the step table and the navigation.
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // Step switch: shows step N (1..StepCount) and runs its entry actions.
+    void ShowStep(int N);
+    int CurrentStep() const { return StepIndex + 1; }
+
+    // The preview browser of step 5, created the first time it is needed.
+    QWebEngineView *FullPreviewBrowser();
+    bool HasFullPreviewBrowser() const { return PreviewBrowser != nullptr; }
+
+    // Window state (see the step table in MainWindow.cpp).
+    int StepCount = 7;
+    int StepIndex = -1;
+    QColor PanelColor{245, 245, 245};
+    QString SelectedVoiceFile;
+    int SelectedLoopIndex = -1;
+    int ExpectedOutputSize = 0;
+    QStringList PackageFiles;
+    QString SamplePagePath;
+
+    // Step panels, direct children of the window tagged with their step.
+    TStepPanel *SelectDevicePanel = nullptr;       // step 1
+    TStepPanel *Step1_SoundInput = nullptr;        // step 1
+    TStepPanel *PanelForLoopAudio = nullptr;       // step 2
+    TStepPanel *Step2_SelectButtonStyle = nullptr; // step 3
+    TStepPanel *AutoPlayJumpURLPanel = nullptr;    // step 4
+    TStepPanel *Step3_Panel = nullptr;             // step 5
+    TStepPanel *Step_4Panel = nullptr;             // step 6
+    TStepPanel *CompleteReportPanel = nullptr;     // step 7
+
+    // Navigation.
+    QPushButton *BackButton = nullptr;
+    QPushButton *NextButton = nullptr;
+    QPushButton *CancelButton = nullptr;
+
+    // Step 6: where the package goes.
+    QLineEdit *ProjectName = nullptr;
+    QLineEdit *ProjectFolder = nullptr;
+
+    // Step 7: the finished package.
+    QPushButton *OpenProjectFolder = nullptr;
+    QPushButton *StartNew = nullptr;
+    QPushButton *ExitApp = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label22 = nullptr;
+    QLabel *Label17 = nullptr;
+    QLabel *Label6 = nullptr;
+    QPushButton *CopyTextButton = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+
+    // Handlers.
+    void BackButtonClick();
+    void NextButtonClick();
+    void CancelButtonClick();
+    void OpenProjectFolderClick();
+    void StartNewClick();
+    void ExitAppClick();
+    void CopyTextButtonClick();
+
+private:
+    void FormCreate();
+    void CreateStepPanels();
+    void CreateNavigationButtons();
+    void CreateProjectControls();
+    void CreateCompleteReportControls();
+    void CenterForm();
+
+    QWebEngineView *PreviewBrowser = nullptr;
+};
