@@ -31,3 +31,13 @@ function(vwa_add_resources target name)
   endforeach()
   qt_add_resources(${target} "${name}" PREFIX "/" BASE "${CMAKE_CURRENT_SOURCE_DIR}" FILES ${files})
 endfunction()
+
+# Folders shared by several subjects (src/audio, src/wizard) keep each
+# subject's build lines in its own <subject>.cmake file beside its sources.
+macro(vwa_include_fragments)
+  file(GLOB _vwa_fragments CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cmake")
+  list(SORT _vwa_fragments)
+  foreach(_vwa_fragment IN LISTS _vwa_fragments)
+    include("${_vwa_fragment}")
+  endforeach()
+endmacro()
