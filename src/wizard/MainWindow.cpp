@@ -1,5 +1,6 @@
 #include "wizard/MainWindow.h"
 
+#include "wizard/PreviewBrowser.h"
 #include "wizard/ProductInfo.h"
 #include "wizard/StepPanel.h"
 
@@ -13,8 +14,6 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 namespace {
 
@@ -223,15 +222,12 @@ void TMainForm::ShowStep(int N)
         NextButton->setEnabled(true);
 }
 
-QWebEngineView *TMainForm::FullPreviewBrowser()
+TPreviewBrowser *TMainForm::FullPreviewBrowser()
 {
     if (!PreviewBrowser) {
-        PreviewBrowser = new QWebEngineView(Step3_Panel);
+        PreviewBrowser = CreatePreviewBrowser(Step3_Panel);
         PreviewBrowser->setObjectName(QStringLiteral("FullPreviewBrowser"));
         PreviewBrowser->setGeometry(16, 40, 537, 345);
-        QWebEngineSettings *settings = PreviewBrowser->settings();
-        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-        settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
         PreviewBrowser->show();
     }
     return PreviewBrowser;

@@ -8,7 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QWebEngineView;
+class TPreviewBrowser;
 class TStepPanel;
 
 // The wizard window: every control and all state of the project being made.
@@ -29,7 +29,7 @@ public:
     int CurrentStep() const { return StepIndex + 1; }
 
     // The preview browser of step 5, created the first time it is needed.
-    QWebEngineView *FullPreviewBrowser();
+    TPreviewBrowser *FullPreviewBrowser();
     bool HasFullPreviewBrowser() const { return PreviewBrowser != nullptr; }
 
     // Window state (see the step table in MainWindow.cpp).
@@ -89,5 +89,5 @@ private:
     void CreateCompleteReportControls();
     void CenterForm();
 
-    QWebEngineView *PreviewBrowser = nullptr;
+    TPreviewBrowser *PreviewBrowser = nullptr;
 };

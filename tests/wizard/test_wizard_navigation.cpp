@@ -3,6 +3,7 @@
 #include "common/VwaError.h"
 #include "wizard/Application.h"
 #include "wizard/MainWindow.h"
+#include "wizard/PreviewBrowser.h"
 #include "wizard/StepPanel.h"
 
 #include <QClipboard>
@@ -224,6 +225,33 @@ private slots:
         QVERIFY(b);
         QTest::mouseClick(b, Qt::LeftButton);
         QVERIFY(!Form->isVisible());
+    }
+
+    // The preview browser is made on first use, in the step-5 panel, and
+    // shows local pages with their scripts.
+    void previewBrowserShowsLocalPage()
+    {
+        QTemporaryDir dir;
+        QFile page(dir.filePath(QStringLiteral("page.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><body><script>document.title = 'made by ' + injected;</script></body></html>");
+        page.close();
+
+        GoTo(5);
+        TPreviewBrowser *browser = Form->FullPreviewBrowser();
+        QVERIFY(browser);
+        QCOMPARE(browser, Form->FullPreviewBrowser());
+        QCOMPARE(browser->parentWidget(), Form->Step3_Panel);
+        QCOMPARE(browser->geometry(), QRect(16, 40, 537, 345));
+
+        bool loaded = false;
+        browser->SetLoadFinishedHandler([&](bool ok) { loaded = ok; });
+        browser->AddPageScript(QStringLiteral("test"), QStringLiteral("var injected = 'script';"));
+        browser->Navigate(QUrl::fromLocalFile(page.fileName()));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
+        QVariant title;
+        browser->RunJavaScript(QStringLiteral("document.title"), [&](const QVariant &v) { title = v; });
+        QTRY_COMPARE_WITH_TIMEOUT(title.toString(), QStringLiteral("made by script"), 10000);
     }
 
     // An exception that escapes a handler is shown in a message box titled
