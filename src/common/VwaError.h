@@ -21,3 +21,6 @@ private:
     public:                                                                    \
         using EVwaError::EVwaError;                                            \
     }
+
+// A file that cannot be opened; the message names the file and the reason.
+VWA_DECLARE_ERROR(EFOpenError);
