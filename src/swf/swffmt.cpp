@@ -1,0 +1,367 @@
+#include "swf/swffmt.h"
+
+#include "swf/bitsutil.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <span>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace {
+
+constexpr size_t kHeaderSize = 8;
+constexpr uint32_t kTagIndexStep = 512;
+// The largest magnitude a RECT field can hold: Nbits has 5 bits, so a field
+// is at most 31 bits wide, two's complement.
+constexpr int64_t kRectLimit = int64_t{1} << 30;
+
+std::span<const uint8_t> Bytes(const QByteArray &data)
+{
+    return {reinterpret_cast<const uint8_t *>(data.constData()), static_cast<size_t>(data.size())};
+}
+
+ESWFFile SystemError(const char *text, int code)
+{
+    return ESWFFile(QString::fromLatin1(text).arg(code));
+}
+
+// A file opened for reading, closed on every way out of the load.
+class TReadOnlyFile {
+public:
+    explicit TReadOnlyFile(const QString &fileName)
+        : Fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC))
+    {
+    }
+    ~TReadOnlyFile()
+    {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+    TReadOnlyFile(const TReadOnlyFile &) = delete;
+    TReadOnlyFile &operator=(const TReadOnlyFile &) = delete;
+
+    bool IsOpen() const { return Fd >= 0; }
+    int Handle() const { return Fd; }
+
+    // Reads until `size` bytes have arrived, the file ends or a read fails;
+    // true when all arrived. errno is 0 when the file ended early.
+    bool ReadFully(void *buffer, size_t size)
+    {
+        errno = 0;
+        auto *out = static_cast<char *>(buffer);
+        while (size > 0) {
+            const ssize_t n = ::read(Fd, out, size);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            out += n;
+            size -= static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+private:
+    int Fd;
+};
+
+// Inflates one zlib stream, stopping once the output passes `expected`
+// bytes: a longer result is refused anyway, and a small damaged file must not
+// make the load allocate what its header claims. Bytes behind the end of the
+// stream are ignored. A stream that is corrupt or ends early throws.
+QByteArray Inflate(const QByteArray &packed, int64_t expected)
+{
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        throw ESWFFile(QStringLiteral("error"));
+    struct TEnd {
+        z_stream &Z;
+        ~TEnd() { inflateEnd(&Z); }
+    } end{zs};
+
+    const uint64_t limit = static_cast<uint64_t>(std::max<int64_t>(expected, 0)) + 1;
+    QByteArray out;
+    uint64_t consumed = 0;
+    for (;;) {
+        if (zs.avail_out == 0) {
+            if (zs.total_out >= limit)
+                break;
+            const uint64_t grown = std::min<uint64_t>(limit, std::max<uint64_t>(65536, 2 * zs.total_out));
+            out.resize(static_cast<qsizetype>(grown));
+            zs.next_out = reinterpret_cast<Bytef *>(out.data()) + zs.total_out;
+            zs.avail_out = static_cast<uInt>(std::min<uint64_t>(grown - zs.total_out, UINT_MAX));
+        }
+        if (zs.avail_in == 0 && consumed < static_cast<uint64_t>(packed.size())) {
+            zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData())) + consumed;
+            zs.avail_in = static_cast<uInt>(std::min<uint64_t>(packed.size() - consumed, UINT_MAX));
+            consumed += zs.avail_in;
+        }
+        const int result = inflate(&zs, Z_NO_FLUSH);
+        if (result == Z_STREAM_END)
+            break;
+        if (result == Z_OK || (result == Z_BUF_ERROR && zs.avail_out == 0))
+            continue;
+        throw ESWFFile(QStringLiteral("error"));
+    }
+    out.resize(static_cast<qsizetype>(zs.total_out));
+    return out;
+}
+
+// One zlib stream at level 9: deflate, 15-bit window, memory level 8, default
+// strategy, as compress2() makes it.
+QByteArray Deflate(const QByteArray &content)
+{
+    uLongf size = compressBound(static_cast<uLong>(content.size()));
+    QByteArray packed(static_cast<qsizetype>(size), Qt::Uninitialized);
+    errno = 0;
+    if (compress2(reinterpret_cast<Bytef *>(packed.data()), &size,
+                  reinterpret_cast<const Bytef *>(content.constData()),
+                  static_cast<uLong>(content.size()), Z_BEST_COMPRESSION) != Z_OK
+        || size == 0)
+        throw SystemError("Data compress error! Error %1", errno);
+    packed.truncate(static_cast<qsizetype>(size));
+    return packed;
+}
+
+// A field of `bits` bits read without sign, as the signed number it holds.
+int32_t SignExtend(uint32_t value, int bits)
+{
+    if (bits == 0)
+        return 0;
+    const int unused = 32 - bits;
+    return static_cast<int32_t>(value << unused) >> unused;
+}
+
+} // namespace
+
+int64_t PixelsToTwips(int64_t pixels)
+{
+    return pixels * 1440 / 72;
+}
+
+int64_t TwipsToPixels(int64_t twips)
+{
+    return twips * 72 / 1440;
+}
+
+bool IsLongTag(uint16_t header)
+{
+    return (header & 63) == 63;
+}
+
+int TagCode(uint16_t header)
+{
+    return header >> 6;
+}
+
+std::optional<QByteArray> EncodeRect(int64_t xMin, int64_t xMax, int64_t yMin, int64_t yMax)
+{
+    const int64_t values[] = {xMin, xMax, yMin, yMax};
+    // Significant bits of the widest value; a negative value needs those of
+    // its complement. One more bit is the sign.
+    int width = 0;
+    for (const int64_t v : values) {
+        if (v < -kRectLimit || v >= kRectLimit)
+            return std::nullopt;
+        width = std::max(width, BitLength(static_cast<uint32_t>(v >= 0 ? v : ~v)));
+    }
+    const int nbits = width + 1;
+
+    QByteArray rect((5 + 4 * nbits + 7) / 8, '\0');
+    rect[0] = static_cast<char>(nbits << 3);
+    const std::span<uint8_t> buffer(reinterpret_cast<uint8_t *>(rect.data()),
+                                    static_cast<size_t>(rect.size()));
+    size_t position = 0;
+    int bitOffset = 5;
+    for (const int64_t v : values)
+        WriteBits(buffer, nbits, position, bitOffset, v); // fits: the size counts every field
+    return rect;
+}
+
+TSWFFile::TSWFFile(const QString &fileName) : FFileName(fileName)
+{
+    ReadFile();
+    ReadStage();
+    ReadFrameFields();
+    ReadTags();
+}
+
+uint32_t TSWFFile::FileLength() const
+{
+    return qFromLittleEndian<quint32>(FHeader.data() + 4);
+}
+
+void TSWFFile::ThrowDamaged(const QString &what) const
+{
+    throw ESWFFile(QStringLiteral("Target file \"%1\" is damaged: %2.").arg(FFileName, what));
+}
+
+// Header and content, the content inflated when the movie is compressed.
+void TSWFFile::ReadFile()
+{
+    TReadOnlyFile file(FFileName);
+    if (!file.IsOpen())
+        throw SystemError("Open file failed! Error %1", errno);
+    struct stat st {};
+    if (fstat(file.Handle(), &st) != 0)
+        throw ESWFFile(QStringLiteral("Too much file size!"));
+    FFileSize = st.st_size;
+    if (lseek(file.Handle(), 0, SEEK_SET) < 0)
+        throw SystemError("File seek position failed! Error %1", errno);
+    if (!file.ReadFully(FHeader.data(), kHeaderSize))
+        throw SystemError("File read failed! Error %1", errno);
+
+    if (std::memcmp(FHeader.data(), "CWS", 3) == 0)
+        FCompressed = true;
+    else if (std::memcmp(FHeader.data(), "FWS", 3) != 0)
+        throw ESWFFile(QStringLiteral("Target file \"%1\" is not Flash Media File!").arg(FFileName));
+
+    const int64_t declared = int64_t{FileLength()} - int64_t{kHeaderSize};
+    FBodyLength = static_cast<uint32_t>(declared);
+    const int64_t stored = FFileSize - int64_t{kHeaderSize};
+    if (!FCompressed) {
+        // The size on disk must be the declared one; checked before the
+        // content is allocated.
+        if (stored != declared)
+            throw SystemError("File read failed! Error %1", 0);
+        FBody.resize(static_cast<qsizetype>(declared));
+        if (!file.ReadFully(FBody.data(), static_cast<size_t>(declared)))
+            throw SystemError("File read failed! Error %1", errno);
+        return;
+    }
+
+    QByteArray packed(static_cast<qsizetype>(stored), Qt::Uninitialized);
+    if (!file.ReadFully(packed.data(), static_cast<size_t>(stored)))
+        throw SystemError("File read failed! Error %1", errno);
+    FBody = Inflate(packed, declared);
+    if (FBody.size() != declared)
+        ThrowDamaged(QStringLiteral("its content does not have the length its header gives (%1 bytes)")
+                         .arg(FileLength()));
+}
+
+void TSWFFile::ReadStage()
+{
+    const auto body = Bytes(FBody);
+    size_t position = 0;
+    int bitOffset = 0;
+    uint32_t nbits = 0;
+    if (!ReadBits(body, 5, position, bitOffset, nbits))
+        ThrowDamaged(QStringLiteral("its content is empty"));
+    FRectBits = static_cast<int>(nbits);
+    FRectSize = (4 * FRectBits + 5) / 8 + 1;
+    // The RECT and the four bytes of frame rate and frame count behind it.
+    if (static_cast<int64_t>(FRectSize) + 4 > FBody.size())
+        ThrowDamaged(QStringLiteral("its content ends before the frame count"));
+
+    int32_t rect[4]; // Xmin, Xmax, Ymin, Ymax in twips
+    for (int32_t &value : rect) {
+        uint32_t raw = 0;
+        ReadBits(body, FRectBits, position, bitOffset, raw); // inside: checked above
+        value = SignExtend(raw, FRectBits);
+    }
+    FStageLeft = static_cast<int32_t>(TwipsToPixels(rect[0]));
+    FStageWidth = static_cast<uint32_t>(TwipsToPixels(int64_t{rect[1]} - rect[0]));
+    FStageTop = static_cast<int32_t>(TwipsToPixels(rect[2]));
+    FStageHeight = static_cast<uint32_t>(TwipsToPixels(int64_t{rect[3]} - rect[2]));
+}
+
+void TSWFFile::ReadFrameFields()
+{
+    FFrameRatePos = static_cast<uint32_t>(FRectSize + 1);
+    FFrameRate = static_cast<uint8_t>(FBody[FFrameRatePos]);
+    FFrameCountPos = static_cast<uint32_t>(FRectSize + 2);
+    FFrameCount = qFromLittleEndian<quint16>(FBody.constData() + FFrameCountPos);
+}
+
+// Walks the top-level tags. The walk stops when two or fewer bytes remain
+// (the closing End tag of a well-formed movie, which then counts as a zero
+// entry) or at an End tag that reaches the end of the content.
+void TSWFFile::ReadTags()
+{
+    const uint64_t end = FBodyLength;
+    const char *body = FBody.constData();
+    std::vector<TSWFTag> tags(kTagIndexStep);
+    uint32_t i = 0;
+    uint64_t p = static_cast<uint64_t>(FRectSize) + 4;
+    while (p + 2 < end) {
+        const uint16_t header = qFromLittleEndian<quint16>(body + p);
+        p += 2;
+        if (i == tags.size())
+            tags.resize(tags.size() + kTagIndexStep);
+        const int code = TagCode(header);
+        uint64_t length = header & 63;
+        if (IsLongTag(header)) {
+            if (p + 4 > end)
+                ThrowDamaged(QStringLiteral("tag %1 (code %2) runs past the end of its content")
+                                 .arg(i)
+                                 .arg(code));
+            length = qFromLittleEndian<quint32>(body + p);
+            p += 4;
+        }
+        if (p + length > end)
+            ThrowDamaged(QStringLiteral("tag %1 (code %2) runs past the end of its content")
+                             .arg(i)
+                             .arg(code));
+        tags[i] = {static_cast<uint32_t>(length), static_cast<uint32_t>(p), code};
+        p += length;
+        if (code == 0 && p >= end)
+            break;
+        ++i;
+    }
+    tags.resize(i + 1);
+    FTags = std::move(tags);
+}
+
+bool TSWFFile::SaveToFile(const QString &fileName)
+{
+    FFileName = fileName;
+    return Save();
+}
+
+bool TSWFFile::Save()
+{
+    // NewBody is empty until an edit; an unedited movie is saved as loaded.
+    const QByteArray &content = FNewBody.isEmpty() ? FBody : FNewBody;
+    qToLittleEndian<quint32>(FBodyLength + static_cast<uint32_t>(kHeaderSize), FHeader.data() + 4);
+    std::memcpy(FHeader.data(), FCompressed ? "CWS" : "FWS", 3);
+    const QByteArray stored = FCompressed ? Deflate(content) : content;
+
+    // The movie goes to a new file that replaces the old one only when it is
+    // complete: a movie saved in place survives a failed save.
+    QSaveFile file(FFileName);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        throw SystemError("Save file failed! Error %1", errno);
+    errno = 0;
+    if (file.write(reinterpret_cast<const char *>(FHeader.data()), kHeaderSize) != kHeaderSize
+        || file.write(stored) != stored.size() || !file.commit())
+        throw SystemError("File write failed! Error %1", errno);
+    FFileSize = static_cast<int64_t>(kHeaderSize) + stored.size();
+    return true;
+}
+
+bool TSWFFile::SetStageSize(const QString &fileName, int32_t width, int32_t height)
+{
+    const auto rect = EncodeRect(PixelsToTwips(FStageLeft), PixelsToTwips(int64_t{FStageLeft} + width),
+                                 PixelsToTwips(FStageTop), PixelsToTwips(int64_t{FStageTop} + height));
+    if (!rect)
+        throw ESWFFile(QStringLiteral("A stage of %1 x %2 pixels at (%3, %4) cannot be stored in "
+                                      "the movie \"%5\".")
+                           .arg(width)
+                           .arg(height)
+                           .arg(FStageLeft)
+                           .arg(FStageTop)
+                           .arg(FFileName));
+    FNewBody = *rect + FBody.mid(FRectSize);
+    FBodyLength = static_cast<uint32_t>(FNewBody.size());
+    return SaveToFile(fileName);
+}

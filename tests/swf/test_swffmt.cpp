@@ -1,0 +1,281 @@
+// Loading and saving SWF movies: the header, stage, frame fields and tag
+// index of movies made here, the refusal of damaged ones with their
+// messages, and saves that write exactly what was loaded.
+
+#include <gtest/gtest.h>
+
+#include "swf/TestMovies.h"
+#include "swf/swffmt.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+class SwfFile : public testing::Test {
+protected:
+    QString PathOf(const char *name) const { return Dir.filePath(QString::fromLatin1(name)); }
+    QString Write(const TTestMovie &movie, const char *name = "movie.swf") const
+    {
+        return movie.WriteTo(PathOf(name));
+    }
+
+    QTemporaryDir Dir;
+};
+
+class SwfFileBothStorages : public SwfFile, public testing::WithParamInterface<bool> {};
+
+TEST_P(SwfFileBothStorages, LoadsHeaderStageFrameFieldsAndTags)
+{
+    TTestMovie movie;
+    movie.Compressed = GetParam();
+    movie.Version = 7;
+    movie.Tags = ShortTag(9, Hex("ffffff"))          // SetBackgroundColor
+                 + LongTag(12, QByteArray(300, 'a')) // DoAction, long header
+                 + ShortTag(1, {})                   // ShowFrame
+                 + EndTag();
+    const TSWFFile swf(Write(movie));
+
+    EXPECT_EQ(swf.Compressed(), GetParam());
+    EXPECT_EQ(swf.Version(), 7);
+    EXPECT_EQ(swf.FileLength(), 8u + movie.Content().size());
+    EXPECT_EQ(swf.BodyLength(), static_cast<uint32_t>(movie.Content().size()));
+    EXPECT_EQ(swf.Body(), movie.Content());
+    EXPECT_EQ(swf.FileSize(), movie.Bytes().size());
+
+    EXPECT_EQ(swf.RectBits(), 13);
+    EXPECT_EQ(swf.RectSize(), 8);
+    EXPECT_EQ(swf.StageLeft(), 0);
+    EXPECT_EQ(swf.StageTop(), 0);
+    EXPECT_EQ(swf.StageWidth(), 120u);
+    EXPECT_EQ(swf.StageHeight(), 40u);
+    EXPECT_EQ(swf.FrameRate(), 25);
+    EXPECT_EQ(swf.FrameRatePos(), 9u);
+    EXPECT_EQ(swf.FrameCount(), 13);
+    EXPECT_EQ(swf.FrameCountPos(), 10u);
+
+    // Tags start behind the 8-byte RECT and the 4 frame bytes, at 12. The
+    // closing End tag is not visited and counts as a zero entry.
+    const std::vector<TSWFTag> expected{
+        {3, 14, 9}, {300, 17 + 6, 12}, {0, 323 + 2, 1}, {0, 0, 0}};
+    EXPECT_EQ(swf.Tags(), expected);
+    EXPECT_EQ(swf.TagCount(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, SwfFileBothStorages, testing::Bool(),
+                         [](const auto &p) { return p.param ? "CWS" : "FWS"; });
+
+TEST_F(SwfFile, TagWalkFollowsTheEndTagRuleAndGrowsTheIndex)
+{
+    TTestMovie movie;
+    struct TCase {
+        const char *Name;
+        QByteArray Tags;
+        std::vector<TSWFTag> Expected;
+    } cases[] = {
+        // Two or fewer bytes behind the frame count: no tag is read.
+        {"no tags", {}, {{0, 0, 0}}},
+        {"one byte", Hex("00"), {{0, 0, 0}}},
+        {"End tag only", EndTag(), {{0, 0, 0}}},
+        // A long header whose real length is below 63: content 6 bytes on.
+        {"long header, short content", LongTag(2, Hex("0102")) + EndTag(),
+         {{2, 12 + 6, 2}, {0, 0, 0}}},
+        // An End tag inside the content does not stop the walk.
+        {"End tag in the middle", EndTag() + ShortTag(1, {}) + EndTag(),
+         {{0, 14, 0}, {0, 16, 1}, {0, 0, 0}}},
+        // An End tag with content that reaches the end is visited and ends it.
+        {"End tag reaching the end", ShortTag(1, {}) + ShortTag(0, Hex("00")),
+         {{0, 14, 1}, {1, 16, 0}}},
+        // The last tag reaches the end without an End tag.
+        {"no End tag", ShortTag(1, Hex("aabb")), {{2, 14, 1}, {0, 0, 0}}},
+    };
+    for (const TCase &c : cases) {
+        movie.Tags = c.Tags;
+        const TSWFFile swf(Write(movie));
+        EXPECT_EQ(swf.Tags(), c.Expected) << c.Name;
+        EXPECT_EQ(swf.TagCount(), c.Expected.size()) << c.Name;
+    }
+
+    // More tags than one step of the index holds.
+    movie.Tags.clear();
+    for (int i = 0; i < 1300; ++i)
+        movie.Tags += ShortTag(1 + i % 7, QByteArray(i % 5, 'x'));
+    movie.Tags += EndTag();
+    const TSWFFile swf(Write(movie));
+    ASSERT_EQ(swf.TagCount(), 1301u);
+    uint32_t offset = 12;
+    for (int i = 0; i < 1300; ++i) {
+        const TSWFTag expected{static_cast<uint32_t>(i % 5), offset + 2, 1 + i % 7};
+        ASSERT_EQ(swf.Tags()[i], expected) << "tag " << i;
+        offset += 2 + i % 5;
+    }
+    EXPECT_EQ(swf.Tags().back(), TSWFTag{});
+}
+
+TEST_F(SwfFile, CompressedMovieIgnoresBytesBehindItsStream)
+{
+    TTestMovie movie;
+    movie.Compressed = true;
+    movie.Trailing = "trailing garbage";
+    const TSWFFile swf(Write(movie));
+    EXPECT_EQ(swf.Body(), movie.Content());
+    EXPECT_EQ(swf.StageWidth(), 120u);
+}
+
+TEST_F(SwfFile, RefusesDamagedMoviesWithTheirMessages)
+{
+    struct TCase {
+        const char *Name;
+        std::function<void(TTestMovie &)> Damage;
+        QString Message; // %1 is the file's path
+    };
+    const QString notFlash = QStringLiteral("Target file \"%1\" is not Flash Media File!");
+    const QString lengthMismatch = QStringLiteral(
+        "Target file \"%1\" is damaged: its content does not have the length its header gives "
+        "(%2 bytes).");
+    const QString tagPastEnd =
+        QStringLiteral("Target file \"%1\" is damaged: tag %2 (code %3) runs past the end of its "
+                       "content.");
+    const QString endsEarly =
+        QStringLiteral("Target file \"%1\" is damaged: its content ends before the frame count.");
+    const QString readFailed = QStringLiteral("File read failed! Error 0");
+    const QString zlib = QStringLiteral("error");
+    const int contentSize = TTestMovie().Content().size();
+
+    const TCase cases[] = {
+        {"lower-case signature", [](TTestMovie &m) { m.Signature = m.Compressed ? "cws" : "fws"; },
+         notFlash},
+        {"other signature", [](TTestMovie &m) { m.Signature = "GIF"; }, notFlash},
+        {"trailing byte, plain", [](TTestMovie &m) { m.Trailing = "x"; }, readFailed},
+        {"one byte short, plain", [](TTestMovie &m) { m.FileLength = 8 + m.Content().size() + 1; },
+         readFailed},
+        {"FileLength below 8, plain", [](TTestMovie &m) { m.FileLength = 3; }, readFailed},
+        {"content empty", [](TTestMovie &m) { m.RawContent = QByteArray(); },
+         QStringLiteral("Target file \"%1\" is damaged: its content is empty.")},
+        {"content ends inside the frame fields",
+         [](TTestMovie &m) { m.RawContent = m.Rect + Hex("001900"); }, endsEarly},
+        {"widest RECT, short content",
+         [](TTestMovie &m) { m.RawContent = Hex("f8") + QByteArray(19, 0); }, endsEarly},
+        {"short tag runs past the end",
+         [](TTestMovie &m) { m.Tags = ShortTag(1, {}) + Hex("45000000"); },
+         tagPastEnd.arg(QStringLiteral("%1"), QStringLiteral("1"), QStringLiteral("1"))},
+        {"long tag runs past the end",
+         [](TTestMovie &m) { m.Tags = Le16(12 << 6 | 63) + Le32(0xffffffff) + QByteArray(10, 0); },
+         tagPastEnd.arg(QStringLiteral("%1"), QStringLiteral("0"), QStringLiteral("12"))},
+        {"long header without room for its length",
+         [](TTestMovie &m) { m.Tags = Le16(12 << 6 | 63) + Hex("0000"); },
+         tagPastEnd.arg(QStringLiteral("%1"), QStringLiteral("0"), QStringLiteral("12"))},
+    };
+    for (const TCase &c : cases) {
+        for (const bool compressed : {false, true}) {
+            if (compressed && c.Message == readFailed)
+                continue; // the plain file's length check; compressed cases below
+            TTestMovie movie;
+            movie.Compressed = compressed;
+            c.Damage(movie);
+            const QString expected = c.Message;
+            const QString path = Write(movie);
+            try {
+                TSWFFile swf(path);
+                ADD_FAILURE() << c.Name << (compressed ? " (CWS)" : " (FWS)") << ": loaded";
+            } catch (const ESWFFile &e) {
+                EXPECT_EQ(e.Message(), expected.arg(path))
+                    << c.Name << (compressed ? " (CWS)" : " (FWS)");
+            }
+        }
+    }
+
+    // Compressed movies whose content is not what their header says.
+    struct TStreamCase {
+        const char *Name;
+        QByteArray Stored; // behind the 8 header bytes
+        quint32 FileLength;
+        QString Message;
+    } streams[] = {
+        {"inflates shorter", ZlibLevel9(TTestMovie().Content()), quint32(8 + contentSize + 1),
+         lengthMismatch.arg(QStringLiteral("%1"), QString::number(8 + contentSize + 1))},
+        {"inflates longer", ZlibLevel9(TTestMovie().Content()), quint32(8 + contentSize - 1),
+         lengthMismatch.arg(QStringLiteral("%1"), QString::number(8 + contentSize - 1))},
+        {"FileLength below 8", ZlibLevel9(TTestMovie().Content()), 4,
+         lengthMismatch.arg(QStringLiteral("%1"), QString::number(4))},
+        {"claims 4 GB", ZlibLevel9(TTestMovie().Content()), 0xffffffff,
+         lengthMismatch.arg(QStringLiteral("%1"), QString::number(0xffffffffu))},
+        {"stream cut short", ZlibLevel9(TTestMovie().Content()).left(10), quint32(8 + contentSize),
+         zlib},
+        {"no stream", {}, quint32(8 + contentSize), zlib},
+        {"not a zlib stream", TTestMovie().Content(), quint32(8 + contentSize), zlib},
+    };
+    for (const TStreamCase &c : streams) {
+        const QString path = PathOf("stream.swf");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("CWS\x07" + Le32(c.FileLength) + c.Stored);
+        file.close();
+        try {
+            TSWFFile swf(path);
+            ADD_FAILURE() << c.Name << ": loaded";
+        } catch (const ESWFFile &e) {
+            EXPECT_EQ(e.Message(), c.Message.arg(path)) << c.Name;
+        }
+    }
+}
+
+TEST_F(SwfFile, RefusesFilesThatCannotBeRead)
+{
+    QFile shortFile(PathOf("short.swf")); // shorter than the header
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write("FWS");
+    shortFile.close();
+
+    const std::pair<QString, QString> cases[] = {
+        {PathOf("missing.swf"), QStringLiteral("Open file failed! Error 2")},
+        {Dir.path(), QStringLiteral("File read failed! Error 21")},
+        {shortFile.fileName(), QStringLiteral("File read failed! Error 0")},
+    };
+    for (const auto &[path, message] : cases) {
+        try {
+            TSWFFile swf(path);
+            ADD_FAILURE() << path.toStdString() << ": loaded";
+        } catch (const ESWFFile &e) {
+            EXPECT_EQ(e.Message(), message) << path.toStdString();
+        }
+    }
+}
+
+TEST_P(SwfFileBothStorages, UneditedSaveWritesTheLoadedContent)
+{
+    TTestMovie movie;
+    movie.Compressed = GetParam();
+    movie.Version = 10;
+    movie.Tags = LongTag(87, QByteArray(5000, 'q')) + EndTag();
+    TSWFFile swf(Write(movie));
+
+    const QString copy = PathOf("copy.swf");
+    ASSERT_TRUE(swf.SaveToFile(copy));
+    EXPECT_EQ(swf.FileName(), copy);
+    const QByteArray saved = ReadAll(copy);
+    EXPECT_EQ(swf.FileSize(), saved.size());
+    // The same signature, version and FileLength, and a level-9 stream that
+    // inflates to exactly the loaded content.
+    EXPECT_EQ(saved, movie.Bytes());
+    if (GetParam()) {
+        EXPECT_EQ(ZlibInflate(saved.mid(8), movie.Content().size()), movie.Content());
+    }
+}
+
+TEST_F(SwfFile, FailedSaveReportsAndLeavesNothingBehind)
+{
+    TSWFFile swf(Write(TTestMovie()));
+    const QString path = PathOf("no such folder/movie.swf");
+    try {
+        swf.SaveToFile(path);
+        ADD_FAILURE() << "saved into a missing folder";
+    } catch (const ESWFFile &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Save file failed! Error 2"));
+    }
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("movie.swf")});
+}
+
+} // namespace
