@@ -203,7 +203,6 @@ qint32 ProbeMP3Buffer(const quint8 *buffer, qint32 n, qint32 audioSize, TMP3Fram
 {
     info = TMP3FrameInfo{};
     bool padSeen = false;
-    bool firstUsable = true;
     for (qint64 p = 0; p + 3 < n; ++p) {
         const quint32 header = HeaderAt(buffer, p);
         if (!IsFrameSync(header))
@@ -212,15 +211,15 @@ qint32 ProbeMP3Buffer(const quint8 *buffer, qint32 n, qint32 audioSize, TMP3Fram
             info = TMP3FrameInfo{};
             continue;
         }
-        // Only the first usable header of the whole scan is looked at for a
-        // frame count; a tag there is trusted without further confirmation.
-        if (firstUsable) {
-            firstUsable = false;
-            quint32 frames = 0;
-            if (ReadXingFrameCount(buffer, n, p, info, info.XingPos, frames)) {
-                info.FrameCount = qint32(frames);
-                return DurationMs(frames, info);
-            }
+        // A frame count is trusted without further confirmation: the frames
+        // of a VBR stream differ in bit rate. It is looked for behind every
+        // usable header, not just the first: text in an ID3v2 tag can look
+        // like a header (a UTF-16 byte-order mark is FF FE) and would hide
+        // the real count behind it.
+        quint32 frames = 0;
+        if (ReadXingFrameCount(buffer, n, p, info, info.XingPos, frames)) {
+            info.FrameCount = qint32(frames);
+            return DurationMs(frames, info);
         }
         if (CountChainedFrames(buffer, n, info, padSeen) >= kFramesToConfirm)
             break;

@@ -14,15 +14,20 @@ struct TProgramRun {
     QString Err;
 };
 
-inline TProgramRun RunProgram(const QStringList &args, int timeoutMs = 120000)
+// Runs any program (the built one, or a tool such as lame or ffprobe) that way.
+inline TProgramRun RunTool(const QString &program, const QStringList &args, int timeoutMs = 120000)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(VWA_PROGRAM), args);
+    process.start(program, args);
     TProgramRun run;
+    if (!process.waitForStarted()) {
+        run.Err = program + QStringLiteral(": ") + process.errorString();
+        return run;
+    }
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
@@ -33,4 +38,9 @@ inline TProgramRun RunProgram(const QStringList &args, int timeoutMs = 120000)
     run.Out = QString::fromUtf8(process.readAllStandardOutput());
     run.Err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+inline TProgramRun RunProgram(const QStringList &args, int timeoutMs = 120000)
+{
+    return RunTool(QStringLiteral(VWA_PROGRAM), args, timeoutMs);
 }

@@ -235,10 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TagFrame(kCbr128, "Xing", 0x0E, 1000) + Frames(kCbr128, 9), 287, 0, 11},
         TStreamCase{"InfoTag", TagFrame(kCbr128, "Info", 0x0F, 1000) + Frames(kCbr128, 9), 287, 0,
                     11},
-        // Only the first usable header of the scan is looked at for a tag.
+        // A header-like pair of bytes before the frames does not hide the count.
         TStreamCase{"XingBehindFalseSync",
-                    FalseSync() + TagFrame(kCbr128, "Xing", 0x0F, 1000) + Frames(kCbr128, 9), 287,
-                    100, 11},
+                    FalseSync() + TagFrame(kCbr128, "Xing", 0x0F, 1000) + Frames(kCbr128, 9), 26122,
+                    100, 1000},
         // The scan moves on until three frames in a row share one bit rate.
         TStreamCase{"BitrateChangesFirst", kMixedRates, 104, 417 + 522, 4},
         // 3 frames of 32 bytes behind "TAG": 128 bytes, so not an ID3v1 tag.
