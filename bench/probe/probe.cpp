@@ -98,7 +98,7 @@ double FfprobeMs(const QString &file)
 
 double FramesApart(qint32 ms, double referenceMs, const TMP3FrameInfo &info)
 {
-    const int rate = kMP3SampleRates[(info.Header >> 11) & 3][info.SampleRateIndex];
+    const int rate = MP3SampleRate(info);
     return std::abs(ms - referenceMs) / (info.SamplesPerFrame * 1000.0 / rate);
 }
 

@@ -58,11 +58,6 @@ quint32 BigEndianAt(const quint8 *buffer, qint64 position)
     return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
 }
 
-qint32 SampleRateOf(const TMP3FrameInfo &info)
-{
-    return kMP3SampleRates[VersionOf(info.Header)][info.SampleRateIndex];
-}
-
 qint32 BitrateOf(const TMP3FrameInfo &info)
 {
     return kMP3Bitrates[info.Id][info.Layer][info.BitrateIndex];
@@ -109,10 +104,10 @@ int CountChainedFrames(const quint8 *buffer, qint32 n, const TMP3FrameInfo &firs
 
 qint32 DurationMs(quint32 frames, const TMP3FrameInfo &info)
 {
-    // The sample count is kept to 32 bits, as stored files have always been
-    // measured.
+    // The sample count wraps at 32 bits, past 27 hours at 44100 Hz: far
+    // beyond any message or loop.
     const quint32 samples = frames * quint32(info.SamplesPerFrame);
-    return qint32(MulDivTrunc(samples, 1000, quint32(SampleRateOf(info))));
+    return qint32(MulDivTrunc(samples, 1000, quint32(MP3SampleRate(info))));
 }
 
 // Seeks the stream back to where it was when this goes out of scope.
@@ -147,6 +142,11 @@ quint32 MulDivTrunc(quint32 a, quint32 b, quint32 c)
 quint32 MulDivRound(quint32 a, quint32 b, quint32 c)
 {
     return quint32((quint64(a) * b + c / 2) / c);
+}
+
+qint32 MP3SampleRate(const TMP3FrameInfo &info)
+{
+    return kMP3SampleRates[VersionOf(info.Header)][info.SampleRateIndex];
 }
 
 bool IsFrameSync(quint32 header)
@@ -189,7 +189,7 @@ bool DecodeFrameHeader(TMP3FrameInfo &info, qint32 position, quint32 header)
 
     const qint32 samples = kMP3SamplesPerFrame[info.Id][info.Layer];
     const qint32 slot = kMP3SlotSizes[info.Layer];
-    const qint32 rate = SampleRateOf(info);
+    const qint32 rate = MP3SampleRate(info);
     const qint32 kbps = BitrateOf(info);
     if (samples <= 0 || slot <= 0 || rate < 1 || kbps <= 0)
         return false;
@@ -232,7 +232,7 @@ qint32 ProbeMP3Buffer(const quint8 *buffer, qint32 n, qint32 audioSize, TMP3Fram
     // Frame size in 16.16 fixed point. When some frames are padded, the
     // average frame length of the bit rate (125 * kbps * samples / rate bytes)
     // stands for all of them.
-    const quint32 rate = quint32(SampleRateOf(info));
+    const quint32 rate = quint32(MP3SampleRate(info));
     const quint32 kbps = quint32(BitrateOf(info));
     const quint32 frameSize =
         padSeen ? MulDivRound(125 * kFixedOne, kbps * quint32(info.SamplesPerFrame), rate)

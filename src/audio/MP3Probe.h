@@ -104,6 +104,9 @@ bool IsFrameSync(quint32 header);
 // version, layer, bit rate and sample rate, and both mono or neither.
 bool IsSameStream(quint32 first, quint32 next);
 
+// The sample rate in Hz of the frame that `info` describes.
+qint32 MP3SampleRate(const TMP3FrameInfo &info);
+
 // Fills `info` with the fields of `header` found at `position`; true when the
 // header gives a usable frame (then FrameLength and SamplesPerFrame are set).
 // Free-format frames (bit-rate index 0) are not usable.
@@ -111,6 +114,9 @@ bool DecodeFrameHeader(TMP3FrameInfo &info, qint32 position, quint32 header);
 
 // Duration in ms of audio whose first `n` bytes are in `buffer` and whose
 // total size, including anything before the first frame, is `audioSize`.
+// The first frame is the first usable header followed by two frames of its
+// kind, or the first one whose frame carries a "Xing" frame count; that count
+// is then the result. Otherwise the frame count is estimated from the size.
 qint32 ProbeMP3Buffer(const quint8 *buffer, qint32 n, qint32 audioSize, TMP3FrameInfo &info);
 
 // Duration in ms of the MPEG audio from the stream's position to its end

@@ -66,7 +66,7 @@ inline QByteArray PaddedFrames(quint32 header, int bytes)
     DecodeFrameHeader(info, 0, header);
     const qint64 bitsPerFrame =
         qint64(kMP3Bitrates[info.Id][info.Layer][info.BitrateIndex]) * 1000 * info.SamplesPerFrame;
-    const qint64 rate = kMP3SampleRates[(header >> 11) & 3][info.SampleRateIndex];
+    const qint64 rate = MP3SampleRate(info);
     QByteArray out;
     qint64 frames = 0;
     for (;;) {

@@ -6,6 +6,7 @@
 #include "audio/MP3Probe.h"
 
 #include <QBuffer>
+#include <QResource>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -296,6 +297,41 @@ TEST(ProbeStream, MeasuresFromThePositionAndPutsItBack)
     EXPECT_EQ(info.AudioSize, 415848 - 1024);
     EXPECT_LE(stream.BytesRead, 8192 + 128);
 }
+
+// The loop step measures its loops through Qt resources: stored as they are,
+// or compressed (then Qt unpacks them into memory).
+struct TResourceCase {
+    const char *Name;
+    const char *Path;
+    bool Compressed;
+    qint32 Ms;
+    qint32 Offset;
+};
+
+class ProbeResource : public testing::TestWithParam<TResourceCase>
+{
+};
+
+TEST_P(ProbeResource, MeasuresResourceAndLeavesItAtItsStart)
+{
+    const TResourceCase &c = GetParam();
+    ASSERT_EQ(QResource(QString::fromLatin1(c.Path)).compressionAlgorithm() !=
+                  QResource::NoCompression,
+              c.Compressed);
+    QFile resource(QString::fromLatin1(c.Path));
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    TMP3FrameInfo info;
+    EXPECT_EQ(ProbeMP3Stream(resource, info), c.Ms);
+    EXPECT_EQ(info.Offset, c.Offset);
+    EXPECT_EQ(resource.pos(), 0);
+    EXPECT_EQ(resource.readAll().size(), resource.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Encoded, ProbeResource,
+                         testing::Values(TResourceCase{"Plain", ":/PROBE_PLAIN", false, 574, 0},
+                                         TResourceCase{"CompressedWithId3v2", ":/PROBE_COMPRESSED",
+                                                       true, 744, 98}),
+                         RowName<TResourceCase>);
 
 TEST(ProbeStream, RefusesAStreamNotOpenForReading)
 {

@@ -102,7 +102,7 @@ TEST_P(LameOutput, MeasuresWithinTwoFramesOfFfprobe)
     constexpr double kPrintedPrecisionMs = 0.001; // ffprobe prints microseconds
     EXPECT_LE(std::abs(ms - reference), 2 * frameMs + kPrintedPrecisionMs)
         << "probe " << ms << " ms, ffprobe " << reference << " ms, frames of " << frameMs << " ms";
-    EXPECT_EQ(kMP3SampleRates[(info.Header >> 11) & 3][info.SampleRateIndex], e.SampleRate);
+    EXPECT_EQ(MP3SampleRate(info), e.SampleRate);
     EXPECT_EQ(info.ChannelMode == 3, e.Mono);
 }
 
