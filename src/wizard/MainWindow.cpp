@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,6 +70,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     CreateNavigationButtons();
     CreateProjectControls();
     CreateCompleteReportControls();
+    CreateEncodingChoices();
     FormCreate();
 }
 
@@ -162,14 +164,18 @@ void TMainForm::FormCreate()
 
     QApplication::setApplicationDisplayName(Tr(kProductTitle));
     setWindowTitle(Tr(kProductTitle));
-    CenterForm();
+    CenterForm(this);
 
     StepCount = 7;
+    for (QFrame *group : {Panel2, Panel3, Panel4})
+        group->setFrameShape(QFrame::NoFrame);
 
     ProjectName->setText(QStringLiteral("Project1"));
     ProjectFolder->setText(
         QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) +
                                  QStringLiteral("/Vantor Web Audio")));
+
+    BitRateChange();
 
     StepIndex = -1;
     ShowStep(1);
@@ -188,13 +194,13 @@ void TMainForm::FormCreate()
     }
 }
 
-void TMainForm::CenterForm()
+void TMainForm::CenterForm(QWidget *form)
 {
-    const QScreen *screen = this->screen();
+    const QScreen *screen = form->screen();
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    move(area.width() / 2 - width() / 2, area.height() / 2 - height() / 2);
+    form->move(area.width() / 2 - form->width() / 2, area.height() / 2 - form->height() / 2);
 }
 
 void TMainForm::ShowStep(int N)

@@ -4,12 +4,17 @@
 #include <QStringList>
 #include <QWidget>
 
+class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class TPreviewBrowser;
+class TProgressWindow;
 class TStepPanel;
+struct TEncodingChoices;
 
 // The wizard window: every control and all state of the project being made.
 // It shows one of seven steps at a time; ShowStep switches the step panels
@@ -81,13 +86,35 @@ public:
     void ExitAppClick();
     void CopyTextButtonClick();
 
+    // Step 1: the encoding choices, and encoding the voice with the progress
+    // window shown (EncodingChoices.cpp).
+    QFrame *Panel2 = nullptr; // "Sample Rate (Hz)"
+    QRadioButton *Rate11 = nullptr;
+    QRadioButton *Rate22 = nullptr;
+    QRadioButton *Rate44 = nullptr;
+    QRadioButton *Rate48 = nullptr;
+    QFrame *Panel3 = nullptr; // "Channels"
+    QRadioButton *Mono = nullptr;
+    QRadioButton *Stereo = nullptr;
+    QFrame *Panel4 = nullptr; // "Bit Rate (kbs)"
+    QComboBox *BitRate = nullptr;
+    TProgressWindow *ProgressWindow = nullptr; // made by main() after this window; not owned
+    QString ProgressFileName;                  // the MP3 being written
+    TEncodingChoices EncodingChoices() const;  // as the controls show them
+    void EncodeToMP3(const QString &source, const QString &destination);
+    void EncodeProgressTick();
+    void BitRateChange();
+
+    // Centres a window on its screen.
+    static void CenterForm(QWidget *form);
+
 private:
     void FormCreate();
     void CreateStepPanels();
     void CreateNavigationButtons();
     void CreateProjectControls();
     void CreateCompleteReportControls();
-    void CenterForm();
+    void CreateEncodingChoices();
 
     TPreviewBrowser *PreviewBrowser = nullptr;
 };

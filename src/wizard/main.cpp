@@ -1,3 +1,4 @@
+#include "audio/EncodeProgress.h"
 #include "wizard/Application.h"
 #include "wizard/MainWindow.h"
 #include "wizard/ProductInfo.h"
@@ -63,6 +64,8 @@ int RunWizard(int argc, char **argv)
     int status = 0;
     {
         TMainForm form;
+        TProgressWindow progressWindow; // hidden until an encoding runs
+        form.ProgressWindow = &progressWindow;
         TFirstPaintReporter reporter;
         if (!qEnvironmentVariableIsEmpty("VWA_REPORT_FIRST_PAINT"))
             form.installEventFilter(&reporter);

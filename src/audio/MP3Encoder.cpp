@@ -1,0 +1,157 @@
+#include "audio/MP3Encoder.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <cmath>
+
+namespace
+{
+
+const char *const kLameName = "lame";
+
+// How long each wait for the encoder lasts before progress is reported.
+constexpr int kProgressStepMs = 400;
+
+// The encoder reports errors on stderr, among progress lines drawn with
+// carriage returns and terminal escapes. Only the tail is kept, so a long
+// encoding's progress output does not pile up in memory.
+class TMessageTail
+{
+  public:
+    void Add(const QByteArray &output)
+    {
+        Tail += output;
+        if (Tail.size() > kKeep)
+            Tail = Tail.right(kKeep);
+    }
+
+    QString LastLine() const
+    {
+        static const QRegularExpression escapes(QStringLiteral("\x1b\\[[0-9;]*[A-Za-z]"));
+        static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]"));
+        QString text = QString::fromLocal8Bit(Tail);
+        text.remove(escapes);
+        const QStringList lines = text.split(lineBreaks, Qt::SkipEmptyParts);
+        for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+            const QString trimmed = line->trimmed();
+            if (!trimmed.isEmpty())
+                return trimmed;
+        }
+        return {};
+    }
+
+  private:
+    static constexpr qsizetype kKeep = 4096;
+    QByteArray Tail;
+};
+
+// A path the encoder cannot mistake for an option: a file named "-b.wav"
+// given relative would otherwise be read as a switch.
+QString PathArgument(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
+TEncodingChoices WithForcedSampleRate(TEncodingChoices choices)
+{
+    // lame quietly raises the bit rate when the rate cannot carry it (8 kbit/s
+    // at 48 kHz comes out at 32), so these pairs are never handed to it.
+    if (choices.Kilobits >= 256)
+        choices.SampleRateKHz = 44.1;
+    else if (choices.Kilobits <= 16 && choices.SampleRateKHz > 22.05)
+        choices.SampleRateKHz = 22.05;
+    return choices;
+}
+
+int EncodeProgressPercent(qint64 outputBytes, qint32 expectedBytes)
+{
+    const double expected = expectedBytes == 0 ? 1.0 : double(expectedBytes);
+    const double percent = std::trunc(double(outputBytes) / expected * 100.0);
+    return int(qBound(0.0, percent, 100.0));
+}
+
+qint64 CurrentFileSize(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() ? info.size() : 0;
+}
+
+QString FindLameExecutable()
+{
+    const QString name = QString::fromLatin1(kLameName);
+    QString programDir;
+    if (QCoreApplication::instance()) {
+        programDir = QCoreApplication::applicationDirPath();
+        const QFileInfo beside(programDir + QLatin1Char('/') + name);
+        if (beside.isFile() && beside.isExecutable())
+            return beside.absoluteFilePath();
+    }
+    const QString onPath = QStandardPaths::findExecutable(name);
+    if (!onPath.isEmpty())
+        return onPath;
+    const QString where =
+        programDir.isEmpty()
+            ? QStringLiteral("on the PATH")
+            : QStringLiteral("beside the program (%1) or on the PATH").arg(programDir);
+    throw ELameExeEncoder(
+        QStringLiteral("The MP3 encoder \"%1\" was not found %2. Install the \"%1\" package.")
+            .arg(name, where));
+}
+
+QStringList TLameExeEncoder::Arguments() const
+{
+    // Only the output rate is given (--resample): lame reads the input's own
+    // rate from the file, and telling it one (-s) would replace that rate and
+    // change the voice's length and pitch.
+    QStringList args;
+    if (Choices.MonoOutput)
+        args << QStringLiteral("-m") << QStringLiteral("m");
+    // QString::number ignores the user's locale: always a point, shortest
+    // form (11.025, 22.05, 44.1, 48), as the encoder expects.
+    args << QStringLiteral("-b") << QString::number(Choices.Kilobits)
+         << QStringLiteral("--resample") << QString::number(Choices.SampleRateKHz, 'g', 15)
+         << PathArgument(SourceFile) << PathArgument(TargetFile);
+    return args;
+}
+
+void TLameExeEncoder::Encode()
+{
+    const QString program = FindLameExecutable();
+    QProcess lame;
+    lame.setProgram(program);
+    lame.setArguments(Arguments());
+    lame.setStandardInputFile(QProcess::nullDevice());
+    lame.setStandardOutputFile(QProcess::nullDevice());
+    lame.start();
+    if (!lame.waitForStarted(-1))
+        throw ELameExeEncoder(QStringLiteral("Unable to start the MP3 encoder %1: %2")
+                                  .arg(program, lame.errorString()));
+
+    TMessageTail messages;
+    while (!lame.waitForFinished(kProgressStepMs)) {
+        if (lame.state() == QProcess::NotRunning)
+            break;
+        messages.Add(lame.readAllStandardError());
+        if (OnProgress)
+            OnProgress(*this);
+    }
+    messages.Add(lame.readAllStandardError());
+
+    if (lame.exitStatus() != QProcess::NormalExit)
+        throw ELameExeEncoder(
+            QStringLiteral("The MP3 encoder %1 stopped unexpectedly while encoding %2.")
+                .arg(program, SourceFile));
+    if (lame.exitCode() != 0) {
+        QString reason = messages.LastLine();
+        if (reason.isEmpty())
+            reason =
+                QStringLiteral("%1 ended with exit status %2").arg(program).arg(lame.exitCode());
+        throw ELameExeEncoder(
+            QStringLiteral("Unable to encode %1 to MP3: %2").arg(SourceFile, reason));
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/VwaError.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <functional>
+
+// Encoding the voice to MP3 with the external encoder `lame`.
+
+// Raised when the encoder cannot be found or started, or ends with a failure.
+VWA_DECLARE_ERROR(ELameExeEncoder);
+
+// The encoding choices of step 1 as a plain value; the defaults are the
+// wizard's start values (16 kbit/s, mono, 22050 Hz).
+struct TEncodingChoices {
+    quint16 Kilobits = 16;
+    bool MonoOutput = true;
+    double SampleRateKHz = 22.05; // 11.025, 22.05, 44.1 or 48
+};
+
+// The choices the wizard actually encodes with: 256 kbit/s always goes out at
+// 44.1 kHz, and 8 or 16 kbit/s never above 22.05 kHz (44.1 or 48 become
+// 22.05). The wizard and the command line both apply this before encoding.
+TEncodingChoices WithForcedSampleRate(TEncodingChoices choices);
+
+// The progress figure shown while encoding: the output written so far as a
+// whole percentage of the expected size, kept within 0..100. An expected
+// size of 0 (no estimate) counts as 1 byte, so any output shows 100.
+int EncodeProgressPercent(qint64 outputBytes, qint32 expectedBytes);
+
+// The size of a file that another process may be writing; 0 when it cannot
+// be read (not there yet).
+qint64 CurrentFileSize(const QString &path);
+
+// The encoder program: `lame` beside the running program first, else on
+// PATH. Throws ELameExeEncoder naming the program when neither exists.
+QString FindLameExecutable();
+
+// Drives one run of the encoder. Fill the fields, then call Encode().
+class TLameExeEncoder
+{
+  public:
+    // Called with the encoder each time a 400 ms wait ends with the encoder
+    // still running. The wizard repaints its windows here; the command line
+    // prints a percentage.
+    std::function<void(TLameExeEncoder &)> OnProgress;
+    QString SourceFile; // WAV or MP3
+    QString TargetFile; // the MP3 to write; replaced when it exists
+    TEncodingChoices Choices;
+
+    // The encoder's arguments: "-m m" for mono, the bit rate, the output
+    // sample rate, then the source and target paths.
+    QStringList Arguments() const;
+
+    // Runs the encoder to its end. Throws ELameExeEncoder when it cannot be
+    // started or does not end successfully (its last message line is in the
+    // error), so that no caller goes on with a missing or partial file.
+    void Encode();
+};
