@@ -272,7 +272,9 @@ qint32 ProbeMP3Stream(QIODevice &stream, TMP3FrameInfo &info)
 qint32 ProbeMP3File(const QString &path, TMP3FrameInfo &info)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Unbuffered: a buffered file would read ahead 16 KiB instead of the
+    // 8192 bytes the probe looks at.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw EFOpenError(
             QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()));
     return ProbeMP3Stream(file, info);
