@@ -1,0 +1,222 @@
+// Browser harness: opens a player package the way a visitor's browser does.
+//
+// A package is served over HTTP from 127.0.0.1 (a free port picked at run
+// time) and its sample page is opened in headless Chromium (/usr/bin/chromium)
+// with the Flash runtime Ruffle injected, as a browser plug-in once supplied
+// Flash. The harness records every request the page makes, the console, and
+// the loudness of what the page plays.
+//
+// Usage (Node's test runner, `node --test`):
+//
+//   import { openPackage } from './harness.mjs';
+//   // siteFolder holds the sample page and, beside it, the package folder.
+//   const visit = await openPackage('/tmp/site', 'VantorWebAudio-Project1.html');
+//   await visit.waitForRequest('/Project1/setup.xml');
+//   const pixels = await visit.playerPixels();  // { width, height, data: RGBA }
+//   await visit.clickPlayer(20, 20);            // stage pixels of the movie
+//   await visit.close();
+//
+// To know the site's address before writing the package (a jump address on
+// the same site, say): `const site = await serveFolder(siteFolder)`, write the
+// files using site.origin, then `openPage(site, pageName)`. Any path under
+// /__jump/ answers with a small page, so jumps can be observed.
+
+import { chromium } from 'playwright-core';
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const sourceDir = path.resolve(here, '../..');
+const ruffleDir = path.join(sourceDir, 'node_modules/@ruffle-rs/ruffle');
+
+const chromiumFlags = [
+  '--no-sandbox', '--disable-gpu', '--autoplay-policy=no-user-gesture-required',
+  '--disable-background-networking', '--disable-component-update', '--no-first-run',
+];
+
+// The WebGL renderer on a software adapter opens a modal that swallows
+// clicks; trace() output reaches the console only at logLevel 'info'.
+const ruffleConfig = {
+  preferredRenderer: 'canvas', splashScreen: false, letterbox: 'off', autoplay: 'on',
+  contextMenu: 'off', unmuteOverlay: 'hidden', logLevel: 'info', publicPath: '/__ruffle/',
+};
+
+const contentTypes = {
+  '.html': 'text/html', '.js': 'text/javascript', '.swf': 'application/x-shockwave-flash',
+  '.mp3': 'audio/mpeg', '.xml': 'text/xml', '.wasm': 'application/wasm', '.map': 'application/json',
+};
+
+// Serves `folder` (and the Ruffle runtime under /__ruffle/) on 127.0.0.1.
+export async function serveFolder(folder) {
+  const requests = [];
+  const requestTimes = new Map(); // path -> ms since the epoch of its first request
+  const server = http.createServer((req, res) => {
+    const urlPath = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    if (!urlPath.startsWith('/__ruffle/') && !requestTimes.has(urlPath)) requestTimes.set(urlPath, Date.now());
+    let file;
+    if (urlPath.startsWith('/__jump/')) {
+      requests.push(urlPath);
+      res.writeHead(200, { 'Content-Type': 'text/html' });
+      res.end('<html><body>jumped</body></html>');
+      return;
+    }
+    if (urlPath.startsWith('/__ruffle/')) {
+      file = path.join(ruffleDir, path.basename(urlPath));
+    } else {
+      requests.push(urlPath);
+      file = path.join(folder, path.normalize(urlPath));
+      if (!file.startsWith(path.resolve(folder) + path.sep)) file = null;
+    }
+    if (!file || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, {
+      'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-store',
+    });
+    fs.createReadStream(file).pipe(res);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  return { origin, requests, requestTimes, close: () => new Promise((resolve) => server.close(resolve)) };
+}
+
+// Runs before any script of the page: the Ruffle configuration and runtime,
+// and a tap on every audio output that samples its loudness every 20 ms and
+// hands the samples to the harness (they outlive a jump to another page).
+function pageSetup(config) {
+  window.RufflePlayer = window.RufflePlayer || {};
+  window.RufflePlayer.config = config;
+  let pending = [];
+  setInterval(() => {
+    if (pending.length) window.__vwaLevels(pending);
+    pending = [];
+  }, 200);
+  const taps = new Map();
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (!(target instanceof AudioDestinationNode)) return connect.call(this, target, ...rest);
+    let tap = taps.get(target.context);
+    if (!tap) {
+      tap = target.context.createAnalyser();
+      tap.fftSize = 2048;
+      connect.call(tap, target);
+      const samples = new Float32Array(tap.fftSize);
+      setInterval(() => {
+        tap.getFloatTimeDomainData(samples);
+        let sum = 0;
+        for (const s of samples) sum += s * s;
+        pending.push([performance.timeOrigin + performance.now(), Math.sqrt(sum / samples.length)]);
+      }, 20);
+      taps.set(target.context, tap);
+    }
+    return connect.call(this, tap, ...rest);
+  };
+  const addRuffle = () => {
+    const script = document.createElement('script');
+    script.src = '/__ruffle/ruffle.js';
+    document.documentElement.appendChild(script);
+  };
+  if (document.documentElement) addRuffle();
+  else new MutationObserver((_, observer) => {
+    if (!document.documentElement) return;
+    observer.disconnect();
+    addRuffle();
+  }).observe(document, { childList: true });
+}
+
+let sharedBrowser;
+async function browser() {
+  sharedBrowser ??= await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumFlags });
+  return sharedBrowser;
+}
+
+// Closes the browser that the visits share; call once when all are done.
+export async function closeBrowser() {
+  if (sharedBrowser) await sharedBrowser.close();
+  sharedBrowser = undefined;
+}
+
+// Opens `pageName` of a served site.
+export async function openPage(site, pageName) {
+  const context = await (await browser()).newContext({ viewport: { width: 400, height: 240 } });
+  const page = await context.newPage();
+  const consoleLines = [];
+  page.on('console', (message) => consoleLines.push(message.text()));
+  page.on('pageerror', (error) => consoleLines.push(`page error: ${error.message}`));
+  const levels = [];
+  await page.exposeFunction('__vwaLevels', (samples) => levels.push(...samples));
+  await page.addInitScript(pageSetup, ruffleConfig);
+  await page.goto(`${site.origin}/${pageName}`);
+
+  const visit = {
+    page, site, console: consoleLines, requests: site.requests, requestTimes: site.requestTimes,
+
+    // Resolves when `urlPath` has been requested; rejects after `ms`.
+    async waitForRequest(urlPath, ms = 15000) {
+      const end = Date.now() + ms;
+      while (!site.requests.includes(urlPath)) {
+        if (Date.now() > end) throw new Error(`no request for ${urlPath}; saw ${site.requests.join(', ')}`);
+        await page.waitForTimeout(50);
+      }
+    },
+
+    // The player's element: Ruffle replaces the page's object element.
+    async player() {
+      const handle = page.locator('ruffle-object, ruffle-embed').first();
+      await handle.waitFor({ state: 'visible', timeout: 15000 });
+      return handle;
+    },
+
+    // The player's drawing as RGBA pixels, read from Ruffle's canvas.
+    async playerPixels() {
+      await visit.player();
+      return page.evaluate(() => {
+        const host = document.querySelector('ruffle-object, ruffle-embed');
+        const canvas = host.shadowRoot.querySelector('canvas');
+        const context = canvas.getContext('2d');
+        const image = context.getImageData(0, 0, canvas.width, canvas.height);
+        return { width: image.width, height: image.height, data: Array.from(image.data) };
+      });
+    },
+
+    // Clicks at stage pixel (x, y) of a movie whose stage is stageWidth x
+    // stageHeight, shown scaled to fit the player's box and centred in it.
+    async clickPlayer(x, y, stageWidth, stageHeight) {
+      const box = await (await visit.player()).boundingBox();
+      const scale = Math.min(box.width / stageWidth, box.height / stageHeight);
+      const left = box.x + (box.width - stageWidth * scale) / 2;
+      const top = box.y + (box.height - stageHeight * scale) / 2;
+      await page.mouse.click(left + x * scale, top + y * scale);
+    },
+
+    // Loudness samples so far: [time in ms since the epoch, RMS] of
+    // everything the page played.
+    levels: () => levels,
+
+    async screenshot(file) {
+      await (await visit.player()).screenshot({ path: file });
+    },
+
+    async close() {
+      await context.close();
+    },
+  };
+  return visit;
+}
+
+// Serves siteFolder and opens its sample page; closing the visit stops the server.
+export async function openPackage(siteFolder, samplePage) {
+  const site = await serveFolder(siteFolder);
+  const visit = await openPage(site, samplePage);
+  const closePage = visit.close;
+  visit.close = async () => {
+    await closePage();
+    await site.close();
+  };
+  return visit;
+}

@@ -1,0 +1,146 @@
+// What a visitor's browser does with a player package: the movie reads its
+// setup.xml and audio from the package folder, draws the configured design
+// in the configured colour, starts by itself or on a click, plays the voice
+// to its end and then goes to the jump address.
+//
+// VWA_SCREENSHOT_DIR=folder keeps a picture of every design the test draws.
+
+import { test, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { openPackage, openPage, serveFolder, closeBrowser } from './harness.mjs';
+import { writePackage, makeVoice, makeLoop, durationMs, designSizes } from './package-fixture.mjs';
+
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vwa-browser-'));
+after(async () => {
+  await closeBrowser();
+  fs.rmSync(work, { recursive: true, force: true });
+});
+
+let siteCount = 0;
+const newSite = () => {
+  const dir = path.join(work, `site${++siteCount}`);
+  fs.mkdirSync(dir);
+  return dir;
+};
+
+const shortVoice = makeVoice(work, 'Welcome to our page.');
+const loop = makeLoop(work);
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const audible = 0.02;
+
+// The time (ms since the epoch) at which the page first played something audible.
+async function firstSound(visit, ms = 30000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const loud = visit.levels().find(([, rms]) => rms > audible);
+    if (loud) return loud[0];
+    if (Date.now() > end) throw new Error('nothing was played');
+    await sleep(100);
+  }
+}
+
+// Stage centre of the first button (play, or play/pause) of a design.
+const playButton = { 1: [18, 20], 2: [20, 20], 3: [17.5, 19.5], 4: [28, 20], 5: [21, 20], 6: [22, 20] };
+
+test('a full package has its setup, voice and loop requested from the package folder', async () => {
+  const site = newSite();
+  const page = writePackage(site, { voice: shortVoice, loop });
+  const visit = await openPackage(site, page);
+  try {
+    for (const file of ['setup.xml', 'VantorWebAudio.mp3', 'VantorWebAudio-loop.mp3'])
+      await visit.waitForRequest(`/Project1/${file}`, 30000);
+    assert.ok(!visit.requests.some((r) => r.startsWith('/') && r.split('/').length === 2 && r.endsWith('.mp3')),
+      'nothing is requested beside the page instead of from the package folder');
+  } finally {
+    await visit.close();
+  }
+});
+
+test('a design-only package requests no audio and plays nothing', async () => {
+  const site = newSite();
+  const page = writePackage(site, { designOnly: true, autoPlay: true });
+  const visit = await openPackage(site, page);
+  try {
+    await visit.waitForRequest('/Project1/setup.xml', 30000);
+    await sleep(3000);
+    await visit.clickPlayer(...playButton[1], 100, 40);
+    await sleep(1000);
+    assert.deepEqual(visit.requests.filter((r) => r.endsWith('.mp3')), []);
+    assert.ok(visit.levels().every(([, rms]) => rms < audible));
+  } finally {
+    await visit.close();
+  }
+});
+
+test('auto-play starts the voice without a click', async () => {
+  const site = newSite();
+  const visit = await openPackage(site, writePackage(site, { voice: shortVoice, autoPlay: true }));
+  try {
+    await firstSound(visit);
+  } finally {
+    await visit.close();
+  }
+});
+
+test('without auto-play the voice waits for a click on the play button', async (t) => {
+  for (const [design, buttons] of [[1, 3], [4, 3], [2, 1]]) {
+    await t.test(`design ${design}, ${buttons} button(s)`, async () => {
+      const site = newSite();
+      const visit = await openPackage(site, writePackage(site, { design, buttons, voice: shortVoice }));
+      try {
+        await visit.waitForRequest('/Project1/VantorWebAudio.mp3', 30000);
+        await sleep(3000);
+        assert.ok(visit.levels().every(([, rms]) => rms < audible), 'silent before the click');
+        const [width, height] = designSizes[design - 1][buttons === 1 ? 0 : 1];
+        const [x, y] = buttons === 1 ? [20, 20] : playButton[design];
+        await visit.clickPlayer(x, y, width, height);
+        await firstSound(visit, 15000);
+      } finally {
+        await visit.close();
+      }
+    });
+  }
+});
+
+// The voice plays to its end at every sample rate the wizard offers, then
+// the page goes to the jump address.
+test('the jump address is visited after the voice has played to its end', async (t) => {
+  for (const rate of [11025, 22050, 44100, 48000]) {
+    await t.test(`${rate} Hz`, async () => {
+      const site = newSite();
+      const voice = makeVoice(site, 'This message plays to its very end.', rate);
+      const served = await serveFolder(site);
+      const jumpUrl = `${served.origin}/__jump/after-${rate}.html`;
+      const visit = await openPage(served, writePackage(site, { voice, autoPlay: true, jumpUrl }));
+      try {
+        const started = await firstSound(visit);
+        await visit.page.waitForURL(jumpUrl, { timeout: 30000 });
+        const jumped = visit.requestTimes.get(new URL(jumpUrl).pathname);
+        const length = durationMs(voice);
+        assert.ok(jumped - started > length - 300,
+          `the jump came ${Math.round(jumped - started)} ms after a ${length} ms voice began`);
+      } finally {
+        await visit.close();
+        await served.close();
+      }
+    });
+  }
+});
+
+test('with no jump address the page stays after the voice', async () => {
+  const site = newSite();
+  const visit = await openPackage(site, writePackage(site, { voice: shortVoice, autoPlay: true }));
+  try {
+    const pageUrl = visit.page.url();
+    await firstSound(visit);
+    await sleep(durationMs(shortVoice) + 3000);
+    assert.equal(visit.page.url(), pageUrl);
+    assert.ok(!visit.requests.some((r) => r.startsWith('/__jump/')));
+  } finally {
+    await visit.close();
+  }
+});

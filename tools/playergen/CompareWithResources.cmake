@@ -1,0 +1,16 @@
+# Runs playergen into a scratch folder and compares every file it writes
+# with the committed one under resources/.
+file(REMOVE_RECURSE "${OUT}")
+execute_process(COMMAND "${PLAYERGEN}" "${OUT}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "playergen failed with ${status}")
+endif()
+file(GLOB_RECURSE made RELATIVE "${OUT}" "${OUT}/*")
+foreach(file IN LISTS made)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/${file}"
+                          "${RESOURCES}/${file}" RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "resources/${file} is not what playergen makes now: "
+                        "run build/tools/playergen/playergen resources and commit")
+  endif()
+endforeach()
