@@ -60,19 +60,78 @@ test('a full package has its setup, voice and loop requested from the package fo
   }
 });
 
-test('a design-only package requests no audio and plays nothing', async () => {
+test('a design-only package requests no audio, plays nothing, and its buttons respond', async () => {
   const site = newSite();
   const page = writePackage(site, { designOnly: true, autoPlay: true });
   const visit = await openPackage(site, page);
   try {
     await visit.waitForRequest('/Project1/setup.xml', 30000);
     await sleep(3000);
+    const before = await visit.playerPixels();
     await visit.clickPlayer(...playButton[1], 100, 40);
     await sleep(1000);
+    const after = await visit.playerPixels();
+    assert.notDeepEqual(after.data, before.data, 'the play button shows that it is on');
     assert.deepEqual(visit.requests.filter((r) => r.endsWith('.mp3')), []);
     assert.ok(visit.levels().every(([, rms]) => rms < audible));
   } finally {
     await visit.close();
+  }
+});
+
+// Shares of the player's opaque pixels that are shades of each colour.
+function colourShares(pixels, colours) {
+  const shadesOf = (rgb) => {
+    const out = [];
+    for (let k = -0.8; k <= 0.75; k += 0.05) {
+      out.push([16, 8, 0].map((shift) => {
+        const v = (rgb >> shift) & 255;
+        return k >= 0 ? v + (255 - v) * k : v * (1 + k);
+      }));
+    }
+    return out;
+  };
+  const palettes = colours.map(shadesOf);
+  const counts = colours.map(() => 0);
+  let opaque = 0;
+  for (let i = 0; i < pixels.data.length; i += 4) {
+    if (pixels.data[i + 3] < 250) continue;
+    opaque++;
+    const [r, g, b] = pixels.data.slice(i, i + 3);
+    palettes.forEach((shades, n) => {
+      if (shades.some(([sr, sg, sb]) => Math.abs(r - sr) + Math.abs(g - sg) + Math.abs(b - sb) < 36)) counts[n]++;
+    });
+  }
+  return counts.map((c) => c / Math.max(opaque, 1));
+}
+
+test('every design at each button count is drawn in the configured colour', async (t) => {
+  const colours = [0xC03020, 0x2080D0];
+  for (let design = 1; design <= 6; design++) {
+    for (const buttons of [1, 3]) {
+      const [mine, other] = (design + buttons) % 2 ? colours : [...colours].reverse();
+      await t.test(`design ${design}, ${buttons} button(s)`, async () => {
+        const site = newSite();
+        const color = `0x${mine.toString(16).toUpperCase().padStart(6, '0')}`;
+        const visit = await openPackage(site, writePackage(site, { design, buttons, color, designOnly: true }));
+        try {
+          const end = Date.now() + 30000;
+          let shares;
+          do {
+            await sleep(500);
+            shares = colourShares(await visit.playerPixels(), [mine, other]);
+          } while (shares[0] < 0.4 && Date.now() < end);
+          if (process.env.VWA_SCREENSHOT_DIR) {
+            fs.mkdirSync(process.env.VWA_SCREENSHOT_DIR, { recursive: true });
+            await visit.screenshot(path.join(process.env.VWA_SCREENSHOT_DIR, `design${design}-${buttons}-${color}.png`));
+          }
+          assert.ok(shares[0] >= 0.4, `${Math.round(shares[0] * 100)}% of the player in ${color}`);
+          assert.ok(shares[1] < 0.1, `${Math.round(shares[1] * 100)}% of the player in the other colour`);
+        } finally {
+          await visit.close();
+        }
+      });
+    }
   }
 });
 
