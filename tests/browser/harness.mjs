@@ -175,6 +175,9 @@ export async function openPage(site, pageName) {
     // The player's drawing as RGBA pixels, read from Ruffle's canvas.
     async playerPixels() {
       await visit.player();
+      await page.waitForFunction(
+        () => document.querySelector('ruffle-object, ruffle-embed')?.shadowRoot?.querySelector('canvas'),
+        null, { timeout: 30000 });
       return page.evaluate(() => {
         const host = document.querySelector('ruffle-object, ruffle-embed');
         const canvas = host.shadowRoot.querySelector('canvas');

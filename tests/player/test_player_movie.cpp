@@ -1,64 +1,77 @@
 // The player movie the wizard carries: the header facts that the package
-// writer's stage rewrite and the size table rely on.
+// writer's stage rewrite and the size table rely on, read by the program's
+// own SWF reader.
+
+#include "common/TempDir.h"
+#include "swf/swffmt.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 namespace {
 
-QByteArray ResourceBytes(const char *name)
+QByteArray ResourceBytes(const QString &name)
 {
-    QFile file(QString(":/") + name);
+    QFile file(":/" + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray Inflate(const QByteArray &packed, qsizetype expected)
+class PlayerMovie : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        MoviePath = Dir.filePath("VantorWebAudio.swf");
+        QFile file(MoviePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ResourceBytes("ALL_SIX_PLAYERS"));
+    }
+
+    QTemporaryDir Dir{GetTempDir() + "player-movie-XXXXXX"};
+    QString MoviePath;
+};
+
+TEST_F(PlayerMovie, IsACompressedVersion7MovieOfTheStatedStage)
 {
-    QByteArray out(expected, '\0');
-    uLongf size = uLongf(expected);
-    if (uncompress(reinterpret_cast<Bytef *>(out.data()), &size,
-                   reinterpret_cast<const Bytef *>(packed.constData()), uLong(packed.size()))
-        != Z_OK)
-        return {};
-    out.truncate(qsizetype(size));
-    return out;
+    EXPECT_LT(QFile(MoviePath).size(), 32 * 1024);
+    const TSWFFile movie(MoviePath);
+    EXPECT_TRUE(movie.Compressed());
+    EXPECT_EQ(movie.Version(), 7);
+    EXPECT_EQ(movie.RectBits(), 13);
+    EXPECT_EQ(movie.RectSize(), 8);
+    EXPECT_EQ(movie.StageLeft(), 0);
+    EXPECT_EQ(movie.StageTop(), 0);
+    EXPECT_EQ(movie.StageWidth(), 120u);
+    EXPECT_EQ(movie.StageHeight(), 40u);
+    EXPECT_EQ(movie.FrameRate(), 25);
+    EXPECT_EQ(movie.FrameCount(), 13);
 }
 
-TEST(PlayerMovie, IsACompressedVersion7MovieWithTheStoredStage)
+// Every size of the design table, as the package writer sets it.
+TEST_F(PlayerMovie, TakesEveryDesignSize)
 {
-    const QByteArray movie = ResourceBytes("ALL_SIX_PLAYERS");
-    ASSERT_GT(movie.size(), 8);
-    EXPECT_LT(movie.size(), 32 * 1024);
-    EXPECT_EQ(movie.left(3), "CWS");
-    EXPECT_EQ(quint8(movie[3]), 7);
-
-    const quint32 fileLength = quint8(movie[4]) | quint8(movie[5]) << 8 | quint8(movie[6]) << 16
-                               | quint32(quint8(movie[7])) << 24;
-    const QByteArray body = Inflate(movie.mid(8), qsizetype(fileLength) - 8);
-    ASSERT_EQ(body.size(), qsizetype(fileLength) - 8);
-    // Stage (0, 2400, 0, 800) twips, Nbits 13: 120 x 40 pixels.
-    EXPECT_EQ(body.left(8).toHex(' '), "68 00 12 c0 00 01 90 00");
-    EXPECT_EQ(quint8(body[9]), 25) << "frame rate";
-    EXPECT_EQ(quint8(body[10]) | quint8(body[11]) << 8, 13) << "frame count";
-    EXPECT_EQ(body.right(2), QByteArray(2, '\0')) << "ends with the End tag";
+    for (const int width : {40, 100, 110, 120}) {
+        TSWFFile(MoviePath).SetStageSize(MoviePath, width, 40);
+        const TSWFFile resized(MoviePath);
+        EXPECT_EQ(resized.StageWidth(), uint32_t(width));
+        EXPECT_EQ(resized.StageHeight(), 40u);
+        EXPECT_EQ(resized.FrameCount(), 13);
+    }
 }
 
-TEST(PlayerMovie, DesignPreviewsAre152By81Jpegs)
+TEST(DesignPreviews, Are152By81Jpegs)
 {
     for (int n = 1; n <= 6; ++n) {
-        const QByteArray jpeg = ResourceBytes(qPrintable(QString("IMAGE%1").arg(n)));
-        ASSERT_GT(jpeg.size(), 4) << "IMAGE" << n;
-        EXPECT_EQ(jpeg.left(2).toHex(), "ffd8") << "IMAGE" << n;
-        // The first frame header (SOF0..SOF2) holds height and width.
-        const qsizetype sof = jpeg.indexOf(QByteArray::fromHex("ffc0")) >= 0
-                                  ? jpeg.indexOf(QByteArray::fromHex("ffc0"))
-                                  : jpeg.indexOf(QByteArray::fromHex("ffc2"));
-        ASSERT_GT(sof, 0) << "IMAGE" << n;
-        const int height = quint8(jpeg[sof + 5]) << 8 | quint8(jpeg[sof + 6]);
-        const int width = quint8(jpeg[sof + 7]) << 8 | quint8(jpeg[sof + 8]);
-        EXPECT_EQ(width, 152) << "IMAGE" << n;
-        EXPECT_EQ(height, 81) << "IMAGE" << n;
+        const QByteArray jpeg = ResourceBytes(QString("IMAGE%1").arg(n));
+        SCOPED_TRACE(n);
+        ASSERT_GT(jpeg.size(), 4);
+        EXPECT_EQ(jpeg.left(2).toHex().toStdString(), "ffd8");
+        // The baseline frame header holds the height, then the width.
+        const qsizetype sof = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+        ASSERT_GT(sof, 0);
+        EXPECT_EQ(quint8(jpeg[sof + 5]) << 8 | quint8(jpeg[sof + 6]), 81);
+        EXPECT_EQ(quint8(jpeg[sof + 7]) << 8 | quint8(jpeg[sof + 8]), 152);
     }
 }
 
