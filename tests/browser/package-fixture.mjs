@@ -120,6 +120,15 @@ export function makeVoice(folder, text, sampleRate = 22050) {
   return mp3;
 }
 
+// A voice of `ms` milliseconds of silence, so that only the loop is heard.
+export function makeSilentVoice(folder, ms) {
+  const wav = path.join(folder, 'silence.wav');
+  const mp3 = path.join(folder, 'silence.mp3');
+  execFileSync('sox', ['-n', '-r', '22050', '-c', '1', wav, 'trim', '0', String(ms / 1000)]);
+  execFileSync('lame', ['--quiet', '--nohist', '-b', '32', wav, mp3]);
+  return mp3;
+}
+
 // A steady two-tone background loop of `seconds` as MP3.
 export function makeLoop(folder, seconds = 2) {
   const wav = path.join(folder, 'loop.wav');

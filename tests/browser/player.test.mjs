@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { openPackage, openPage, serveFolder, closeBrowser } from './harness.mjs';
-import { writePackage, makeVoice, makeLoop, durationMs, designSizes } from './package-fixture.mjs';
+import { writePackage, makeVoice, makeLoop, makeSilentVoice, durationMs, designSizes } from './package-fixture.mjs';
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vwa-browser-'));
 after(async () => {
@@ -201,5 +201,93 @@ test('with no jump address the page stays after the voice', async () => {
     assert.ok(!visit.requests.some((r) => r.startsWith('/__jump/')));
   } finally {
     await visit.close();
+  }
+});
+
+// Median loudness between `from` and `to` ms after `start`.
+function loudness(visit, start, from, to) {
+  const window = visit.levels().filter(([t]) => t >= start + from && t <= start + to).map(([, rms]) => rms);
+  assert.ok(window.length >= 2, `loudness sampled ${from}..${to} ms after the start`);
+  window.sort((a, b) => a - b);
+  return window[Math.floor(window.length / 2)];
+}
+
+async function waitUntil(start, ms) {
+  const wait = start + ms - Date.now();
+  if (wait > 0) await sleep(wait);
+}
+
+// With a silent voice only the loop is heard: at its start volume during the
+// lead time, down to the background volume while the voice plays, back up
+// for the end time, then a fade to silence or a stop.
+test('the loop ducks under the voice, returns after it, then fades out or stops', async (t) => {
+  const voice = makeSilentVoice(work, 2000);
+  const common = { voice, loop, autoPlay: true, leadTime: 2000, endTime: 2500, startLoopVolume: 100, bgLoopVolume: 20 };
+
+  await t.test('fade out', async () => {
+    const site = newSite();
+    const visit = await openPackage(site, writePackage(site, { ...common, fadeOut: true }));
+    try {
+      const start = await firstSound(visit);
+      await waitUntil(start, 12500);
+      const lead = loudness(visit, start, 300, 1700);
+      const ducked = loudness(visit, start, 3200, 3800);
+      const back = loudness(visit, start, 5300, 6300);
+      const fading = loudness(visit, start, 8700, 9300);
+      assert.ok(ducked / lead > 0.1 && ducked / lead < 0.35, `ducked to ${ducked / lead} of the lead`);
+      assert.ok(back / lead > 0.8 && back / lead < 1.25, `back at ${back / lead} of the lead`);
+      assert.ok(fading / lead > 0.25 && fading / lead < 0.75, `half-way through the fade at ${fading / lead}`);
+      assert.ok(loudness(visit, start, 11700, 12400) < audible, 'silent once the fade is over');
+    } finally {
+      await visit.close();
+    }
+  });
+
+  await t.test('fade up, no fade out', async () => {
+    const site = newSite();
+    const visit = await openPackage(site, writePackage(site, { ...common, fadeUp: true }));
+    try {
+      const start = await firstSound(visit);
+      await waitUntil(start, 8500);
+      const early = loudness(visit, start, 0, 600);
+      const late = loudness(visit, start, 1000, 1800);
+      assert.ok(early < late * 0.7, `rising during the lead time: ${early} then ${late}`);
+      const lastSound = visit.levels().filter(([, rms]) => rms > audible).at(-1)[0];
+      // Voice at 2000 ms (less the part of the fade-up below hearing), end time 2500 ms.
+      assert.ok(lastSound - start > 5500 && lastSound - start < 7500,
+        `stopped ${Math.round(lastSound - start)} ms after the start`);
+    } finally {
+      await visit.close();
+    }
+  });
+});
+
+test('pause holds the voice where it is and play goes on from there', async () => {
+  const site = newSite();
+  const voice = makeVoice(site, 'One, two, three, four, five, six, seven, eight, nine, ten.');
+  const served = await serveFolder(site);
+  const jumpUrl = `${served.origin}/__jump/after-pause.html`;
+  const visit = await openPage(served, writePackage(site, { voice, jumpUrl }));
+  try {
+    await visit.waitForRequest('/Project1/VantorWebAudio.mp3', 30000);
+    await sleep(2000);
+    await visit.clickPlayer(18, 20, 100, 40);
+    const start = await firstSound(visit);
+    await waitUntil(start, 1500);
+    await visit.clickPlayer(50, 20, 100, 40);
+    const pausedAt = Date.now();
+    await sleep(2500);
+    assert.ok(loudness(visit, pausedAt, 800, 2400) < audible / 2, 'silent while paused');
+    await visit.clickPlayer(18, 20, 100, 40);
+    const resumedAt = Date.now();
+    await visit.page.waitForURL(jumpUrl, { timeout: 30000 });
+    const jumped = visit.requestTimes.get(new URL(jumpUrl).pathname);
+    const length = durationMs(voice);
+    const played = (pausedAt - start) + (jumped - resumedAt);
+    assert.ok(played > length - 300 && played < length + 2500,
+      `${Math.round(played)} ms played of a ${length} ms voice`);
+  } finally {
+    await visit.close();
+    await served.close();
   }
 });
