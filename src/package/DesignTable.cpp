@@ -1,0 +1,29 @@
+#include "package/DesignTable.h"
+
+#include "common/VwaError.h"
+
+namespace
+{
+
+struct TDesignEntry {
+    int Width;
+    int Height;
+};
+
+// Per design: the one-button size, then the three-button size.
+constexpr TDesignEntry kDesignTable[kDesignCount][2] = {
+    {{40, 40}, {100, 40}}, {{40, 40}, {110, 40}}, {{40, 40}, {100, 40}},
+    {{40, 40}, {120, 40}}, {{40, 40}, {100, 40}}, {{40, 40}, {120, 40}},
+};
+
+} // namespace
+
+QSize DesignSize(int designIndex, int buttonIndex)
+{
+    if (designIndex < 0 || designIndex >= kDesignCount || buttonIndex < 0 || buttonIndex > 1)
+        throw EVwaError(QStringLiteral("No player design %1 with button index %2")
+                            .arg(designIndex + 1)
+                            .arg(buttonIndex));
+    const TDesignEntry &entry = kDesignTable[designIndex][buttonIndex];
+    return {entry.Width, entry.Height};
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/VwaError.h"
+
+#include <QByteArray>
+#include <QString>
+
+// A package file that could not be created or copied; the message names the
+// file and the reason.
+VWA_DECLARE_ERROR(EFileCreateError);
+
+// Joins a folder and a name with exactly one separator. Folder texts may use
+// either separator (a path typed the way another system writes it).
+QString JoinPath(const QString &folder, const QString &name);
+
+// The folder part of a path, ending in '/'.
+QString FolderOf(const QString &path);
+
+// Writes the bytes to the file, replacing an existing one. The new content
+// takes the old file's place only once it is complete, so a failed write
+// leaves the old file as it was.
+void WriteFileReplacing(const QString &path, const QByteArray &bytes);
+
+// Creates the folder and any missing parents.
+void CreateFolder(const QString &path);
+
+// Copies a file over an existing one of the same name.
+void CopyFileReplacing(const QString &source, const QString &destination);

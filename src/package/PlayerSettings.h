@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// Everything a player package is made from, as the wizard's controls hold it.
+// The wizard gathers its controls into this value before each package write;
+// the command line fills it from its options. The defaults are the controls'
+// start values, so both make the same package for the same choices.
+struct TPlayerSettings {
+    // Style step: design picker index (0..5, -1 when none is selected) and the
+    // ButtonCount index (0 = one button, 1 = three buttons).
+    int DesignIndex = 0;
+    int ButtonIndex = 1;
+    // The colour of the swatch, red in the low byte, then green, then blue.
+    qint32 Color = 0xFFFFFF;
+    // The size typed into WidthEdit and HeightEdit. It reaches only the embed
+    // code; the movie's own stage always gets the design's native size.
+    QString WidthText = QStringLiteral("150");
+    QString HeightText = QStringLiteral("60");
+
+    // Auto-play and jump-address step.
+    bool AutoPlay = false;
+    bool UseJumpURL = false;
+    QString JumpURL = QStringLiteral("http://");
+
+    // Loop step. The six loop values are written whether or not the loop is
+    // in use. SelectedLoopIndex is 0..11, or -1 when no loop was chosen.
+    bool UseBGLoop = false;
+    int SelectedLoopIndex = -1;
+    int StartLoopVolume = 100;
+    int BGLoopVolume = 20;
+    int LeadTimeSeconds = 3;
+    int EndTimeSeconds = 3;
+    bool FadeUp = false;
+    bool FadeOut = false;
+
+    // Project step: names the package folder and the sample page.
+    QString ProjectName = QStringLiteral("Project1");
+};

@@ -1,0 +1,26 @@
+#include "package/ProjectName.h"
+
+bool HasBadSymbols(const QString &text, const QString &symbols)
+{
+    for (QChar symbol : symbols)
+        if (text.contains(symbol))
+            return true;
+    return false;
+}
+
+QString ProjectNameProblem(const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("Project Name cannot be blank");
+    if (HasBadSymbols(name, QLatin1String(kBadSymbols)))
+        return QStringLiteral("These symbols cannot be used in project name: %1")
+            .arg(QLatin1String(kBadSymbols));
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("Project Name cannot be \"%1\"").arg(name);
+    return {};
+}
+
+bool IsValidProjectName(const QString &name)
+{
+    return ProjectNameProblem(name).isEmpty();
+}
