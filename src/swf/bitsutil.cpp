@@ -5,7 +5,8 @@
 #include <bit>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 constexpr std::array<uint8_t, 256> MakeBitReversalTable()
 {

@@ -3,20 +3,23 @@
 #include "swf/bitsutil.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QtEndian>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
 #include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
-namespace {
+namespace
+{
 
 constexpr size_t kHeaderSize = 8;
 constexpr uint32_t kTagIndexStep = 512;
@@ -35,8 +38,9 @@ ESWFFile SystemError(const char *text, int code)
 }
 
 // A file opened for reading, closed on every way out of the load.
-class TReadOnlyFile {
-public:
+class TReadOnlyFile
+{
+  public:
     explicit TReadOnlyFile(const QString &fileName)
         : Fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC))
     {
@@ -70,9 +74,71 @@ public:
         return true;
     }
 
-private:
+  private:
     int Fd;
 };
+
+bool WriteFully(int fd, const QByteArray &data)
+{
+    const char *in = data.constData();
+    size_t size = static_cast<size_t>(data.size());
+    while (size > 0) {
+        const ssize_t n = ::write(fd, in, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        in += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes `parts` to a new file beside `fileName` and renames it over that
+// name once complete, so a failed save (a full disk, say) leaves an existing
+// file as it was. A link is written through; an existing file keeps its
+// permissions, a new one gets the user's default (0666 less the umask).
+// There is no disk sync: the rename already keeps a crash from mixing old
+// and new bytes, and a sync would cost more than all the rest of a save.
+void ReplaceFile(const QString &fileName, std::initializer_list<QByteArray> parts)
+{
+    const QFileInfo info(fileName);
+    const QByteArray target =
+        QFile::encodeName(info.exists() ? info.canonicalFilePath() : fileName);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary =
+            target + ".tmp-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        throw SystemError("Save file failed! Error %1", errno);
+
+    struct stat existing {
+    };
+    if (::stat(target.constData(), &existing) == 0)
+        ::fchmod(fd, existing.st_mode & 07777);
+    bool written = true;
+    for (const QByteArray &part : parts)
+        written = written && WriteFully(fd, part);
+    int error = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        ::unlink(temporary.constData());
+        throw SystemError("File write failed! Error %1", error);
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        error = errno;
+        ::unlink(temporary.constData());
+        throw SystemError("Save file failed! Error %1", error);
+    }
+}
 
 // Inflates one zlib stream, stopping once the output passes `expected`
 // bytes: a longer result is refused anyway, and a small damaged file must not
@@ -95,13 +161,18 @@ QByteArray Inflate(const QByteArray &packed, int64_t expected)
         if (zs.avail_out == 0) {
             if (zs.total_out >= limit)
                 break;
-            const uint64_t grown = std::min<uint64_t>(limit, std::max<uint64_t>(65536, 2 * zs.total_out));
+            // A first guess that fits a movie of ordinary compression at
+            // once, then doubling.
+            const uint64_t guess =
+                zs.total_out == 0 ? 8 * static_cast<uint64_t>(packed.size()) : 2 * zs.total_out;
+            const uint64_t grown = std::min<uint64_t>(limit, std::max<uint64_t>(65536, guess));
             out.resize(static_cast<qsizetype>(grown));
             zs.next_out = reinterpret_cast<Bytef *>(out.data()) + zs.total_out;
             zs.avail_out = static_cast<uInt>(std::min<uint64_t>(grown - zs.total_out, UINT_MAX));
         }
         if (zs.avail_in == 0 && consumed < static_cast<uint64_t>(packed.size())) {
-            zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData())) + consumed;
+            zs.next_in =
+                reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData())) + consumed;
             zs.avail_in = static_cast<uInt>(std::min<uint64_t>(packed.size() - consumed, UINT_MAX));
             consumed += zs.avail_in;
         }
@@ -125,8 +196,8 @@ QByteArray Deflate(const QByteArray &content)
     errno = 0;
     if (compress2(reinterpret_cast<Bytef *>(packed.data()), &size,
                   reinterpret_cast<const Bytef *>(content.constData()),
-                  static_cast<uLong>(content.size()), Z_BEST_COMPRESSION) != Z_OK
-        || size == 0)
+                  static_cast<uLong>(content.size()), Z_BEST_COMPRESSION) != Z_OK ||
+        size == 0)
         throw SystemError("Data compress error! Error %1", errno);
     packed.truncate(static_cast<qsizetype>(size));
     return packed;
@@ -211,7 +282,8 @@ void TSWFFile::ReadFile()
     TReadOnlyFile file(FFileName);
     if (!file.IsOpen())
         throw SystemError("Open file failed! Error %1", errno);
-    struct stat st {};
+    struct stat st {
+    };
     if (fstat(file.Handle(), &st) != 0)
         throw ESWFFile(QStringLiteral("Too much file size!"));
     FFileSize = st.st_size;
@@ -223,7 +295,8 @@ void TSWFFile::ReadFile()
     if (std::memcmp(FHeader.data(), "CWS", 3) == 0)
         FCompressed = true;
     else if (std::memcmp(FHeader.data(), "FWS", 3) != 0)
-        throw ESWFFile(QStringLiteral("Target file \"%1\" is not Flash Media File!").arg(FFileName));
+        throw ESWFFile(
+            QStringLiteral("Target file \"%1\" is not Flash Media File!").arg(FFileName));
 
     const int64_t declared = int64_t{FileLength()} - int64_t{kHeaderSize};
     FBodyLength = static_cast<uint32_t>(declared);
@@ -244,8 +317,9 @@ void TSWFFile::ReadFile()
         throw SystemError("File read failed! Error %1", errno);
     FBody = Inflate(packed, declared);
     if (FBody.size() != declared)
-        ThrowDamaged(QStringLiteral("its content does not have the length its header gives (%1 bytes)")
-                         .arg(FileLength()));
+        ThrowDamaged(
+            QStringLiteral("its content does not have the length its header gives (%1 bytes)")
+                .arg(FileLength()));
 }
 
 void TSWFFile::ReadStage()
@@ -334,25 +408,17 @@ bool TSWFFile::Save()
     qToLittleEndian<quint32>(FBodyLength + static_cast<uint32_t>(kHeaderSize), FHeader.data() + 4);
     std::memcpy(FHeader.data(), FCompressed ? "CWS" : "FWS", 3);
     const QByteArray stored = FCompressed ? Deflate(content) : content;
-
-    // The movie goes to a new file that replaces the old one only when it is
-    // complete: a movie saved in place survives a failed save.
-    QSaveFile file(FFileName);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        throw SystemError("Save file failed! Error %1", errno);
-    errno = 0;
-    if (file.write(reinterpret_cast<const char *>(FHeader.data()), kHeaderSize) != kHeaderSize
-        || file.write(stored) != stored.size() || !file.commit())
-        throw SystemError("File write failed! Error %1", errno);
+    const QByteArray header(reinterpret_cast<const char *>(FHeader.data()), kHeaderSize);
+    ReplaceFile(FFileName, {header, stored});
     FFileSize = static_cast<int64_t>(kHeaderSize) + stored.size();
     return true;
 }
 
 bool TSWFFile::SetStageSize(const QString &fileName, int32_t width, int32_t height)
 {
-    const auto rect = EncodeRect(PixelsToTwips(FStageLeft), PixelsToTwips(int64_t{FStageLeft} + width),
-                                 PixelsToTwips(FStageTop), PixelsToTwips(int64_t{FStageTop} + height));
+    const auto rect =
+        EncodeRect(PixelsToTwips(FStageLeft), PixelsToTwips(int64_t{FStageLeft} + width),
+                   PixelsToTwips(FStageTop), PixelsToTwips(int64_t{FStageTop} + height));
     if (!rect)
         throw ESWFFile(QStringLiteral("A stage of %1 x %2 pixels at (%3, %4) cannot be stored in "
                                       "the movie \"%5\".")
@@ -361,7 +427,8 @@ bool TSWFFile::SetStageSize(const QString &fileName, int32_t width, int32_t heig
                            .arg(FStageLeft)
                            .arg(FStageTop)
                            .arg(FFileName));
-    FNewBody = *rect + FBody.mid(FRectSize);
+    FNewBody.reserve(rect->size() + FBody.size() - FRectSize);
+    FNewBody.append(*rect).append(QByteArrayView(FBody).sliced(FRectSize));
     FBodyLength = static_cast<uint32_t>(FNewBody.size());
     return SaveToFile(fileName);
 }

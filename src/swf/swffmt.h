@@ -16,7 +16,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -52,8 +51,9 @@ struct TSWFTag {
 // One SWF movie, loaded whole into memory. Constructing it loads the file or
 // throws ESWFFile; an edit (SetStageSize) makes new content that a save
 // writes back.
-class TSWFFile {
-public:
+class TSWFFile
+{
+  public:
     // Loads the movie. Every read stays inside the content: a movie whose
     // content is shorter or longer than its FileLength, or whose fields or
     // tags run past its end, is refused.
@@ -77,7 +77,7 @@ public:
     uint32_t FileLength() const; // from the header
     const QString &FileName() const { return FFileName; }
     uint8_t Version() const { return FHeader[3]; }
-    int64_t FileSize() const { return FFileSize; }
+    int64_t FileSize() const { return FFileSize; } // on disk, as loaded or last saved
     bool Compressed() const { return FCompressed; }
 
     // The stage in pixels, as loaded.
@@ -105,7 +105,7 @@ public:
     // NewBody() after an edit.
     uint32_t BodyLength() const { return FBodyLength; }
 
-private:
+  private:
     void ReadFile();
     void ReadStage();
     void ReadFrameFields();

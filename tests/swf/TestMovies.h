@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QString>
 #include <QtEndian>
-
 #include <optional>
 #include <zlib.h>
 
@@ -63,8 +62,7 @@ inline QByteArray ZlibInflate(const QByteArray &data, qsizetype expected)
     QByteArray out(expected + 1, '\0');
     uLongf size = out.size();
     if (uncompress(reinterpret_cast<Bytef *>(out.data()), &size,
-                   reinterpret_cast<const Bytef *>(data.constData()), data.size())
-        != Z_OK)
+                   reinterpret_cast<const Bytef *>(data.constData()), data.size()) != Z_OK)
         return {};
     out.truncate(static_cast<qsizetype>(size));
     return out;
@@ -95,9 +93,8 @@ struct TTestMovie {
     {
         const QByteArray content = Content();
         const QByteArray signature = Signature.isEmpty() ? (Compressed ? "CWS" : "FWS") : Signature;
-        return signature + char(Version)
-               + Le32(FileLength.value_or(8 + content.size()))
-               + (Compressed ? ZlibLevel9(content) : content) + Trailing;
+        return signature + char(Version) + Le32(FileLength.value_or(8 + content.size())) +
+               (Compressed ? ZlibLevel9(content) : content) + Trailing;
     }
 
     QString WriteTo(const QString &path) const

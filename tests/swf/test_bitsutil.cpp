@@ -1,12 +1,12 @@
 // Bit fields in byte buffers, most significant bit first.
 
-#include <gtest/gtest.h>
-
 #include "swf/bitsutil.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Bit i of the buffer, counting from the first byte's most significant bit.
 int BitAt(const std::vector<uint8_t> &buffer, size_t i)
@@ -59,7 +59,9 @@ void PrintTo(const TFieldCase &c, std::ostream *os)
     *os << c.Width << " bits at (" << c.Position << ", " << c.Offset << ") = " << c.Value;
 }
 
-class WriteBitsField : public testing::TestWithParam<TFieldCase> {};
+class WriteBitsField : public testing::TestWithParam<TFieldCase>
+{
+};
 
 // A field written over ones and over zeros reads back as its low bits, moves
 // the cursor past the field and changes no bit outside it.
@@ -91,14 +93,14 @@ TEST_P(WriteBitsField, ChangesOnlyItsOwnBits)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, WriteBitsField,
-    testing::Values(TFieldCase{11, 0, 5, 800, 800},              // inside the first two bytes
-                    TFieldCase{4, 0, 0, -1, 0xf},                // -1 as four one-bits
-                    TFieldCase{13, 2, 2, -2400, 0x1fff & -2400}, // negative, two's complement
+    testing::Values(TFieldCase{11, 0, 5, 800, 800},               // inside the first two bytes
+                    TFieldCase{4, 0, 0, -1, 0xf},                 // -1 as four one-bits
+                    TFieldCase{13, 2, 2, -2400, 0x1fff & -2400},  // negative, two's complement
                     TFieldCase{32, 3, 7, 0x89abcdef, 0x89abcdef}, // widest field, last offset
                     TFieldCase{32, 0, 0, -1, 0xffffffff},
-                    TFieldCase{3, 5, 6, 0x7ff, 0x7},             // bits above the width ignored
+                    TFieldCase{3, 5, 6, 0x7ff, 0x7}, // bits above the width ignored
                     TFieldCase{1, 9, 7, 1, 1},
-                    TFieldCase{0, 4, 3, 0x1234, 0}));            // width 0 writes nothing
+                    TFieldCase{0, 4, 3, 0x1234, 0})); // width 0 writes nothing
 
 TEST(BitsUtil, FieldsAtTheEndOfAShortBufferStayInside)
 {
@@ -140,9 +142,16 @@ TEST(BitsUtil, FieldsAtTheEndOfAShortBufferStayInside)
 
 TEST(BitsUtil, BitLength)
 {
-    const std::pair<uint32_t, int> cases[] = {
-        {0, 1}, {1, 1}, {2, 2}, {800, 10}, {2400, 12}, {32768, 16}, {0x7fffffff, 31},
-        {0x80000000, 32}, {static_cast<uint32_t>(-1), 32}, {static_cast<uint32_t>(-800), 32}};
+    const std::pair<uint32_t, int> cases[] = {{0, 1},
+                                              {1, 1},
+                                              {2, 2},
+                                              {800, 10},
+                                              {2400, 12},
+                                              {32768, 16},
+                                              {0x7fffffff, 31},
+                                              {0x80000000, 32},
+                                              {static_cast<uint32_t>(-1), 32},
+                                              {static_cast<uint32_t>(-800), 32}};
     for (const auto &[value, bits] : cases)
         EXPECT_EQ(BitLength(value), bits) << value;
 }

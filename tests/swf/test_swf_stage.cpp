@@ -1,15 +1,15 @@
 // Rewriting a movie's stage size: the RECT encoding, the new content with
 // everything behind the RECT unchanged, and the save in place.
 
-#include <gtest/gtest.h>
-
 #include "swf/TestMovies.h"
 #include "swf/bitsutil.h"
 #include "swf/swffmt.h"
 
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // A movie the size of the program's player movie: FileLength 35458, stage
 // 120 x 40 pixels in the RECT 68 00 12 c0 00 01 90 00.
@@ -35,8 +35,9 @@ void PrintTo(const TStageCase &c, std::ostream *os)
     *os << c.Width << " x " << c.Height << " -> " << c.Rect;
 }
 
-class SetStageSize : public testing::TestWithParam<std::tuple<TStageCase, bool>> {
-protected:
+class SetStageSize : public testing::TestWithParam<std::tuple<TStageCase, bool>>
+{
+  protected:
     QTemporaryDir Dir;
 };
 
@@ -60,8 +61,8 @@ TEST_P(SetStageSize, RewritesTheRectAndKeepsTheRest)
     ASSERT_GE(saved.size(), 8);
     EXPECT_EQ(saved.left(4), compressed ? QByteArray("CWS\x07") : QByteArray("FWS\x07"));
     EXPECT_EQ(qFromLittleEndian<quint32>(saved.constData() + 4), 8u + expectedContent.size());
-    const QByteArray content = compressed ? ZlibInflate(saved.mid(8), expectedContent.size())
-                                          : saved.mid(8);
+    const QByteArray content =
+        compressed ? ZlibInflate(saved.mid(8), expectedContent.size()) : saved.mid(8);
     EXPECT_EQ(content, expectedContent);
 
     // The movie loads again with its new stage and its tags moved by the
@@ -81,21 +82,21 @@ TEST_P(SetStageSize, RewritesTheRectAndKeepsTheRest)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PlayerSizes, SetStageSize,
-    testing::Combine(testing::Values(TStageCase{40, 40, "58006400019000"},
-                                     TStageCase{100, 40, "60003e80001900"},
-                                     TStageCase{110, 40, "6800113000019000"},
-                                     TStageCase{120, 40, "680012c000019000"}),
-                     testing::Bool()),
-    [](const auto &p) {
-        const TStageCase &c = std::get<0>(p.param);
-        return std::to_string(c.Width) + "x" + std::to_string(c.Height)
-               + (std::get<1>(p.param) ? "_CWS" : "_FWS");
-    });
+INSTANTIATE_TEST_SUITE_P(PlayerSizes, SetStageSize,
+                         testing::Combine(testing::Values(TStageCase{40, 40, "58006400019000"},
+                                                          TStageCase{100, 40, "60003e80001900"},
+                                                          TStageCase{110, 40, "6800113000019000"},
+                                                          TStageCase{120, 40, "680012c000019000"}),
+                                          testing::Bool()),
+                         [](const auto &p) {
+                             const TStageCase &c = std::get<0>(p.param);
+                             return std::to_string(c.Width) + "x" + std::to_string(c.Height) +
+                                    (std::get<1>(p.param) ? "_CWS" : "_FWS");
+                         });
 
-class StageRewrite : public testing::Test {
-protected:
+class StageRewrite : public testing::Test
+{
+  protected:
     QString Write(const TTestMovie &movie, const char *name = "movie.swf") const
     {
         return movie.WriteTo(Dir.filePath(QString::fromLatin1(name)));

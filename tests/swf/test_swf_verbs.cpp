@@ -1,13 +1,13 @@
 // The command-line verbs for movies, run as a user runs them.
 
-#include <gtest/gtest.h>
-
 #include "support/RunProgram.h"
 #include "swf/TestMovies.h"
 
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(SwfVerbs, InfoAndStageWorkOnTheSameMovie)
 {
@@ -37,9 +37,11 @@ TEST(SwfVerbs, InfoAndStageWorkOnTheSameMovie)
     EXPECT_EQ(stage.Status, 0) << stage.Err.toStdString();
     const TProgramRun after = RunProgram({QStringLiteral("swf-info"), path});
     EXPECT_TRUE(after.Out.contains(QStringLiteral("signature: CWS\n")));
-    EXPECT_TRUE(after.Out.contains(QStringLiteral("stage width: 40\nstage height: 40\nstage nbits: 11\n")))
+    EXPECT_TRUE(
+        after.Out.contains(QStringLiteral("stage width: 40\nstage height: 40\nstage nbits: 11\n")))
         << after.Out.toStdString();
-    EXPECT_TRUE(after.Out.contains(QStringLiteral("file length: %1\n").arg(8 + movie.Content().size() - 1)));
+    EXPECT_TRUE(after.Out.contains(
+        QStringLiteral("file length: %1\n").arg(8 + movie.Content().size() - 1)));
 }
 
 TEST(SwfVerbs, ErrorsAndUsage)
@@ -55,19 +57,33 @@ TEST(SwfVerbs, ErrorsAndUsage)
         int Status;
         QString ErrStart;
     } cases[] = {
-        {{QStringLiteral("swf-info"), bad}, 1,
-         QStringLiteral("VantorWebAudio swf-info: Target file \"%1\" is not Flash Media File!\n").arg(bad)},
-        {{QStringLiteral("swf-stage"), bad, QStringLiteral("40"), QStringLiteral("40")}, 1,
-         QStringLiteral("VantorWebAudio swf-stage: Target file \"%1\" is not Flash Media File!\n").arg(bad)},
-        {{QStringLiteral("swf-info")}, 2, QStringLiteral("VantorWebAudio swf-info: expected one movie file\n")},
-        {{QStringLiteral("swf-stage"), good, QStringLiteral("40")}, 2,
+        {{QStringLiteral("swf-info"), bad},
+         1,
+         QStringLiteral("VantorWebAudio swf-info: Target file \"%1\" is not Flash Media File!\n")
+             .arg(bad)},
+        {{QStringLiteral("swf-stage"), bad, QStringLiteral("40"), QStringLiteral("40")},
+         1,
+         QStringLiteral("VantorWebAudio swf-stage: Target file \"%1\" is not Flash Media File!\n")
+             .arg(bad)},
+        {{QStringLiteral("swf-info")},
+         2,
+         QStringLiteral("VantorWebAudio swf-info: expected one movie file\n")},
+        {{QStringLiteral("swf-stage"), good, QStringLiteral("40")},
+         2,
          QStringLiteral("VantorWebAudio swf-stage: expected a movie file, a width and a height\n")},
-        {{QStringLiteral("swf-stage"), good, QStringLiteral("-1"), QStringLiteral("40")}, 2,
-         QStringLiteral("VantorWebAudio swf-stage: WIDTH must be a whole number of pixels from 0 up, not '-1'\n")},
-        {{QStringLiteral("swf-stage"), good, QStringLiteral("40"), QStringLiteral("4x")}, 2,
-         QStringLiteral("VantorWebAudio swf-stage: HEIGHT must be a whole number of pixels from 0 up, not '4x'\n")},
-        {{QStringLiteral("swf-stage"), good, QStringLiteral("99999999"), QStringLiteral("40")}, 1,
-         QStringLiteral("VantorWebAudio swf-stage: A stage of 99999999 x 40 pixels at (0, 0) cannot be stored in the movie \"%1\".\n").arg(good)},
+        {{QStringLiteral("swf-stage"), good, QStringLiteral("-1"), QStringLiteral("40")},
+         2,
+         QStringLiteral("VantorWebAudio swf-stage: WIDTH must be a whole number of pixels from 0 "
+                        "up, not '-1'\n")},
+        {{QStringLiteral("swf-stage"), good, QStringLiteral("40"), QStringLiteral("4x")},
+         2,
+         QStringLiteral("VantorWebAudio swf-stage: HEIGHT must be a whole number of pixels from 0 "
+                        "up, not '4x'\n")},
+        {{QStringLiteral("swf-stage"), good, QStringLiteral("99999999"), QStringLiteral("40")},
+         1,
+         QStringLiteral("VantorWebAudio swf-stage: A stage of 99999999 x 40 pixels at (0, 0) "
+                        "cannot be stored in the movie \"%1\".\n")
+             .arg(good)},
     };
     for (const TCase &c : cases) {
         const TProgramRun run = RunProgram(c.Args);

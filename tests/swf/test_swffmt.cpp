@@ -2,20 +2,21 @@
 // index of movies made here, the refusal of damaged ones with their
 // messages, and saves that write exactly what was loaded.
 
-#include <gtest/gtest.h>
-
 #include "swf/TestMovies.h"
 #include "swf/swffmt.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <functional>
+#include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class SwfFile : public testing::Test {
-protected:
+class SwfFile : public testing::Test
+{
+  protected:
     QString PathOf(const char *name) const { return Dir.filePath(QString::fromLatin1(name)); }
     QString Write(const TTestMovie &movie, const char *name = "movie.swf") const
     {
@@ -25,7 +26,9 @@ protected:
     QTemporaryDir Dir;
 };
 
-class SwfFileBothStorages : public SwfFile, public testing::WithParamInterface<bool> {};
+class SwfFileBothStorages : public SwfFile, public testing::WithParamInterface<bool>
+{
+};
 
 TEST_P(SwfFileBothStorages, LoadsHeaderStageFrameFieldsAndTags)
 {
@@ -58,8 +61,7 @@ TEST_P(SwfFileBothStorages, LoadsHeaderStageFrameFieldsAndTags)
 
     // Tags start behind the 8-byte RECT and the 4 frame bytes, at 12. The
     // closing End tag is not visited and counts as a zero entry.
-    const std::vector<TSWFTag> expected{
-        {3, 14, 9}, {300, 17 + 6, 12}, {0, 323 + 2, 1}, {0, 0, 0}};
+    const std::vector<TSWFTag> expected{{3, 14, 9}, {300, 17 + 6, 12}, {0, 323 + 2, 1}, {0, 0, 0}};
     EXPECT_EQ(swf.Tags(), expected);
     EXPECT_EQ(swf.TagCount(), 4u);
 }
@@ -80,13 +82,16 @@ TEST_F(SwfFile, TagWalkFollowsTheEndTagRuleAndGrowsTheIndex)
         {"one byte", Hex("00"), {{0, 0, 0}}},
         {"End tag only", EndTag(), {{0, 0, 0}}},
         // A long header whose real length is below 63: content 6 bytes on.
-        {"long header, short content", LongTag(2, Hex("0102")) + EndTag(),
+        {"long header, short content",
+         LongTag(2, Hex("0102")) + EndTag(),
          {{2, 12 + 6, 2}, {0, 0, 0}}},
         // An End tag inside the content does not stop the walk.
-        {"End tag in the middle", EndTag() + ShortTag(1, {}) + EndTag(),
+        {"End tag in the middle",
+         EndTag() + ShortTag(1, {}) + EndTag(),
          {{0, 14, 0}, {0, 16, 1}, {0, 0, 0}}},
         // An End tag with content that reaches the end is visited and ends it.
-        {"End tag reaching the end", ShortTag(1, {}) + ShortTag(0, Hex("00")),
+        {"End tag reaching the end",
+         ShortTag(1, {}) + ShortTag(0, Hex("00")),
          {{0, 14, 1}, {1, 16, 0}}},
         // The last tag reaches the end without an End tag.
         {"no End tag", ShortTag(1, Hex("aabb")), {{2, 14, 1}, {0, 0, 0}}},
@@ -268,14 +273,38 @@ TEST_P(SwfFileBothStorages, UneditedSaveWritesTheLoadedContent)
 TEST_F(SwfFile, FailedSaveReportsAndLeavesNothingBehind)
 {
     TSWFFile swf(Write(TTestMovie()));
-    const QString path = PathOf("no such folder/movie.swf");
-    try {
-        swf.SaveToFile(path);
-        ADD_FAILURE() << "saved into a missing folder";
-    } catch (const ESWFFile &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Save file failed! Error 2"));
+    const std::pair<QString, QString> cases[] = {
+        {PathOf("no such folder/movie.swf"), QStringLiteral("Save file failed! Error 2")},
+        // The movie is written in full, then cannot take the folder's place.
+        {PathOf("folder"), QStringLiteral("Save file failed! Error 21")},
+    };
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("folder")));
+    for (const auto &[path, message] : cases) {
+        try {
+            swf.SaveToFile(path);
+            ADD_FAILURE() << "saved as " << path.toStdString();
+        } catch (const ESWFFile &e) {
+            EXPECT_EQ(e.Message(), message);
+        }
     }
-    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("movie.swf")});
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("folder"), QStringLiteral("movie.swf")}));
+}
+
+TEST_F(SwfFile, SaveKeepsPermissionsAndWritesThroughLinks)
+{
+    const QString path = Write(TTestMovie());
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path, permissions));
+    const QString link = PathOf("link.swf");
+    ASSERT_TRUE(QFile::link(path, link));
+
+    TSWFFile swf(link);
+    swf.SetStageSize(link, 40, 40);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(TSWFFile(path).StageWidth(), 40u);
+    EXPECT_EQ(QFile::permissions(path) & 0xf0ff, permissions); // owner, group, others
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::System).size(), 2);
 }
 
 } // namespace

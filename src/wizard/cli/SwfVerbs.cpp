@@ -5,7 +5,8 @@
 #include "swf/swffmt.h"
 #include "wizard/cli/CommandLine.h"
 
-namespace {
+namespace
+{
 
 int RunSwfInfo(const QStringList &args, TCommandIo &io)
 {

@@ -1,0 +1,102 @@
+// Fuzz target: loading any file as a movie either succeeds with every index
+// entry inside the content, or throws ESWFFile. A loaded movie then has its
+// stage rewritten and must load again with the new stage and the same tags.
+//
+// Input: a mode byte, then the file. With an odd mode byte the bytes behind
+// the 8-byte header are the content and the target compresses them, so the
+// fuzzer reaches the content of compressed movies too.
+
+#include "common/TempDir.h"
+#include "swf/swffmt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+#include <zlib.h>
+
+namespace
+{
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+QString WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    Check(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    return path;
+}
+
+// A private folder for the two files of each run, in memory where the system
+// offers it: saves sync their file to disk, which would dominate the run.
+QString WorkFolder()
+{
+    static const QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                       ? QStringLiteral("/dev/shm/fuzz-swf-XXXXXX")
+                                       : GetTempDir() + QStringLiteral("fuzz-swf-XXXXXX"));
+    Check(dir.isValid());
+    return dir.path() + QLatin1Char('/');
+}
+
+QByteArray MovieFile(const uint8_t *data, size_t size)
+{
+    const QByteArray input(reinterpret_cast<const char *>(data + 1),
+                           static_cast<qsizetype>(size - 1));
+    if ((data[0] & 1) == 0 || input.size() < 8)
+        return input;
+    const QByteArray content = input.mid(8);
+    uLongf packedSize = compressBound(content.size());
+    QByteArray packed(static_cast<qsizetype>(packedSize), '\0');
+    compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize,
+              reinterpret_cast<const Bytef *>(content.constData()), content.size(), 9);
+    return input.left(8) + packed.left(static_cast<qsizetype>(packedSize));
+}
+
+void CheckIndex(const TSWFFile &swf)
+{
+    Check(swf.Body().size() == swf.BodyLength());
+    Check(swf.RectSize() + 4 <= static_cast<int64_t>(swf.BodyLength()));
+    Check(swf.TagCount() >= 1);
+    for (const TSWFTag &tag : swf.Tags())
+        Check(uint64_t{tag.Offset} + tag.Length <= swf.BodyLength());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const QString input = WriteFile(WorkFolder() + QStringLiteral("in.swf"), MovieFile(data, size));
+    const QString output = WorkFolder() + QStringLiteral("out.swf");
+    try {
+        TSWFFile swf(input);
+        CheckIndex(swf);
+
+        const int32_t width = static_cast<int32_t>(size % 1000);
+        const int32_t height = data[0];
+        swf.SetStageSize(output, width, height);
+        const TSWFFile again(output);
+        CheckIndex(again);
+        Check(again.Compressed() == swf.Compressed() && again.Version() == swf.Version());
+        Check(again.StageLeft() == swf.StageLeft() && again.StageTop() == swf.StageTop());
+        Check(again.StageWidth() == uint32_t(width) && again.StageHeight() == uint32_t(height));
+        Check(again.Body().mid(again.RectSize()) == swf.Body().mid(swf.RectSize()));
+        Check(again.TagCount() == swf.TagCount());
+        const int64_t shift = again.RectSize() - swf.RectSize();
+        for (uint32_t i = 0; i < swf.TagCount(); ++i) {
+            const TSWFTag &before = swf.Tags()[i];
+            const TSWFTag &after = again.Tags()[i];
+            Check(after.Code == before.Code && after.Length == before.Length);
+            Check(before.Offset == 0 || after.Offset == before.Offset + shift);
+        }
+    } catch (const ESWFFile &) {
+        // A refused movie is a good outcome.
+    }
+    return 0;
+}
