@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The texts and the estimate that the recorder's display shows.
+
+// "m:ss"-style time with at least two digits each: 0 -> "00:00",
+// 65400 -> "01:05", 6000000 -> "100:00". Minutes have no upper limit.
+QString FormatTime(qint64 ms);
+
+// A byte count as the display shows it: "?" for -1, plain digits below
+// 10000, whole kilobytes ("117Kb") below 1 MiB, else megabytes with up to two
+// decimals in the user's locale ("1.9Mb").
+QString FormatSize(qint64 bytes);
+
+// Size in bytes of the MP3 that `lengthMs` of sound makes at `bitRateKbps`:
+// whole seconds x bit rate x 125.25, truncated. Less than one whole second
+// gives 0, which the wizard reads as "no sound to lose".
+int EstimateOutputSize(qint64 lengthMs, int bitRateKbps);
