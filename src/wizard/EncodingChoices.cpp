@@ -3,6 +3,7 @@
 
 #include "audio/EncodeProgress.h"
 #include "audio/MP3Encoder.h"
+#include "audio/SndRec.h"
 #include "wizard/MainWindow.h"
 #include "wizard/StepPanel.h"
 
@@ -123,6 +124,7 @@ TEncodingChoices TMainForm::EncodingChoices() const
 void TMainForm::BitRateChange()
 {
     const int b = BitRate->currentText().toInt();
+    Recorder->BitRateKbps = b; // the recorder's size estimate follows the rate
     Rate11->setEnabled(b < 256);
     Rate22->setEnabled(b < 256);
     if (b >= 256 && (Rate11->isChecked() || Rate22->isChecked()))

@@ -1,5 +1,7 @@
 #include "wizard/MainWindow.h"
 
+#include "audio/SndRec.h"
+
 #include "wizard/PreviewBrowser.h"
 #include "wizard/ProductInfo.h"
 #include "wizard/StepPanel.h"
@@ -67,6 +69,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     setFont(font);
 
     CreateStepPanels();
+    CreateVoiceSourceControls();
     CreateNavigationButtons();
     CreateProjectControls();
     CreateCompleteReportControls();
@@ -166,6 +169,9 @@ void TMainForm::FormCreate()
     setWindowTitle(Tr(kProductTitle));
     CenterForm(this);
 
+    // Step 1: the recorder in its panel, the level display below it.
+    CreateRecorder();
+
     StepCount = 7;
     for (QFrame *group : {Panel2, Panel3, Panel4})
         group->setFrameShape(QFrame::NoFrame);
@@ -205,6 +211,8 @@ void TMainForm::CenterForm(QWidget *form)
 
 void TMainForm::ShowStep(int N)
 {
+    Recorder->StopPlayer();
+
     if (N != CurrentStep()) {
         StepIndex = N - 1;
         // Only the window's direct children are switched, by their tag.
@@ -223,6 +231,8 @@ void TMainForm::ShowStep(int N)
     }
 
     // Entry actions, also when N is the step already shown.
+    if (N == 1)
+        ShowVoiceSourceControls();
     NextButton->setText(Tr(N == 6 ? kSaveAllCaption : kNextCaption));
     if (N == 1 || N == 2 || N == 4 || N == 5 || N == 7)
         NextButton->setEnabled(true);

@@ -5,12 +5,15 @@
 #include <QWidget>
 
 class QComboBox;
+class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class TAudioVizualizator;
+class TSoundRecorder;
 class TPreviewBrowser;
 class TProgressWindow;
 class TStepPanel;
@@ -77,6 +80,28 @@ public:
     QPushButton *CopyTextButton = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
 
+    // Step 1, voice source: record with the microphone or take a file
+    // (VoiceSource.cpp). The recorder holds the sound the package gets.
+    QWidget *RecorderPanel = nullptr;
+    TSoundRecorder *Recorder = nullptr;
+    TAudioVizualizator *LevelDisplay = nullptr;
+    QRadioButton *RecordButton = nullptr;
+    QRadioButton *SavedButton = nullptr;
+    QPushButton *RecordBtn = nullptr;
+    QPushButton *StopBtn = nullptr;
+    QPushButton *PlayBtn = nullptr;
+    QPushButton *ClearBtn = nullptr;
+    QPushButton *LoadBtn = nullptr;
+    QLabel *FileNameLabel = nullptr;
+    QFileDialog *OpenDialog1 = nullptr;
+    void RecordBtnClick();
+    void StopBtnClick();
+    void PlayBtnClick();
+    void ClearBtnClick();
+    void LoadBtnClick();
+    void RecordButtonClick();
+    void SavedButtonClick();
+
     // Handlers.
     void BackButtonClick();
     void NextButtonClick();
@@ -109,6 +134,11 @@ public:
     static void CenterForm(QWidget *form);
 
 private:
+    // Step 1, voice source (VoiceSource.cpp).
+    void CreateVoiceSourceControls();
+    void CreateRecorder();
+    void ShowVoiceSourceControls();
+
     void FormCreate();
     void CreateStepPanels();
     void CreateNavigationButtons();
