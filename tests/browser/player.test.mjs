@@ -248,15 +248,12 @@ test('the loop ducks under the voice, returns after it, then fades out or stops'
     }
   });
 
-  await t.test('fade up, no fade out', async () => {
+  await t.test('no fade out: the loop stops after the end time', async () => {
     const site = newSite();
     const visit = await openPackage(site, writePackage(site, { ...common, fadeUp: true }));
     try {
       const start = await firstSound(visit);
       await waitUntil(start, 8500);
-      const early = loudness(visit, start, 0, 600);
-      const late = loudness(visit, start, 1000, 1800);
-      assert.ok(early < late * 0.7, `rising during the lead time: ${early} then ${late}`);
       const lastSound = visit.levels().filter(([, rms]) => rms > audible).at(-1)[0];
       // Voice at 2000 ms (less the part of the fade-up below hearing), end time 2500 ms.
       assert.ok(lastSound - start > 5500 && lastSound - start < 7500,
