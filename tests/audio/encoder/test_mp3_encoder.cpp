@@ -195,14 +195,15 @@ TEST_F(LameRun, PathsWithBlanksQuotesAndShellCharactersAreHarmless)
 
 TEST_F(LameRun, ProgressIsReportedWhileTheOutputGrows)
 {
-    // About three seconds of work for lame here: several 400 ms steps.
+    // 90 s of stereo: well over a second of lame's CPU time even on a fast
+    // machine, so several 400 ms steps.
     const QString longWav = Dir.filePath(QStringLiteral("long.wav"));
-    ASSERT_TRUE(WriteToneWav(longWav, 48000, 1, 60.0));
+    ASSERT_TRUE(WriteToneWav(longWav, 44100, 2, 90.0));
     TLameExeEncoder encoder;
     encoder.SourceFile = longWav;
     encoder.TargetFile = Dir.filePath(QStringLiteral("long.mp3"));
     encoder.Choices = {128, false, 44.1};
-    const qint32 estimate = qint32(60 * 128 * 125.25); // as the recorder estimates it
+    const qint32 estimate = qint32(90 * 128 * 125.25); // as the recorder estimates it
     QList<qint64> sizes;
     QList<int> percents;
     encoder.OnProgress = [&](TLameExeEncoder &sender) {

@@ -191,10 +191,12 @@ class TestEncodingChoices : public QObject
         QVERIFY(Progress->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(!Progress->isVisible());
 
+        // 90 s of stereo: well over a second of lame's CPU time even on a
+        // fast machine, so several 400 ms steps.
         const QString source = Dir.filePath(QStringLiteral("long.wav"));
-        QVERIFY(WriteToneWav(source, 48000, 1, 60.0));
-        Choose(QStringLiteral("128"), QStringLiteral("44100"), false);
-        Form->ExpectedOutputSize = qint32(60 * 128 * 125.25);
+        QVERIFY(WriteToneWav(source, 44100, 2, 90.0));
+        Choose(QStringLiteral("128"), QStringLiteral("44100"), true);
+        Form->ExpectedOutputSize = qint32(90 * 128 * 125.25);
 
         // Sampled from the event processing that runs between the encoder's
         // 400 ms steps.
