@@ -134,11 +134,11 @@ void ColourFunctions(TB &b)
         f.Return(Cond(Var("luma") >= 150, int(DarkIcon), int(LightIcon)));
     });
     // A colour of the description: [source, amount or rgb, alpha].
-    Define(b, "colourOf", {"spec"}, [](TB &f) {
-        f.If(Var("spec").At(0) == int(TColorSpec::Shade),
-             [](TB &t) { t.Return(Call("shade", {Var("baseColour"), Var("spec").At(1)})); });
-        f.If(Var("spec").At(0) == int(TColorSpec::Fixed),
-             [](TB &t) { t.Return(Var("spec").At(1)); });
+    Define(b, "colourOf", {"rule"}, [](TB &f) {
+        f.If(Var("rule").At(0) == int(TColorSpec::Shade),
+             [](TB &t) { t.Return(Call("shade", {Var("baseColour"), Var("rule").At(1)})); });
+        f.If(Var("rule").At(0) == int(TColorSpec::Fixed),
+             [](TB &t) { t.Return(Var("rule").At(1)); });
         f.Return(Var("iconColour"));
     });
 }
