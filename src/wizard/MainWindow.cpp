@@ -3,10 +3,12 @@
 #include "audio/SndRec.h"
 
 #include "wizard/PreviewBrowser.h"
+#include "wizard/FormControls.h"
 #include "wizard/ProductInfo.h"
 #include "wizard/StepPanel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFrame>
@@ -38,23 +40,6 @@ QString Tr(const char *text)
     return QString::fromLatin1(text);
 }
 
-QPushButton *MakeButton(QWidget *parent, const char *name, const char *text, QRect bounds)
-{
-    auto *button = new QPushButton(Tr(text), parent);
-    button->setObjectName(Tr(name));
-    button->setGeometry(bounds);
-    return button;
-}
-
-QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, QPoint pos)
-{
-    auto *label = new QLabel(Tr(text), parent);
-    label->setObjectName(Tr(name));
-    label->move(pos);
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
@@ -74,6 +59,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     CreateProjectControls();
     CreateCompleteReportControls();
     CreateEncodingChoices();
+    CreateLoopControls();
     FormCreate();
 }
 
@@ -183,8 +169,17 @@ void TMainForm::FormCreate()
 
     BitRateChange();
 
+    // Step 2: the more-loops button's caption.
+    LoadLoopFile->setText(QStringLiteral("Add More Loops..."));
+
     StepIndex = -1;
     ShowStep(1);
+
+    // Step 2: no loop chosen yet; the list filled; the loop switched off,
+    // which disables its controls.
+    SelectedLoopIndex = -1;
+    FillLoopList();
+    UseBGLoop->setChecked(false);
 
     PackageFiles.clear();
 
@@ -233,6 +228,8 @@ void TMainForm::ShowStep(int N)
     // Entry actions, also when N is the step already shown.
     if (N == 1)
         ShowVoiceSourceControls();
+    if (N != 2)
+        StopLoopClick(); // leaving the loop step ends its audition
     NextButton->setText(Tr(N == 6 ? kSaveAllCaption : kNextCaption));
     if (N == 1 || N == 2 || N == 4 || N == 5 || N == 7)
         NextButton->setEnabled(true);

@@ -1,13 +1,21 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QStringList>
 #include <QWidget>
 
+class QAudioOutput;
+class QCheckBox;
 class QComboBox;
 class QFileDialog;
 class QFrame;
 class QLabel;
+class QMediaPlayer;
+class QSlider;
+class QSpinBox;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -64,6 +72,38 @@ public:
     QPushButton *BackButton = nullptr;
     QPushButton *NextButton = nullptr;
     QPushButton *CancelButton = nullptr;
+
+    // Step 2: the background loop and its audition (LoopStep.cpp).
+    QCheckBox *UseBGLoop = nullptr;
+    QTreeWidget *BuiltInSoundsListView = nullptr;
+    QIcon ImageList1; // the one picture every row of the list shows
+    QLabel *Label9 = nullptr;
+    QSlider *StartLoopVol = nullptr;
+    QLabel *Label11 = nullptr;
+    QLabel *Label7 = nullptr;
+    QSpinBox *LeadTime = nullptr;
+    QLabel *Label14 = nullptr;
+    QLabel *Label20 = nullptr;
+    QSlider *BGLoopVol = nullptr;
+    QLabel *Label27 = nullptr;
+    QLabel *Label15 = nullptr;
+    QSpinBox *EndTime = nullptr;
+    QLabel *Label21 = nullptr;
+    QCheckBox *FadeUp = nullptr;
+    QCheckBox *FadeOut = nullptr;
+    QLabel *SelectedLoop = nullptr;
+    QPushButton *PlayStopLoop = nullptr;
+    QPushButton *StopLoop = nullptr;
+    QPushButton *LoadLoopFile = nullptr;
+    QMediaPlayer *LoopTest = nullptr;
+    QAudioOutput *LoopTestOutput = nullptr;
+    QString MoreLoopsAddress; // the page that offers more loops
+    void FillLoopList();
+    void BuiltInSoundsListViewSelectItem(QTreeWidgetItem *Item, bool Selected);
+    void UseBGLoopClick();
+    void PlayStopLoopClick();
+    void StopLoopClick();
+    void LoadLoopFileClick();
 
     // Step 6: where the package goes.
     QLineEdit *ProjectName = nullptr;
@@ -145,6 +185,7 @@ private:
     void CreateProjectControls();
     void CreateCompleteReportControls();
     void CreateEncodingChoices();
+    void CreateLoopControls();
 
     TPreviewBrowser *PreviewBrowser = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "audio/AudioVizualizator.h"
 #include "audio/SndRec.h"
 #include "wizard/MainWindow.h"
+#include "wizard/FormControls.h"
 #include "wizard/StepPanel.h"
 
 #include <QFileDialog>
@@ -27,14 +28,6 @@ QFont BoldFont(const QFont &base, int pixelHeight)
     font.setBold(true);
     font.setPixelSize(pixelHeight);
     return font;
-}
-
-QPushButton *MakeStepButton(QWidget *panel, const char *name, const char *text, QRect bounds)
-{
-    auto *button = new QPushButton(QString::fromLatin1(text), panel);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(bounds);
-    return button;
 }
 
 QRadioButton *MakeChoice(QWidget *panel, const char *name, const char *text, QRect bounds)
@@ -66,11 +59,11 @@ void TMainForm::CreateVoiceSourceControls()
     RecordButton->setChecked(true);
 
     QWidget *panel = Step1_SoundInput;
-    RecordBtn = MakeStepButton(panel, "RecordBtn", "Record", QRect(296, 24, 75, 23));
-    StopBtn = MakeStepButton(panel, "StopBtn", "Stop", QRect(296, 48, 75, 23));
-    PlayBtn = MakeStepButton(panel, "PlayBtn", "Play", QRect(296, 72, 75, 25));
-    ClearBtn = MakeStepButton(panel, "ClearBtn", "Clear", QRect(296, 160, 75, 23));
-    LoadBtn = MakeStepButton(panel, "LoadBtn", "Load...", QRect(296, 160, 75, 23));
+    RecordBtn = MakeButton(panel, "RecordBtn", "Record", QRect(296, 24, 75, 23));
+    StopBtn = MakeButton(panel, "StopBtn", "Stop", QRect(296, 48, 75, 23));
+    PlayBtn = MakeButton(panel, "PlayBtn", "Play", QRect(296, 72, 75, 25));
+    ClearBtn = MakeButton(panel, "ClearBtn", "Clear", QRect(296, 160, 75, 23));
+    LoadBtn = MakeButton(panel, "LoadBtn", "Load...", QRect(296, 160, 75, 23));
     LoadBtn->setFont(BoldFont(panel->font(), 11));
     LoadBtn->hide();
     FileNameLabel = new QLabel(QStringLiteral("Click Load to choose a file"), panel);

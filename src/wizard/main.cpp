@@ -2,6 +2,7 @@
 #include "wizard/Application.h"
 #include "wizard/MainWindow.h"
 #include "wizard/ProductInfo.h"
+#include "wizard/TempFiles.h"
 #include "wizard/cli/CommandLine.h"
 
 #include <QEvent>
@@ -71,6 +72,8 @@ int RunWizard(int argc, char **argv)
             form.installEventFilter(&reporter);
         form.show();
         status = app.exec();
+        // The window still exists: a file its player holds may stay behind.
+        DeleteTempFiles();
     }
     return status;
 }

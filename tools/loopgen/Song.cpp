@@ -8,9 +8,9 @@ namespace loopgen {
 
 namespace {
 
-// Loudness all twelve loops share, measured on the signal without its deep
-// bass (a rough ear weighting), and the ceiling their peaks stay under.
-constexpr double kTargetLevelDb = -19.5;
+// Loudness all twelve loops share (ear-weighted, see WeightedLevelDb) and
+// the ceiling their peaks stay under.
+constexpr double kTargetLevelDb = -17.0;
 constexpr double kCeiling = 0.93;
 
 uint64_t Mix(uint64_t a, uint64_t b)
@@ -200,9 +200,16 @@ std::vector<std::pair<std::string, double>> TSong::TrackLevels() const
 
 double WeightedLevelDb(const TBuffer &loop)
 {
-    TFilter weighting;
-    weighting.Set(100, 0.6);
-    const TBuffer weighted = ProcessLooped(loop, [&](double x) { return weighting.Process(x).High; });
+    // The broadcast loudness weighting, near enough: deep bass counts for
+    // little, presence above 1.5 kHz for 4 dB more.
+    TFilter lowCut, presence;
+    lowCut.Set(60, 0.5);
+    presence.Set(1500, 0.7);
+    const double shelf = std::pow(10.0, 4.0 / 20) - 1;
+    const TBuffer weighted = ProcessLooped(loop, [&](double x) {
+        const double y = lowCut.Process(x).High;
+        return y + shelf * presence.Process(y).High;
+    });
     double energy = 0;
     for (double sample : weighted)
         energy += sample * sample;

@@ -102,7 +102,7 @@ private:
 // Sets every loop to the same loudness and keeps its peaks below full scale.
 void MatchLevel(TBuffer &loop);
 
-// Level in dB of the loop without its deep bass, roughly as loud as it sounds.
+// Level in dB of the loop, weighted roughly as loud as it sounds.
 double WeightedLevelDb(const TBuffer &loop);
 
 } // namespace loopgen

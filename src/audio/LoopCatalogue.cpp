@@ -1,0 +1,53 @@
+#include "audio/LoopCatalogue.h"
+
+#include "audio/MP3Probe.h"
+
+#include <QFile>
+
+namespace {
+
+QString Numbered(const char *prefix, int number)
+{
+    return QStringLiteral(":/%1%2").arg(QLatin1String(prefix)).arg(number);
+}
+
+void OpenResource(QFile &resource)
+{
+    if (!resource.open(QIODevice::ReadOnly))
+        throw EResNotFound(QStringLiteral("Resource %1 not found").arg(resource.fileName().mid(2)));
+}
+
+} // namespace
+
+QString LoopSoundResource(int number)
+{
+    return Numbered("SOUND", number);
+}
+
+QString LoopNameResource(int number)
+{
+    return Numbered("NAME", number);
+}
+
+QString ReadLoopTitle(int number)
+{
+    QFile resource(LoopNameResource(number));
+    OpenResource(resource);
+    return QString::fromLatin1(resource.readAll());
+}
+
+QByteArray ReadLoopSound(int number)
+{
+    QFile resource(LoopSoundResource(number));
+    OpenResource(resource);
+    return resource.readAll();
+}
+
+QString LoopTimeText(int number)
+{
+    QFile resource(LoopSoundResource(number));
+    OpenResource(resource);
+    TMP3FrameInfo info;
+    const qint32 milliseconds = ProbeMP3Stream(resource, info);
+    return QString::number(milliseconds / 1000) + QStringLiteral(" seconds");
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// The built-in background loops. The program carries twelve, numbered 1 to
+// 12: the MP3 file as resource "SOUND<n>" and its title (plain 8-bit text,
+// the whole resource) as "NAME<n>". A list row's index is the number less one.
+
+#include "common/VwaError.h"
+
+#include <QByteArray>
+#include <QString>
+
+inline constexpr int kBuiltInLoopCount = 12;
+
+// A resource the program should carry is missing.
+VWA_DECLARE_ERROR(EResNotFound);
+
+QString LoopSoundResource(int number); // ":/SOUND<n>"
+QString LoopNameResource(int number);  // ":/NAME<n>"
+
+// The loop's title. Throws EResNotFound.
+QString ReadLoopTitle(int number);
+
+// The loop's whole MP3 file, as packages and the audition store it.
+// Throws EResNotFound.
+QByteArray ReadLoopSound(int number);
+
+// The loop's playing time as the step shows it: whole seconds (truncated)
+// followed by " seconds"; "0 seconds" when the probe finds no MP3 frames.
+// Throws EResNotFound.
+QString LoopTimeText(int number);

@@ -1,0 +1,19 @@
+#pragma once
+
+// Controls placed the way the window layout places them: named (tests and
+// the step switch find them by name) and at their layout position.
+
+#include <QPoint>
+#include <QRect>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+QCheckBox *MakeCheckBox(QWidget *parent, const char *name, const char *text, QRect bounds);
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const char *text, QRect bounds);
+
+// A label sized to its text, as an auto-sized label of the layout.
+QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, QPoint pos);
