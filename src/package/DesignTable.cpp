@@ -2,6 +2,9 @@
 
 #include "common/VwaError.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 
@@ -26,4 +29,27 @@ QSize DesignSize(int designIndex, int buttonIndex)
                             .arg(buttonIndex));
     const TDesignEntry &entry = kDesignTable[designIndex][buttonIndex];
     return {entry.Width, entry.Height};
+}
+
+namespace
+{
+
+int RoundWithin(double value, int minimum)
+{
+    // nearbyint rounds halves to even in the default rounding mode.
+    return static_cast<int>(std::clamp<double>(std::nearbyint(value), minimum, kMaxPlayerSize));
+}
+
+} // namespace
+
+int HeightForWidth(int width, QSize native)
+{
+    const double ratio = double(native.width()) / native.height();
+    return RoundWithin(width / ratio, kMinPlayerHeight);
+}
+
+int WidthForHeight(int height, QSize native)
+{
+    const double ratio = double(native.width()) / native.height();
+    return RoundWithin(ratio * height, kMinPlayerWidth);
 }

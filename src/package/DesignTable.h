@@ -10,3 +10,14 @@ inline constexpr int kDesignCount = 6;
 // writer gives the movie this stage; the style step keeps the typed size in
 // its proportions. Throws EVwaError for an index outside the table.
 QSize DesignSize(int designIndex, int buttonIndex);
+
+// Ranges of the size the user types for the player on the page.
+inline constexpr int kMinPlayerWidth = 10;
+inline constexpr int kMinPlayerHeight = 3;
+inline constexpr int kMaxPlayerSize = 100000;
+
+// The typed size keeps the native size's proportions: the other side of a
+// width or a height, rounded to the nearest integer (halves to even) and
+// kept within its range.
+int HeightForWidth(int width, QSize native);
+int WidthForHeight(int height, QSize native);

@@ -35,14 +35,14 @@ void WriteFileReplacing(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EFileCreateError(
+        throw EFCreateError(
             QStringLiteral("Cannot create file \"%1\": %2").arg(path, file.errorString()));
 }
 
 void CreateFolder(const QString &path)
 {
     if (!QDir().mkpath(path))
-        throw EFileCreateError(QStringLiteral("Cannot create folder \"%1\"").arg(path));
+        throw EFCreateError(QStringLiteral("Cannot create folder \"%1\"").arg(path));
 }
 
 void CopyFileReplacing(const QString &source, const QString &destination)
@@ -52,7 +52,7 @@ void CopyFileReplacing(const QString &source, const QString &destination)
                                QFile::encodeName(destination).toStdString(),
                                std::filesystem::copy_options::overwrite_existing, error);
     if (error)
-        throw EFileCreateError(
+        throw EFCreateError(
             QStringLiteral("Cannot copy \"%1\" to \"%2\": %3")
                 .arg(source, destination, QString::fromLocal8Bit(error.message().c_str())));
 }

@@ -7,7 +7,7 @@
 
 // A package file that could not be created or copied; the message names the
 // file and the reason.
-VWA_DECLARE_ERROR(EFileCreateError);
+VWA_DECLARE_ERROR(EFCreateError);
 
 // Joins a folder and a name with exactly one separator. Folder texts may use
 // either separator (a path typed the way another system writes it).

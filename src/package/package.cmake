@@ -2,6 +2,7 @@
 # page, the package writer and the project-name rule.
 target_sources(vwa_core PRIVATE
   PlayerSettings.h DesignTable.h DesignTable.cpp ColorText.h ColorText.cpp
+  PackageWriter.h PackageWriter.cpp
   TemplateText.h TemplateText.cpp PackageFile.h PackageFile.cpp
   SetupXml.h SetupXml.cpp EmbedCode.h EmbedCode.cpp WebAddresses.h
   ProjectName.h ProjectName.cpp)

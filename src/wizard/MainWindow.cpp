@@ -1,7 +1,7 @@
 #include "wizard/MainWindow.h"
 
 #include "audio/SndRec.h"
-
+#include "package/PackageWriter.h"
 #include "wizard/PreviewBrowser.h"
 #include "wizard/FormControls.h"
 #include "wizard/ProductInfo.h"
@@ -63,7 +63,10 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+}
 
 void TMainForm::CreateStepPanels()
 {
@@ -230,7 +233,13 @@ void TMainForm::ShowStep(int N)
         ShowVoiceSourceControls();
     if (N != 2)
         StopLoopClick(); // leaving the loop step ends its audition
+    if (N == 5) {
+        WritePlayerPackage(PreviewFolder(), false);
+        ShowFullPreview();
+    }
     NextButton->setText(Tr(N == 6 ? kSaveAllCaption : kNextCaption));
+    if (N == 7)
+        SaveProjectFiles();
     if (N == 1 || N == 2 || N == 4 || N == 5 || N == 7)
         NextButton->setEnabled(true);
 }

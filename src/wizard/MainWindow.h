@@ -1,9 +1,13 @@
 #pragma once
 
+#include "package/PlayerSettings.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 class QAudioOutput;
 class QCheckBox;
@@ -22,6 +26,7 @@ class QPushButton;
 class QRadioButton;
 class TAudioVizualizator;
 class TSoundRecorder;
+class TPackageWriter;
 class TPreviewBrowser;
 class TProgressWindow;
 class TStepPanel;
@@ -173,6 +178,16 @@ public:
     // Centres a window on its screen.
     static void CenterForm(QWidget *form);
 
+    // Player packages: the full preview written when step 5 is entered, the
+    // save when step 7 is entered, the removal of the last preview when the
+    // window goes (PackageSteps.cpp).
+    TPlayerSettings PlayerSettings() const; // the choices as the controls hold them
+    void WritePlayerPackage(const QString &ParentFolder, bool DesignOnly);
+    void SaveProjectFiles();
+    void ShowFullPreview();
+    void ShowScriptTag(const QString &tag);
+    void FormDestroy();
+
 private:
     // Step 1, voice source (VoiceSource.cpp).
     void CreateVoiceSourceControls();
@@ -188,4 +203,9 @@ private:
     void CreateLoopControls();
 
     TPreviewBrowser *PreviewBrowser = nullptr;
+
+    // Player packages (PackageSteps.cpp).
+    TPackageWriter &PackageWriter();
+    QString VoiceToEncode();
+    std::unique_ptr<TPackageWriter> Writer;
 };

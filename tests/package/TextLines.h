@@ -6,6 +6,13 @@
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 inline QByteArray ReadFile(const QString &path)
 {

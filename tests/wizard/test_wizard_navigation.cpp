@@ -1,6 +1,7 @@
 // The wizard window: step table, navigation rules and the error handler.
 
 #include "common/VwaError.h"
+#include "support/AudioFiles.h"
 #include "wizard/Application.h"
 #include "wizard/MainWindow.h"
 #include "wizard/PreviewBrowser.h"
@@ -21,6 +22,9 @@ class TestWizardNavigation : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TMainForm> Form;
+    // Step 5 puts this voice into the preview package.
+    QTemporaryDir Work;
+    QString Voice;
 
     QStringList VisibleStepPanels() const
     {
@@ -43,9 +47,16 @@ class TestWizardNavigation : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        Voice = Work.filePath(QStringLiteral("voice.wav"));
+        QVERIFY(WriteToneWav(Voice, 48000, 1, 0.5));
+    }
+
     void init()
     {
         Form = std::make_unique<TMainForm>();
+        Form->SelectedVoiceFile = Voice;
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     }
@@ -283,6 +294,11 @@ private slots:
 
 int main(int argc, char **argv)
 {
+    // Previews go to a temporary folder of this test's own, and step 7 saves
+    // into a desktop folder of its own.
+    QTemporaryDir runtime, home;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qputenv("HOME", QFile::encodeName(home.path()));
     TApplication app(argc, argv);
     TestWizardNavigation test;
     return QTest::qExec(&test, argc, argv);

@@ -415,6 +415,16 @@ void SetupFunctions(TB &b)
              [](TB &t) { t.Return(Var("values").At(Var("n"))); });
         f.Return("");
     });
+    // The jump address as typed: the wizard writes '"', '<', '>' and '&' in
+    // setup.xml as entities, so that the file stays well-formed.
+    Define(b, "xmlText", {"text"}, [](TB &f) {
+        const std::pair<const char *, const char *> entities[] = {
+            {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
+        TExpr text = Var("text");
+        for (const auto &[entity, character] : entities)
+            text = text.Call("split", {entity}).Call("join", {character});
+        f.Return(text);
+    });
     Define(b, "colourSetting", {"value"}, [](TB &f) {
         f.Local("rgb", Call("parseInt", {Var("value").Call("substr", {2}), 16}));
         f.If(Var("value")["length"] != 8 || Var("value").Call("substr", {0, 2}) != "0x"
@@ -441,7 +451,7 @@ void SetupFunctions(TB &b)
         f.Set("fadeOut", Call("textSetting", {v, 12}) == "1");
         f.Set("fadeUp", Call("textSetting", {v, 13}) == "1");
         f.Set("endTime", Call("setting", {v, 14, 3000, 0, 600000}));
-        f.Set("jumpUrl", Call("textSetting", {v, 15}));
+        f.Set("jumpUrl", Call("xmlText", {Call("textSetting", {v, 15})}));
         f.Set("fadeTime", Call("setting", {v, 16, 5000, 0, 600000}));
         f.Set("designOnly", Call("textSetting", {v, 17}) != "1");
         f.If(Var("designOnly"), [](TB &t) { t.Set("ready", Bool(true)); },

@@ -116,7 +116,7 @@ TEST(EmbedCode, UnwritableFolderRaisesAnErrorNamingTheFile)
         WriteEmbedFiles(page, QStringLiteral("Promo/VantorWebAudio.swf"), QStringLiteral("1"),
                         QStringLiteral("1"));
         FAIL() << "no error";
-    } catch (const EFileCreateError &e) {
+    } catch (const EFCreateError &e) {
         EXPECT_TRUE(e.Message().contains(page)) << e.Message().toStdString();
     }
 }

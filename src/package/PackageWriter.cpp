@@ -1,0 +1,170 @@
+#include "package/PackageWriter.h"
+
+#include "audio/MP3Probe.h"
+#include "common/TempDir.h"
+#include "package/DesignTable.h"
+#include "package/EmbedCode.h"
+#include "package/PackageFile.h"
+#include "package/ProjectName.h"
+#include "package/SetupXml.h"
+#include "swf/swffmt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+
+QByteArray ResourceBytes(const QString &name)
+{
+    QFile file(QStringLiteral(":/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EVwaError(QStringLiteral("The built-in resource \"%1\" is missing").arg(name));
+    return file.readAll();
+}
+
+// The project name becomes a folder inside the given one: a name that would
+// lead elsewhere is refused before anything is written.
+QString PackageFolder(const QString &parentFolder, const QString &projectName)
+{
+    const QString problem = ProjectNameProblem(projectName);
+    if (!problem.isEmpty())
+        throw EVwaError(problem);
+    return JoinPath(parentFolder, projectName);
+}
+
+QString Name(const char *fileName)
+{
+    return QLatin1String(fileName);
+}
+
+} // namespace
+
+QString PreviewFolder()
+{
+    return GetTempDir() + QStringLiteral("vnw_preview");
+}
+
+QString SamplePageName(const QString &projectName)
+{
+    return QStringLiteral("VantorWebAudio-") + projectName + QStringLiteral(".html");
+}
+
+void SetMovieStageSize(const QString &fileName, int width, int height)
+{
+    TSWFFile movie(fileName);
+    movie.SetStageSize(fileName, width, height);
+}
+
+TPackageWriter::TPackageWriter(QStringList &packageFiles, QString &samplePagePath,
+                               TPackageServices services)
+    : PackageFiles(packageFiles), SamplePagePath(samplePagePath), Services(std::move(services))
+{
+}
+
+void TPackageWriter::WritePlayerPackage(const TPlayerSettings &settings,
+                                        const QString &parentFolder, bool designOnly)
+{
+    PackageFiles.clear();
+    const QString packageFolder = PackageFolder(parentFolder, settings.ProjectName);
+    CreateFolder(packageFolder);
+    if (settings.DesignIndex < 0)
+        return;
+
+    const QString movie = JoinPath(packageFolder, Name(kMovieFileName));
+    WriteFileReplacing(movie, ResourceBytes(QStringLiteral("ALL_SIX_PLAYERS")));
+    PackageFiles << movie;
+    // The stage gets the design's native size; the size the user typed
+    // reaches only the embed code.
+    const QSize stage = DesignSize(settings.DesignIndex, settings.ButtonIndex);
+    SetMovieStageSize(movie, stage.width(), stage.height());
+
+    WriteSetupXml(settings, JoinPath(packageFolder, Name(kSetupFileName)), designOnly);
+    if (!designOnly)
+        WriteEmbedFiles(settings, JoinPath(parentFolder, SamplePageName(settings.ProjectName)),
+                        settings.ProjectName + QLatin1Char('/') + Name(kMovieFileName), true);
+}
+
+void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QString &fileName,
+                                   bool designOnly)
+{
+    const QString folder = FolderOf(fileName);
+    const QString voiceFile = folder + Name(kVoiceFileName);
+    const QString loopFile = settings.UseBGLoop ? folder + Name(kLoopFileName) : QString();
+
+    TSetupAudio audio;
+    if (!designOnly) {
+        if (!loopFile.isEmpty())
+            PackageFiles << loopFile;
+        // The voice always goes through the encoder, an MP3 too, so the
+        // package has the bit rate, sample rate and channels chosen.
+        Services.EncodeToMP3(Services.SaveRecording(), voiceFile);
+        PackageFiles << voiceFile;
+        TMP3FrameInfo info;
+        audio.AudioTimeMs = ProbeMP3File(voiceFile, info);
+        audio.AudioPath = QFileInfo(voiceFile).fileName();
+        if (!loopFile.isEmpty()) {
+            audio.LoopPath = QFileInfo(loopFile).fileName();
+            // With the loop on but none chosen, setup.xml names the loop
+            // file and no loop is written.
+            if (settings.SelectedLoopIndex >= 0)
+                WriteFileReplacing(loopFile, ResourceBytes(QStringLiteral("SOUND%1").arg(
+                                                 settings.SelectedLoopIndex + 1)));
+        }
+    }
+    WriteFileReplacing(fileName, FillSetupXml(settings, audio, designOnly));
+    PackageFiles << fileName;
+}
+
+void TPackageWriter::WriteEmbedFiles(const TPlayerSettings &settings, const QString &pageFileName,
+                                     const QString &movieRef, bool rememberFiles)
+{
+    const TEmbedFiles files =
+        ::WriteEmbedFiles(pageFileName, movieRef, settings.WidthText, settings.HeightText);
+    if (rememberFiles)
+        PackageFiles << files.ScriptPath << files.PagePath;
+    if (Services.ShowScriptTag)
+        Services.ShowScriptTag(files.ScriptTag);
+    if (rememberFiles)
+        SamplePagePath = pageFileName;
+}
+
+void TPackageWriter::SaveProjectFiles(const TPlayerSettings &settings, const QString &projectFolder)
+{
+    // Saving follows a full preview package; without its page that write
+    // failed, and a copy of its remains would be no player.
+    const bool complete = std::any_of(PackageFiles.cbegin(), PackageFiles.cend(),
+                                      [](const QString &f) { return f.endsWith(".html"); });
+    if (!complete)
+        throw EVwaError(QStringLiteral(
+            "The preview of the player was not completed, so there is nothing to save. "
+            "Go back to the preview step to make it again."));
+
+    const QString packageFolder = PackageFolder(projectFolder, settings.ProjectName);
+    CreateFolder(packageFolder);
+    for (const QString &file : PackageFiles) {
+        if (file.endsWith(QLatin1String(".html"))) {
+            // The page and script are made again for the current name; the
+            // script comes before the page and so replaces its copy.
+            WriteEmbedFiles(settings, JoinPath(projectFolder, SamplePageName(settings.ProjectName)),
+                            settings.ProjectName + QLatin1Char('\\') + Name(kMovieFileName), false);
+            continue;
+        }
+        // A loop listed but never written (loop on, none chosen) has nothing
+        // to copy; every other file must arrive.
+        if (!QFileInfo::exists(file) && QFileInfo(file).fileName() == Name(kLoopFileName))
+            continue;
+        CopyFileReplacing(file, JoinPath(packageFolder, QFileInfo(file).fileName()));
+    }
+}
+
+void TPackageWriter::DeletePackageFiles(const QString &previewFolder)
+{
+    for (const QString &file : PackageFiles)
+        QFile::remove(file);
+    QDir dir;
+    if (!PackageFiles.isEmpty())
+        dir.rmdir(QFileInfo(PackageFiles.first()).path());
+    dir.rmdir(previewFolder);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "package/PlayerSettings.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// What a full package needs from outside the core. The wizard passes its
+// recorder and its encoder with the progress window; the command line passes
+// the voice file it was given and the encoder with progress on the terminal.
+struct TPackageServices {
+    // Stops the recorder and gives the sound file to encode: the recording,
+    // or the WAV or MP3 file the user loaded.
+    std::function<QString()> SaveRecording;
+    // Encodes the source into the MP3 destination with the chosen bit rate,
+    // sample rate and channels; returns when the encoder has finished and
+    // throws when it failed.
+    std::function<void(const QString &source, const QString &destination)> EncodeToMP3;
+    // Shows the script tag of the embed code just written (the wizard's
+    // memo; the command line prints it). May be empty.
+    std::function<void(const QString &scriptTag)> ShowScriptTag;
+};
+
+// The folder every preview package of the wizard is written into, inside the
+// user's private temporary folder.
+QString PreviewFolder();
+
+// Writes player packages and keeps the record of the last one: PackageFiles
+// (every file written, in writing order; the movie first) and SamplePagePath
+// (the sample page of the last full package). The record lives in the
+// caller (the wizard's window fields), the writer updates it.
+//
+// A full package in ParentFolder: the folder named after the project holds
+// VantorWebAudio.swf, the loop (when used), the voice, setup.xml and
+// VantorWebAudio.js; the sample page "VantorWebAudio-<name>.html" lies
+// beside that folder. A design-only package (the style step's preview) is
+// the movie and setup.xml alone.
+class TPackageWriter
+{
+  public:
+    TPackageWriter(QStringList &packageFiles, QString &samplePagePath, TPackageServices services);
+
+    // Writes a package into ParentFolder; a full one encodes the voice.
+    // Errors propagate; what was written before them stays listed.
+    void WritePlayerPackage(const TPlayerSettings &settings, const QString &parentFolder,
+                            bool designOnly);
+
+    // Saving: copies the last full package into the project folder and
+    // writes its page and script there again under the current project name.
+    // Nothing is encoded again; the record is left as it was.
+    void SaveProjectFiles(const TPlayerSettings &settings, const QString &projectFolder);
+
+    // The exit clean-up: deletes the listed files, then the package folder
+    // of the first one and the preview folder when they are left empty.
+    // Failures are ignored.
+    void DeletePackageFiles(const QString &previewFolder);
+
+    // The steps of a package write, in the order it runs them.
+    void WriteSetupXml(const TPlayerSettings &settings, const QString &fileName, bool designOnly);
+    void WriteEmbedFiles(const TPlayerSettings &settings, const QString &pageFileName,
+                         const QString &movieRef, bool rememberFiles);
+
+  private:
+    QStringList &PackageFiles;
+    QString &SamplePagePath;
+    TPackageServices Services;
+};
+
+// Gives the movie file the stage width x height (pixels), saving it in place.
+void SetMovieStageSize(const QString &fileName, int width, int height);
+
+// The sample page's file name for a project: "VantorWebAudio-<name>.html".
+QString SamplePageName(const QString &projectName);

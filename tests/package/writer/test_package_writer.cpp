@@ -1,0 +1,300 @@
+// The package writer with the real encoder, probe and movie rewrite: what a
+// preview write leaves in the preview folder, what saving copies into the
+// project folder, and the clean-up at exit.
+
+#include "audio/MP3Encoder.h"
+#include "audio/MP3Probe.h"
+#include "package/PackageFile.h"
+#include "package/PackageWriter.h"
+#include "package/TextLines.h"
+#include "support/AudioFiles.h"
+#include "swf/swffmt.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QByteArray Resource(const QString &name)
+{
+    return ReadFile(QStringLiteral(":/") + name);
+}
+
+// A writer as the wizard has it, with a recorder that hands over a short
+// tone and the real encoder at the wizard's start choices.
+class PackageWriterTest : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Root.isValid());
+        Voice = Root.filePath(QStringLiteral("voice.wav"));
+        ASSERT_TRUE(WriteToneWav(Voice, 48000, 1, 1.5));
+        Preview = Root.filePath(QStringLiteral("vnw_preview"));
+        TPackageServices services;
+        services.SaveRecording = [this] {
+            ++Recordings;
+            return Voice;
+        };
+        services.EncodeToMP3 = [this](const QString &source, const QString &destination) {
+            Encodings << source + QStringLiteral(" -> ") + destination;
+            TLameExeEncoder encoder;
+            encoder.SourceFile = source;
+            encoder.TargetFile = destination;
+            encoder.Encode();
+        };
+        services.ShowScriptTag = [this](const QString &tag) { ShownTags << tag; };
+        Writer = std::make_unique<TPackageWriter>(PackageFiles, SamplePagePath, services);
+    }
+
+    QString InPreview(const QString &relative) const
+    {
+        return Preview + QLatin1Char('/') + relative;
+    }
+
+    QTemporaryDir Root;
+    QString Voice;
+    QString Preview;
+    QStringList PackageFiles;
+    QString SamplePagePath;
+    int Recordings = 0;
+    QStringList Encodings;
+    QStringList ShownTags;
+    std::unique_ptr<TPackageWriter> Writer;
+};
+
+} // namespace
+
+TEST_F(PackageWriterTest, FullPackageWithLoopOnButNoneChosen)
+{
+    TPlayerSettings settings;
+    settings.UseBGLoop = true;
+    Writer->WritePlayerPackage(settings, Preview, false);
+
+    // Movie, loop, voice, setup.xml, script, page: the loop is listed but,
+    // with no loop chosen, not written.
+    EXPECT_EQ(PackageFiles,
+              QStringList({InPreview(QStringLiteral("Project1/VantorWebAudio.swf")),
+                           InPreview(QStringLiteral("Project1/VantorWebAudio-loop.mp3")),
+                           InPreview(QStringLiteral("Project1/VantorWebAudio.mp3")),
+                           InPreview(QStringLiteral("Project1/setup.xml")),
+                           InPreview(QStringLiteral("Project1/VantorWebAudio.js")),
+                           InPreview(QStringLiteral("VantorWebAudio-Project1.html"))}));
+    EXPECT_FALSE(QFileInfo::exists(PackageFiles[1]));
+    EXPECT_EQ(SamplePagePath, PackageFiles[5]);
+    EXPECT_EQ(Recordings, 1);
+    EXPECT_EQ(Encodings, QStringList{Voice + QStringLiteral(" -> ") + PackageFiles[2]});
+    EXPECT_EQ(ShownTags,
+              QStringList{QStringLiteral("<script language='JavaScript' src='Project1/"
+                                         "VantorWebAudio.js' type='text/javascript'></script>")});
+
+    // setup.xml names both files and carries the voice's measured length.
+    TMP3FrameInfo info;
+    const qint32 voiceMs = ProbeMP3File(PackageFiles[2], info);
+    EXPECT_NEAR(voiceMs, 1500, 150); // whole frames, with the encoder's padding
+    const QStringList xml = CrLfLines(ReadFile(PackageFiles[3]));
+    ASSERT_EQ(xml.size(), 18);
+    EXPECT_EQ(xml[5], QStringLiteral("<5.AudioPath param=\"VantorWebAudio.mp3\"/>"));
+    EXPECT_EQ(xml[6], QStringLiteral("<6.LoopPath param=\"VantorWebAudio-loop.mp3\"/>"));
+    EXPECT_EQ(xml[7], QStringLiteral("<7.AudioLenght param=\"%1\"/>").arg(voiceMs));
+    EXPECT_EQ(xml[17], QStringLiteral("<17.ChangePaths=\"1\">"));
+}
+
+TEST_F(PackageWriterTest, LoopOffWritesNoLoop)
+{
+    Writer->WritePlayerPackage(TPlayerSettings{}, Preview, false);
+    EXPECT_EQ(PackageFiles.size(), 5);
+    EXPECT_FALSE(PackageFiles.join(QLatin1Char('\n')).contains(QStringLiteral("loop")));
+    EXPECT_EQ(CrLfLines(ReadFile(InPreview(QStringLiteral("Project1/setup.xml"))))[6],
+              QStringLiteral("<6.LoopPath param=\"\"/>"));
+}
+
+// The style step's preview: movie and setup.xml only, no recording touched.
+TEST_F(PackageWriterTest, DesignOnlyPackageIsMovieAndConfiguration)
+{
+    TPlayerSettings settings;
+    settings.UseBGLoop = true;
+    settings.SelectedLoopIndex = 2;
+    Writer->WritePlayerPackage(settings, Preview, true);
+    EXPECT_EQ(PackageFiles, QStringList({InPreview(QStringLiteral("Project1/VantorWebAudio.swf")),
+                                         InPreview(QStringLiteral("Project1/setup.xml"))}));
+    EXPECT_EQ(QDir(InPreview(QStringLiteral("Project1"))).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(Recordings, 0);
+    EXPECT_TRUE(Encodings.isEmpty());
+    EXPECT_TRUE(ShownTags.isEmpty());
+    EXPECT_TRUE(SamplePagePath.isEmpty());
+}
+
+TEST_F(PackageWriterTest, NoDesignSelectedMakesOnlyTheFolder)
+{
+    TPlayerSettings settings;
+    settings.DesignIndex = -1;
+    PackageFiles << QStringLiteral("earlier");
+    Writer->WritePlayerPackage(settings, Preview, false);
+    EXPECT_TRUE(PackageFiles.isEmpty());
+    EXPECT_TRUE(QDir(InPreview(QStringLiteral("Project1"))).isEmpty());
+    EXPECT_EQ(Recordings, 0);
+}
+
+struct TStageCase {
+    int Design; // 1..6
+    int Buttons;
+    int Width;
+    int Height;
+};
+
+class MovieStageTest : public PackageWriterTest, public testing::WithParamInterface<TStageCase>
+{
+};
+
+// The movie's stage is the design's native size whatever size was typed;
+// everything else of the movie is the built-in one.
+TEST_P(MovieStageTest, IsTheNativeSize)
+{
+    TPlayerSettings settings;
+    settings.DesignIndex = GetParam().Design - 1;
+    settings.ButtonIndex = GetParam().Buttons == 1 ? 0 : 1;
+    settings.WidthText = QStringLiteral("300");
+    settings.HeightText = QStringLiteral("77");
+    Writer->WritePlayerPackage(settings, Preview, true);
+    TSWFFile movie(PackageFiles[0]);
+    EXPECT_EQ(movie.StageWidth(), uint32_t(GetParam().Width));
+    EXPECT_EQ(movie.StageHeight(), uint32_t(GetParam().Height));
+    const QString original = Root.filePath(QStringLiteral("original.swf"));
+    WriteFileReplacing(original, Resource(QStringLiteral("ALL_SIX_PLAYERS")));
+    TSWFFile builtIn(original);
+    EXPECT_EQ(movie.Header()[0], builtIn.Header()[0]);
+    EXPECT_EQ(movie.Version(), builtIn.Version());
+    EXPECT_EQ(movie.Body().mid(movie.RectSize()), builtIn.Body().mid(builtIn.RectSize()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, MovieStageTest,
+                         testing::Values(TStageCase{1, 1, 40, 40}, TStageCase{1, 3, 100, 40},
+                                         TStageCase{2, 1, 40, 40}, TStageCase{2, 3, 110, 40},
+                                         TStageCase{3, 3, 100, 40}, TStageCase{4, 1, 40, 40},
+                                         TStageCase{4, 3, 120, 40}, TStageCase{5, 3, 100, 40},
+                                         TStageCase{6, 1, 40, 40}, TStageCase{6, 3, 120, 40}));
+
+TEST_F(PackageWriterTest, SecondWriteReplacesEveryFile)
+{
+    TPlayerSettings settings;
+    Writer->WritePlayerPackage(settings, Preview, false);
+    const QStringList first = PackageFiles;
+    for (const QString &file : first)
+        WriteFileReplacing(file, "stale");
+
+    settings.Color = 0x123456;
+    Writer->WritePlayerPackage(settings, Preview, false);
+    EXPECT_EQ(PackageFiles, first);
+    for (const QString &file : PackageFiles)
+        EXPECT_NE(ReadFile(file), QByteArray("stale")) << file.toStdString();
+    EXPECT_EQ(CrLfLines(ReadFile(PackageFiles[2]))[2],
+              QStringLiteral("<2.Color param=\"0x563412\"/>"));
+    EXPECT_EQ(Recordings, 2); // the voice is encoded again each time
+}
+
+// Saving copies the preview under the current project name, which may differ
+// from the one the preview was written under, and makes page and script anew.
+TEST_F(PackageWriterTest, SaveUnderAnotherNameThanThePreview)
+{
+    TPlayerSettings settings;
+    Writer->WritePlayerPackage(settings, Preview, false);
+    const QStringList preview = PackageFiles;
+    ShownTags.clear();
+
+    const QString sites = Root.filePath(QStringLiteral("Sites"));
+    settings.ProjectName = QStringLiteral("Promo");
+    Writer->SaveProjectFiles(settings, sites + QLatin1Char('/'));
+
+    const QDir promo(sites + QStringLiteral("/Promo"));
+    EXPECT_EQ(
+        promo.entryList(QDir::Files, QDir::Name),
+        QStringList({QStringLiteral("VantorWebAudio.js"), QStringLiteral("VantorWebAudio.mp3"),
+                     QStringLiteral("VantorWebAudio.swf"), QStringLiteral("setup.xml")}));
+    for (int i : {0, 1, 2})
+        EXPECT_EQ(ReadFile(promo.filePath(QFileInfo(preview[i]).fileName())), ReadFile(preview[i]));
+    const QString tag =
+        QStringLiteral("<script language='JavaScript' src='Promo/VantorWebAudio.js' "
+                       "type='text/javascript'></script>");
+    EXPECT_EQ(ShownTags, QStringList{tag});
+    EXPECT_EQ(CrLfLines(ReadFile(sites + QStringLiteral("/VantorWebAudio-Promo.html")))[4], tag);
+    EXPECT_TRUE(ReadFile(promo.filePath(QStringLiteral("VantorWebAudio.js")))
+                    .contains("value=\"Promo/VantorWebAudio.swf\""));
+    // The record still describes the preview.
+    EXPECT_EQ(PackageFiles, preview);
+    EXPECT_EQ(SamplePagePath, preview[4]);
+    EXPECT_EQ(Recordings, 1);
+
+    // Saving again replaces every file without a question.
+    WriteFileReplacing(promo.filePath(QStringLiteral("setup.xml")), "stale");
+    Writer->SaveProjectFiles(settings, sites);
+    EXPECT_EQ(ReadFile(promo.filePath(QStringLiteral("setup.xml"))), ReadFile(preview[2]));
+}
+
+TEST_F(PackageWriterTest, SaveSkipsTheLoopThatWasNeverChosen)
+{
+    TPlayerSettings settings;
+    settings.UseBGLoop = true;
+    Writer->WritePlayerPackage(settings, Preview, false);
+    const QString sites = Root.filePath(QStringLiteral("Sites"));
+    Writer->SaveProjectFiles(settings, sites);
+    EXPECT_EQ(QDir(sites + QStringLiteral("/Project1")).entryList(QDir::Files).size(), 4);
+    EXPECT_TRUE(QFileInfo::exists(sites + QStringLiteral("/VantorWebAudio-Project1.html")));
+}
+
+// A save that cannot deliver a working player says so instead of reporting
+// a package that is not there.
+TEST_F(PackageWriterTest, SaveFailuresAreReported)
+{
+    TPlayerSettings settings;
+    const QString sites = Root.filePath(QStringLiteral("Sites"));
+    // Only a design-only preview so far: there is no full package to save.
+    Writer->WritePlayerPackage(settings, Preview, true);
+    EXPECT_THROW(Writer->SaveProjectFiles(settings, sites), EVwaError);
+
+    // A voice lost from the preview is not silently left out.
+    Writer->WritePlayerPackage(settings, Preview, false);
+    QFile::remove(PackageFiles[1]);
+    EXPECT_THROW(Writer->SaveProjectFiles(settings, sites), EFCreateError);
+}
+
+TEST_F(PackageWriterTest, EncoderFailureStopsBeforeTheConfiguration)
+{
+    // The recording went missing: the encoder has nothing to read.
+    Voice = Root.filePath(QStringLiteral("missing.wav"));
+    EXPECT_THROW(Writer->WritePlayerPackage(TPlayerSettings{}, Preview, false), EVwaError);
+    EXPECT_EQ(PackageFiles, QStringList{InPreview(QStringLiteral("Project1/VantorWebAudio.swf"))});
+    EXPECT_FALSE(QFileInfo::exists(InPreview(QStringLiteral("Project1/setup.xml"))));
+    EXPECT_TRUE(SamplePagePath.isEmpty());
+}
+
+TEST_F(PackageWriterTest, UnwritableFolderIsAFileCreationError)
+{
+    const QString blocked = Root.filePath(QStringLiteral("blocked"));
+    WriteFileReplacing(blocked, "a file where the folder should be");
+    EXPECT_THROW(Writer->WritePlayerPackage(TPlayerSettings{}, blocked, true), EFCreateError);
+}
+
+// At exit the last preview goes, its folders too; a package written earlier
+// under another name stays.
+TEST_F(PackageWriterTest, ExitCleanUpRemovesTheLastPreview)
+{
+    TPlayerSettings settings;
+    settings.ProjectName = QStringLiteral("Earlier");
+    Writer->WritePlayerPackage(settings, Preview, true);
+    settings.ProjectName = QStringLiteral("Project1");
+    settings.UseBGLoop = true;
+    Writer->WritePlayerPackage(settings, Preview, false);
+
+    Writer->DeletePackageFiles(Preview);
+    EXPECT_EQ(QDir(Preview).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Earlier")});
+
+    QDir(Preview + QStringLiteral("/Earlier")).removeRecursively();
+    Writer->WritePlayerPackage(settings, Preview, false);
+    Writer->DeletePackageFiles(Preview);
+    EXPECT_FALSE(QFileInfo::exists(Preview));
+}

@@ -1,0 +1,193 @@
+// `VantorWebAudio make`, run as a user runs it: a separate process with the
+// real encoder.
+
+#include "common/TempDir.h"
+#include "package/TextLines.h"
+#include "support/AudioFiles.h"
+#include "support/RunProgram.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class MakeVerbTest : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Root.isValid());
+        Voice = Root.filePath(QStringLiteral("voice message.wav"));
+        ASSERT_TRUE(WriteToneWav(Voice, 48000, 1, 1.0));
+        Out = Root.filePath(QStringLiteral("Sites"));
+    }
+
+    TProgramRun Make(const QStringList &options) const
+    {
+        return RunProgram(QStringList{QStringLiteral("make"), QStringLiteral("--voice"), Voice,
+                                      QStringLiteral("--out"), Out} +
+                          options);
+    }
+
+    QStringList Script(const QString &name) const
+    {
+        return CrLfLines(
+            ReadFile(Out + QLatin1Char('/') + name + QStringLiteral("/VantorWebAudio.js")));
+    }
+
+    QTemporaryDir Root;
+    QString Voice;
+    QString Out;
+};
+
+} // namespace
+
+TEST_F(MakeVerbTest, MakesThePackageAndPrintsTheScriptTag)
+{
+    ASSERT_TRUE(WriteToneWav(Voice, 44100, 2, 1.0));
+    const TProgramRun run =
+        Make({QStringLiteral("--name"), QStringLiteral("Promo"), QStringLiteral("--design"),
+              QStringLiteral("4"), QStringLiteral("--color"), QStringLiteral("#ff8000"),
+              QStringLiteral("--autoplay"), QStringLiteral("--jump-url"),
+              QStringLiteral("http://example.com/?a=1&b=2"), QStringLiteral("--lead-time"),
+              QStringLiteral("5"), QStringLiteral("--fade-out"), QStringLiteral("--bitrate"),
+              QStringLiteral("128"), QStringLiteral("--sample-rate"), QStringLiteral("44100"),
+              QStringLiteral("--stereo")});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, QStringLiteral("<script language='JavaScript' src='Promo/VantorWebAudio.js' "
+                                      "type='text/javascript'></script>\n"));
+    EXPECT_EQ(
+        QDir(Out + QStringLiteral("/Promo")).entryList(QDir::Files, QDir::Name),
+        QStringList({QStringLiteral("VantorWebAudio.js"), QStringLiteral("VantorWebAudio.mp3"),
+                     QStringLiteral("VantorWebAudio.swf"), QStringLiteral("setup.xml")}));
+    EXPECT_TRUE(ReadFile(Out + QStringLiteral("/VantorWebAudio-Promo.html"))
+                    .contains(run.Out.trimmed().toUtf8()));
+
+    const QStringList xml = CrLfLines(ReadFile(Out + QStringLiteral("/Promo/setup.xml")));
+    ASSERT_EQ(xml.size(), 18);
+    EXPECT_EQ(xml[0], QStringLiteral("<0.Design param=\"4\"/>"));
+    EXPECT_EQ(xml[2], QStringLiteral("<2.Color param=\"0xFF8000\"/>"));
+    EXPECT_EQ(xml[3], QStringLiteral("<3.Autoplay param=\"1\"/>"));
+    EXPECT_EQ(xml[11], QStringLiteral("<11.LeadTime param=\"5000\"/>"));
+    EXPECT_EQ(xml[12], QStringLiteral("<12.AudioFadeOut param=\"1\"/>"));
+    EXPECT_EQ(xml[15], QStringLiteral("<15.URL param=\"http://example.com/?a=1&amp;b=2\"/>"));
+
+    const TMediaFacts voice = ProbeWithFFprobe(Out + QStringLiteral("/Promo/VantorWebAudio.mp3"));
+    EXPECT_EQ(voice.SampleRate, 44100) << voice.Error.toStdString();
+    EXPECT_EQ(voice.Channels, 2);
+    EXPECT_NEAR(voice.Seconds, 1.0, 0.1);
+
+    // The preview it was made in is gone.
+    EXPECT_TRUE(QDir(GetTempDir()).entryList({QStringLiteral("make-*")}, QDir::Dirs).isEmpty());
+}
+
+struct TSizeCase {
+    const char *Name;
+    QStringList Options;
+    const char *Width;
+    const char *Height;
+};
+
+class MakeSizeTest : public MakeVerbTest, public testing::WithParamInterface<TSizeCase>
+{
+};
+
+// The size on the page follows the wizard: 150 x 60 at start, a new button
+// count makes the width follow the height, a typed side makes the other
+// follow in the design's proportions.
+TEST_P(MakeSizeTest, WritesTheWizardsSize)
+{
+    const TProgramRun run = Make(GetParam().Options);
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const QStringList script = Script(QStringLiteral("Project1"));
+    ASSERT_EQ(script.size(), 8);
+    EXPECT_TRUE(script[0].endsWith(
+        QStringLiteral(" width=\"%1\" height=\"%2\">');")
+            .arg(QLatin1String(GetParam().Width), QLatin1String(GetParam().Height))))
+        << script[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, MakeSizeTest,
+    testing::Values(TSizeCase{"defaults", {}, "150", "60"},
+                    TSizeCase{"one button", {"--buttons", "1"}, "60", "60"},
+                    TSizeCase{"width", {"--width", "200"}, "200", "80"},
+                    TSizeCase{"height", {"--design", "4", "--height", "50"}, "150", "50"},
+                    TSizeCase{"both", {"--width", "333", "--height", "44"}, "333", "44"}),
+    [](const testing::TestParamInfo<TSizeCase> &param) {
+        return QString::fromLatin1(param.param.Name)
+            .replace(QLatin1Char(' '), QLatin1Char('_'))
+            .toStdString();
+    });
+
+struct TUsageCase {
+    const char *Name;
+    QStringList Options;
+    const char *Message;
+};
+
+class MakeUsageTest : public MakeVerbTest, public testing::WithParamInterface<TUsageCase>
+{
+};
+
+// A bad option or value is a usage error (status 2) with a message naming
+// it, and nothing is written.
+TEST_P(MakeUsageTest, IsRefusedWithStatus2)
+{
+    const TProgramRun run = Make(GetParam().Options);
+    EXPECT_EQ(run.Status, 2) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.startsWith(QStringLiteral("VantorWebAudio make: ")));
+    EXPECT_TRUE(run.Err.contains(QLatin1String(GetParam().Message))) << run.Err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, MakeUsageTest,
+    testing::Values(
+        TUsageCase{"design", {"--design", "7"}, "--design must be a whole number from 1 to 6"},
+        TUsageCase{"design_text", {"--design", "two"}, "--design"},
+        TUsageCase{"buttons", {"--buttons", "2"}, "--buttons must be one of 1, 3"},
+        TUsageCase{"colour", {"--color", "red"}, "--color must be #RRGGBB"},
+        TUsageCase{"colour_short", {"--color", "#FF800"}, "--color must be #RRGGBB"},
+        TUsageCase{"name_colon", {"--name", "my:project"}, "cannot be used in project name"},
+        TUsageCase{"name_dots", {"--name", ".."}, "Project Name cannot be \"..\""},
+        TUsageCase{"name_empty", {"--name", ""}, "cannot be blank"},
+        TUsageCase{"loop", {"--loop", "13"}, "--loop"},
+        TUsageCase{"volume", {"--bg-volume", "101"}, "--bg-volume"},
+        TUsageCase{"lead", {"--lead-time", "-1"}, "--lead-time"},
+        TUsageCase{"width", {"--width", "9"}, "--width"},
+        TUsageCase{"bitrate", {"--bitrate", "96"}, "--bitrate must be one of 8, 16"},
+        TUsageCase{"rate", {"--sample-rate", "32000"}, "--sample-rate"},
+        TUsageCase{"jump", {"--jump-url", "http://a/\nb"}, "--jump-url"},
+        TUsageCase{"unknown", {"--colour", "#FFFFFF"}, "colour"},
+        TUsageCase{"extra", {"stray"}, "stray"}),
+    [](const testing::TestParamInfo<TUsageCase> &param) { return std::string(param.param.Name); });
+
+TEST_F(MakeVerbTest, MissingVoiceOrFolderIsAUsageError)
+{
+    TProgramRun run =
+        RunProgram({QStringLiteral("make"), QStringLiteral("--voice"),
+                    Root.filePath(QStringLiteral("nothing.wav")), QStringLiteral("--out"), Out});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("nothing.wav' does not exist")))
+        << run.Err.toStdString();
+    run = RunProgram({QStringLiteral("make"), QStringLiteral("--voice"), Voice});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("--out is required"))) << run.Err.toStdString();
+}
+
+TEST_F(MakeVerbTest, FailureWhileWritingIsStatus1)
+{
+    // A file stands where the package folder would go.
+    QDir().mkpath(Out);
+    QFile blocker(Out + QStringLiteral("/Project1"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const TProgramRun run = Make({});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("Project1"))) << run.Err.toStdString();
+    EXPECT_EQ(run.Err.count(QLatin1Char('\n')), 1) << run.Err.toStdString();
+}

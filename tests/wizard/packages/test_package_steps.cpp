@@ -1,0 +1,183 @@
+// The wizard's package steps: entering step 5 writes the preview package and
+// plays its sample page in the preview browser, entering step 7 saves it,
+// closing the window removes the preview; the saved package is the one the
+// command line makes for the same choices.
+
+#include "common/TempDir.h"
+#include "package/PackageWriter.h"
+#include "support/AudioFiles.h"
+#include "support/RunProgram.h"
+#include "wizard/Application.h"
+#include "wizard/MainWindow.h"
+#include "wizard/PreviewBrowser.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace
+{
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file below a folder, by relative path.
+QMap<QString, QByteArray> FilesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), ReadBytes(path));
+    }
+    return files;
+}
+
+const QString kPromoTag = QStringLiteral(
+    "<script language='JavaScript' src='Promo/VantorWebAudio.js' type='text/javascript'></script>");
+
+} // namespace
+
+class TestPackageSteps : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir Root;
+    QString Voice;
+    QString Sites;
+    std::unique_ptr<TMainForm> Form;
+
+    // Asks the page whether its embed code has become a Flash player.
+    static bool PageShowsPlayer(TPreviewBrowser *browser)
+    {
+        auto answer = std::make_shared<QVariant>();
+        browser->RunJavaScript(
+            QStringLiteral("!!document.querySelector('ruffle-object, ruffle-embed')"),
+            [answer](const QVariant &found) { *answer = found; });
+        if (!QTest::qWaitFor([&] { return answer->isValid(); }, 5000))
+            return false;
+        return answer->toBool();
+    }
+
+    void GoTo(int step)
+    {
+        while (Form->CurrentStep() < step)
+            QTest::mouseClick(Form->NextButton, Qt::LeftButton);
+        QCOMPARE(Form->CurrentStep(), step);
+    }
+
+  private slots:
+    void initTestCase()
+    {
+        QVERIFY(Root.isValid());
+        Voice = Root.filePath(QStringLiteral("voice.wav"));
+        QVERIFY(WriteToneWav(Voice, 48000, 1, 2.0));
+        TApplication::SetErrorSink([](const QString &message) { QFAIL(qPrintable(message)); });
+    }
+
+    void init()
+    {
+        Sites = Root.filePath(QStringLiteral("Sites"));
+        QDir(Sites).removeRecursively();
+        Form = std::make_unique<TMainForm>();
+        Form->SelectedVoiceFile = Voice;
+        Form->ProjectFolder->setText(Sites);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    void cleanup() { Form.reset(); }
+
+    void previewPlaysInTheBrowser()
+    {
+        GoTo(5);
+        const QString preview = PreviewFolder();
+        QCOMPARE(Form->SamplePagePath, preview + QStringLiteral("/VantorWebAudio-Project1.html"));
+        QCOMPARE(Form->PackageFiles.size(), 5);
+        for (const QString &file : Form->PackageFiles)
+            QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+        QCOMPARE(Form->Memo1->toPlainText(),
+                 QStringLiteral("<script language='JavaScript' src='Project1/VantorWebAudio.js' "
+                                "type='text/javascript'></script>\n"));
+
+        // The page's embed code becomes a Flash player through the runtime.
+        TPreviewBrowser *browser = Form->FullPreviewBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(browser->CurrentUrl(), QUrl::fromLocalFile(Form->SamplePagePath),
+                                  30000);
+        QTRY_VERIFY_WITH_TIMEOUT(PageShowsPlayer(browser), 30000);
+    }
+
+    // Going back to step 6 and forward to 5 writes the preview again, the
+    // voice encoded afresh.
+    void reenteringStep5WritesAgain()
+    {
+        GoTo(5);
+        const QString voice = Form->PackageFiles.at(1);
+        QFile::remove(voice);
+        GoTo(6);
+        QTest::mouseClick(Form->BackButton, Qt::LeftButton);
+        QCOMPARE(Form->CurrentStep(), 5);
+        QVERIFY(QFileInfo::exists(voice));
+    }
+
+    // Saving under a name other than the preview's gives the package that the
+    // command line makes for the same choices, byte for byte.
+    void savedPackageEqualsTheCommandLinesPackage()
+    {
+        GoTo(5);
+        GoTo(6);
+        QCOMPARE(Form->NextButton->text(), QStringLiteral("Save All >"));
+        Form->ProjectName->setText(QStringLiteral("Promo"));
+        GoTo(7);
+        QCOMPARE(Form->Memo1->toPlainText(), kPromoTag + QLatin1Char('\n'));
+        const QMap<QString, QByteArray> saved = FilesBelow(Sites);
+        QCOMPARE(saved.keys(), QStringList({QStringLiteral("Promo/VantorWebAudio.js"),
+                                            QStringLiteral("Promo/VantorWebAudio.mp3"),
+                                            QStringLiteral("Promo/VantorWebAudio.swf"),
+                                            QStringLiteral("Promo/setup.xml"),
+                                            QStringLiteral("VantorWebAudio-Promo.html")}));
+
+        const QString made = Root.filePath(QStringLiteral("Made"));
+        const TProgramRun run = RunProgram({QStringLiteral("make"), QStringLiteral("--voice"),
+                                            Voice, QStringLiteral("--out"), made,
+                                            QStringLiteral("--name"), QStringLiteral("Promo")});
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(run.Out, kPromoTag + QLatin1Char('\n'));
+        const QMap<QString, QByteArray> byCommand = FilesBelow(made);
+        QCOMPARE(byCommand.keys(), saved.keys());
+        for (const QString &name : saved.keys())
+            QVERIFY2(byCommand.value(name) == saved.value(name), qPrintable(name));
+    }
+
+    // Closing the program leaves nothing of the last preview behind.
+    void closingRemovesThePreview()
+    {
+        GoTo(5);
+        const QStringList files = Form->PackageFiles;
+        Form.reset();
+        for (const QString &file : files)
+            QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+        QVERIFY(!QFileInfo::exists(PreviewFolder()));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // A temporary folder of its own, so that previews of tests running at
+    // the same time do not meet.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    TApplication app(argc, argv);
+    TestPackageSteps test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_package_steps.moc"
