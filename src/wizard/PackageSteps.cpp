@@ -2,22 +2,33 @@
 // the preview folder and shows its sample page; entering step 7 saves it
 // into the project folder; closing the window removes the last preview.
 
+#include "audio/SndRec.h"
 #include "common/VwaError.h"
 #include "package/PackageWriter.h"
 #include "wizard/FlashRuntime.h"
 #include "wizard/MainWindow.h"
 #include "wizard/PreviewBrowser.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
 
 TPlayerSettings TMainForm::PlayerSettings() const
 {
     // Every value starts as the start value of its control; the values of
     // the steps whose controls the window has are read from them.
     TPlayerSettings settings;
+    settings.UseBGLoop = UseBGLoop->isChecked();
     settings.SelectedLoopIndex = SelectedLoopIndex;
+    settings.StartLoopVolume = StartLoopVol->value();
+    settings.BGLoopVolume = BGLoopVol->value();
+    settings.LeadTimeSeconds = LeadTime->value();
+    settings.EndTimeSeconds = EndTime->value();
+    settings.FadeUp = FadeUp->isChecked();
+    settings.FadeOut = FadeOut->isChecked();
     settings.ProjectName = ProjectName->text();
     return settings;
 }
@@ -74,7 +85,10 @@ void TMainForm::FormDestroy()
 
 QString TMainForm::VoiceToEncode()
 {
-    if (SelectedVoiceFile.isEmpty())
-        throw EVwaError(QStringLiteral("Record a voice message or load a sound file first."));
-    return SelectedVoiceFile;
+    const QString file = Recorder->SaveRecording();
+    // An empty recording would make a player with nothing to say.
+    if (Recorder->MediaPlayer()->Length() <= 0)
+        throw EVwaError(QStringLiteral(
+            "There is no voice message yet. Record one or load a sound file in step 1."));
+    return file;
 }

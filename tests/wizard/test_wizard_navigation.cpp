@@ -1,5 +1,6 @@
 // The wizard window: step table, navigation rules and the error handler.
 
+#include "audio/SndRec.h"
 #include "common/VwaError.h"
 #include "support/AudioFiles.h"
 #include "wizard/Application.h"
@@ -56,7 +57,7 @@ private slots:
     void init()
     {
         Form = std::make_unique<TMainForm>();
-        Form->SelectedVoiceFile = Voice;
+        Form->Recorder->LoadFile(Voice);
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     }

@@ -5,6 +5,8 @@
 
 #include "audio/MP3Encoder.h"
 #include "audio/MP3Probe.h"
+#include "audio/RecorderDisplay.h"
+#include "audio/WaveFile.h"
 #include "common/TempDir.h"
 #include "package/ColorText.h"
 #include "package/DesignTable.h"
@@ -191,6 +193,25 @@ class TMakeOptions
     QCommandLineParser Parser;
 };
 
+// The voice's playing time in milliseconds: an MP3's from its frames, a
+// WAV's from its sound data; 0 when it cannot be told.
+qint64 VoiceLengthMs(const QString &voiceFile)
+{
+    if (voiceFile.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+        TMP3FrameInfo info;
+        return ProbeMP3File(voiceFile, info);
+    }
+    QFile file(voiceFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    try {
+        const TWaveSound sound = ParseWaveFile(file.readAll());
+        return qint64(sound.Data.size()) * 1000 / sound.Format.BytesPerSec();
+    } catch (const EWaveFile &) {
+        return 0;
+    }
+}
+
 // Shows how far the encoding has come on a terminal, on one line that is
 // rewritten; nothing when the output goes to a file or a pipe.
 class TTerminalProgress
@@ -199,11 +220,8 @@ class TTerminalProgress
     TTerminalProgress(QTextStream &err, const QString &voiceFile, int kilobits)
         : Err(err), Shown(isatty(STDERR_FILENO) != 0)
     {
-        // An MP3 voice's length is known from its frames.
-        if (Shown && voiceFile.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
-            TMP3FrameInfo info;
-            ExpectedBytes = qint64(ProbeMP3File(voiceFile, info)) * kilobits / 8;
-        }
+        if (Shown)
+            ExpectedBytes = EstimateOutputSize(VoiceLengthMs(voiceFile), kilobits);
     }
 
     void Tick(const QString &target)
@@ -213,8 +231,7 @@ class TTerminalProgress
         const qint64 written = CurrentFileSize(target);
         Err << "\rEncoding the voice: ";
         if (ExpectedBytes > 0)
-            Err << EncodeProgressPercent(written, qint32(qMin<qint64>(ExpectedBytes, INT32_MAX)))
-                << "%   ";
+            Err << EncodeProgressPercent(written, ExpectedBytes) << "%   ";
         else
             Err << written / 1024 << " KB   ";
         Err.flush();
@@ -234,7 +251,7 @@ class TTerminalProgress
     QTextStream &Err;
     bool Shown;
     bool LineOpen = false;
-    qint64 ExpectedBytes = 0;
+    int ExpectedBytes = 0;
 };
 
 int RunMake(const QStringList &args, TCommandIo &io)

@@ -1,6 +1,6 @@
 // A package made by `VantorWebAudio make` plays in a visitor's browser: the
-// sample page's script tag brings the player, the movie reads setup.xml and
-// the voice from the package folder, starts by itself, and when the voice has
+// sample page's script tag brings the player, the movie reads setup.xml, the
+// voice and the background loop from the package folder, starts by itself, and when the voice has
 // ended goes to the jump address exactly as it was typed.
 
 import { test, after } from 'node:test';
@@ -27,14 +27,14 @@ test('a made package plays and then goes to the typed jump address', async () =>
   const voice = makeVoice(work, 'Thank you for listening.');
   const tag = execFileSync(process.env.VWA_PROGRAM, [
     'make', '--voice', voice, '--out', site, '--name', "Bob's Promo", '--design', '2',
-    '--color', '#3366CC', '--autoplay', '--jump-url', jumpUrl,
+    '--color', '#3366CC', '--autoplay', '--jump-url', jumpUrl, '--loop', '4', '--end-time', '0',
   ], { encoding: 'utf8' });
   assert.match(tag, /src='Bob%27s Promo\/VantorWebAudio\.js'/);
 
   const visit = await openPage(served, "VantorWebAudio-Bob's Promo.html");
   try {
     await visit.player();
-    for (const file of ['setup.xml', 'VantorWebAudio.mp3'])
+    for (const file of ['setup.xml', 'VantorWebAudio.mp3', 'VantorWebAudio-loop.mp3'])
       await visit.waitForRequest(`/Bob's Promo/${file}`, 30000);
     await visit.page.waitForURL(jumpUrl, { timeout: 60000 });
     assert.equal(visit.page.url(), jumpUrl);

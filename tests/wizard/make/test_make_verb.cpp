@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -59,6 +61,7 @@ TEST_F(MakeVerbTest, MakesThePackageAndPrintsTheScriptTag)
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Out, QStringLiteral("<script language='JavaScript' src='Promo/VantorWebAudio.js' "
                                       "type='text/javascript'></script>\n"));
+    EXPECT_EQ(run.Err, QString()); // no progress line when the output is not a terminal
     EXPECT_EQ(
         QDir(Out + QStringLiteral("/Promo")).entryList(QDir::Files, QDir::Name),
         QStringList({QStringLiteral("VantorWebAudio.js"), QStringLiteral("VantorWebAudio.mp3"),
@@ -82,6 +85,35 @@ TEST_F(MakeVerbTest, MakesThePackageAndPrintsTheScriptTag)
 
     // The preview it was made in is gone.
     EXPECT_TRUE(QDir(GetTempDir()).entryList({QStringLiteral("make-*")}, QDir::Dirs).isEmpty());
+}
+
+// On a terminal the encoding's progress is one line of rising percentages
+// (from the voice's length and the bit rate), ended before the script tag.
+TEST_F(MakeVerbTest, ShowsEncodingProgressOnATerminal)
+{
+    const QString longVoice = Root.filePath(QStringLiteral("long.wav"));
+    // Long enough that the encoder runs past a few of its 400 ms steps.
+    ASSERT_TRUE(WriteToneWav(longVoice, 44100, 2, 300.0));
+    const QString command =
+        QStringLiteral("'%1' make --voice '%2' --out '%3' --bitrate 128 --stereo")
+            .arg(QStringLiteral(VWA_PROGRAM), longVoice, Out);
+    const TProgramRun run = RunTool(QStringLiteral("script"),
+                                    {QStringLiteral("-q"), QStringLiteral("-e"),
+                                     QStringLiteral("-c"), command, QStringLiteral("/dev/null")});
+    ASSERT_EQ(run.Status, 0) << run.Out.toStdString();
+
+    QList<int> shown;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("\rEncoding the voice: (\\d+)%")).globalMatch(run.Out);
+    while (it.hasNext())
+        shown << it.next().captured(1).toInt();
+    ASSERT_FALSE(shown.isEmpty()) << run.Out.toStdString();
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << run.Out.toStdString();
+    EXPECT_LE(shown.last(), 100);
+    EXPECT_GT(shown.last(), 0);
+    EXPECT_TRUE(run.Out.contains(QStringLiteral("%   \r\n<script language='JavaScript' "
+                                                "src='Project1/VantorWebAudio.js'")))
+        << run.Out.toStdString();
 }
 
 struct TSizeCase {

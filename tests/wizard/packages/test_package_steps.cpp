@@ -3,6 +3,7 @@
 // closing the window removes the preview; the saved package is the one the
 // command line makes for the same choices.
 
+#include "audio/SndRec.h"
 #include "common/TempDir.h"
 #include "package/PackageWriter.h"
 #include "support/AudioFiles.h"
@@ -11,11 +12,15 @@
 #include "wizard/MainWindow.h"
 #include "wizard/PreviewBrowser.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
@@ -87,7 +92,7 @@ class TestPackageSteps : public QObject
         Sites = Root.filePath(QStringLiteral("Sites"));
         QDir(Sites).removeRecursively();
         Form = std::make_unique<TMainForm>();
-        Form->SelectedVoiceFile = Voice;
+        Form->Recorder->LoadFile(Voice);
         Form->ProjectFolder->setText(Sites);
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
@@ -128,9 +133,21 @@ class TestPackageSteps : public QObject
     }
 
     // Saving under a name other than the preview's gives the package that the
-    // command line makes for the same choices, byte for byte.
+    // command line makes for the same choices, byte for byte; the loop
+    // step's choices reach both.
     void savedPackageEqualsTheCommandLinesPackage()
     {
+        GoTo(2);
+        QTest::mouseClick(Form->UseBGLoop, Qt::LeftButton);
+        QTreeWidget *list = Form->BuiltInSoundsListView;
+        const QRect row = list->visualItemRect(list->topLevelItem(2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(Form->SelectedLoopIndex, 2);
+        Form->StartLoopVol->setValue(80);
+        Form->BGLoopVol->setValue(35);
+        Form->LeadTime->setValue(5);
+        Form->EndTime->setValue(7);
+        Form->FadeUp->setChecked(true);
         GoTo(5);
         GoTo(6);
         QCOMPARE(Form->NextButton->text(), QStringLiteral("Save All >"));
@@ -138,22 +155,53 @@ class TestPackageSteps : public QObject
         GoTo(7);
         QCOMPARE(Form->Memo1->toPlainText(), kPromoTag + QLatin1Char('\n'));
         const QMap<QString, QByteArray> saved = FilesBelow(Sites);
-        QCOMPARE(saved.keys(), QStringList({QStringLiteral("Promo/VantorWebAudio.js"),
+        QCOMPARE(saved.keys(), QStringList({QStringLiteral("Promo/VantorWebAudio-loop.mp3"),
+                                            QStringLiteral("Promo/VantorWebAudio.js"),
                                             QStringLiteral("Promo/VantorWebAudio.mp3"),
                                             QStringLiteral("Promo/VantorWebAudio.swf"),
                                             QStringLiteral("Promo/setup.xml"),
                                             QStringLiteral("VantorWebAudio-Promo.html")}));
+        const QByteArray setup = saved.value(QStringLiteral("Promo/setup.xml"));
+        for (const char *line :
+             {"<6.LoopPath param=\"VantorWebAudio-loop.mp3\"/>", "<9.StartLoopVolume param=\"80\"/>",
+              "<10.BGLoopVolume param=\"35\"/>", "<11.LeadTime param=\"5000\"/>",
+              "<12.AudioFadeOut param=\"0\"/>", "<13.LoopFadeUp param=\"1\"/>",
+              "<14.LoopEndTime param=\"7000\"/>"})
+            QVERIFY2(setup.contains(line), line);
+        QFile loop(QStringLiteral(":/SOUND3"));
+        QVERIFY(loop.open(QIODevice::ReadOnly));
+        QVERIFY(saved.value(QStringLiteral("Promo/VantorWebAudio-loop.mp3")) == loop.readAll());
 
         const QString made = Root.filePath(QStringLiteral("Made"));
-        const TProgramRun run = RunProgram({QStringLiteral("make"), QStringLiteral("--voice"),
-                                            Voice, QStringLiteral("--out"), made,
-                                            QStringLiteral("--name"), QStringLiteral("Promo")});
+        const TProgramRun run = RunProgram(
+            {QStringLiteral("make"), QStringLiteral("--voice"), Voice, QStringLiteral("--out"), made,
+             QStringLiteral("--name"), QStringLiteral("Promo"), QStringLiteral("--loop"),
+             QStringLiteral("3"), QStringLiteral("--start-volume"), QStringLiteral("80"),
+             QStringLiteral("--bg-volume"), QStringLiteral("35"), QStringLiteral("--lead-time"),
+             QStringLiteral("5"), QStringLiteral("--end-time"), QStringLiteral("7"),
+             QStringLiteral("--fade-up")});
         QCOMPARE(run.Status, 0);
         QCOMPARE(run.Out, kPromoTag + QLatin1Char('\n'));
         const QMap<QString, QByteArray> byCommand = FilesBelow(made);
         QCOMPARE(byCommand.keys(), saved.keys());
         for (const QString &name : saved.keys())
             QVERIFY2(byCommand.value(name) == saved.value(name), qPrintable(name));
+    }
+
+    // With nothing recorded there is no voice to encode: the preview says so
+    // instead of making a silent player.
+    void emptyRecordingIsRefused()
+    {
+        QString shown;
+        TApplication::SetErrorSink([&](const QString &message) { shown = message; });
+        Form->Recorder->NewRecording();
+        QTest::mouseClick(Form->NextButton, Qt::LeftButton);
+        while (Form->CurrentStep() < 4)
+            QTest::mouseClick(Form->NextButton, Qt::LeftButton);
+        QTest::mouseClick(Form->NextButton, Qt::LeftButton);
+        TApplication::SetErrorSink([](const QString &message) { QFAIL(qPrintable(message)); });
+        QVERIFY2(shown.contains(QStringLiteral("no voice message")), qPrintable(shown));
+        QVERIFY(!QFileInfo::exists(PreviewFolder() + QStringLiteral("/Project1/VantorWebAudio.mp3")));
     }
 
     // Closing the program leaves nothing of the last preview behind.
