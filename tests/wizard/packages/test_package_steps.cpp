@@ -71,6 +71,15 @@ class TestPackageSteps : public QObject
         return answer->toBool();
     }
 
+    static QStringList FetchLog(TPreviewBrowser *browser)
+    {
+        auto answer = std::make_shared<QVariant>();
+        browser->RunJavaScript(QStringLiteral("window.fetchLog || []"),
+                               [answer](const QVariant &log) { *answer = log; });
+        QTest::qWaitFor([&] { return answer->isValid(); }, 5000);
+        return answer->toStringList();
+    }
+
     void GoTo(int step)
     {
         while (Form->CurrentStep() < step)
@@ -102,6 +111,16 @@ class TestPackageSteps : public QObject
 
     void previewPlaysInTheBrowser()
     {
+        // Notes what the page fetches and how it went.
+        Form->FullPreviewBrowser()->AddPageScript(QStringLiteral("fetch-log"), QStringLiteral(R"(
+window.fetchLog = [];
+const fetchFirst = window.fetch;
+window.fetch = function (input, init) {
+  const url = (input && input.url) || String(input);
+  return fetchFirst.call(this, input, init).then(
+    (r) => { window.fetchLog.push(url + ' ' + r.status); return r; },
+    (e) => { window.fetchLog.push(url + ' ' + e); throw e; });
+};)"));
         GoTo(5);
         const QString preview = PreviewFolder();
         QCOMPARE(Form->SamplePagePath, preview + QStringLiteral("/VantorWebAudio-Project1.html"));
@@ -117,6 +136,15 @@ class TestPackageSteps : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(browser->CurrentUrl(), QUrl::fromLocalFile(Form->SamplePagePath),
                                   30000);
         QTRY_VERIFY_WITH_TIMEOUT(PageShowsPlayer(browser), 30000);
+
+        // The movie reads its configuration and the voice from the package.
+        const QString folder = QUrl::fromLocalFile(preview).toString();
+        const QStringList wanted = {folder + QStringLiteral("/Project1/setup.xml 200"),
+                                    folder + QStringLiteral("/Project1/VantorWebAudio.mp3 200")};
+        QStringList fetched;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (fetched = FetchLog(browser), fetched.contains(wanted[0]) && fetched.contains(wanted[1])),
+            qPrintable(fetched.join(QLatin1Char('\n'))), 30000);
     }
 
     // Going back to step 6 and forward to 5 writes the preview again, the
