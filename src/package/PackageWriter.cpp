@@ -73,12 +73,24 @@ void TPackageWriter::WritePlayerPackage(const TPlayerSettings &settings,
         return;
 
     const QString movie = JoinPath(packageFolder, Name(kMovieFileName));
-    WriteFileReplacing(movie, ResourceBytes(QStringLiteral("ALL_SIX_PLAYERS")));
-    PackageFiles << movie;
     // The stage gets the design's native size; the size the user typed
     // reaches only the embed code.
     const QSize stage = DesignSize(settings.DesignIndex, settings.ButtonIndex);
-    SetMovieStageSize(movie, stage.width(), stage.height());
+    const auto key = std::make_pair(stage.width(), stage.height());
+    // The style step writes the movie at every change, and the level-9
+    // compression of the stage rewrite is most of a write's cost: each
+    // size's movie is made once and written from memory after that.
+    if (const auto made = StagedMovies.find(key); made != StagedMovies.end()) {
+        WriteFileReplacing(movie, made->second);
+        PackageFiles << movie;
+    } else {
+        WriteFileReplacing(movie, ResourceBytes(QStringLiteral("ALL_SIX_PLAYERS")));
+        PackageFiles << movie;
+        SetMovieStageSize(movie, stage.width(), stage.height());
+        QFile written(movie);
+        if (written.open(QIODevice::ReadOnly))
+            StagedMovies.emplace(key, written.readAll());
+    }
 
     WriteSetupXml(settings, JoinPath(packageFolder, Name(kSetupFileName)), designOnly);
     if (!designOnly)

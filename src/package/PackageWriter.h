@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <utility>
 
 // What a full package needs from outside the core. The wizard passes its
 // recorder and its encoder with the progress window; the command line passes
@@ -65,6 +67,8 @@ class TPackageWriter
     QStringList &PackageFiles;
     QString &SamplePagePath;
     TPackageServices Services;
+    // The movie with its stage rewritten, by stage width and height.
+    std::map<std::pair<int, int>, QByteArray> StagedMovies;
 };
 
 // Gives the movie file the stage width x height (pixels), saving it in place.

@@ -178,6 +178,31 @@ INSTANTIATE_TEST_SUITE_P(Designs, MovieStageTest,
                                          TStageCase{4, 3, 120, 40}, TStageCase{5, 3, 100, 40},
                                          TStageCase{6, 1, 40, 40}, TStageCase{6, 3, 120, 40}));
 
+// The style step rewrites the movie at every change: a writer that has
+// already written other sizes writes each movie exactly as a fresh one does,
+// also over a movie changed on disk in between.
+TEST_F(PackageWriterTest, RepeatedStyleChangesWriteTheSameMovies)
+{
+    QStringList freshFiles;
+    QString freshPage;
+    QList<QByteArray> fresh;
+    TPlayerSettings settings;
+    for (int design = 0; design < 6; ++design) {
+        settings.DesignIndex = design;
+        TPackageWriter(freshFiles, freshPage, {})
+            .WritePlayerPackage(settings, Root.filePath(QStringLiteral("fresh")), true);
+        fresh << ReadFile(freshFiles[0]);
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (int design : {3, 0, 5, 1, 4, 2}) {
+            settings.DesignIndex = design;
+            Writer->WritePlayerPackage(settings, Preview, true);
+            EXPECT_EQ(ReadFile(PackageFiles[0]), fresh[design]) << design;
+            WriteFileReplacing(PackageFiles[0], "changed");
+        }
+    }
+}
+
 TEST_F(PackageWriterTest, SecondWriteReplacesEveryFile)
 {
     TPlayerSettings settings;
