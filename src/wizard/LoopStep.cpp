@@ -135,15 +135,8 @@ void TMainForm::CreateLoopControls()
     StopLoop = MakeButton(inner, "StopLoop", "Stop", QRect(56, 304, 49, 25));
     LoadLoopFile = MakeButton(inner, "LoadLoopFile", "Load from file...", QRect(112, 304, 121, 25));
 
-    // The hidden audition player.
-    LoopTest = new QMediaPlayer(this);
-    LoopTest->setObjectName(QStringLiteral("LoopTest"));
-    LoopTestOutput = new QAudioOutput(this);
-    LoopTest->setAudioOutput(LoopTestOutput);
-    // The player reports its failures later, not when asked to play: they
-    // are shown the way the window shows any error.
-    connect(LoopTest, &QMediaPlayer::errorOccurred, this,
-            [](QMediaPlayer::Error, const QString &message) { TApplication::ShowError(message); });
+    // The hidden audition player is made at the first audition: starting the
+    // sound system's media framework would hold up the window's first paint.
 
     MoreLoopsAddress = QString::fromLatin1(VWA_MORE_LOOPS_ADDRESS);
 
@@ -200,10 +193,24 @@ void TMainForm::UseBGLoopClick()
     BuiltInSoundsListView->setPalette(pal);
 }
 
+void TMainForm::CreateLoopTest()
+{
+    LoopTest = new QMediaPlayer(this);
+    LoopTest->setObjectName(QStringLiteral("LoopTest"));
+    LoopTestOutput = new QAudioOutput(this);
+    LoopTest->setAudioOutput(LoopTestOutput);
+    // The player reports its failures later, not when asked to play: they
+    // are shown the way the window shows any error.
+    connect(LoopTest, &QMediaPlayer::errorOccurred, this,
+            [](QMediaPlayer::Error, const QString &message) { TApplication::ShowError(message); });
+}
+
 void TMainForm::PlayStopLoopClick()
 {
     if (SelectedLoopIndex == -1)
         return;
+    if (!LoopTest)
+        CreateLoopTest();
     // Closing stops an audition in progress and lets go of the file.
     LoopTest->stop();
     LoopTest->setSource(QUrl());
@@ -223,7 +230,7 @@ void TMainForm::PlayStopLoopClick()
 
 void TMainForm::StopLoopClick()
 {
-    if (LoopTest->playbackState() == QMediaPlayer::PlayingState)
+    if (LoopTest && LoopTest->playbackState() == QMediaPlayer::PlayingState)
         LoopTest->stop();
 }
 

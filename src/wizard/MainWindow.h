@@ -100,7 +100,7 @@ public:
     QPushButton *PlayStopLoop = nullptr;
     QPushButton *StopLoop = nullptr;
     QPushButton *LoadLoopFile = nullptr;
-    QMediaPlayer *LoopTest = nullptr;
+    QMediaPlayer *LoopTest = nullptr; // made at the first audition
     QAudioOutput *LoopTestOutput = nullptr;
     QString MoreLoopsAddress; // the page that offers more loops
     void FillLoopList();
@@ -109,6 +109,7 @@ public:
     void PlayStopLoopClick();
     void StopLoopClick();
     void LoadLoopFileClick();
+    void CreateLoopTest();
 
     // Step 6: where the package goes.
     QLineEdit *ProjectName = nullptr;

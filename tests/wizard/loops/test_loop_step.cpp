@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(f.LoadLoopFile->text(), QStringLiteral("Add More Loops..."));
         QCOMPARE(f.PlayStopLoop->text(), QStringLiteral("Play"));
         QVERIFY(f.MoreLoopsAddress.endsWith(QStringLiteral("/more.php")));
-        QVERIFY(f.LoopTest->source().isEmpty());
+        QVERIFY(!f.LoopTest); // made at the first audition
 
         for (QSlider *bar : {f.StartLoopVol, f.BGLoopVol}) {
             QCOMPARE(bar->minimum(), 0);
@@ -167,7 +167,7 @@ private slots:
         Form->PlayStopLoopClick();
         QVERIFY(!QFile::exists(AuditionPath()));
         QVERIFY(TempFileList().isEmpty());
-        QVERIFY(Form->LoopTest->source().isEmpty());
+        QVERIFY(!Form->LoopTest || Form->LoopTest->source().isEmpty());
     }
 
     // A click on empty space deselects the row but keeps the loop chosen.
