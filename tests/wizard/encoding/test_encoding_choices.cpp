@@ -191,12 +191,12 @@ class TestEncodingChoices : public QObject
         QVERIFY(Progress->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(!Progress->isVisible());
 
-        // 90 s of stereo: well over a second of lame's CPU time even on a
-        // fast machine, so several 400 ms steps.
+        // 5 minutes of stereo: lame runs it at about 200 times real time
+        // here, so a second and a half, several 400 ms steps.
         const QString source = Dir.filePath(QStringLiteral("long.wav"));
-        QVERIFY(WriteToneWav(source, 44100, 2, 90.0));
+        QVERIFY(WriteToneWav(source, 44100, 2, 300.0));
         Choose(QStringLiteral("128"), QStringLiteral("44100"), true);
-        Form->ExpectedOutputSize = qint32(90 * 128 * 125.25);
+        Form->ExpectedOutputSize = qint32(300 * 128 * 125.25);
 
         // Sampled from the event processing that runs between the encoder's
         // 400 ms steps.

@@ -76,7 +76,8 @@ class TestPackageSteps : public QObject
         auto answer = std::make_shared<QVariant>();
         browser->RunJavaScript(QStringLiteral("window.fetchLog || []"),
                                [answer](const QVariant &log) { *answer = log; });
-        QTest::qWaitFor([&] { return answer->isValid(); }, 5000);
+        if (!QTest::qWaitFor([&] { return answer->isValid(); }, 5000))
+            return {};
         return answer->toStringList();
     }
 
