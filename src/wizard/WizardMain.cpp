@@ -1,26 +1,21 @@
+// The wizard: the window and everything it needs (widgets, the sound system,
+// the recorder). It is a module of its own, which the program loads only
+// when it starts the wizard, so that the command line starts without them.
+
 #include "audio/EncodeProgress.h"
 #include "wizard/Application.h"
 #include "wizard/MainWindow.h"
-#include "wizard/ProductInfo.h"
 #include "wizard/TempFiles.h"
-#include "wizard/cli/CommandLine.h"
+#include "wizard/WizardModule.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
 #include <unistd.h>
 
 namespace {
-
-bool HasDisplay()
-{
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
 
 // With VWA_REPORT_FIRST_PAINT set, the program prints a line when the window
 // first paints and quits: the start-up benchmark reads it.
@@ -44,16 +39,11 @@ private:
     bool Reported = false;
 };
 
-int RunWizard(int argc, char **argv)
+} // namespace
+
+// The wizard module's entry point: runs the wizard window until it closes.
+extern "C" __attribute__((visibility("default"))) int VwaRunWizard(int argc, char **argv)
 {
-    if (!HasDisplay()) {
-        std::fprintf(stderr,
-                     "%s: no display found. Start the wizard under a virtual display with\n"
-                     "  xvfb-run -a %s\n"
-                     "or use the command line without a window: %s --help\n",
-                     kProgramName, argv[0], kProgramName);
-        return 1;
-    }
     // The embedded browser's sandbox cannot run as root.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -76,13 +66,4 @@ int RunWizard(int argc, char **argv)
         DeleteTempFiles();
     }
     return status;
-}
-
-} // namespace
-
-int main(int argc, char **argv)
-{
-    if (argc > 1)
-        return RunCommandLine(argc, argv);
-    return RunWizard(argc, argv);
 }
