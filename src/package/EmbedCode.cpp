@@ -19,24 +19,16 @@ QString ToUrlPath(const QString &path)
 
 QString PageAddress(const QString &relativePath)
 {
+    // The page declares no character set, so letters beyond ASCII travel as
+    // their UTF-8 bytes, percent-encoded like the characters that would end
+    // or cut the address.
     QString address;
-    for (QChar c : ToUrlPath(relativePath)) {
-        switch (c.unicode()) {
-        case '%':
-            address += QStringLiteral("%25");
-            break;
-        case '#':
-            address += QStringLiteral("%23");
-            break;
-        case '&':
-            address += QStringLiteral("%26");
-            break;
-        case '\'':
-            address += QStringLiteral("%27");
-            break;
-        default:
-            address += c;
-        }
+    for (const char byte : ToUrlPath(relativePath).toUtf8()) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= 0x80 || byte == '%' || byte == '#' || byte == '&' || byte == '\'')
+            address += QStringLiteral("%%1").arg(code, 2, 16, QLatin1Char('0')).toUpper();
+        else
+            address += QLatin1Char(byte);
     }
     return address;
 }

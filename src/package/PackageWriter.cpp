@@ -111,7 +111,15 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
             PackageFiles << loopFile;
         // The voice always goes through the encoder, an MP3 too, so the
         // package has the bit rate, sample rate and channels chosen.
-        Services.EncodeToMP3(Services.SaveRecording(), voiceFile);
+        try {
+            Services.EncodeToMP3(Services.SaveRecording(), voiceFile);
+        } catch (...) {
+            // What a failed encoding left behind is listed all the same, so
+            // that the exit clean-up removes it.
+            if (QFileInfo::exists(voiceFile))
+                PackageFiles << voiceFile;
+            throw;
+        }
         PackageFiles << voiceFile;
         TMP3FrameInfo info;
         audio.AudioTimeMs = ProbeMP3File(voiceFile, info);

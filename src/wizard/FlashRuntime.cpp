@@ -38,10 +38,12 @@ QString FlashRuntimeFolder()
 
 QString FlashRuntimeInjection(const QString &pageFolder)
 {
+    // Both as the page sees addresses: spaces and letters beyond ASCII
+    // percent-encoded.
     const QString runtime =
         QUrl::fromLocalFile(FlashRuntimeFolder() + QLatin1Char('/') + QLatin1String(kRuntimeScript))
-            .toString();
-    QString prefix = QUrl::fromLocalFile(pageFolder).toString();
+            .toString(QUrl::FullyEncoded);
+    QString prefix = QUrl::fromLocalFile(pageFolder).toString(QUrl::FullyEncoded);
     if (!prefix.endsWith(QLatin1Char('/')))
         prefix += QLatin1Char('/');
     // The configuration the player is shown with: drawn on a canvas, no

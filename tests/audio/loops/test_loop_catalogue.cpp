@@ -172,6 +172,7 @@ TEST(BuiltInLoops, MissingResourceIsReported)
     EXPECT_THROW(LoopTimeText(13), EResNotFound);
     try {
         ReadLoopSound(13);
+        ADD_FAILURE() << "SOUND13 was read";
     } catch (const EResNotFound &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Resource SOUND13 not found"));
     }

@@ -161,4 +161,4 @@ INSTANTIATE_TEST_SUITE_P(Names, ProjectNameInPageTest,
                                          TNameCase{"Bob's Promo", "Bob%27s Promo"},
                                          TNameCase{"Q&A", "Q%26A"}, TNameCase{"a&lt", "a%26lt"},
                                          TNameCase{"No#1", "No%231"}, TNameCase{"100%", "100%25"},
-                                         TNameCase{"Über-Café", "Über-Café"}));
+                                         TNameCase{"Über-Café", "%C3%9Cber-Caf%C3%A9"}));

@@ -203,6 +203,28 @@ TEST_F(PackageWriterTest, RepeatedStyleChangesWriteTheSameMovies)
     }
 }
 
+// A chosen loop is a byte copy of its built-in sound, listed between the
+// movie and the voice, and written afresh by the next package.
+TEST_F(PackageWriterTest, ChosenLoopIsCopiedAndWrittenAgain)
+{
+    TPlayerSettings settings;
+    settings.UseBGLoop = true;
+    settings.SelectedLoopIndex = 0;
+    Writer->WritePlayerPackage(settings, Preview, false);
+    const QString loop = InPreview(QStringLiteral("Project1/VantorWebAudio-loop.mp3"));
+    EXPECT_EQ(PackageFiles,
+              QStringList({InPreview(QStringLiteral("Project1/VantorWebAudio.swf")), loop,
+                           InPreview(QStringLiteral("Project1/VantorWebAudio.mp3")),
+                           InPreview(QStringLiteral("Project1/setup.xml")),
+                           InPreview(QStringLiteral("Project1/VantorWebAudio.js")),
+                           InPreview(QStringLiteral("VantorWebAudio-Project1.html"))}));
+    EXPECT_TRUE(ReadFile(loop) == Resource(QStringLiteral("SOUND1")));
+
+    WriteFileReplacing(loop, "stale");
+    Writer->WritePlayerPackage(settings, Preview, false);
+    EXPECT_TRUE(ReadFile(loop) == Resource(QStringLiteral("SOUND1")));
+}
+
 TEST_F(PackageWriterTest, SecondWriteReplacesEveryFile)
 {
     TPlayerSettings settings;
@@ -294,6 +316,24 @@ TEST_F(PackageWriterTest, EncoderFailureStopsBeforeTheConfiguration)
     EXPECT_EQ(PackageFiles, QStringList{InPreview(QStringLiteral("Project1/VantorWebAudio.swf"))});
     EXPECT_FALSE(QFileInfo::exists(InPreview(QStringLiteral("Project1/setup.xml"))));
     EXPECT_TRUE(SamplePagePath.isEmpty());
+}
+
+// An encoder that dies half way leaves part of a voice: it is listed, so the
+// exit clean-up leaves nothing of the preview behind.
+TEST_F(PackageWriterTest, PartOfAVoiceFromAFailedEncodingIsCleanedUp)
+{
+    TPackageServices services;
+    services.SaveRecording = [this] { return Voice; };
+    services.EncodeToMP3 = [](const QString &, const QString &destination) {
+        WriteFileReplacing(destination, "half a voice");
+        throw EVwaError(QStringLiteral("the encoder stopped"));
+    };
+    TPackageWriter writer(PackageFiles, SamplePagePath, services);
+    EXPECT_THROW(writer.WritePlayerPackage(TPlayerSettings{}, Preview, false), EVwaError);
+    EXPECT_EQ(PackageFiles, QStringList({InPreview(QStringLiteral("Project1/VantorWebAudio.swf")),
+                                         InPreview(QStringLiteral("Project1/VantorWebAudio.mp3"))}));
+    writer.DeletePackageFiles(Preview);
+    EXPECT_FALSE(QFileInfo::exists(Preview));
 }
 
 TEST_F(PackageWriterTest, UnwritableFolderIsAFileCreationError)

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMediaPlayer>
@@ -208,6 +209,31 @@ private slots:
         QVERIFY(Form->LoopTest->position() < 1000);
         QTRY_COMPARE_WITH_TIMEOUT(Form->LoopTest->playbackState(), QMediaPlayer::PlayingState, 15000);
         QCOMPARE(TempFileList().size(), 2);
+    }
+
+    // An audition file that cannot be written is reported; nothing plays and
+    // nothing is listed for deletion. A second press with another loop
+    // replaces a longer file completely.
+    void auditionFileErrors()
+    {
+        ShowLoopStep();
+        QTest::mouseClick(Form->UseBGLoop, Qt::LeftButton);
+        ClickRow(0);
+        QVERIFY(QDir().mkdir(AuditionPath()));
+        QVERIFY_THROWS_EXCEPTION(EVwaError, Form->PlayStopLoopClick());
+        QVERIFY(QDir().rmdir(AuditionPath()));
+        QVERIFY(TempFileList().isEmpty());
+        QVERIFY(!Form->LoopTest || Form->LoopTest->source().isEmpty());
+
+        // SOUND6 is longer than SOUND2.
+        QVERIFY(ReadLoopSound(6).size() > ReadLoopSound(2).size());
+        ClickRow(5);
+        Form->PlayStopLoopClick();
+        ClickRow(1);
+        Form->PlayStopLoopClick();
+        QFile audition(AuditionPath());
+        QVERIFY(audition.open(QIODevice::ReadOnly));
+        QVERIFY(audition.readAll() == ReadLoopSound(2));
     }
 
     // Leaving the step, either way, stops the audition; coming back does

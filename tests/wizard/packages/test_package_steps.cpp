@@ -139,7 +139,7 @@ window.fetch = function (input, init) {
         QTRY_VERIFY_WITH_TIMEOUT(PageShowsPlayer(browser), 30000);
 
         // The movie reads its configuration and the voice from the package.
-        const QString folder = QUrl::fromLocalFile(preview).toString();
+        const QString folder = QUrl::fromLocalFile(preview).toString(QUrl::FullyEncoded);
         const QStringList wanted = {folder + QStringLiteral("/Project1/setup.xml 200"),
                                     folder + QStringLiteral("/Project1/VantorWebAudio.mp3 200")};
         QStringList fetched;
@@ -248,8 +248,9 @@ window.fetch = function (input, init) {
 int main(int argc, char **argv)
 {
     // A temporary folder of its own, so that previews of tests running at
-    // the same time do not meet.
-    QTemporaryDir runtime;
+    // the same time do not meet; with a space in its name, which the page's
+    // address carries percent-encoded.
+    QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/vwa preview-XXXXXX"));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
