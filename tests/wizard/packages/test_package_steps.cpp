@@ -233,6 +233,29 @@ window.fetch = function (input, init) {
         QVERIFY(!QFileInfo::exists(PreviewFolder() + QStringLiteral("/Project1/VantorWebAudio.mp3")));
     }
 
+    // Starting over after a save and saving under a new name makes a second
+    // package beside the first, which stays as it was.
+    void startingOverMakesASecondPackage()
+    {
+        GoTo(7);
+        const QMap<QString, QByteArray> first = FilesBelow(Sites);
+        QCOMPARE(first.size(), 5);
+        QTest::mouseClick(Form->StartNew, Qt::LeftButton);
+        QCOMPARE(Form->CurrentStep(), 1);
+        GoTo(6);
+        Form->ProjectName->setText(QStringLiteral("Second"));
+        GoTo(7);
+        QCOMPARE(Form->Memo1->toPlainText(),
+                 QStringLiteral("<script language='JavaScript' src='Second/VantorWebAudio.js' "
+                                "type='text/javascript'></script>\n"));
+        const QMap<QString, QByteArray> both = FilesBelow(Sites);
+        QCOMPARE(both.size(), 10);
+        for (auto file = first.cbegin(); file != first.cend(); ++file)
+            QVERIFY2(both.value(file.key()) == file.value(), qPrintable(file.key()));
+        QVERIFY(both.contains(QStringLiteral("Second/VantorWebAudio.mp3")));
+        QVERIFY(both.contains(QStringLiteral("VantorWebAudio-Second.html")));
+    }
+
     // Closing the program leaves nothing of the last preview behind.
     void closingRemovesThePreview()
     {
