@@ -139,7 +139,8 @@ public:
     QPushButton *ClearBtn = nullptr;
     QPushButton *LoadBtn = nullptr;
     QLabel *FileNameLabel = nullptr;
-    QFileDialog *OpenDialog1 = nullptr;
+    QFileDialog *OpenDialog1 = nullptr; // made when first needed
+    QFileDialog *OpenDialog();
     void RecordBtnClick();
     void StopBtnClick();
     void PlayBtnClick();

@@ -72,11 +72,6 @@ void TMainForm::CreateVoiceSourceControls()
     FileNameLabel->setAlignment(Qt::AlignCenter);
     FileNameLabel->setFont(BoldFont(panel->font(), 12));
 
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    OpenDialog1->setNameFilter(QString::fromLatin1(kOpenDialogFilter));
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-
     connect(RecordButton, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             RecordButtonClick();
@@ -150,11 +145,25 @@ void TMainForm::ClearBtnClick()
     Recorder->ClearClick();
 }
 
+// The Load dialog, made when first needed: making a file dialog takes longer
+// than all the rest of the window.
+QFileDialog *TMainForm::OpenDialog()
+{
+    if (!OpenDialog1) {
+        OpenDialog1 = new QFileDialog(this);
+        OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+        OpenDialog1->setNameFilter(QString::fromLatin1(kOpenDialogFilter));
+        OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    }
+    return OpenDialog1;
+}
+
 void TMainForm::LoadBtnClick()
 {
-    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
+    QFileDialog *dialog = OpenDialog();
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
-    SelectedVoiceFile = OpenDialog1->selectedFiles().constFirst();
+    SelectedVoiceFile = dialog->selectedFiles().constFirst();
     Recorder->LoadFile(SelectedVoiceFile);
     FileNameLabel->setText(QLatin1Char('<') + QFileInfo(SelectedVoiceFile).fileName() +
                            QLatin1Char('>'));

@@ -170,7 +170,7 @@ private slots:
         Form->BitRate->setCurrentText(QStringLiteral("64"));
         QCOMPARE(Form->Recorder->BitRateKbps, 64);
         QCOMPARE(Form->FileNameLabel->text(), QStringLiteral("Click Load to choose a file"));
-        QCOMPARE(Form->OpenDialog1->nameFilters(),
+        QCOMPARE(Form->OpenDialog()->nameFilters(),
                  QStringList({QStringLiteral("Sound files (*.wav *.mp3)"),
                               QStringLiteral("Wave files (*.wav)"),
                               QStringLiteral("MP3 files (*.mp3)")}));
