@@ -3,6 +3,7 @@
 
 #include "audio/LoopCatalogue.h"
 #include "common/TempDir.h"
+#include "wizard/Application.h"
 #include "wizard/MainWindow.h"
 #include "wizard/TempFiles.h"
 
@@ -67,6 +68,13 @@ class TestLoopStep : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        // An error the window would show in a box fails the test instead of
+        // waiting for a click.
+        TApplication::SetErrorSink([](const QString &message) { QFAIL(qPrintable(message)); });
+    }
+
     void init()
     {
         TempFileList().clear();
