@@ -32,3 +32,24 @@ TEST(CommandLine, WizardWithoutDisplayExplainsWhatToDo)
     EXPECT_TRUE(run.Err.contains(QStringLiteral("xvfb-run"))) << run.Err.toStdString();
     EXPECT_TRUE(run.Err.contains(QStringLiteral("--help")));
 }
+
+// Without a verb the program loads the wizard module and shows the window;
+// the program itself does without the widget and sound libraries, so the
+// command line starts quickly.
+TEST(CommandLine, WizardComesFromItsModule)
+{
+    QProcess wizard;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VWA_REPORT_FIRST_PAINT"), QStringLiteral("1"));
+    wizard.setProcessEnvironment(env);
+    wizard.start(QStringLiteral(VWA_PROGRAM), {});
+    ASSERT_TRUE(wizard.waitForFinished(60000));
+    EXPECT_EQ(wizard.exitCode(), 0) << wizard.readAllStandardError().toStdString();
+    EXPECT_EQ(wizard.readAllStandardOutput(), QByteArray("first paint\n"));
+
+    const TProgramRun libraries = RunTool(QStringLiteral("ldd"), {QStringLiteral(VWA_PROGRAM)});
+    ASSERT_EQ(libraries.Status, 0);
+    for (const char *library : {"libQt6Widgets", "libQt6Gui", "libQt6Multimedia"})
+        EXPECT_FALSE(libraries.Out.contains(QLatin1String(library))) << library;
+}
