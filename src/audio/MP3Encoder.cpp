@@ -132,6 +132,8 @@ void TLameExeEncoder::Encode()
         throw ELameExeEncoder(QStringLiteral("Unable to start the MP3 encoder %1: %2")
                                   .arg(program, lame.errorString()));
 
+    if (OnStarted)
+        OnStarted();
     TMessageTail messages;
     while (!lame.waitForFinished(kProgressStepMs)) {
         if (lame.state() == QProcess::NotRunning)

@@ -46,6 +46,10 @@ class TLameExeEncoder
     // still running. The wizard repaints its windows here; the command line
     // prints a percentage.
     std::function<void(TLameExeEncoder &)> OnProgress;
+    // Called once as soon as the encoder runs, before the first wait: work
+    // that does not need the encoded file is done meanwhile. What it throws
+    // stops the encoder and leaves Encode().
+    std::function<void()> OnStarted;
     QString SourceFile; // WAV or MP3
     QString TargetFile; // the MP3 to write; replaced when it exists
     TEncodingChoices Choices;

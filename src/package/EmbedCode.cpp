@@ -68,6 +68,12 @@ QByteArray ScriptText(const QStringList &embedLines)
     return script.toUtf8();
 }
 
+QString Html5PlayerLine(const QString &movieRef)
+{
+    return QStringLiteral("document.write('<script src=\"") + PageAddress(ScriptFolder(movieRef)) +
+           QLatin1String(kHtml5PlayerFileName) + QStringLiteral("\"></script>');") + kLineEnd;
+}
+
 QByteArray SamplePageText(const QString &scriptTag)
 {
     const QStringList lines = {
@@ -86,7 +92,7 @@ QByteArray SamplePageText(const QString &scriptTag)
 }
 
 TEmbedFiles WriteEmbedFiles(const QString &pageFileName, const QString &movieRef,
-                            const QString &widthText, const QString &heightText)
+                            const QString &widthText, const QString &heightText, bool html5Player)
 {
     TEmbedFiles files;
     files.ScriptTag = ScriptTag(movieRef);
@@ -95,6 +101,9 @@ TEmbedFiles WriteEmbedFiles(const QString &pageFileName, const QString &movieRef
         JoinPath(FolderOf(pageFileName), ScriptFolder(movieRef) + QLatin1String(kScriptFileName));
     const QStringList lines = EmbedCodeLines(movieRef, widthText, heightText);
     WriteFileReplacing(files.PagePath, SamplePageText(files.ScriptTag));
-    WriteFileReplacing(files.ScriptPath, ScriptText(lines));
+    QByteArray script = ScriptText(lines);
+    if (html5Player)
+        script += Html5PlayerLine(movieRef).toUtf8();
+    WriteFileReplacing(files.ScriptPath, script);
     return files;
 }

@@ -14,6 +14,10 @@
 
 inline constexpr const char *kScriptFileName = "VantorWebAudio.js";
 
+// The HTML5 player beside the movie: the script stands in for the movie
+// where a browser has no Flash runtime.
+inline constexpr const char *kHtml5PlayerFileName = "VantorWebAudioPlayer.js";
+
 // The path with every backslash turned into a slash.
 QString ToUrlPath(const QString &path);
 
@@ -42,6 +46,10 @@ QString ScriptTag(const QString &movieRef);
 // each.
 QByteArray ScriptText(const QStringList &embedLines);
 
+// The line after the embed code that loads the HTML5 player from the
+// movie's folder, so that it runs right after the object has been written.
+QString Html5PlayerLine(const QString &movieRef);
+
 // The sample page around the script tag, CR LF after each line.
 QByteArray SamplePageText(const QString &scriptTag);
 
@@ -53,6 +61,8 @@ struct TEmbedFiles {
 };
 
 // Writes the sample page to pageFileName and then the script into the folder
-// the movie reference names beside it, replacing existing files.
+// the movie reference names beside it, replacing existing files. With
+// html5Player the script loads the HTML5 player after the embed code.
 TEmbedFiles WriteEmbedFiles(const QString &pageFileName, const QString &movieRef,
-                            const QString &widthText, const QString &heightText);
+                            const QString &widthText, const QString &heightText,
+                            bool html5Player = false);

@@ -76,30 +76,60 @@ void TPackageWriter::WritePlayerPackage(const TPlayerSettings &settings,
     // The stage gets the design's native size; the size the user typed
     // reaches only the embed code.
     const QSize stage = DesignSize(settings.DesignIndex, settings.ButtonIndex);
-    const auto key = std::make_pair(stage.width(), stage.height());
+    const QString setupXml = JoinPath(packageFolder, Name(kSetupFileName));
+    if (designOnly) {
+        WriteMovie(movie, stage);
+        PackageFiles << movie;
+        WriteSetupXml(settings, setupXml, true);
+        return;
+    }
+
+    // The movie and the HTML5 player do not need the voice: they are
+    // written while the encoder runs. The HTML5 player is listed last, after
+    // the files every package has, also when a later step fails.
+    const QString html5Player = JoinPath(packageFolder, Name(kHtml5PlayerFileName));
+    bool html5PlayerWritten = false;
+    const auto listHtml5Player = [&] {
+        if (html5PlayerWritten)
+            PackageFiles << html5Player;
+    };
+    PackageFiles << movie;
+    try {
+        WriteSetupXml(settings, setupXml, false, [&] {
+            WriteMovie(movie, stage);
+            if (settings.Html5Player) {
+                WriteFileReplacing(html5Player, ResourceBytes(QStringLiteral("HTML5_PLAYER")));
+                html5PlayerWritten = true;
+            }
+        });
+        WriteEmbedFiles(settings, JoinPath(parentFolder, SamplePageName(settings.ProjectName)),
+                        settings.ProjectName + QLatin1Char('/') + Name(kMovieFileName), true);
+    } catch (...) {
+        listHtml5Player();
+        throw;
+    }
+    listHtml5Player();
+}
+
+void TPackageWriter::WriteMovie(const QString &movie, QSize stage)
+{
     // The style step writes the movie at every change, and the level-9
     // compression of the stage rewrite is most of a write's cost: each
     // size's movie is made once and written from memory after that.
+    const auto key = std::make_pair(stage.width(), stage.height());
     if (const auto made = StagedMovies.find(key); made != StagedMovies.end()) {
         WriteFileReplacing(movie, made->second);
-        PackageFiles << movie;
-    } else {
-        WriteFileReplacing(movie, ResourceBytes(QStringLiteral("ALL_SIX_PLAYERS")));
-        PackageFiles << movie;
-        SetMovieStageSize(movie, stage.width(), stage.height());
-        QFile written(movie);
-        if (written.open(QIODevice::ReadOnly))
-            StagedMovies.emplace(key, written.readAll());
+        return;
     }
-
-    WriteSetupXml(settings, JoinPath(packageFolder, Name(kSetupFileName)), designOnly);
-    if (!designOnly)
-        WriteEmbedFiles(settings, JoinPath(parentFolder, SamplePageName(settings.ProjectName)),
-                        settings.ProjectName + QLatin1Char('/') + Name(kMovieFileName), true);
+    WriteFileReplacing(movie, ResourceBytes(QStringLiteral("ALL_SIX_PLAYERS")));
+    SetMovieStageSize(movie, stage.width(), stage.height());
+    QFile written(movie);
+    if (written.open(QIODevice::ReadOnly))
+        StagedMovies.emplace(key, written.readAll());
 }
 
 void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QString &fileName,
-                                   bool designOnly)
+                                   bool designOnly, const std::function<void()> &meanwhile)
 {
     const QString folder = FolderOf(fileName);
     const QString voiceFile = folder + Name(kVoiceFileName);
@@ -110,9 +140,19 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
         if (!loopFile.isEmpty())
             PackageFiles << loopFile;
         // The voice always goes through the encoder, an MP3 too, so the
-        // package has the bit rate, sample rate and channels chosen.
+        // package has the bit rate, sample rate and channels chosen. The
+        // loop is copied while it runs.
+        const auto whileEncoding = [&] {
+            if (meanwhile)
+                meanwhile();
+            // With the loop on but none chosen, setup.xml names the loop
+            // file and no loop is written.
+            if (!loopFile.isEmpty() && settings.SelectedLoopIndex >= 0)
+                WriteFileReplacing(loopFile, ResourceBytes(QStringLiteral("SOUND%1").arg(
+                                                 settings.SelectedLoopIndex + 1)));
+        };
         try {
-            Services.EncodeToMP3(Services.SaveRecording(), voiceFile);
+            Services.EncodeToMP3(Services.SaveRecording(), voiceFile, whileEncoding);
         } catch (...) {
             // What a failed encoding left behind is listed all the same, so
             // that the exit clean-up removes it.
@@ -124,14 +164,8 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
         TMP3FrameInfo info;
         audio.AudioTimeMs = ProbeMP3File(voiceFile, info);
         audio.AudioPath = QFileInfo(voiceFile).fileName();
-        if (!loopFile.isEmpty()) {
+        if (!loopFile.isEmpty())
             audio.LoopPath = QFileInfo(loopFile).fileName();
-            // With the loop on but none chosen, setup.xml names the loop
-            // file and no loop is written.
-            if (settings.SelectedLoopIndex >= 0)
-                WriteFileReplacing(loopFile, ResourceBytes(QStringLiteral("SOUND%1").arg(
-                                                 settings.SelectedLoopIndex + 1)));
-        }
     }
     WriteFileReplacing(fileName, FillSetupXml(settings, audio, designOnly));
     PackageFiles << fileName;
@@ -140,8 +174,8 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
 void TPackageWriter::WriteEmbedFiles(const TPlayerSettings &settings, const QString &pageFileName,
                                      const QString &movieRef, bool rememberFiles)
 {
-    const TEmbedFiles files =
-        ::WriteEmbedFiles(pageFileName, movieRef, settings.WidthText, settings.HeightText);
+    const TEmbedFiles files = ::WriteEmbedFiles(pageFileName, movieRef, settings.WidthText,
+                                                settings.HeightText, settings.Html5Player);
     if (rememberFiles)
         PackageFiles << files.ScriptPath << files.PagePath;
     if (Services.ShowScriptTag)

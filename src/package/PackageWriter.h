@@ -2,6 +2,7 @@
 
 #include "package/PlayerSettings.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,9 +17,12 @@ struct TPackageServices {
     // or the WAV or MP3 file the user loaded.
     std::function<QString()> SaveRecording;
     // Encodes the source into the MP3 destination with the chosen bit rate,
-    // sample rate and channels; returns when the encoder has finished and
-    // throws when it failed.
-    std::function<void(const QString &source, const QString &destination)> EncodeToMP3;
+    // sample rate and channels; calls `meanwhile` once while the encoder runs
+    // (the writer writes the files that do not need the voice then), returns
+    // when the encoder has finished and throws when it failed.
+    std::function<void(const QString &source, const QString &destination,
+                       const std::function<void()> &meanwhile)>
+        EncodeToMP3;
     // Shows the script tag of the embed code just written (the wizard's
     // memo; the command line prints it). May be empty.
     std::function<void(const QString &scriptTag)> ShowScriptTag;
@@ -29,15 +33,18 @@ struct TPackageServices {
 QString PreviewFolder();
 
 // Writes player packages and keeps the record of the last one: PackageFiles
-// (every file written, in writing order; the movie first) and SamplePagePath
-// (the sample page of the last full package). The record lives in the
-// caller (the wizard's window fields), the writer updates it.
+// (every file written: the movie, the loop, the voice, setup.xml, the
+// script, the page, the HTML5 player) and SamplePagePath (the sample page of
+// the last full package). The record lives in the caller (the wizard's
+// window fields), the writer updates it.
 //
 // A full package in ParentFolder: the folder named after the project holds
-// VantorWebAudio.swf, the loop (when used), the voice, setup.xml and
+// VantorWebAudio.swf, VantorWebAudioPlayer.js (unless the settings ask for
+// the movie alone), the loop (when used), the voice, setup.xml and
 // VantorWebAudio.js; the sample page "VantorWebAudio-<name>.html" lies
-// beside that folder. A design-only package (the style step's preview) is
-// the movie and setup.xml alone.
+// beside that folder. The files that do not need the voice are written
+// while the encoder runs. A design-only package (the style step's preview)
+// is the movie and setup.xml alone.
 class TPackageWriter
 {
   public:
@@ -58,12 +65,16 @@ class TPackageWriter
     // Failures are ignored.
     void DeletePackageFiles(const QString &previewFolder);
 
-    // The steps of a package write, in the order it runs them.
-    void WriteSetupXml(const TPlayerSettings &settings, const QString &fileName, bool designOnly);
+    // The steps of a package write. A full WriteSetupXml encodes the voice
+    // and runs `meanwhile` while the encoder runs.
+    void WriteSetupXml(const TPlayerSettings &settings, const QString &fileName, bool designOnly,
+                       const std::function<void()> &meanwhile = {});
     void WriteEmbedFiles(const TPlayerSettings &settings, const QString &pageFileName,
                          const QString &movieRef, bool rememberFiles);
 
   private:
+    void WriteMovie(const QString &movie, QSize stage);
+
     QStringList &PackageFiles;
     QString &SamplePagePath;
     TPackageServices Services;

@@ -36,4 +36,9 @@ struct TPlayerSettings {
 
     // Project step: names the package folder and the sample page.
     QString ProjectName = QStringLiteral("Project1");
+
+    // A full package carries the HTML5 player beside the movie, for the
+    // browsers without a Flash runtime (all of today's). Off, the package is
+    // the movie alone, for sites that run their own Flash runtime.
+    bool Html5Player = true;
 };

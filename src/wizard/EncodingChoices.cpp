@@ -135,7 +135,8 @@ void TMainForm::BitRateChange()
         Rate22->setChecked(true);
 }
 
-void TMainForm::EncodeToMP3(const QString &source, const QString &destination)
+void TMainForm::EncodeToMP3(const QString &source, const QString &destination,
+                            const std::function<void()> &meanwhile)
 {
     TLameExeEncoder encoder;
     encoder.SourceFile = source;
@@ -149,6 +150,7 @@ void TMainForm::EncodeToMP3(const QString &source, const QString &destination)
 
     ProgressFileName = destination;
     encoder.OnProgress = [this](TLameExeEncoder &) { EncodeProgressTick(); };
+    encoder.OnStarted = meanwhile;
     const TEncodingScreen screen(this, ProgressWindow);
     encoder.Encode();
 }

@@ -173,7 +173,9 @@ public:
     TProgressWindow *ProgressWindow = nullptr; // made by main() after this window; not owned
     QString ProgressFileName;                  // the MP3 being written
     TEncodingChoices EncodingChoices() const;  // as the controls show them
-    void EncodeToMP3(const QString &source, const QString &destination);
+    // `meanwhile` runs once while the encoder runs.
+    void EncodeToMP3(const QString &source, const QString &destination,
+                     const std::function<void()> &meanwhile = {});
     void EncodeProgressTick();
     void BitRateChange();
 

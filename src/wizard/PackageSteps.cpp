@@ -5,7 +5,6 @@
 #include "audio/SndRec.h"
 #include "common/VwaError.h"
 #include "package/PackageWriter.h"
-#include "wizard/FlashRuntime.h"
 #include "wizard/MainWindow.h"
 #include "wizard/PreviewBrowser.h"
 
@@ -38,8 +37,9 @@ TPackageWriter &TMainForm::PackageWriter()
     if (!Writer) {
         TPackageServices services;
         services.SaveRecording = [this] { return VoiceToEncode(); };
-        services.EncodeToMP3 = [this](const QString &source, const QString &destination) {
-            EncodeToMP3(source, destination);
+        services.EncodeToMP3 = [this](const QString &source, const QString &destination,
+                                      const std::function<void()> &meanwhile) {
+            EncodeToMP3(source, destination, meanwhile);
         };
         services.ShowScriptTag = [this](const QString &tag) { ShowScriptTag(tag); };
         Writer = std::make_unique<TPackageWriter>(PackageFiles, SamplePagePath, services);
@@ -59,9 +59,9 @@ void TMainForm::SaveProjectFiles()
 
 void TMainForm::ShowFullPreview()
 {
-    TPreviewBrowser *browser = FullPreviewBrowser();
-    browser->AddPageScript(QStringLiteral("flash-runtime"), FlashRuntimeInjection(PreviewFolder()));
-    browser->Navigate(QUrl::fromLocalFile(SamplePagePath));
+    // The page as today's visitors see it: no Flash runtime, so the
+    // package's HTML5 player plays it.
+    FullPreviewBrowser()->Navigate(QUrl::fromLocalFile(SamplePagePath));
 }
 
 void TMainForm::ShowScriptTag(const QString &tag)

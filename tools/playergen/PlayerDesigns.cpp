@@ -289,11 +289,14 @@ const std::vector<TIconPart> &IconParts(TIcon icon)
         {{{-0.42, -0.42}, {0.42, -0.42}, {0.42, 0.42}, {-0.42, 0.42}}}};
     static const std::vector<TIconPart> loading = {
         {{{-0.42, 0}}, 0.13}, {{{0, 0}}, 0.13}, {{{0.42, 0}}, 0.13}};
+    static const std::vector<TIconPart> error = {
+        {{{-0.11, -0.5}, {0.11, -0.5}, {0.07, 0.16}, {-0.07, 0.16}}}, {{{0, 0.39}}, 0.11}};
     switch (icon) {
     case TIcon::Play: return play;
     case TIcon::Pause: return pause;
     case TIcon::Stop: return stop;
     case TIcon::Loading: return loading;
+    case TIcon::Error: return error;
     }
     return play;
 }

@@ -90,8 +90,9 @@ struct TDesign {
 };
 
 // Icons in units of the icon size, centred on (0, 0): polygons, or dots
-// given by their centre and radius.
-enum class TIcon { Play, Pause, Stop, Loading };
+// given by their centre and radius. Error marks a player whose message could
+// not be loaded; only the HTML5 player shows it.
+enum class TIcon { Play, Pause, Stop, Loading, Error };
 struct TIconPart {
     std::vector<QPointF> Points; // a polygon, or the dot's centre
     double DotRadius = 0;        // > 0: a dot

@@ -2,10 +2,12 @@
 //
 //   playergen <resources folder>
 //
-// writes <folder>/player/AllSixPlayers.swf and <folder>/previews/Design1.jpg
+// writes <folder>/player/AllSixPlayers.swf, the HTML5 player
+// <folder>/player/VantorWebAudioPlayer.js and <folder>/previews/Design1.jpg
 // to Design6.jpg. Run it with the source tree's resources/ folder after
 // changing the player, and commit what it writes.
 
+#include "Html5Player.h"
 #include "PlayerMovie.h"
 #include "PreviewPainter.h"
 
@@ -43,6 +45,13 @@ int main(int argc, char **argv)
     const QString moviePath = out.filePath("player/AllSixPlayers.swf");
     if (!WriteFile(moviePath, PlayerMovie())) {
         std::fprintf(stderr, "playergen: cannot write %s\n", qPrintable(moviePath));
+        return 1;
+    }
+    QFile scriptTemplate(QStringLiteral(":/Html5Player.in.js"));
+    const QString scriptPath = out.filePath("player/VantorWebAudioPlayer.js");
+    if (!scriptTemplate.open(QIODevice::ReadOnly)
+        || !WriteFile(scriptPath, Html5PlayerScript(scriptTemplate.readAll()))) {
+        std::fprintf(stderr, "playergen: cannot write %s\n", qPrintable(scriptPath));
         return 1;
     }
     const auto &designs = PlayerDesigns();

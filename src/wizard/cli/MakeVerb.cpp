@@ -28,6 +28,7 @@ struct TMakeRequest {
     QString OutFolder;
     TPlayerSettings Settings;
     TEncodingChoices Encoding;
+    bool Quiet = false; // no progress on the terminal
 };
 
 class TMakeOptions
@@ -48,7 +49,8 @@ class TMakeOptions
                            value("bg-volume", "N"),    value("lead-time", "S"),
                            value("end-time", "S"),     flag("fade-up"),
                            flag("fade-out"),           value("bitrate", "N"),
-                           value("sample-rate", "HZ"), flag("stereo")});
+                           value("sample-rate", "HZ"), flag("stereo"),
+                           flag("flash-only"),         flag("quiet")});
     }
 
     TMakeRequest Parse(const QStringList &args)
@@ -69,6 +71,8 @@ class TMakeOptions
         ReadOptions(request.Settings);
         ReadLoop(request.Settings);
         ReadEncoding(request.Encoding);
+        request.Settings.Html5Player = !IsSet("flash-only");
+        request.Quiet = IsSet("quiet");
         return request;
     }
 
@@ -217,8 +221,8 @@ qint64 VoiceLengthMs(const QString &voiceFile)
 class TTerminalProgress
 {
   public:
-    TTerminalProgress(QTextStream &err, const QString &voiceFile, int kilobits)
-        : Err(err), Shown(isatty(STDERR_FILENO) != 0)
+    TTerminalProgress(QTextStream &err, const QString &voiceFile, int kilobits, bool quiet)
+        : Err(err), Shown(!quiet && isatty(STDERR_FILENO) != 0)
     {
         if (Shown)
             ExpectedBytes = EstimateOutputSize(VoiceLengthMs(voiceFile), kilobits);
@@ -265,12 +269,15 @@ int RunMake(const QStringList &args, TCommandIo &io)
         throw EVwaError(
             QStringLiteral("Unable to create a temporary folder: %1").arg(preview.errorString()));
 
-    TTerminalProgress progress(io.Err, request.VoiceFile, request.Encoding.Kilobits);
+    TTerminalProgress progress(io.Err, request.VoiceFile, request.Encoding.Kilobits,
+                               request.Quiet);
     QString scriptTag;
     TPackageServices services;
     services.SaveRecording = [&] { return request.VoiceFile; };
-    services.EncodeToMP3 = [&](const QString &source, const QString &destination) {
+    services.EncodeToMP3 = [&](const QString &source, const QString &destination,
+                               const std::function<void()> &meanwhile) {
         TLameExeEncoder encoder;
+        encoder.OnStarted = meanwhile;
         encoder.SourceFile = source;
         encoder.TargetFile = destination;
         encoder.Choices = request.Encoding;
@@ -300,9 +307,12 @@ const TVerbRegistrar make{{
     "--voice FILE --out FOLDER [--name NAME] [--design 1-6] [--buttons 1|3] [--color #RRGGBB] "
     "[--width N] [--height N] [--autoplay] [--jump-url URL] [--loop 1-12] [--start-volume 0-100] "
     "[--bg-volume 0-100] [--lead-time S] [--end-time S] [--fade-up] [--fade-out] "
-    "[--bitrate 8|16|32|64|128|256] [--sample-rate 11025|22050|44100|48000] [--stereo]",
+    "[--bitrate 8|16|32|64|128|256] [--sample-rate 11025|22050|44100|48000] [--stereo] "
+    "[--flash-only] [--quiet]",
     "Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag "
-    "to paste into a web page.",
+    "to paste into a web page. The package plays in every browser: an HTML5 player stands in "
+    "for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for "
+    "sites that run their own. --quiet shows no encoding progress.",
     RunMake,
 }};
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QThread>
 #include <climits>
 #include <gtest/gtest.h>
 #include <optional>
@@ -222,6 +223,35 @@ TEST_F(LameRun, ProgressIsReportedWhileTheOutputGrows)
         return s > 0 && s < final;
     })) << "the output never seen growing";
     EXPECT_LT(percents.first(), 100);
+}
+
+// The package writer writes its other files while the encoder runs: that
+// work runs once, before the first wait, and its failure stops the encoder.
+TEST_F(LameRun, WorkMeanwhileRunsOnceAndItsFailureStopsTheEncoder)
+{
+    const QString longWav = Dir.filePath(QStringLiteral("long.wav"));
+    ASSERT_TRUE(WriteToneWav(longWav, 44100, 2, 90.0));
+    TLameExeEncoder encoder;
+    encoder.SourceFile = longWav;
+    encoder.TargetFile = Dir.filePath(QStringLiteral("long.mp3"));
+    encoder.Choices = {128, false, 44.1};
+    QStringList calls;
+    encoder.OnStarted = [&] { calls << QStringLiteral("started"); };
+    encoder.OnProgress = [&](TLameExeEncoder &) { calls << QStringLiteral("progress"); };
+    encoder.Encode();
+    ASSERT_GE(calls.size(), 2);
+    EXPECT_EQ(calls.count(QStringLiteral("started")), 1);
+    EXPECT_EQ(calls.first(), QStringLiteral("started"));
+    const qint64 complete = CurrentFileSize(encoder.TargetFile);
+
+    QFile::remove(encoder.TargetFile);
+    encoder.OnProgress = nullptr;
+    encoder.OnStarted = [] { throw EVwaError(QStringLiteral("disk full")); };
+    EXPECT_THROW(encoder.Encode(), EVwaError);
+    const qint64 left = CurrentFileSize(encoder.TargetFile);
+    QThread::msleep(500);
+    EXPECT_EQ(CurrentFileSize(encoder.TargetFile), left) << "the encoder still runs";
+    EXPECT_LT(left, complete);
 }
 
 // Every choice the wizard offers, from a recording (48 kHz mono WAV) and from

@@ -39,11 +39,13 @@ class PackageWriterTest : public testing::Test
             ++Recordings;
             return Voice;
         };
-        services.EncodeToMP3 = [this](const QString &source, const QString &destination) {
+        services.EncodeToMP3 = [this](const QString &source, const QString &destination,
+                                      const std::function<void()> &meanwhile) {
             Encodings << source + QStringLiteral(" -> ") + destination;
             TLameExeEncoder encoder;
             encoder.SourceFile = source;
             encoder.TargetFile = destination;
+            encoder.OnStarted = meanwhile;
             encoder.Encode();
         };
         services.ShowScriptTag = [this](const QString &tag) { ShownTags << tag; };
@@ -74,15 +76,16 @@ TEST_F(PackageWriterTest, FullPackageWithLoopOnButNoneChosen)
     settings.UseBGLoop = true;
     Writer->WritePlayerPackage(settings, Preview, false);
 
-    // Movie, loop, voice, setup.xml, script, page: the loop is listed but,
-    // with no loop chosen, not written.
+    // Movie, loop, voice, setup.xml, script, page, HTML5 player: the loop is
+    // listed but, with no loop chosen, not written.
     EXPECT_EQ(PackageFiles,
               QStringList({InPreview(QStringLiteral("Project1/VantorWebAudio.swf")),
                            InPreview(QStringLiteral("Project1/VantorWebAudio-loop.mp3")),
                            InPreview(QStringLiteral("Project1/VantorWebAudio.mp3")),
                            InPreview(QStringLiteral("Project1/setup.xml")),
                            InPreview(QStringLiteral("Project1/VantorWebAudio.js")),
-                           InPreview(QStringLiteral("VantorWebAudio-Project1.html"))}));
+                           InPreview(QStringLiteral("VantorWebAudio-Project1.html")),
+                           InPreview(QStringLiteral("Project1/VantorWebAudioPlayer.js"))}));
     EXPECT_FALSE(QFileInfo::exists(PackageFiles[1]));
     EXPECT_EQ(SamplePagePath, PackageFiles[5]);
     EXPECT_EQ(Recordings, 1);
@@ -106,7 +109,7 @@ TEST_F(PackageWriterTest, FullPackageWithLoopOnButNoneChosen)
 TEST_F(PackageWriterTest, LoopOffWritesNoLoop)
 {
     Writer->WritePlayerPackage(TPlayerSettings{}, Preview, false);
-    EXPECT_EQ(PackageFiles.size(), 5);
+    EXPECT_EQ(PackageFiles.size(), 6);
     EXPECT_FALSE(PackageFiles.join(QLatin1Char('\n')).contains(QStringLiteral("loop")));
     EXPECT_EQ(CrLfLines(ReadFile(InPreview(QStringLiteral("Project1/setup.xml"))))[6],
               QStringLiteral("<6.LoopPath param=\"\"/>"));
@@ -217,7 +220,8 @@ TEST_F(PackageWriterTest, ChosenLoopIsCopiedAndWrittenAgain)
                            InPreview(QStringLiteral("Project1/VantorWebAudio.mp3")),
                            InPreview(QStringLiteral("Project1/setup.xml")),
                            InPreview(QStringLiteral("Project1/VantorWebAudio.js")),
-                           InPreview(QStringLiteral("VantorWebAudio-Project1.html"))}));
+                           InPreview(QStringLiteral("VantorWebAudio-Project1.html")),
+                           InPreview(QStringLiteral("Project1/VantorWebAudioPlayer.js"))}));
     EXPECT_TRUE(ReadFile(loop) == Resource(QStringLiteral("SOUND1")));
 
     WriteFileReplacing(loop, "stale");
@@ -260,16 +264,20 @@ TEST_F(PackageWriterTest, SaveUnderAnotherNameThanThePreview)
     EXPECT_EQ(
         promo.entryList(QDir::Files, QDir::Name),
         QStringList({QStringLiteral("VantorWebAudio.js"), QStringLiteral("VantorWebAudio.mp3"),
-                     QStringLiteral("VantorWebAudio.swf"), QStringLiteral("setup.xml")}));
-    for (int i : {0, 1, 2})
+                     QStringLiteral("VantorWebAudio.swf"), QStringLiteral("VantorWebAudioPlayer.js"),
+                     QStringLiteral("setup.xml")}));
+    for (int i : {0, 1, 2, 5})
         EXPECT_EQ(ReadFile(promo.filePath(QFileInfo(preview[i]).fileName())), ReadFile(preview[i]));
     const QString tag =
         QStringLiteral("<script language='JavaScript' src='Promo/VantorWebAudio.js' "
                        "type='text/javascript'></script>");
     EXPECT_EQ(ShownTags, QStringList{tag});
     EXPECT_EQ(CrLfLines(ReadFile(sites + QStringLiteral("/VantorWebAudio-Promo.html")))[4], tag);
-    EXPECT_TRUE(ReadFile(promo.filePath(QStringLiteral("VantorWebAudio.js")))
-                    .contains("value=\"Promo/VantorWebAudio.swf\""));
+    const QStringList script = CrLfLines(ReadFile(promo.filePath(QStringLiteral("VantorWebAudio.js"))));
+    ASSERT_EQ(script.size(), 9);
+    EXPECT_TRUE(script[1].contains(QStringLiteral("value=\"Promo/VantorWebAudio.swf\"")));
+    EXPECT_EQ(script[8], QStringLiteral("document.write('<script src=\"Promo/VantorWebAudioPlayer.js\">"
+                                        "</script>');"));
     // The record still describes the preview.
     EXPECT_EQ(PackageFiles, preview);
     EXPECT_EQ(SamplePagePath, preview[4]);
@@ -288,7 +296,7 @@ TEST_F(PackageWriterTest, SaveSkipsTheLoopThatWasNeverChosen)
     Writer->WritePlayerPackage(settings, Preview, false);
     const QString sites = Root.filePath(QStringLiteral("Sites"));
     Writer->SaveProjectFiles(settings, sites);
-    EXPECT_EQ(QDir(sites + QStringLiteral("/Project1")).entryList(QDir::Files).size(), 4);
+    EXPECT_EQ(QDir(sites + QStringLiteral("/Project1")).entryList(QDir::Files).size(), 5);
     EXPECT_TRUE(QFileInfo::exists(sites + QStringLiteral("/VantorWebAudio-Project1.html")));
 }
 
@@ -313,7 +321,10 @@ TEST_F(PackageWriterTest, EncoderFailureStopsBeforeTheConfiguration)
     // The recording went missing: the encoder has nothing to read.
     Voice = Root.filePath(QStringLiteral("missing.wav"));
     EXPECT_THROW(Writer->WritePlayerPackage(TPlayerSettings{}, Preview, false), EVwaError);
-    EXPECT_EQ(PackageFiles, QStringList{InPreview(QStringLiteral("Project1/VantorWebAudio.swf"))});
+    // The movie and the HTML5 player were written while the encoder ran.
+    EXPECT_EQ(PackageFiles,
+              QStringList({InPreview(QStringLiteral("Project1/VantorWebAudio.swf")),
+                           InPreview(QStringLiteral("Project1/VantorWebAudioPlayer.js"))}));
     EXPECT_FALSE(QFileInfo::exists(InPreview(QStringLiteral("Project1/setup.xml"))));
     EXPECT_TRUE(SamplePagePath.isEmpty());
 }
@@ -324,14 +335,22 @@ TEST_F(PackageWriterTest, PartOfAVoiceFromAFailedEncodingIsCleanedUp)
 {
     TPackageServices services;
     services.SaveRecording = [this] { return Voice; };
-    services.EncodeToMP3 = [](const QString &, const QString &destination) {
+    services.EncodeToMP3 = [](const QString &, const QString &destination,
+                              const std::function<void()> &meanwhile) {
+        meanwhile();
         WriteFileReplacing(destination, "half a voice");
         throw EVwaError(QStringLiteral("the encoder stopped"));
     };
     TPackageWriter writer(PackageFiles, SamplePagePath, services);
-    EXPECT_THROW(writer.WritePlayerPackage(TPlayerSettings{}, Preview, false), EVwaError);
-    EXPECT_EQ(PackageFiles, QStringList({InPreview(QStringLiteral("Project1/VantorWebAudio.swf")),
-                                         InPreview(QStringLiteral("Project1/VantorWebAudio.mp3"))}));
+    TPlayerSettings settings;
+    settings.UseBGLoop = true;
+    settings.SelectedLoopIndex = 4;
+    EXPECT_THROW(writer.WritePlayerPackage(settings, Preview, false), EVwaError);
+    EXPECT_EQ(PackageFiles,
+              QStringList({InPreview(QStringLiteral("Project1/VantorWebAudio.swf")),
+                           InPreview(QStringLiteral("Project1/VantorWebAudio-loop.mp3")),
+                           InPreview(QStringLiteral("Project1/VantorWebAudio.mp3")),
+                           InPreview(QStringLiteral("Project1/VantorWebAudioPlayer.js"))}));
     writer.DeletePackageFiles(Preview);
     EXPECT_FALSE(QFileInfo::exists(Preview));
 }

@@ -65,7 +65,8 @@ TEST_F(MakeVerbTest, MakesThePackageAndPrintsTheScriptTag)
     EXPECT_EQ(
         QDir(Out + QStringLiteral("/Promo")).entryList(QDir::Files, QDir::Name),
         QStringList({QStringLiteral("VantorWebAudio.js"), QStringLiteral("VantorWebAudio.mp3"),
-                     QStringLiteral("VantorWebAudio.swf"), QStringLiteral("setup.xml")}));
+                     QStringLiteral("VantorWebAudio.swf"), QStringLiteral("VantorWebAudioPlayer.js"),
+                     QStringLiteral("setup.xml")}));
     EXPECT_TRUE(ReadFile(Out + QStringLiteral("/VantorWebAudio-Promo.html"))
                     .contains(run.Out.trimmed().toUtf8()));
 
@@ -116,6 +117,44 @@ TEST_F(MakeVerbTest, ShowsEncodingProgressOnATerminal)
         << run.Out.toStdString();
 }
 
+// --flash-only writes the package as it was before packages carried the
+// HTML5 player: the same files less the player, and the script without the
+// line that loads it.
+TEST_F(MakeVerbTest, FlashOnlyLeavesOutTheHtml5PlayerAndNothingElse)
+{
+    const QStringList choices = {QStringLiteral("--name"),    QStringLiteral("Shop"),
+                                 QStringLiteral("--loop"),    QStringLiteral("7"),
+                                 QStringLiteral("--design"),  QStringLiteral("2"),
+                                 QStringLiteral("--buttons"), QStringLiteral("1")};
+    ASSERT_EQ(Make(choices).Status, 0);
+    const QString full = Root.filePath(QStringLiteral("full"));
+    ASSERT_TRUE(QDir().rename(Out, full));
+    const TProgramRun run = Make(choices + QStringList{QStringLiteral("--flash-only")});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, QStringLiteral("<script language='JavaScript' src='Shop/VantorWebAudio.js' "
+                                      "type='text/javascript'></script>\n"));
+
+    const QStringList files = {QStringLiteral("VantorWebAudio-Shop.html"),
+                               QStringLiteral("Shop/VantorWebAudio-loop.mp3"),
+                               QStringLiteral("Shop/VantorWebAudio.mp3"),
+                               QStringLiteral("Shop/VantorWebAudio.swf"),
+                               QStringLiteral("Shop/setup.xml")};
+    for (const QString &file : files)
+        EXPECT_EQ(ReadFile(Out + QLatin1Char('/') + file), ReadFile(full + QLatin1Char('/') + file))
+            << file.toStdString();
+    EXPECT_EQ(QDir(Out + QStringLiteral("/Shop")).entryList(QDir::Files).size(), 5);
+    EXPECT_FALSE(QFileInfo::exists(Out + QStringLiteral("/Shop/VantorWebAudioPlayer.js")));
+    const QStringList script = Script(QStringLiteral("Shop"));
+    QStringList fullScript = CrLfLines(ReadFile(full + QStringLiteral("/Shop/VantorWebAudio.js")));
+    ASSERT_EQ(script.size(), 8);
+    ASSERT_EQ(fullScript.size(), 9);
+    EXPECT_EQ(fullScript.takeLast(),
+              QStringLiteral("document.write('<script src=\"Shop/VantorWebAudioPlayer.js\"></script>');"));
+    EXPECT_EQ(script, fullScript);
+    EXPECT_EQ(ReadFile(full + QStringLiteral("/Shop/VantorWebAudioPlayer.js")),
+              ReadFile(QStringLiteral(VWA_SOURCE_DIR "/resources/player/VantorWebAudioPlayer.js")));
+}
+
 struct TSizeCase {
     const char *Name;
     QStringList Options;
@@ -135,7 +174,7 @@ TEST_P(MakeSizeTest, WritesTheWizardsSize)
     const TProgramRun run = Make(GetParam().Options);
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     const QStringList script = Script(QStringLiteral("Project1"));
-    ASSERT_EQ(script.size(), 8);
+    ASSERT_EQ(script.size(), 9);
     EXPECT_TRUE(script[0].endsWith(
         QStringLiteral(" width=\"%1\" height=\"%2\">');")
             .arg(QLatin1String(GetParam().Width), QLatin1String(GetParam().Height))))

@@ -59,26 +59,22 @@ class TestPackageSteps : public QObject
     QString Sites;
     std::unique_ptr<TMainForm> Form;
 
-    // Asks the page whether its embed code has become a Flash player.
-    static bool PageShowsPlayer(TPreviewBrowser *browser)
+    static QVariant PageValue(TPreviewBrowser *browser, const QString &expression)
     {
         auto answer = std::make_shared<QVariant>();
-        browser->RunJavaScript(
-            QStringLiteral("!!document.querySelector('ruffle-object, ruffle-embed')"),
-            [answer](const QVariant &found) { *answer = found; });
-        if (!QTest::qWaitFor([&] { return answer->isValid(); }, 5000))
-            return false;
-        return answer->toBool();
+        browser->RunJavaScript(expression, [answer](const QVariant &value) { *answer = value; });
+        (void)QTest::qWaitFor([&] { return answer->isValid(); }, 5000);
+        return *answer;
     }
 
-    static QStringList FetchLog(TPreviewBrowser *browser)
+    // What the page shows where the embed code stood: the HTML5 player's
+    // state, "flash" for a Flash runtime's player, or nothing.
+    static QString PlayerState(TPreviewBrowser *browser)
     {
-        auto answer = std::make_shared<QVariant>();
-        browser->RunJavaScript(QStringLiteral("window.fetchLog || []"),
-                               [answer](const QVariant &log) { *answer = log; });
-        if (!QTest::qWaitFor([&] { return answer->isValid(); }, 5000))
-            return {};
-        return answer->toStringList();
+        return PageValue(browser, QStringLiteral(R"(
+document.querySelector('ruffle-object, ruffle-embed') ? 'flash' :
+  document.querySelector('.vantor-web-audio-player')?.getAttribute('data-state') || '')"))
+            .toString();
     }
 
     void GoTo(int step)
@@ -112,40 +108,39 @@ class TestPackageSteps : public QObject
 
     void previewPlaysInTheBrowser()
     {
-        // Notes what the page fetches and how it went.
-        Form->FullPreviewBrowser()->AddPageScript(QStringLiteral("fetch-log"), QStringLiteral(R"(
-window.fetchLog = [];
-const fetchFirst = window.fetch;
-window.fetch = function (input, init) {
-  const url = (input && input.url) || String(input);
-  return fetchFirst.call(this, input, init).then(
-    (r) => { window.fetchLog.push(url + ' ' + r.status); return r; },
-    (e) => { window.fetchLog.push(url + ' ' + e); throw e; });
+        // Notes what the page requests and how it went.
+        Form->FullPreviewBrowser()->AddPageScript(QStringLiteral("request-log"), QStringLiteral(R"(
+window.requestLog = [];
+const openFirst = XMLHttpRequest.prototype.open;
+XMLHttpRequest.prototype.open = function (method, url, ...rest) {
+  this.addEventListener('load', () => window.requestLog.push(
+    new URL(url, document.baseURI).href + ' ' + (this.response && this.response.byteLength)));
+  return openFirst.call(this, method, url, ...rest);
 };)"));
         GoTo(5);
         const QString preview = PreviewFolder();
         QCOMPARE(Form->SamplePagePath, preview + QStringLiteral("/VantorWebAudio-Project1.html"));
-        QCOMPARE(Form->PackageFiles.size(), 5);
+        QCOMPARE(Form->PackageFiles.size(), 6);
         for (const QString &file : Form->PackageFiles)
             QVERIFY2(QFileInfo::exists(file), qPrintable(file));
         QCOMPARE(Form->Memo1->toPlainText(),
                  QStringLiteral("<script language='JavaScript' src='Project1/VantorWebAudio.js' "
                                 "type='text/javascript'></script>\n"));
 
-        // The page's embed code becomes a Flash player through the runtime.
+        // The page shows what today's visitors see: no Flash runtime, so the
+        // package's HTML5 player, which reads the configuration and the
+        // voice from the package and, the voice decoded, is ready to play.
         TPreviewBrowser *browser = Form->FullPreviewBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(browser->CurrentUrl(), QUrl::fromLocalFile(Form->SamplePagePath),
                                   30000);
-        QTRY_VERIFY_WITH_TIMEOUT(PageShowsPlayer(browser), 30000);
-
-        // The movie reads its configuration and the voice from the package.
-        const QString folder = QUrl::fromLocalFile(preview).toString(QUrl::FullyEncoded);
-        const QStringList wanted = {folder + QStringLiteral("/Project1/setup.xml 200"),
-                                    folder + QStringLiteral("/Project1/VantorWebAudio.mp3 200")};
-        QStringList fetched;
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            (fetched = FetchLog(browser), fetched.contains(wanted[0]) && fetched.contains(wanted[1])),
-            qPrintable(fetched.join(QLatin1Char('\n'))), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(PlayerState(browser), QStringLiteral("ready"), 30000);
+        const QStringList log = PageValue(browser, QStringLiteral("window.requestLog")).toStringList();
+        for (const QString &file : {QStringLiteral("setup.xml"), QStringLiteral("VantorWebAudio.mp3")}) {
+            const QString path = preview + QStringLiteral("/Project1/") + file;
+            QVERIFY2(log.contains(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+                                  QLatin1Char(' ') + QString::number(QFileInfo(path).size())),
+                     qPrintable(log.join(QLatin1Char('\n'))));
+        }
     }
 
     // Going back to step 6 and forward to 5 writes the preview again, the
@@ -188,6 +183,7 @@ window.fetch = function (input, init) {
                                             QStringLiteral("Promo/VantorWebAudio.js"),
                                             QStringLiteral("Promo/VantorWebAudio.mp3"),
                                             QStringLiteral("Promo/VantorWebAudio.swf"),
+                                            QStringLiteral("Promo/VantorWebAudioPlayer.js"),
                                             QStringLiteral("Promo/setup.xml"),
                                             QStringLiteral("VantorWebAudio-Promo.html")}));
         const QByteArray setup = saved.value(QStringLiteral("Promo/setup.xml"));
@@ -239,7 +235,7 @@ window.fetch = function (input, init) {
     {
         GoTo(7);
         const QMap<QString, QByteArray> first = FilesBelow(Sites);
-        QCOMPARE(first.size(), 5);
+        QCOMPARE(first.size(), 6);
         QTest::mouseClick(Form->StartNew, Qt::LeftButton);
         QCOMPARE(Form->CurrentStep(), 1);
         GoTo(6);
@@ -249,7 +245,7 @@ window.fetch = function (input, init) {
                  QStringLiteral("<script language='JavaScript' src='Second/VantorWebAudio.js' "
                                 "type='text/javascript'></script>\n"));
         const QMap<QString, QByteArray> both = FilesBelow(Sites);
-        QCOMPARE(both.size(), 10);
+        QCOMPARE(both.size(), 12);
         for (auto file = first.cbegin(); file != first.cend(); ++file)
             QVERIFY2(both.value(file.key()) == file.value(), qPrintable(file.key()));
         QVERIFY(both.contains(QStringLiteral("Second/VantorWebAudio.mp3")));
