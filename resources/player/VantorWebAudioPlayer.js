@@ -5,7 +5,7 @@ const LOOK={designs:[{one:{width:40,height:40,backdrop:[],buttons:[['playPause',
 const NORMAL=1,HOVER=2,PRESSED=4,ACTIVE=8,INERT=16,ALL=31;
 const GLIDE=1;
 const JUMP_DELAY=1000;
-const CSS='svg{position:absolute;left:0;top:0;width:100%;height:100%;overflow:visible}'+
+const CSS='svg{position:absolute;left:0;top:0;width:100%;height:100%;overflow:visible;pointer-events:none}'+
 '.stage{position:absolute}'+
 'button{all:initial;position:absolute;cursor:pointer;border-radius:4px;-webkit-tap-highlight-color:transparent}'+
 'button:focus-visible{outline:2px solid #1a5fd1;outline-offset:1px;box-shadow:0 0 0 1px #fff}'+
@@ -71,7 +71,7 @@ const id='vwa'+ ++ids;
 const gradient=s[7]===2
 ?make('linearGradient',{id,gradientUnits:'userSpaceOnUse',x1:0,y1:y,x2:0,y2:y+h},defs)
 :make('radialGradient',{
-id,gradientUnits:'userSpaceOnUse',r:1,
+id,gradientUnits:'userSpaceOnUse',cx:0,cy:0,r:1,
 gradientTransform:`translate(${num(x + w / 2)} ${num(y + h / 2 + s[9] * h)}) scale(${num(w / 2)} ${num(h / 2)})`
 },defs);
 for(const stop of s[8])paint(make('stop',{offset:num(stop[1]/255)},gradient),'stop-color',stop[0],colourOf);

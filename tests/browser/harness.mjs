@@ -1,16 +1,19 @@
 // Browser harness: opens a player package the way a visitor's browser does.
 //
 // A package is served over HTTP from 127.0.0.1 (a free port picked at run
-// time) and its sample page is opened in headless Chromium (/usr/bin/chromium)
-// with the Flash runtime Ruffle injected, as a browser plug-in once supplied
-// Flash. The harness records every request the page makes, the console, and
-// the loudness of what the page plays.
+// time) and its sample page is opened in headless Chromium (/usr/bin/chromium),
+// as today's browsers have it (no Flash runtime: the package's HTML5 player
+// plays) or with the Flash runtime Ruffle injected, as a browser plug-in once
+// supplied Flash. The harness records every request the page makes, the
+// console, and the loudness of what the page plays.
 //
 // Usage (Node's test runner, `node --test`):
 //
 //   import { openPackage } from './harness.mjs';
 //   // siteFolder holds the sample page and, beside it, the package folder.
 //   const visit = await openPackage('/tmp/site', 'VantorWebAudio-Project1.html');
+//   // or, as today's browsers: openPackage(..., { ruffle: false }); a browser
+//   // that holds sound back until a click: { autoplay: false }.
 //   await visit.waitForRequest('/Project1/setup.xml');
 //   const pixels = await visit.playerPixels();  // { width, height, data: RGBA }
 //   await visit.clickPlayer(20, 20);            // stage pixels of the movie
@@ -22,6 +25,7 @@
 // /__jump/ answers with a small page, so jumps can be observed.
 
 import { chromium } from 'playwright-core';
+import { decodePng } from './png.mjs';
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -32,9 +36,12 @@ export const sourceDir = path.resolve(here, '../..');
 const ruffleDir = path.join(sourceDir, 'node_modules/@ruffle-rs/ruffle');
 
 const chromiumFlags = [
-  '--no-sandbox', '--disable-gpu', '--autoplay-policy=no-user-gesture-required',
-  '--disable-background-networking', '--disable-component-update', '--no-first-run',
+  '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+  '--no-first-run',
 ];
+// Most tests let pages play sound without a click, as a visitor's browser
+// does on a site they often visit.
+const autoplayFlag = '--autoplay-policy=no-user-gesture-required';
 
 // The WebGL renderer on a software adapter opens a modal that swallows
 // clicks; trace() output reaches the console only at logLevel 'info'.
@@ -85,12 +92,15 @@ export async function serveFolder(folder) {
   return { origin, requests, requestTimes, close: () => new Promise((resolve) => server.close(resolve)) };
 }
 
-// Runs before any script of the page: the Ruffle configuration and runtime,
-// and a tap on every audio output that samples its loudness every 20 ms and
-// hands the samples to the harness (they outlive a jump to another page).
+// Runs before any script of the page: the Ruffle configuration and runtime
+// (unless config is null), and a tap on every audio output that samples its
+// loudness every 20 ms and hands the samples to the harness (they outlive a
+// jump to another page).
 function pageSetup(config) {
-  window.RufflePlayer = window.RufflePlayer || {};
-  window.RufflePlayer.config = config;
+  if (config) {
+    window.RufflePlayer = window.RufflePlayer || {};
+    window.RufflePlayer.config = config;
+  }
   let pending = [];
   setInterval(() => {
     if (pending.length) window.__vwaLevels(pending);
@@ -110,7 +120,10 @@ function pageSetup(config) {
         tap.getFloatTimeDomainData(samples);
         let sum = 0;
         for (const s of samples) sum += s * s;
-        pending.push([performance.timeOrigin + performance.now(), Math.sqrt(sum / samples.length)]);
+        // A suspended context plays nothing; its analyser still holds the
+        // last sound it passed.
+        const rms = target.context.state === 'running' ? Math.sqrt(sum / samples.length) : 0;
+        pending.push([performance.timeOrigin + performance.now(), rms]);
       }, 20);
       taps.set(target.context, tap);
     }
@@ -121,6 +134,7 @@ function pageSetup(config) {
     script.src = '/__ruffle/ruffle.js';
     document.documentElement.appendChild(script);
   };
+  if (!config) return;
   if (document.documentElement) addRuffle();
   else new MutationObserver((_, observer) => {
     if (!document.documentElement) return;
@@ -129,28 +143,38 @@ function pageSetup(config) {
   }).observe(document, { childList: true });
 }
 
-let sharedBrowser;
-async function browser() {
-  sharedBrowser ??= await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumFlags });
-  return sharedBrowser;
+const sharedBrowsers = new Map();
+async function browser(autoplay) {
+  if (!sharedBrowsers.has(autoplay)) {
+    sharedBrowsers.set(autoplay, chromium.launch({
+      executablePath: '/usr/bin/chromium', args: autoplay ? [...chromiumFlags, autoplayFlag] : chromiumFlags,
+    }));
+  }
+  return sharedBrowsers.get(autoplay);
 }
 
-// Closes the browser that the visits share; call once when all are done.
+// Closes the browsers that the visits share; call once when all are done.
 export async function closeBrowser() {
-  if (sharedBrowser) await sharedBrowser.close();
-  sharedBrowser = undefined;
+  for (const launched of sharedBrowsers.values()) await (await launched).close();
+  sharedBrowsers.clear();
 }
 
-// Opens `pageName` of a served site.
-export async function openPage(site, pageName) {
-  const context = await (await browser()).newContext({ viewport: { width: 400, height: 240 } });
+// The element that stands where the page's object element was: Ruffle's
+// player, or the package's HTML5 player.
+const playerSelector = 'ruffle-object, ruffle-embed, .vantor-web-audio-player';
+
+// Opens `pageName` of a served site, with the Ruffle runtime unless
+// `ruffle` is false, in a browser that plays sound without a click unless
+// `autoplay` is false.
+export async function openPage(site, pageName, { ruffle = true, autoplay = true } = {}) {
+  const context = await (await browser(autoplay)).newContext({ viewport: { width: 400, height: 240 } });
   const page = await context.newPage();
   const consoleLines = [];
   page.on('console', (message) => consoleLines.push(message.text()));
   page.on('pageerror', (error) => consoleLines.push(`page error: ${error.message}`));
   const levels = [];
   await page.exposeFunction('__vwaLevels', (samples) => levels.push(...samples));
-  await page.addInitScript(pageSetup, ruffleConfig);
+  await page.addInitScript(pageSetup, ruffle ? ruffleConfig : null);
   await page.goto(`${site.origin}/${pageName}`);
 
   const visit = {
@@ -165,16 +189,35 @@ export async function openPage(site, pageName) {
       }
     },
 
-    // The player's element: Ruffle replaces the page's object element.
+    // The player's element: Ruffle's player or the HTML5 player, either in
+    // place of the page's object element.
     async player() {
-      const handle = page.locator('ruffle-object, ruffle-embed').first();
+      const handle = page.locator(playerSelector).first();
       await handle.waitFor({ state: 'visible', timeout: 15000 });
       return handle;
     },
 
-    // The player's drawing as RGBA pixels, read from Ruffle's canvas.
+    // The HTML5 player's state (loading, ready, playing, paused, waiting,
+    // error), or null when there is none.
+    async state() {
+      return page.evaluate(() => document.querySelector('.vantor-web-audio-player')?.getAttribute('data-state') ?? null);
+    },
+
+    async waitForState(state, ms = 30000) {
+      await page.waitForFunction((wanted) => document.querySelector('.vantor-web-audio-player')
+        ?.getAttribute('data-state') === wanted, state, { timeout: ms });
+    },
+
+    // The player's box as the page shows it, as RGBA pixels.
+    async shownPixels() {
+      return decodePng(await (await visit.player()).screenshot());
+    },
+
+    // The player's drawing as RGBA pixels: read from Ruffle's canvas, or as
+    // shown for the HTML5 player.
     async playerPixels() {
-      await visit.player();
+      const player = await visit.player();
+      if (await player.evaluate((e) => e.classList.contains('vantor-web-audio-player'))) return visit.shownPixels();
       await page.waitForFunction(
         () => document.querySelector('ruffle-object, ruffle-embed')?.shadowRoot?.querySelector('canvas'),
         null, { timeout: 30000 });
@@ -212,10 +255,11 @@ export async function openPage(site, pageName) {
   return visit;
 }
 
-// Serves siteFolder and opens its sample page; closing the visit stops the server.
-export async function openPackage(siteFolder, samplePage) {
+// Serves siteFolder and opens its sample page; closing the visit stops the
+// server. Options as openPage.
+export async function openPackage(siteFolder, samplePage, options) {
   const site = await serveFolder(siteFolder);
-  const visit = await openPage(site, samplePage);
+  const visit = await openPage(site, samplePage, options);
   const closePage = visit.close;
   visit.close = async () => {
     await closePage();

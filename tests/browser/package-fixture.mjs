@@ -1,8 +1,8 @@
 // Writes player packages for the browser tests in the wizard's exact formats:
 // setup.xml filled from its template, the embed script VantorWebAudio.js,
 // the sample page beside the package folder, the movie with its stage set to
-// the design's size, and voices and loops made at test time with espeak-ng,
-// sox and lame.
+// the design's size, the HTML5 player when asked for (`html5: true`), and
+// voices and loops made at test time with espeak-ng, sox and lame.
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -11,6 +11,7 @@ import { execFileSync } from 'node:child_process';
 import { sourceDir } from './harness.mjs';
 
 export const movieFile = path.join(sourceDir, 'resources/player/AllSixPlayers.swf');
+export const html5PlayerFile = path.join(sourceDir, 'resources/player/VantorWebAudioPlayer.js');
 
 // Native stage size per design: [one button, three buttons].
 export const designSizes = [
@@ -99,7 +100,11 @@ export function writePackage(siteFolder, o = {}) {
       .replace('---Width---', String(o.pageWidth ?? width * 1.5))
       .replace('---Height---', String(o.pageHeight ?? height * 1.5));
   }
-  const script = embed.split('\r\n').map((line) => `document.write('${line}');\r\n`).join('');
+  let script = embed.split('\r\n').map((line) => `document.write('${line}');\r\n`).join('');
+  if (o.html5) {
+    fs.copyFileSync(html5PlayerFile, path.join(folder, 'VantorWebAudioPlayer.js'));
+    script += `document.write('<script src="${project}/VantorWebAudioPlayer.js"></script>');\r\n`;
+  }
   fs.writeFileSync(path.join(folder, 'VantorWebAudio.js'), script, 'latin1');
   const pageName = `VantorWebAudio-${project}.html`;
   const page = [

@@ -1,7 +1,9 @@
-// What a visitor's browser does with a player package: the movie reads its
+// What a visitor's browser does with a player package: the player reads its
 // setup.xml and audio from the package folder, draws the configured design
 // in the configured colour, starts by itself or on a click, plays the voice
-// to its end and then goes to the jump address.
+// to its end and then goes to the jump address. The behaviour is checked
+// for both players a package has: the movie through the Flash runtime
+// Ruffle, and the HTML5 player in a browser without a Flash runtime.
 //
 // VWA_SCREENSHOT_DIR=folder keeps a picture of every design the test draws.
 
@@ -43,13 +45,22 @@ async function firstSound(visit, ms = 30000) {
   }
 }
 
+// The two players of a package, and how a test opens each.
+const runtimes = [
+  { name: 'movie through Ruffle', ruffle: true },
+  { name: 'HTML5 player', ruffle: false },
+];
+const writeFor = (runtime, site, o) => writePackage(site, { ...o, html5: !runtime.ruffle });
+const openFor = (runtime, site, page) => openPackage(site, page, { ruffle: runtime.ruffle });
+
 // Stage centre of the first button (play, or play/pause) of a design.
 const playButton = { 1: [18, 20], 2: [20, 20], 3: [17.5, 19.5], 4: [28, 20], 5: [21, 20], 6: [22, 20] };
 
-test('a full package has its setup, voice and loop requested from the package folder', async () => {
+for (const runtime of runtimes) {
+test(`a full package has its setup, voice and loop requested from the package folder (${runtime.name})`, async () => {
   const site = newSite();
-  const page = writePackage(site, { voice: shortVoice, loop });
-  const visit = await openPackage(site, page);
+  const page = writeFor(runtime, site, { voice: shortVoice, loop });
+  const visit = await openFor(runtime, site, page);
   try {
     for (const file of ['setup.xml', 'VantorWebAudio.mp3', 'VantorWebAudio-loop.mp3'])
       await visit.waitForRequest(`/Project1/${file}`, 30000);
@@ -60,10 +71,10 @@ test('a full package has its setup, voice and loop requested from the package fo
   }
 });
 
-test('a design-only package requests no audio, plays nothing, and its buttons respond', async () => {
+test(`a design-only package requests no audio, plays nothing, and its buttons respond (${runtime.name})`, async () => {
   const site = newSite();
-  const page = writePackage(site, { designOnly: true, autoPlay: true });
-  const visit = await openPackage(site, page);
+  const page = writeFor(runtime, site, { designOnly: true, autoPlay: true });
+  const visit = await openFor(runtime, site, page);
   try {
     await visit.waitForRequest('/Project1/setup.xml', 30000);
     await sleep(3000);
@@ -78,6 +89,8 @@ test('a design-only package requests no audio, plays nothing, and its buttons re
     await visit.close();
   }
 });
+
+}
 
 // Shares of the player's opaque pixels that are shades of each colour.
 function colourShares(pixels, colours) {
@@ -108,12 +121,12 @@ function colourShares(pixels, colours) {
 test('every design at each button count is drawn in the configured colour', async (t) => {
   const colours = [0xC03020, 0x2080D0];
   for (let design = 1; design <= 6; design++) {
-    for (const buttons of [1, 3]) {
+    for (const buttons of [1, 3]) for (const runtime of runtimes) {
       const [mine, other] = (design + buttons) % 2 ? colours : [...colours].reverse();
-      await t.test(`design ${design}, ${buttons} button(s)`, async () => {
+      await t.test(`design ${design}, ${buttons} button(s), ${runtime.name}`, async () => {
         const site = newSite();
         const color = `0x${mine.toString(16).toUpperCase().padStart(6, '0')}`;
-        const visit = await openPackage(site, writePackage(site, { design, buttons, color, designOnly: true }));
+        const visit = await openFor(runtime, site, writeFor(runtime, site, { design, buttons, color, designOnly: true }));
         try {
           const end = Date.now() + 30000;
           let shares;
@@ -123,7 +136,8 @@ test('every design at each button count is drawn in the configured colour', asyn
           } while (shares[0] < 0.4 && Date.now() < end);
           if (process.env.VWA_SCREENSHOT_DIR) {
             fs.mkdirSync(process.env.VWA_SCREENSHOT_DIR, { recursive: true });
-            await visit.screenshot(path.join(process.env.VWA_SCREENSHOT_DIR, `design${design}-${buttons}-${color}.png`));
+            await visit.screenshot(path.join(process.env.VWA_SCREENSHOT_DIR,
+              `design${design}-${buttons}-${color}-${runtime.ruffle ? 'movie' : 'html5'}.png`));
           }
           assert.ok(shares[0] >= 0.4, `${Math.round(shares[0] * 100)}% of the player in ${color}`);
           assert.ok(shares[1] < 0.1, `${Math.round(shares[1] * 100)}% of the player in the other colour`);
@@ -135,9 +149,10 @@ test('every design at each button count is drawn in the configured colour', asyn
   }
 });
 
-test('auto-play starts the voice without a click', async () => {
+for (const runtime of runtimes) {
+test(`auto-play starts the voice without a click (${runtime.name})`, async () => {
   const site = newSite();
-  const visit = await openPackage(site, writePackage(site, { voice: shortVoice, autoPlay: true }));
+  const visit = await openFor(runtime, site, writeFor(runtime, site, { voice: shortVoice, autoPlay: true }));
   try {
     await firstSound(visit);
   } finally {
@@ -145,11 +160,11 @@ test('auto-play starts the voice without a click', async () => {
   }
 });
 
-test('without auto-play the voice waits for a click on the play button', async (t) => {
+test(`without auto-play the voice waits for a click on the play button (${runtime.name})`, async (t) => {
   for (const [design, buttons] of [[1, 3], [4, 3], [2, 1]]) {
     await t.test(`design ${design}, ${buttons} button(s)`, async () => {
       const site = newSite();
-      const visit = await openPackage(site, writePackage(site, { design, buttons, voice: shortVoice }));
+      const visit = await openFor(runtime, site, writeFor(runtime, site, { design, buttons, voice: shortVoice }));
       try {
         await visit.waitForRequest('/Project1/VantorWebAudio.mp3', 30000);
         await sleep(3000);
@@ -167,14 +182,15 @@ test('without auto-play the voice waits for a click on the play button', async (
 
 // The voice plays to its end at every sample rate the wizard offers, then
 // the page goes to the jump address.
-test('the jump address is visited after the voice has played to its end', async (t) => {
+test(`the jump address is visited after the voice has played to its end (${runtime.name})`, async (t) => {
   for (const rate of [11025, 22050, 44100, 48000]) {
     await t.test(`${rate} Hz`, async () => {
       const site = newSite();
       const voice = makeVoice(site, 'This message plays to its very end.', rate);
       const served = await serveFolder(site);
       const jumpUrl = `${served.origin}/__jump/after-${rate}.html`;
-      const visit = await openPage(served, writePackage(site, { voice, autoPlay: true, jumpUrl }));
+      const visit = await openPage(served, writeFor(runtime, site, { voice, autoPlay: true, jumpUrl }),
+        { ruffle: runtime.ruffle });
       try {
         const started = await firstSound(visit);
         await visit.page.waitForURL(jumpUrl, { timeout: 30000 });
@@ -190,9 +206,9 @@ test('the jump address is visited after the voice has played to its end', async 
   }
 });
 
-test('with no jump address the page stays after the voice', async () => {
+test(`with no jump address the page stays after the voice (${runtime.name})`, async () => {
   const site = newSite();
-  const visit = await openPackage(site, writePackage(site, { voice: shortVoice, autoPlay: true }));
+  const visit = await openFor(runtime, site, writeFor(runtime, site, { voice: shortVoice, autoPlay: true }));
   try {
     const pageUrl = visit.page.url();
     await firstSound(visit);
@@ -203,6 +219,7 @@ test('with no jump address the page stays after the voice', async () => {
     await visit.close();
   }
 });
+}
 
 // Median loudness between `from` and `to` ms after `start`. A busy page
 // samples less often; the window then widens until it holds a few samples.
@@ -225,13 +242,14 @@ async function waitUntil(start, ms) {
 // With a silent voice only the loop is heard: at its start volume during the
 // lead time, down to the background volume while the voice plays, back up
 // for the end time, then a fade to silence or a stop.
-test('the loop ducks under the voice, returns after it, then fades out or stops', async (t) => {
+for (const runtime of runtimes) {
+test(`the loop ducks under the voice, returns after it, then fades out or stops (${runtime.name})`, async (t) => {
   const voice = makeSilentVoice(work, 2000);
   const common = { voice, loop, autoPlay: true, leadTime: 2000, endTime: 2500, startLoopVolume: 100, bgLoopVolume: 20 };
 
   await t.test('fade out', async () => {
     const site = newSite();
-    const visit = await openPackage(site, writePackage(site, { ...common, fadeOut: true }));
+    const visit = await openFor(runtime, site, writeFor(runtime, site, { ...common, fadeOut: true }));
     try {
       const start = await firstSound(visit);
       await waitUntil(start, 12500);
@@ -250,7 +268,7 @@ test('the loop ducks under the voice, returns after it, then fades out or stops'
 
   await t.test('no fade out: the loop stops after the end time', async () => {
     const site = newSite();
-    const visit = await openPackage(site, writePackage(site, { ...common, fadeUp: true }));
+    const visit = await openFor(runtime, site, writeFor(runtime, site, { ...common, fadeUp: true }));
     try {
       const start = await firstSound(visit);
       await waitUntil(start, 8500);
@@ -266,12 +284,12 @@ test('the loop ducks under the voice, returns after it, then fades out or stops'
 
 // Timings stretch on a loaded machine, so this checks what a listener
 // notices: silence while paused, and the rest of the message after play.
-test('pause silences the voice and play resumes it to its end', async () => {
+test(`pause silences the voice and play resumes it to its end (${runtime.name})`, async () => {
   const site = newSite();
   const voice = makeVoice(site, 'One, two, three, four, five, six, seven, eight, nine, ten.');
   const served = await serveFolder(site);
   const jumpUrl = `${served.origin}/__jump/after-pause.html`;
-  const visit = await openPage(served, writePackage(site, { voice, jumpUrl }));
+  const visit = await openPage(served, writeFor(runtime, site, { voice, jumpUrl }), { ruffle: runtime.ruffle });
   try {
     await visit.waitForRequest('/Project1/VantorWebAudio.mp3', 30000);
     await sleep(2000);
@@ -295,3 +313,4 @@ test('pause silences the voice and play resumes it to its end', async () => {
     await served.close();
   }
 });
+}

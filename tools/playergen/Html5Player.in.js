@@ -28,7 +28,9 @@
   const NORMAL = 1, HOVER = 2, PRESSED = 4, ACTIVE = 8, INERT = 16, ALL = 31;
   const GLIDE = 1; // seconds the loop takes to go under the voice and back
   const JUMP_DELAY = 1000; // ms from the end of the message to the jump
-  const CSS = 'svg{position:absolute;left:0;top:0;width:100%;height:100%;overflow:visible}' +
+  // The drawing under a button takes no pointer events: it is redrawn
+  // between a press and its release, and a click needs both on one element.
+  const CSS = 'svg{position:absolute;left:0;top:0;width:100%;height:100%;overflow:visible;pointer-events:none}' +
     '.stage{position:absolute}' +
     'button{all:initial;position:absolute;cursor:pointer;border-radius:4px;-webkit-tap-highlight-color:transparent}' +
     'button:focus-visible{outline:2px solid #1a5fd1;outline-offset:1px;box-shadow:0 0 0 1px #fff}' +
@@ -112,7 +114,7 @@
         const gradient = s[7] === 2
           ? make('linearGradient', { id, gradientUnits: 'userSpaceOnUse', x1: 0, y1: y, x2: 0, y2: y + h }, defs)
           : make('radialGradient', {
-            id, gradientUnits: 'userSpaceOnUse', r: 1,
+            id, gradientUnits: 'userSpaceOnUse', cx: 0, cy: 0, r: 1,
             gradientTransform: `translate(${num(x + w / 2)} ${num(y + h / 2 + s[9] * h)}) scale(${num(w / 2)} ${num(h / 2)})`
           }, defs);
         for (const stop of s[8]) paint(make('stop', { offset: num(stop[1] / 255) }, gradient), 'stop-color', stop[0], colourOf);
