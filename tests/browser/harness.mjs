@@ -159,6 +159,9 @@ export async function closeBrowser() {
   sharedBrowsers.clear();
 }
 
+// RMS above which a loudness sample counts as sound.
+export const audible = 0.02;
+
 // The element that stands where the page's object element was: Ruffle's
 // player, or the package's HTML5 player.
 const playerSelector = 'ruffle-object, ruffle-embed, .vantor-web-audio-player';
@@ -243,6 +246,18 @@ export async function openPage(site, pageName, { ruffle = true, autoplay = true 
     // Loudness samples so far: [time in ms since the epoch, RMS] of
     // everything the page played.
     levels: () => levels,
+
+    // The time (ms since the epoch) at which the page first played something
+    // audible; throws when nothing was heard within `ms`.
+    async firstSound(ms = 30000) {
+      const end = Date.now() + ms;
+      for (;;) {
+        const loud = levels.find(([, rms]) => rms > audible);
+        if (loud) return loud[0];
+        if (Date.now() > end) throw new Error('nothing was played');
+        await page.waitForTimeout(100);
+      }
+    },
 
     async screenshot(file) {
       await (await visit.player()).screenshot({ path: file });

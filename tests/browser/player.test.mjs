@@ -12,7 +12,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { openPackage, openPage, serveFolder, closeBrowser } from './harness.mjs';
+import { openPackage, openPage, serveFolder, closeBrowser, audible } from './harness.mjs';
 import { writePackage, makeVoice, makeLoop, makeSilentVoice, durationMs, designSizes } from './package-fixture.mjs';
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vwa-browser-'));
@@ -32,18 +32,7 @@ const shortVoice = makeVoice(work, 'Welcome to our page.');
 const loop = makeLoop(work);
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const audible = 0.02;
-
-// The time (ms since the epoch) at which the page first played something audible.
-async function firstSound(visit, ms = 30000) {
-  const end = Date.now() + ms;
-  for (;;) {
-    const loud = visit.levels().find(([, rms]) => rms > audible);
-    if (loud) return loud[0];
-    if (Date.now() > end) throw new Error('nothing was played');
-    await sleep(100);
-  }
-}
+const firstSound = (visit, ms) => visit.firstSound(ms);
 
 // The two players of a package, and how a test opens each.
 const runtimes = [

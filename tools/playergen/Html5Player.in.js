@@ -28,14 +28,14 @@
   const NORMAL = 1, HOVER = 2, PRESSED = 4, ACTIVE = 8, INERT = 16, ALL = 31;
   const GLIDE = 1; // seconds the loop takes to go under the voice and back
   const JUMP_DELAY = 1000; // ms from the end of the message to the jump
-  // The drawing under a button takes no pointer events: it is redrawn
-  // between a press and its release, and a click needs both on one element.
-  const CSS = 'svg{position:absolute;left:0;top:0;width:100%;height:100%;overflow:visible;pointer-events:none}' +
+  // The whole player is drawn in one picture, so that shapes between whole
+  // pixels fall where the movie puts them; the buttons lie over it, clear.
+  const CSS = 'svg{position:absolute;left:0;top:0;width:100%;height:100%;overflow:visible}' +
     '.stage{position:absolute}' +
     'button{all:initial;position:absolute;cursor:pointer;border-radius:4px;-webkit-tap-highlight-color:transparent}' +
     'button:focus-visible{outline:2px solid #1a5fd1;outline-offset:1px;box-shadow:0 0 0 1px #fff}' +
     '.round{border-radius:50%}' +
-    '.loading .start .icon{animation:p .8s ease-in-out infinite alternate}@keyframes p{from{opacity:.45}}' +
+    '.loading .start-icon{animation:p .8s ease-in-out infinite alternate}@keyframes p{from{opacity:.45}}' +
     '.waiting .start{animation:w 1.2s ease-in-out infinite}' +
     '@keyframes w{50%{box-shadow:0 0 0 3px rgba(26,95,209,.65)}}' +
     '@media (prefers-reduced-motion:reduce){*{animation:none!important}}';
@@ -102,6 +102,7 @@
   // The shapes drawn in `state`, inside a box of bw x bh.
   const drawShapes = (svg, shapes, state, bw, bh, colourOf) => {
     const defs = make('defs', {}, svg);
+    svg = make('g', {}, svg);
     for (const s of shapes) {
       if (!(s[0] & state)) continue;
       const x = s[2], y = s[3], w = bw - x - s[4], h = bh - y - s[5];
@@ -220,12 +221,13 @@
       const s = this.settings, layout = this.layoutData = s.buttons === 1 ? s.design.one : s.design.three;
       const iconColour = this.iconColour = contrast(shade(s.colour, s.design.iconSurface));
       this.colourOf = (c) => c[0] === 0 ? shade(s.colour, c[1]) : c[0] === 1 ? c[1] : iconColour;
-      const backdrop = make('svg', { viewBox: `0 0 ${layout.width} ${layout.height}`, 'aria-hidden': 'true' }, this.stage);
-      drawShapes(backdrop, layout.backdrop, ALL, layout.width, layout.height, this.colourOf);
+      const picture = make('svg', { viewBox: `0 0 ${layout.width} ${layout.height}`, 'aria-hidden': 'true' }, this.stage);
+      drawShapes(picture, layout.backdrop, ALL, layout.width, layout.height, this.colourOf);
       const percent = (v, of) => num(v / of * 100) + '%';
       for (const box of layout.buttons) {
         const node = this.stage.appendChild(document.createElement('button'));
-        const b = { role: box[0], w: box[3], h: box[4], node };
+        const b = { role: box[0], w: box[3], h: box[4], node,
+          picture: make('g', { transform: `translate(${box[1]} ${box[2]})` }, picture) };
         node.type = 'button';
         Object.assign(node.style, {
           left: percent(box[1], layout.width), top: percent(box[2], layout.height),
@@ -287,13 +289,12 @@
         b.node.title = starts && this.failed ? this.failure : this.waiting ? 'Click to hear the message' : label;
         if (b.drawn === look + icon) continue;
         b.drawn = look + icon;
-        const svg = make('svg', { viewBox: `0 0 ${b.w} ${b.h}`, 'aria-hidden': 'true' });
-        drawShapes(svg, d.face, look, b.w, b.h, this.colourOf);
-        const group = make('g', { class: 'icon' }, svg);
+        b.picture.replaceChildren();
+        drawShapes(b.picture, d.face, look, b.w, b.h, this.colourOf);
+        const group = make('g', starts ? { class: 'start-icon' } : {}, b.picture);
         if (look === PRESSED) group.setAttribute('transform', `translate(0 ${d.pressedShift})`);
-        if (look === INERT) group.setAttribute('opacity', 0.35);
+        if (look === INERT && icon !== 'error') group.setAttribute('opacity', 0.35);
         drawIcon(group, LOOK.icons[icon], b.w / 2, b.h / 2 - d.iconLift, Math.min(b.w, b.h) * d.iconSize, this.iconColour);
-        b.node.replaceChildren(svg);
       }
     }
 

@@ -1,7 +1,8 @@
-// A package made by `VantorWebAudio make` plays in a visitor's browser: the
-// sample page's script tag brings the player, the movie reads setup.xml, the
-// voice and the background loop from the package folder, starts by itself, and when the voice has
-// ended goes to the jump address exactly as it was typed.
+// A package made by `VantorWebAudio make` plays in a visitor's browser, with
+// a Flash runtime (the movie) and without one (the HTML5 player): the sample
+// page's script tag brings the player, which reads setup.xml, the voice and
+// the background loop from the package folder, starts by itself, and when
+// the voice has ended goes to the jump address exactly as it was typed.
 
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -18,8 +19,9 @@ after(async () => {
   fs.rmSync(work, { recursive: true, force: true });
 });
 
-test('a made package plays and then goes to the typed jump address', async () => {
-  const site = path.join(work, 'site');
+for (const ruffle of [true, false]) {
+test(`a made package plays and then goes to the typed jump address (${ruffle ? 'movie through Ruffle' : 'HTML5 player'})`, async () => {
+  const site = path.join(work, ruffle ? 'movie' : 'html5');
   const served = await serveFolder(site);
   // Characters the configuration writes as entities: the address must still
   // arrive as typed.
@@ -31,7 +33,7 @@ test('a made package plays and then goes to the typed jump address', async () =>
   ], { encoding: 'utf8' });
   assert.match(tag, /src='Bob%27s Promo\/VantorWebAudio\.js'/);
 
-  const visit = await openPage(served, "VantorWebAudio-Bob's Promo.html");
+  const visit = await openPage(served, "VantorWebAudio-Bob's Promo.html", { ruffle });
   try {
     await visit.player();
     for (const file of ['setup.xml', 'VantorWebAudio.mp3', 'VantorWebAudio-loop.mp3'])
@@ -43,3 +45,4 @@ test('a made package plays and then goes to the typed jump address', async () =>
     await served.close();
   }
 });
+}
