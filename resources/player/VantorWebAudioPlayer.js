@@ -1,11 +1,11 @@
 /* Vantor Web Audio player for browsers without Flash. */
 (()=>{
 'use strict';
-const LOOK={designs:[{one:{width:40,height:40,backdrop:[],buttons:[['playPause',4,4,32,32]]},three:{width:100,height:40,backdrop:[],buttons:[['play',3,5,30,30],['pause',35,5,30,30],['stop',67,5,30,30]]},face:[[27,0,0,2,0,-2,7,1,[[[1,0,18],0]],0],[17,0,0,0,0,0,7,2,[[[0,0.35],0],[[0,-0.12],255]],0,1,[0,-0.45]],[2,0,0,0,0,0,7,2,[[[0,0.5],0],[[0,0],255]],0,1,[0,-0.4]],[8,0,0,0,0,0,7,2,[[[0,0.05],0],[[0,-0.3],255]],0,1,[0,-0.55]],[4,0,0,1,0,-1,7,2,[[[0,-0.25],0],[[0,0.05],255]],0,1,[0,-0.55]],[27,0,2,2,2,15,5,2,[[[1,16777215,60],0],[[1,16777215,8],255]],0],[8,0,9,25,9,3,1,1,[[[2,0,75],0]],0]],iconSurface:0.1,iconSize:0.42,pressedShift:1,iconLift:0,round:false},{one:{width:40,height:40,backdrop:[[31,1,0,0,0,0,0,2,[[[0,-0.35],0],[[0,-0.62],255]],0,1,[0,-0.72]]],buttons:[['playPause',4,4,32,32]]},three:{width:110,height:40,backdrop:[[31,0,0,0,0,0,20,2,[[[0,-0.35],0],[[0,-0.62],255]],0,1,[0,-0.72]],[31,0,10,1,10,30,8,2,[[[1,16777215,28],0],[[1,16777215,0],255]],0]],buttons:[['play',4,4,32,32],['pause',39,4,32,32],['stop',74,4,32,32]]},face:[[17,1,0,0,0,0,0,3,[[[0,0.45],0],[[0,0],150],[[0,-0.35],255]],-0.3,1,[0,-0.6]],[2,1,0,0,0,0,0,3,[[[0,0.65],0],[[0,0.15],150],[[0,-0.25],255]],-0.3,1,[0,-0.55]],[8,1,0,0,0,0,0,3,[[[0,0.3],0],[[0,-0.1],150],[[0,-0.45],255]],-0.3,2,[0,0.7]],[4,1,1,1,1,1,0,3,[[[0,-0.3],0],[[0,-0.1],200],[[0,0.1],255]],0.25,1,[0,-0.65]],[27,1,7,2,7,16,0,2,[[[1,16777215,70],0],[[1,16777215,0],255]],0]],iconSurface:0,iconSize:0.38,pressedShift:1,iconLift:0,round:true},{one:{width:40,height:40,backdrop:[],buttons:[['playPause',2,1,36,37]]},three:{width:100,height:40,backdrop:[],buttons:[['play',1,1,31,37],['pause',34.5,1,31,37],['stop',68,1,31,37]]},face:[[27,0,0,3,0,0,4,1,[[[0,-0.4],0]],0],[17,0,0,0,0,3,4,1,[[[0,0],0]],0],[2,0,0,0,0,3,4,1,[[[0,0.16],0]],0],[8,0,0,0,0,3,4,1,[[[0,-0.14],0]],0],[8,0,6,27,6,6,1.5,1,[[[2,0,80],0]],0],[4,0,0,3,0,0,4,1,[[[0,-0.1],0]],0]],iconSurface:0,iconSize:0.4,pressedShift:3,iconLift:1.5,round:false},{one:{width:40,height:40,backdrop:[[31,1,0,0,0,0,0,2,[[[0,0.4],0],[[0,-0.02],128],[[0,-0.3],255]],0,1,[0,-0.55]],[31,1,8,2,8,22,0,2,[[[1,16777215,45],0],[[1,16777215,0],255]],0]],buttons:[['playPause',4,4,32,32]]},three:{width:120,height:40,backdrop:[[31,0,0,0,0,0,20,2,[[[0,0.4],0],[[0,-0.02],128],[[0,-0.3],255]],0,1,[0,-0.55]],[31,0,12,2,12,24,8,2,[[[1,16777215,45],0],[[1,16777215,0],255]],0],[31,0,52,7,67,7,0,1,[[[0,-0.4,80],0]],0],[31,0,53,7,66,7,0,1,[[[1,16777215,40],0]],0],[31,0,86,7,33,7,0,1,[[[0,-0.4,80],0]],0],[31,0,87,7,32,7,0,1,[[[1,16777215,40],0]],0]],buttons:[['play',4,4,48,32],['pause',53,4,33,32],['stop',87,4,29,32]]},face:[[2,0,1,1,1,1,15,1,[[[1,16777215,24],0]],0],[8,0,1,1,1,1,15,2,[[[1,0,22],0],[[1,0,6],255]],0],[4,0,1,1,1,1,15,2,[[[1,0,38],0],[[1,0,10],255]],0]],iconSurface:0.15,iconSize:0.42,pressedShift:1,iconLift:0,round:true},{one:{width:40,height:40,backdrop:[[31,0,0,0,0,0,3,1,[[[0,-0.55],0]],0],[31,0,2,2,2,2,2,2,[[[0,-0.18],0],[[0,-0.36],255]],0]],buttons:[['playPause',6,6,28,28]]},three:{width:100,height:40,backdrop:[[31,0,0,0,0,0,3,1,[[[0,-0.55],0]],0],[31,0,2,2,2,2,2,2,[[[0,-0.18],0],[[0,-0.36],255]],0]],buttons:[['play',7,6,28,28],['pause',36,6,28,28],['stop',65,6,28,28]]},face:[[27,0,0,0,1,1,2,1,[[[0,0.65],0]],0],[27,0,1,1,0,0,2,1,[[[0,-0.6],0]],0],[17,0,1,1,1,1,1,2,[[[0,0.2],0],[[0,-0.1],255]],0],[2,0,1,1,1,1,1,2,[[[0,0.35],0],[[0,0.02],255]],0],[8,0,1,1,1,1,1,2,[[[0,0.05],0],[[0,-0.2],255]],0],[8,1,20,3,3,20,0,1,[[[1,3997530],0]],0,0.5,[1,678420]],[4,0,0,0,1,1,2,1,[[[0,-0.6],0]],0],[4,0,1,1,0,0,2,1,[[[0,0.5],0]],0],[4,0,1,1,1,1,1,2,[[[0,-0.15],0],[[0,0.05],255]],0]],iconSurface:0.05,iconSize:0.42,pressedShift:1,iconLift:0,round:false},{one:{width:40,height:40,backdrop:[],buttons:[['playPause',2,2,36,36]]},three:{width:120,height:40,backdrop:[[31,0,20,18,20,18,2,1,[[[0,-0.3,70],0]],0]],buttons:[['play',4,2,36,36],['pause',49,6,28,28],['stop',86,6,28,28]]},face:[[27,1,0,0,0,0,0,2,[[[0,-0.25],0],[[0,-0.5],255]],0],[8,1,0,0,0,0,0,2,[[[0,0.35],0],[[0,0],255]],0],[4,1,0,0,0,0,0,2,[[[0,-0.5],0],[[0,-0.3],255]],0],[31,1,3,3,3,3,0,1,[[[1,16777215],0]],0],[17,1,5,5,5,5,0,3,[[[0,0.3],0],[[0,-0.15],255]],-0.25],[2,1,5,5,5,5,0,3,[[[0,0.5],0],[[0,0],255]],-0.25],[8,1,5,5,5,5,0,3,[[[0,0.05],0],[[0,-0.3],255]],-0.25],[4,1,6,6,6,6,0,3,[[[0,-0.3],0],[[0,0],255]],0.2]],iconSurface:0.1,iconSize:0.36,pressedShift:1,iconLift:0,round:true}],icons:{play:[[[-0.33,-0.5,0.55,0,-0.33,0.5],0]],pause:[[[-0.42,-0.5,-0.12,-0.5,-0.12,0.5,-0.42,0.5],0],[[0.12,-0.5,0.42,-0.5,0.42,0.5,0.12,0.5],0]],stop:[[[-0.42,-0.42,0.42,-0.42,0.42,0.42,-0.42,0.42],0]],loading:[[[-0.42,0],0.13],[[0,0],0.13],[[0.42,0],0.13]],error:[[[-0.11,-0.5,0.11,-0.5,0.07,0.16,-0.07,0.16],0],[[0,0.39],0.11]]},darkIcon:2500134,lightIcon:16777215};
+const LOOK={designs:[{one:{w:40,h:40,backdrop:[],buttons:[['playPause',4,4,32,32]]},three:{w:100,h:40,backdrop:[],buttons:[['play',3,5,30,30],['pause',35,5,30,30],['stop',67,5,30,30]]},face:[[27,0,0,2,0,-2,7,1,[[[1,0,18],0]],0],[17,0,0,0,0,0,7,2,[[[0,.35],0],[[0,-.12],255]],0,1,[0,-.45]],[2,0,0,0,0,0,7,2,[[[0,.5],0],[[0,0],255]],0,1,[0,-.4]],[8,0,0,0,0,0,7,2,[[[0,.05],0],[[0,-.3],255]],0,1,[0,-.55]],[4,0,0,1,0,-1,7,2,[[[0,-.25],0],[[0,.05],255]],0,1,[0,-.55]],[27,0,2,2,2,15,5,2,[[[1,16777215,60],0],[[1,16777215,8],255]],0],[8,0,9,25,9,3,1,1,[[[2,0,75],0]],0]],surface:.1,iconSize:.42,shift:1,lift:0,round:false},{one:{w:40,h:40,backdrop:[[31,1,0,0,0,0,0,2,[[[0,-.35],0],[[0,-.62],255]],0,1,[0,-.72]]],buttons:[['playPause',4,4,32,32]]},three:{w:110,h:40,backdrop:[[31,0,0,0,0,0,20,2,[[[0,-.35],0],[[0,-.62],255]],0,1,[0,-.72]],[31,0,10,1,10,30,8,2,[[[1,16777215,28],0],[[1,16777215,0],255]],0]],buttons:[['play',4,4,32,32],['pause',39,4,32,32],['stop',74,4,32,32]]},face:[[17,1,0,0,0,0,0,3,[[[0,.45],0],[[0,0],150],[[0,-.35],255]],-.3,1,[0,-.6]],[2,1,0,0,0,0,0,3,[[[0,.65],0],[[0,.15],150],[[0,-.25],255]],-.3,1,[0,-.55]],[8,1,0,0,0,0,0,3,[[[0,.3],0],[[0,-.1],150],[[0,-.45],255]],-.3,2,[0,.7]],[4,1,1,1,1,1,0,3,[[[0,-.3],0],[[0,-.1],200],[[0,.1],255]],.25,1,[0,-.65]],[27,1,7,2,7,16,0,2,[[[1,16777215,70],0],[[1,16777215,0],255]],0]],surface:0,iconSize:.38,shift:1,lift:0,round:true},{one:{w:40,h:40,backdrop:[],buttons:[['playPause',2,1,36,37]]},three:{w:100,h:40,backdrop:[],buttons:[['play',1,1,31,37],['pause',34.5,1,31,37],['stop',68,1,31,37]]},face:[[27,0,0,3,0,0,4,1,[[[0,-.4],0]],0],[17,0,0,0,0,3,4,1,[[[0,0],0]],0],[2,0,0,0,0,3,4,1,[[[0,.16],0]],0],[8,0,0,0,0,3,4,1,[[[0,-.14],0]],0],[8,0,6,27,6,6,1.5,1,[[[2,0,80],0]],0],[4,0,0,3,0,0,4,1,[[[0,-.1],0]],0]],surface:0,iconSize:.4,shift:3,lift:1.5,round:false},{one:{w:40,h:40,backdrop:[[31,1,0,0,0,0,0,2,[[[0,.4],0],[[0,-.02],128],[[0,-.3],255]],0,1,[0,-.55]],[31,1,8,2,8,22,0,2,[[[1,16777215,45],0],[[1,16777215,0],255]],0]],buttons:[['playPause',4,4,32,32]]},three:{w:120,h:40,backdrop:[[31,0,0,0,0,0,20,2,[[[0,.4],0],[[0,-.02],128],[[0,-.3],255]],0,1,[0,-.55]],[31,0,12,2,12,24,8,2,[[[1,16777215,45],0],[[1,16777215,0],255]],0],[31,0,52,7,67,7,0,1,[[[0,-.4,80],0]],0],[31,0,53,7,66,7,0,1,[[[1,16777215,40],0]],0],[31,0,86,7,33,7,0,1,[[[0,-.4,80],0]],0],[31,0,87,7,32,7,0,1,[[[1,16777215,40],0]],0]],buttons:[['play',4,4,48,32],['pause',53,4,33,32],['stop',87,4,29,32]]},face:[[2,0,1,1,1,1,15,1,[[[1,16777215,24],0]],0],[8,0,1,1,1,1,15,2,[[[1,0,22],0],[[1,0,6],255]],0],[4,0,1,1,1,1,15,2,[[[1,0,38],0],[[1,0,10],255]],0]],surface:.15,iconSize:.42,shift:1,lift:0,round:true},{one:{w:40,h:40,backdrop:[[31,0,0,0,0,0,3,1,[[[0,-.55],0]],0],[31,0,2,2,2,2,2,2,[[[0,-.18],0],[[0,-.36],255]],0]],buttons:[['playPause',6,6,28,28]]},three:{w:100,h:40,backdrop:[[31,0,0,0,0,0,3,1,[[[0,-.55],0]],0],[31,0,2,2,2,2,2,2,[[[0,-.18],0],[[0,-.36],255]],0]],buttons:[['play',7,6,28,28],['pause',36,6,28,28],['stop',65,6,28,28]]},face:[[27,0,0,0,1,1,2,1,[[[0,.65],0]],0],[27,0,1,1,0,0,2,1,[[[0,-.6],0]],0],[17,0,1,1,1,1,1,2,[[[0,.2],0],[[0,-.1],255]],0],[2,0,1,1,1,1,1,2,[[[0,.35],0],[[0,.02],255]],0],[8,0,1,1,1,1,1,2,[[[0,.05],0],[[0,-.2],255]],0],[8,1,20,3,3,20,0,1,[[[1,3997530],0]],0,.5,[1,678420]],[4,0,0,0,1,1,2,1,[[[0,-.6],0]],0],[4,0,1,1,0,0,2,1,[[[0,.5],0]],0],[4,0,1,1,1,1,1,2,[[[0,-.15],0],[[0,.05],255]],0]],surface:.05,iconSize:.42,shift:1,lift:0,round:false},{one:{w:40,h:40,backdrop:[],buttons:[['playPause',2,2,36,36]]},three:{w:120,h:40,backdrop:[[31,0,20,18,20,18,2,1,[[[0,-.3,70],0]],0]],buttons:[['play',4,2,36,36],['pause',49,6,28,28],['stop',86,6,28,28]]},face:[[27,1,0,0,0,0,0,2,[[[0,-.25],0],[[0,-.5],255]],0],[8,1,0,0,0,0,0,2,[[[0,.35],0],[[0,0],255]],0],[4,1,0,0,0,0,0,2,[[[0,-.5],0],[[0,-.3],255]],0],[31,1,3,3,3,3,0,1,[[[1,16777215],0]],0],[17,1,5,5,5,5,0,3,[[[0,.3],0],[[0,-.15],255]],-.25],[2,1,5,5,5,5,0,3,[[[0,.5],0],[[0,0],255]],-.25],[8,1,5,5,5,5,0,3,[[[0,.05],0],[[0,-.3],255]],-.25],[4,1,6,6,6,6,0,3,[[[0,-.3],0],[[0,0],255]],.2]],surface:.1,iconSize:.36,shift:1,lift:0,round:true}],icons:{play:[[[-.33,-.5,.55,0,-.33,.5],0]],pause:[[[-.42,-.5,-.12,-.5,-.12,.5,-.42,.5],0],[[.12,-.5,.42,-.5,.42,.5,.12,.5],0]],stop:[[[-.42,-.42,.42,-.42,.42,.42,-.42,.42],0]],loading:[[[-.42,0],.13],[[0,0],.13],[[.42,0],.13]],error:[[[-.11,-.5,.11,-.5,.07,.16,-.07,.16],0],[[0,.39],.11]]},darkIcon:2500134,lightIcon:16777215};
 const NORMAL=1,HOVER=2,PRESSED=4,ACTIVE=8,INERT=16,ALL=31;
 const GLIDE=1;
 const JUMP_DELAY=1000;
-const CSS='svg{position:absolute;left:0;top:0;width:100%;height:100%;overflow:visible}'+
+const CSS='svg{position:absolute;inset:0;width:100%;height:100%;overflow:visible}'+
 '.stage{position:absolute}'+
 'button{all:initial;position:absolute;cursor:pointer;border-radius:4px;-webkit-tap-highlight-color:transparent}'+
 'button:focus-visible{outline:2px solid #1a5fd1;outline-offset:1px;box-shadow:0 0 0 1px #fff}'+
@@ -41,27 +41,24 @@ const num=(v)=>Math.round(v*1000)/1000;
 const outline=(ellipse,x,y,w,h,radius)=>{
 if(ellipse){
 const cx=x+w/2,cy=y+h/2,step=Math.PI/4,reach=1/Math.cos(step/2);
-let d=`M${num(cx + w / 2)} ${num(cy)}`;
+let d=`M${num(cx+w/2)} ${num(cy)}`;
 for(let i=1;i<=8;i++){
 const a=i*step,m=a-step/2;
-d+=`Q${num(cx + Math.cos(m) * reach * w / 2)} ${num(cy + Math.sin(m) * reach * h / 2)} `+
-`${num(cx + Math.cos(a) * w / 2)} ${num(cy + Math.sin(a) * h / 2)}`;
+d+=`Q${num(cx+Math.cos(m)*reach*w/2)} ${num(cy+Math.sin(m)*reach*h/2)} `+
+`${num(cx+Math.cos(a)*w/2)} ${num(cy+Math.sin(a)*h/2)}`;
 }
 return d+'Z';
 }
-const r=Math.min(radius,w/2,h/2),p=[x+r,y,x+w-r,y,x+w,y,x+w,y+r,
-x+w,y+h-r,x+w,y+h,x+w-r,y+h,x+r,y+h,x,y+h,x,y+h-r,x,y+r,x,y,
-x+r,y].map(num);
-return`M${p[0]} ${p[1]}L${p[2]} ${p[3]}Q${p.slice(4, 8).join(' ')}L${p[8]} ${p[9]}Q${p.slice(10, 14).join(' ')}`+
-`L${p[14]} ${p[15]}Q${p.slice(16, 20).join(' ')}L${p[20]} ${p[21]}Q${p.slice(22, 26).join(' ')}Z`;
+const r=Math.min(radius,w/2,h/2),X=x+w,Y=y+h;
+return`M${x+r} ${y}L${X-r} ${y}Q${X} ${y} ${X} ${y+r}L${X} ${Y-r}Q${X} ${Y} ${X-r} ${Y}`+
+`L${x+r} ${Y}Q${x} ${Y} ${x} ${Y-r}L${x} ${y+r}Q${x} ${y} ${x+r} ${y}Z`;
 };
 const paint=(node,property,colour,colourOf)=>{
 node.setAttribute(property,hex(colourOf(colour)));
 if(colour.length>2)node.setAttribute(property.replace(/-color|$/,'-opacity'),colour[2]/100);
 };
 const drawShapes=(svg,shapes,state,bw,bh,colourOf)=>{
-const defs=make('defs',{},svg);
-svg=make('g',{},svg);
+const defs=svg=make('g',{},svg);
 for(const s of shapes){
 if(!(s[0]&state))continue;
 const x=s[2],y=s[3],w=bw-x-s[4],h=bh-y-s[5];
@@ -73,7 +70,7 @@ const gradient=s[7]===2
 ?make('linearGradient',{id,gradientUnits:'userSpaceOnUse',x1:0,y1:y,x2:0,y2:y+h},defs)
 :make('radialGradient',{
 id,gradientUnits:'userSpaceOnUse',cx:0,cy:0,r:1,
-gradientTransform:`translate(${num(x + w / 2)} ${num(y + h / 2 + s[9] * h)}) scale(${num(w / 2)} ${num(h / 2)})`
+gradientTransform:`translate(${num(x+w/2)} ${num(y+h/2+s[9]*h)}) scale(${num(w/2)} ${num(h/2)})`
 },defs);
 for(const stop of s[8])paint(make('stop',{offset:num(stop[1]/255)},gradient),'stop-color',stop[0],colourOf);
 path.setAttribute('fill',`url(#${id})`);
@@ -126,6 +123,20 @@ fadeTime:number(16,5000,0,600000),
 designOnly:str(17)!=='1'
 };
 };
+const PART=32768;
+const decode=(context,bytes,inParts,done)=>{
+const go=(data,whole,next)=>{
+try{
+const promise=context.decodeAudioData(data,(buffer)=>{done(buffer,whole);next();},next||(()=>done(null)));
+if(promise)promise.catch(()=>{});
+}catch(e){
+done(null);
+}
+};
+const all=()=>go(bytes,true,()=>{});
+if(inParts&&bytes.byteLength>2*PART)go(bytes.slice(0,PART),false,all);
+else go(bytes,true);
+};
 const fetchBytes=(url,done)=>{
 const request=new XMLHttpRequest();
 request.open('GET',url);
@@ -140,8 +151,8 @@ constructor(object,movieUrl){
 const size=(value)=>/^\d+(\.\d+)?$/.test(value=value.trim())?value+'px':value;
 const host=this.host=document.createElement('span');
 host.className='vantor-web-audio-player';
-host.style.cssText=`display:inline-block;position:relative;width:${size(object.getAttribute('width') || '150')};`+
-`height:${size(object.getAttribute('height') || '60')}`;
+host.style.cssText=`display:inline-block;position:relative;width:${size(object.getAttribute('width')||'150')};`+
+`height:${size(object.getAttribute('height')||'60')}`;
 host.setAttribute('role','group');
 host.setAttribute('aria-label','Voice message');
 const root=host.attachShadow?host.attachShadow({mode:'open'}):host;
@@ -152,10 +163,11 @@ this.folder=movieUrl.replace(/[?#].*/,'').replace(/[^/]*$/,'');
 this.buttons=[];
 this.render();
 addEventListener('resize',()=>this.layout());
+this.openSound();
 fetchBytes(this.folder+'setup.xml',(bytes)=>{
 const s=this.settings=readSettings(bytes?new TextDecoder().decode(bytes):'');
 this.build();
-if(!bytes)this.fail('The player\u2019s settings (setup.xml) could not be loaded.');
+if(!bytes)this.fail('The player\u2019s settings could not be loaded.');
 else if(s.designOnly)this.ready=true;
 else if(s.audioPath)this.load();
 else this.fail('The package names no message.');
@@ -164,10 +176,10 @@ this.render();
 }
 build(){
 const s=this.settings,layout=this.layoutData=s.buttons===1?s.design.one:s.design.three;
-const iconColour=this.iconColour=contrast(shade(s.colour,s.design.iconSurface));
+const iconColour=this.iconColour=contrast(shade(s.colour,s.design.surface));
 this.colourOf=(c)=>c[0]===0?shade(s.colour,c[1]):c[0]===1?c[1]:iconColour;
-const picture=make('svg',{viewBox:`0 0 ${layout.width} ${layout.height}`,'aria-hidden':'true'},this.stage);
-drawShapes(picture,layout.backdrop,ALL,layout.width,layout.height,this.colourOf);
+const picture=make('svg',{viewBox:`0 0 ${layout.w} ${layout.h}`,'aria-hidden':'true'},this.stage);
+drawShapes(picture,layout.backdrop,ALL,layout.w,layout.h,this.colourOf);
 const percent=(v,of)=>num(v/of*100)+'%';
 for(const box of layout.buttons){
 const node=this.stage.appendChild(document.createElement('button'));
@@ -175,8 +187,8 @@ const b={role:box[0],w:box[3],h:box[4],node,
 picture:make('g',{transform:`translate(${box[1]} ${box[2]})`},picture)};
 node.type='button';
 Object.assign(node.style,{
-left:percent(box[1],layout.width),top:percent(box[2],layout.height),
-width:percent(b.w,layout.width),height:percent(b.h,layout.height)
+left:percent(box[1],layout.w),top:percent(box[2],layout.h),
+width:percent(b.w,layout.w),height:percent(b.h,layout.h)
 });
 const set=(key,value)=>(event)=>{
 if(!event.key||event.key===' '||event.key==='Enter'){
@@ -200,10 +212,10 @@ this.layout();
 layout(){
 const l=this.layoutData,w=this.host.clientWidth,h=this.host.clientHeight;
 if(!l||!w||!h)return;
-const scale=Math.min(w/l.width,h/l.height);
+const scale=Math.min(w/l.w,h/l.h);
 Object.assign(this.stage.style,{
-width:l.width*scale+'px',height:l.height*scale+'px',
-left:(w-l.width*scale)/2+'px',top:(h-l.height*scale)/2+'px'
+width:l.w*scale+'px',height:l.h*scale+'px',
+left:(w-l.w*scale)/2+'px',top:(h-l.h*scale)/2+'px'
 });
 }
 running(){
@@ -230,9 +242,9 @@ b.drawn=look+icon;
 b.picture.replaceChildren();
 drawShapes(b.picture,d.face,look,b.w,b.h,this.colourOf);
 const group=make('g',starts?{class:'start-icon'}:{},b.picture);
-if(look===PRESSED)group.setAttribute('transform',`translate(0 ${d.pressedShift})`);
+if(look===PRESSED)group.setAttribute('transform',`translate(0 ${d.shift})`);
 if(look===INERT&&icon!=='error')group.setAttribute('opacity',0.35);
-drawIcon(group,LOOK.icons[icon],b.w/2,b.h/2-d.iconLift,Math.min(b.w,b.h)*d.iconSize,this.iconColour);
+drawIcon(group,LOOK.icons[icon],b.w/2,b.h/2-d.lift,Math.min(b.w,b.h)*d.iconSize,this.iconColour);
 }
 }
 fail(why){
@@ -240,40 +252,61 @@ this.failed=true;
 this.failure=why+' Click to try again.';
 this.ready=false;
 }
-load(){
-const s=this.settings,Context=window.AudioContext||window.webkitAudioContext;
-if(!Context)return this.fail('This browser cannot play sound.');
-if(!this.context){
-this.context=new Context();
+openSound(){
+const Context=window.AudioContext||window.webkitAudioContext;
+if(this.audio||!Context)return;
+this.audio=new Context();
 if(navigator.audioSession)navigator.audioSession.type='playback';
-this.context.onstatechange=()=>{
-if(this.context.state==='running'&&this.waiting){
+this.audio.onstatechange=()=>{
+if(this.audio.state==='running'&&this.waiting){
 this.waiting=false;
 this.render();
 }
 };
 }
-this.failed=false;
+load(){
+const s=this.settings;
+if(!this.audio)return this.fail('This browser cannot play sound.');
+this.failed=this.ready=false;
 this.wantPlay=this.wantPlay||s.autoPlay;
-this.voice=this.loop=null;
-let pending=s.loopPath?2:1;
-const get=(path,done)=>fetchBytes(this.folder+path,(bytes)=>{
-if(!bytes)return done(null);
-try{
-this.context.decodeAudioData(bytes,done,()=>done(null));
-}catch(e){
-done(null);
-}
-});
-const arrived=()=>{
-if(--pending)return;
-this.ready=!!this.voice;
-if(!this.ready)this.fail('The message could not be loaded.');
-else if(this.wantPlay)this.start();
-this.render();
+this.voice={};
+this.loop=s.loopPath?{}:null;
+const first=this.loop||this.voice;
+let begun;
+const beginning=new Promise((resolve)=>{begun=resolve;});
+for(const[track,file]of[[this.voice,s.audioPath],[this.loop,s.loopPath]]){
+if(!track)continue;
+fetchBytes(this.folder+file,(bytes)=>{
+const done=(buffer,whole)=>{
+if(track===first)begun();
+this.arrived(track,buffer,whole);
 };
-get(s.audioPath,(buffer)=>{this.voice=buffer;arrived();});
-if(s.loopPath)get(s.loopPath,(buffer)=>{this.loop=buffer;arrived();});
+if(!bytes)done(null);
+else if(track===first)decode(this.audio,bytes,true,done);
+else beginning.then(()=>decode(this.audio,bytes,false,done));
+});
+}
+}
+arrived(track,buffer,whole){
+if(buffer){
+track.buffer=buffer;
+track.whole=whole;
+if(track.source)this.upgrade(track);
+}else if(track.buffer){
+track.whole=true;
+}else{
+track.failed=true;
+}
+if(this.voice.failed){
+this.stop();
+this.fail('The message could not be loaded.');
+}else{
+if(this.loop&&this.loop.failed)this.loop=null;
+this.ready=!!(this.loop||this.voice).buffer;
+if(this.ready&&this.wantPlay&&!this.playing)this.start();
+else this.startVoice();
+}
+this.render();
 }
 clicked(role){
 const starts=role==='play'||role==='playPause';
@@ -291,50 +324,74 @@ if(!this.ready)this.wantPlay=true;
 else if(!this.playing)this.start();
 }
 unlock(){
-if(this.context&&this.context.state!=='running'&&!this.paused)this.context.resume();
+if(this.audio&&this.audio.state!=='running'&&!this.paused)this.audio.resume();
 }
 start(){
-const s=this.settings,context=this.context;
+const s=this.settings,context=this.audio;
 this.wantPlay=false;
 this.stop();
 this.playing=true;
 if(s.designOnly)return;
-const t0=context.currentTime+0.05,hasLoop=!!this.loop;
-const voiceAt=t0+(hasLoop?s.leadTime/1000:0),voiceEnd=voiceAt+this.voice.duration;
-const endAt=voiceEnd+s.endTime/1000,finishAt=endAt+(s.fadeOut?s.fadeTime/1000:0);
-let last=this.play(this.voice,s.audioVolume,voiceAt);
-if(hasLoop){
-last=this.play(this.loop,0,t0);
-last.loop=true;
-last.stop(finishAt);
-const volume=last.volume,phases=[
-[t0,s.fadeUp?0:s.startLoopVolume,s.startLoopVolume,s.fadeUp?s.leadTime/1000:0],
-[voiceAt,s.startLoopVolume,s.bgLoopVolume,GLIDE],
-[voiceEnd,s.bgLoopVolume,s.startLoopVolume,GLIDE]];
-if(s.fadeOut)phases.push([endAt,s.startLoopVolume,0,s.fadeTime/1000]);
-phases.forEach(([at,from,to,span],i)=>{
-const end=Math.min(i+1<phases.length?phases[i+1][0]:finishAt,at+span);
-volume.setValueAtTime(from/100,at);
-if(end>at)volume.linearRampToValueAtTime((from+(to-from)*(end-at)/span)/100,end);
-});
+this.t0=context.currentTime+0.05;
+this.voiceGain=this.output(s.audioVolume);
+if(this.loop){
+const volume=(this.loopGain=this.output(0)).gain;
+volume.setValueAtTime((s.fadeUp?0:s.startLoopVolume)/100,this.t0);
+if(s.fadeUp&&s.leadTime)volume.linearRampToValueAtTime(s.startLoopVolume/100,this.t0+s.leadTime/1000);
+this.play(this.loop,this.loopGain,this.t0);
 }
-last.onended=()=>{
-if(this.sources.includes(last))this.finish();
-};
+this.startVoice();
 this.resumeSound();
 }
-play(buffer,volume,when){
-const source=this.context.createBufferSource(),gain=this.context.createGain();
+startVoice(){
+const s=this.settings,v=this.voice;
+if(!this.playing||v.source||!v.buffer||(this.loop&&!v.whole))return;
+const at=Math.max(this.t0+(this.loop?s.leadTime/1000:0),this.audio.currentTime+0.05);
+this.play(v,this.voiceGain,at);
+if(!this.loop)return;
+const voiceEnd=at+v.buffer.duration,endAt=voiceEnd+s.endTime/1000;
+this.finishAt=endAt+(s.fadeOut?s.fadeTime/1000:0);
+const phases=[[at,s.startLoopVolume,s.bgLoopVolume,GLIDE],[voiceEnd,s.bgLoopVolume,s.startLoopVolume,GLIDE]];
+if(s.fadeOut)phases.push([endAt,s.startLoopVolume,0,s.fadeTime/1000]);
+const volume=this.loopGain.gain;
+phases.forEach(([from,start,to,span],i)=>{
+const end=Math.min(i+1<phases.length?phases[i+1][0]:this.finishAt,from+span);
+volume.setValueAtTime(start/100,from);
+if(end>from)volume.linearRampToValueAtTime((start+(to-start)*(end-from)/span)/100,end);
+});
+this.loop.source.stop(this.finishAt);
+}
+output(volume){
+const gain=this.audio.createGain();
 gain.gain.value=volume/100;
-source.buffer=buffer;
-source.connect(gain).connect(this.context.destination);
-source.start(when);
-source.volume=gain.gain;
+gain.connect(this.audio.destination);
+return gain;
+}
+play(track,output,when,offset=0){
+const source=this.audio.createBufferSource();
+source.buffer=track.buffer;
+source.loop=track===this.loop&&track.whole;
+source.connect(output);
+source.start(when,offset);
+track.source=source;
+track.output=output;
+track.began=when-offset;
+if(track===this.loop&&this.finishAt)source.stop(this.finishAt);
+source.onended=()=>{
+if(track.source===source&&track.whole&&(track===this.loop||!this.loop))this.finish();
+};
 this.sources.push(source);
-return source;
+}
+upgrade(track){
+const old=track.source,at=Math.max(this.audio.currentTime+0.1,track.began);
+const into=at-track.began;
+this.play(track,track.output,at,track===this.loop?into%track.buffer.duration:into);
+try{
+old.stop(at);
+}catch(e){/*already ended*/}
 }
 resumeSound(){
-const context=this.context;
+const context=this.audio;
 if(context.state==='running')return;
 context.resume();
 setTimeout(()=>{
@@ -352,23 +409,24 @@ this.render();
 }
 stop(){
 clearTimeout(this.jumpTimer);
-const sources=this.sources||[];
-this.sources=[];
-for(const source of sources){
+for(const source of this.sources||[]){
 try{
 source.stop();
 }catch(e){/*already stopped*/}
 }
+this.sources=[];
+for(const track of[this.voice,this.loop])if(track)track.source=null;
+this.finishAt=0;
 this.playing=this.paused=this.waiting=false;
-if(this.context&&this.context.state==='suspended')this.context.resume();
+if(this.audio&&this.audio.state==='suspended')this.audio.resume();
 }
 pause(){
 this.paused=true;
-this.context&&this.context.suspend();
+this.audio&&this.audio.suspend();
 }
 resume(){
 this.paused=false;
-this.context&&this.resumeSound();
+this.audio&&this.resumeSound();
 }
 finish(){
 const url=this.settings.jumpUrl;
@@ -379,11 +437,8 @@ if(url)this.jumpTimer=setTimeout(()=>{location.href=url;},JUMP_DELAY);
 }
 }
 const movieOf=(object)=>{
-for(const param of object.getElementsByTagName('param')){
-if(/^(src|movie)$/i.test(param.getAttribute('name')))return param.getAttribute('value');
-}
-const embed=object.getElementsByTagName('embed')[0];
-return object.getAttribute('data')||(embed&&embed.getAttribute('src'));
+const param=object.querySelector('param[name="src" i]');
+return param&&param.getAttribute('value');
 };
 if(!flashRuntime()){
 for(const object of[...document.getElementsByTagName('object')]){

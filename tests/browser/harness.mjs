@@ -59,6 +59,7 @@ const contentTypes = {
 export async function serveFolder(folder) {
   const requests = [];
   const requestTimes = new Map(); // path -> ms since the epoch of its first request
+  const transfers = []; // { path, bytes, end }: each answer, when it was sent
   const server = http.createServer((req, res) => {
     const urlPath = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     if (!urlPath.startsWith('/__ruffle/') && !requestTimes.has(urlPath)) requestTimes.set(urlPath, Date.now());
@@ -85,11 +86,16 @@ export async function serveFolder(folder) {
       'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-store',
     });
+    const bytes = fs.statSync(file).size;
+    res.on('finish', () => transfers.push({ path: urlPath, bytes, end: Date.now() }));
     fs.createReadStream(file).pipe(res);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const origin = `http://127.0.0.1:${server.address().port}`;
-  return { origin, requests, requestTimes, close: () => new Promise((resolve) => server.close(resolve)) };
+  return {
+    origin, requests, requestTimes, transfers,
+    close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
+  };
 }
 
 // Runs before any script of the page: the Ruffle configuration and runtime

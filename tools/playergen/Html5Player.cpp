@@ -10,12 +10,16 @@ namespace playergen {
 
 namespace {
 
-// Numbers as short as they can be written without losing anything.
+// Numbers as short as they can be written without losing anything: no
+// leading zero before the point.
 QString Number(double v)
 {
     if (v == std::floor(v) && std::abs(v) < 1e9)
         return QString::number(qint64(v));
-    return QString::number(v, 'g', 12);
+    QString text = QString::number(v, 'g', 12);
+    if (text.startsWith(QLatin1String("0.")) || text.startsWith(QLatin1String("-0.")))
+        text.remove(text.indexOf(QLatin1Char('0')), 1);
+    return text;
 }
 
 QString List(const QStringList &items)
@@ -76,7 +80,7 @@ QString Layout(const TDesignLayout &layout)
     for (const TButtonBox &b : layout.Buttons)
         buttons << List({Role(b.Role), Number(b.Box.x()), Number(b.Box.y()), Number(b.Box.width()),
                          Number(b.Box.height())});
-    return QStringLiteral("{width:%1,height:%2,backdrop:%3,buttons:%4}")
+    return QStringLiteral("{w:%1,h:%2,backdrop:%3,buttons:%4}")
         .arg(layout.StageWidth)
         .arg(layout.StageHeight)
         .arg(Shapes(layout.Backdrop), List(buttons));
@@ -110,19 +114,33 @@ bool IsWordChar(char c)
 
 // One line of the template without its trailing comment and without the
 // spaces that separate nothing: a space stays between two word characters
-// and between "+ +" or "- -". Strings ('', "" and ``) stay as they are.
+// and between "+ +" or "- -". Strings ('', "" and ``) stay as they are, but
+// for the code inside a template string's ${...}.
 QByteArray CompactLine(const QByteArray &line)
 {
     QByteArray out;
     char quote = 0;
+    int braces = 0; // open braces of the ${...} being read
     for (qsizetype i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (quote) {
             out += c;
-            if (c == '\\' && i + 1 < line.size())
+            if (c == '\\' && i + 1 < line.size()) {
                 out += line[++i];
-            else if (c == quote)
+            } else if (c == quote) {
                 quote = 0;
+            } else if (quote == '`' && c == '$' && i + 1 < line.size() && line[i + 1] == '{') {
+                out += line[++i];
+                quote = 0;
+                braces = 1;
+            }
+            continue;
+        }
+        if (braces > 0 && c == '{') {
+            ++braces;
+        } else if (braces > 0 && c == '}' && --braces == 0) {
+            out += c;
+            quote = '`';
             continue;
         }
         if (c == '\'' || c == '"' || c == '`')
@@ -169,8 +187,8 @@ QByteArray Html5LookData()
 {
     QStringList designs;
     for (const TDesign &d : PlayerDesigns())
-        designs << QStringLiteral("{one:%1,three:%2,face:%3,iconSurface:%4,iconSize:%5,"
-                                  "pressedShift:%6,iconLift:%7,round:%8}")
+        designs << QStringLiteral("{one:%1,three:%2,face:%3,surface:%4,iconSize:%5,shift:%6,"
+                                  "lift:%7,round:%8}")
                        .arg(Layout(d.OneButton), Layout(d.ThreeButtons), Shapes(d.Face),
                             Number(d.IconSurface), Number(d.IconSize), Number(d.PressedShift),
                             Number(d.IconLift),

@@ -30,7 +30,7 @@
   const JUMP_DELAY = 1000; // ms from the end of the message to the jump
   // The whole player is drawn in one picture, so that shapes between whole
   // pixels fall where the movie puts them; the buttons lie over it, clear.
-  const CSS = 'svg{position:absolute;left:0;top:0;width:100%;height:100%;overflow:visible}' +
+  const CSS = 'svg{position:absolute;inset:0;width:100%;height:100%;overflow:visible}' +
     '.stage{position:absolute}' +
     'button{all:initial;position:absolute;cursor:pointer;border-radius:4px;-webkit-tap-highlight-color:transparent}' +
     'button:focus-visible{outline:2px solid #1a5fd1;outline-offset:1px;box-shadow:0 0 0 1px #fff}' +
@@ -87,11 +87,9 @@
       }
       return d + 'Z';
     }
-    const r = Math.min(radius, w / 2, h / 2), p = [x + r, y, x + w - r, y, x + w, y, x + w, y + r,
-      x + w, y + h - r, x + w, y + h, x + w - r, y + h, x + r, y + h, x, y + h, x, y + h - r, x, y + r, x, y,
-      x + r, y].map(num);
-    return `M${p[0]} ${p[1]}L${p[2]} ${p[3]}Q${p.slice(4, 8).join(' ')}L${p[8]} ${p[9]}Q${p.slice(10, 14).join(' ')}` +
-      `L${p[14]} ${p[15]}Q${p.slice(16, 20).join(' ')}L${p[20]} ${p[21]}Q${p.slice(22, 26).join(' ')}Z`;
+    const r = Math.min(radius, w / 2, h / 2), X = x + w, Y = y + h;
+    return `M${x + r} ${y}L${X - r} ${y}Q${X} ${y} ${X} ${y + r}L${X} ${Y - r}Q${X} ${Y} ${X - r} ${Y}` +
+      `L${x + r} ${Y}Q${x} ${Y} ${x} ${Y - r}L${x} ${y + r}Q${x} ${y} ${x + r} ${y}Z`;
   };
 
   const paint = (node, property, colour, colourOf) => {
@@ -101,8 +99,8 @@
 
   // The shapes drawn in `state`, inside a box of bw x bh.
   const drawShapes = (svg, shapes, state, bw, bh, colourOf) => {
-    const defs = make('defs', {}, svg);
-    svg = make('g', {}, svg);
+    // Gradients may stand anywhere in a picture; they are drawn where used.
+    const defs = svg = make('g', {}, svg);
     for (const s of shapes) {
       if (!(s[0] & state)) continue;
       const x = s[2], y = s[3], w = bw - x - s[4], h = bh - y - s[5];
@@ -176,6 +174,25 @@
     };
   };
 
+  // Decodes a sound; in two goes when it is long and `inParts`: its
+  // beginning at once, so that it can start playing, then the whole.
+  // done(buffer, whole) is called for each, done(null) when the sound cannot
+  // be had.
+  const PART = 32768;
+  const decode = (context, bytes, inParts, done) => {
+    const go = (data, whole, next) => {
+      try {
+        const promise = context.decodeAudioData(data, (buffer) => { done(buffer, whole); next(); }, next || (() => done(null)));
+        if (promise) promise.catch(() => {});
+      } catch (e) {
+        done(null);
+      }
+    };
+    const all = () => go(bytes, true, () => {});
+    if (inParts && bytes.byteLength > 2 * PART) go(bytes.slice(0, PART), false, all);
+    else go(bytes, true);
+  };
+
   // The file's bytes, or null. A page opened from disk answers with status 0.
   const fetchBytes = (url, done) => {
     const request = new XMLHttpRequest();
@@ -206,10 +223,11 @@
       this.buttons = [];
       this.render();
       addEventListener('resize', () => this.layout());
+      this.openSound();
       fetchBytes(this.folder + 'setup.xml', (bytes) => {
         const s = this.settings = readSettings(bytes ? new TextDecoder().decode(bytes) : '');
         this.build();
-        if (!bytes) this.fail('The player\u2019s settings (setup.xml) could not be loaded.');
+        if (!bytes) this.fail('The player\u2019s settings could not be loaded.');
         else if (s.designOnly) this.ready = true;
         else if (s.audioPath) this.load();
         else this.fail('The package names no message.');
@@ -219,10 +237,10 @@
 
     build() {
       const s = this.settings, layout = this.layoutData = s.buttons === 1 ? s.design.one : s.design.three;
-      const iconColour = this.iconColour = contrast(shade(s.colour, s.design.iconSurface));
+      const iconColour = this.iconColour = contrast(shade(s.colour, s.design.surface));
       this.colourOf = (c) => c[0] === 0 ? shade(s.colour, c[1]) : c[0] === 1 ? c[1] : iconColour;
-      const picture = make('svg', { viewBox: `0 0 ${layout.width} ${layout.height}`, 'aria-hidden': 'true' }, this.stage);
-      drawShapes(picture, layout.backdrop, ALL, layout.width, layout.height, this.colourOf);
+      const picture = make('svg', { viewBox: `0 0 ${layout.w} ${layout.h}`, 'aria-hidden': 'true' }, this.stage);
+      drawShapes(picture, layout.backdrop, ALL, layout.w, layout.h, this.colourOf);
       const percent = (v, of) => num(v / of * 100) + '%';
       for (const box of layout.buttons) {
         const node = this.stage.appendChild(document.createElement('button'));
@@ -230,8 +248,8 @@
           picture: make('g', { transform: `translate(${box[1]} ${box[2]})` }, picture) };
         node.type = 'button';
         Object.assign(node.style, {
-          left: percent(box[1], layout.width), top: percent(box[2], layout.height),
-          width: percent(b.w, layout.width), height: percent(b.h, layout.height)
+          left: percent(box[1], layout.w), top: percent(box[2], layout.h),
+          width: percent(b.w, layout.w), height: percent(b.h, layout.h)
         });
         // The look follows the pointer and the keys as the movie's buttons
         // follow the mouse.
@@ -260,10 +278,10 @@
     layout() {
       const l = this.layoutData, w = this.host.clientWidth, h = this.host.clientHeight;
       if (!l || !w || !h) return;
-      const scale = Math.min(w / l.width, h / l.height);
+      const scale = Math.min(w / l.w, h / l.h);
       Object.assign(this.stage.style, {
-        width: l.width * scale + 'px', height: l.height * scale + 'px',
-        left: (w - l.width * scale) / 2 + 'px', top: (h - l.height * scale) / 2 + 'px'
+        width: l.w * scale + 'px', height: l.h * scale + 'px',
+        left: (w - l.w * scale) / 2 + 'px', top: (h - l.h * scale) / 2 + 'px'
       });
     }
 
@@ -292,9 +310,9 @@
         b.picture.replaceChildren();
         drawShapes(b.picture, d.face, look, b.w, b.h, this.colourOf);
         const group = make('g', starts ? { class: 'start-icon' } : {}, b.picture);
-        if (look === PRESSED) group.setAttribute('transform', `translate(0 ${d.pressedShift})`);
+        if (look === PRESSED) group.setAttribute('transform', `translate(0 ${d.shift})`);
         if (look === INERT && icon !== 'error') group.setAttribute('opacity', 0.35);
-        drawIcon(group, LOOK.icons[icon], b.w / 2, b.h / 2 - d.iconLift, Math.min(b.w, b.h) * d.iconSize, this.iconColour);
+        drawIcon(group, LOOK.icons[icon], b.w / 2, b.h / 2 - d.lift, Math.min(b.w, b.h) * d.iconSize, this.iconColour);
       }
     }
 
@@ -306,42 +324,71 @@
       this.ready = false;
     }
 
-    load() {
-      const s = this.settings, Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return this.fail('This browser cannot play sound.');
-      if (!this.context) {
-        this.context = new Context();
-        // Plays also when a phone is set to silent, as a video would.
-        if (navigator.audioSession) navigator.audioSession.type = 'playback';
-        this.context.onstatechange = () => {
-          if (this.context.state === 'running' && this.waiting) {
-            this.waiting = false;
-            this.render();
-          }
-        };
-      }
-      this.failed = false;
-      this.wantPlay = this.wantPlay || s.autoPlay;
-      this.voice = this.loop = null;
-      let pending = s.loopPath ? 2 : 1;
-      const get = (path, done) => fetchBytes(this.folder + path, (bytes) => {
-        if (!bytes) return done(null);
-        try {
-          this.context.decodeAudioData(bytes, done, () => done(null));
-        } catch (e) {
-          done(null);
+    // Fetches and decodes the voice and the loop. The player is ready as
+    // soon as its first sound can begin: the loop's beginning, or without a
+    // loop the voice's; the voice joins the loop when it has arrived.
+    // The sound output takes a while to open: it is asked for as soon as
+    // the player is made, while setup.xml is on its way.
+    openSound() {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (this.audio || !Context) return;
+      this.audio = new Context();
+      // Plays also when a phone is set to silent, as a video would.
+      if (navigator.audioSession) navigator.audioSession.type = 'playback';
+      this.audio.onstatechange = () => {
+        if (this.audio.state === 'running' && this.waiting) {
+          this.waiting = false;
+          this.render();
         }
-      });
-      const arrived = () => {
-        if (--pending) return;
-        this.ready = !!this.voice;
-        if (!this.ready) this.fail('The message could not be loaded.');
-        else if (this.wantPlay) this.start();
-        this.render();
       };
-      get(s.audioPath, (buffer) => { this.voice = buffer; arrived(); });
-      // A loop that cannot be had is left out; the voice still plays.
-      if (s.loopPath) get(s.loopPath, (buffer) => { this.loop = buffer; arrived(); });
+    }
+
+    load() {
+      const s = this.settings;
+      if (!this.audio) return this.fail('This browser cannot play sound.');
+      this.failed = this.ready = false;
+      this.wantPlay = this.wantPlay || s.autoPlay;
+      this.voice = {};
+      this.loop = s.loopPath ? {} : null;
+      // Decoding takes turns: the first sound's beginning before the rest.
+      const first = this.loop || this.voice;
+      let begun;
+      const beginning = new Promise((resolve) => { begun = resolve; });
+      for (const [track, file] of [[this.voice, s.audioPath], [this.loop, s.loopPath]]) {
+        if (!track) continue;
+        fetchBytes(this.folder + file, (bytes) => {
+          const done = (buffer, whole) => {
+            if (track === first) begun();
+            this.arrived(track, buffer, whole);
+          };
+          if (!bytes) done(null);
+          else if (track === first) decode(this.audio, bytes, true, done);
+          else beginning.then(() => decode(this.audio, bytes, false, done));
+        });
+      }
+    }
+
+    arrived(track, buffer, whole) {
+      if (buffer) {
+        track.buffer = buffer;
+        track.whole = whole;
+        if (track.source) this.upgrade(track);
+      } else if (track.buffer) {
+        track.whole = true; // the beginning is all there is
+      } else {
+        track.failed = true;
+      }
+      if (this.voice.failed) {
+        this.stop();
+        this.fail('The message could not be loaded.');
+      } else {
+        // A loop that cannot be had is left out; the voice still plays.
+        if (this.loop && this.loop.failed) this.loop = null;
+        this.ready = !!(this.loop || this.voice).buffer;
+        if (this.ready && this.wantPlay && !this.playing) this.start();
+        else this.startVoice();
+      }
+      this.render();
     }
 
     clicked(role) {
@@ -362,59 +409,95 @@
 
     // A click lets the browser play sound: a sound held back starts now.
     unlock() {
-      if (this.context && this.context.state !== 'running' && !this.paused) this.context.resume();
+      if (this.audio && this.audio.state !== 'running' && !this.paused) this.audio.resume();
     }
 
+    // The play clock is the sound's own: a pause stops it with the sound.
     start() {
-      const s = this.settings, context = this.context;
+      const s = this.settings, context = this.audio;
       this.wantPlay = false;
       this.stop();
       this.playing = true;
       if (s.designOnly) return;
-      // The play clock is the sound's own: a pause stops it with the sound.
-      const t0 = context.currentTime + 0.05, hasLoop = !!this.loop;
-      // Without a loop the voice starts at once, as it does in the movie.
-      const voiceAt = t0 + (hasLoop ? s.leadTime / 1000 : 0), voiceEnd = voiceAt + this.voice.duration;
-      const endAt = voiceEnd + s.endTime / 1000, finishAt = endAt + (s.fadeOut ? s.fadeTime / 1000 : 0);
-      let last = this.play(this.voice, s.audioVolume, voiceAt);
-      if (hasLoop) {
-        last = this.play(this.loop, 0, t0);
-        last.loop = true;
-        last.stop(finishAt);
-        // The loop's volume over the play clock: [start, from, to, seconds].
-        const volume = last.volume, phases = [
-          [t0, s.fadeUp ? 0 : s.startLoopVolume, s.startLoopVolume, s.fadeUp ? s.leadTime / 1000 : 0],
-          [voiceAt, s.startLoopVolume, s.bgLoopVolume, GLIDE],
-          [voiceEnd, s.bgLoopVolume, s.startLoopVolume, GLIDE]];
-        if (s.fadeOut) phases.push([endAt, s.startLoopVolume, 0, s.fadeTime / 1000]);
-        phases.forEach(([at, from, to, span], i) => {
-          const end = Math.min(i + 1 < phases.length ? phases[i + 1][0] : finishAt, at + span);
-          volume.setValueAtTime(from / 100, at);
-          if (end > at) volume.linearRampToValueAtTime((from + (to - from) * (end - at) / span) / 100, end);
-        });
+      this.t0 = context.currentTime + 0.05;
+      this.voiceGain = this.output(s.audioVolume);
+      if (this.loop) {
+        // The lead time: the loop alone at its start volume, or fading up to it.
+        const volume = (this.loopGain = this.output(0)).gain;
+        volume.setValueAtTime((s.fadeUp ? 0 : s.startLoopVolume) / 100, this.t0);
+        if (s.fadeUp && s.leadTime) volume.linearRampToValueAtTime(s.startLoopVolume / 100, this.t0 + s.leadTime / 1000);
+        this.play(this.loop, this.loopGain, this.t0);
       }
-      last.onended = () => {
-        if (this.sources.includes(last)) this.finish();
-      };
+      this.startVoice();
       this.resumeSound();
     }
 
-    play(buffer, volume, when) {
-      const source = this.context.createBufferSource(), gain = this.context.createGain();
+    // The voice starts after the lead time (at once without a loop), or as
+    // soon as it is there when it comes later. Its length known, the loop's
+    // volumes follow it: down under the voice, back up after it for the end
+    // time, then a fade to silence or a stop. Without a loop the player
+    // stops when the voice ends.
+    startVoice() {
+      const s = this.settings, v = this.voice;
+      if (!this.playing || v.source || !v.buffer || (this.loop && !v.whole)) return;
+      const at = Math.max(this.t0 + (this.loop ? s.leadTime / 1000 : 0), this.audio.currentTime + 0.05);
+      this.play(v, this.voiceGain, at);
+      if (!this.loop) return;
+      const voiceEnd = at + v.buffer.duration, endAt = voiceEnd + s.endTime / 1000;
+      this.finishAt = endAt + (s.fadeOut ? s.fadeTime / 1000 : 0);
+      // [start, from, to, seconds to glide]
+      const phases = [[at, s.startLoopVolume, s.bgLoopVolume, GLIDE], [voiceEnd, s.bgLoopVolume, s.startLoopVolume, GLIDE]];
+      if (s.fadeOut) phases.push([endAt, s.startLoopVolume, 0, s.fadeTime / 1000]);
+      const volume = this.loopGain.gain;
+      phases.forEach(([from, start, to, span], i) => {
+        const end = Math.min(i + 1 < phases.length ? phases[i + 1][0] : this.finishAt, from + span);
+        volume.setValueAtTime(start / 100, from);
+        if (end > from) volume.linearRampToValueAtTime((start + (to - start) * (end - from) / span) / 100, end);
+      });
+      this.loop.source.stop(this.finishAt);
+    }
+
+    output(volume) {
+      const gain = this.audio.createGain();
       gain.gain.value = volume / 100;
-      source.buffer = buffer;
-      source.connect(gain).connect(this.context.destination);
-      source.start(when);
-      source.volume = gain.gain;
+      gain.connect(this.audio.destination);
+      return gain;
+    }
+
+    // Plays the track's buffer into `output` from `when`, `offset` seconds
+    // into the sound. The loop ends at the end of the message, the voice
+    // without a loop at its own end: then the player has finished.
+    play(track, output, when, offset = 0) {
+      const source = this.audio.createBufferSource();
+      source.buffer = track.buffer;
+      source.loop = track === this.loop && track.whole;
+      source.connect(output);
+      source.start(when, offset);
+      track.source = source;
+      track.output = output;
+      track.began = when - offset;
+      if (track === this.loop && this.finishAt) source.stop(this.finishAt);
+      source.onended = () => {
+        if (track.source === source && track.whole && (track === this.loop || !this.loop)) this.finish();
+      };
       this.sources.push(source);
-      return source;
+    }
+
+    // The whole sound takes over from its beginning at the same point of it.
+    upgrade(track) {
+      const old = track.source, at = Math.max(this.audio.currentTime + 0.1, track.began);
+      const into = at - track.began;
+      this.play(track, track.output, at, track === this.loop ? into % track.buffer.duration : into);
+      try {
+        old.stop(at);
+      } catch (e) { /* already ended */ }
     }
 
     // Starts the sound clock. Where the browser holds sound back until the
     // visitor clicks, the player shows that it waits and starts on the first
     // click or key press in the page.
     resumeSound() {
-      const context = this.context;
+      const context = this.audio;
       if (context.state === 'running') return;
       context.resume();
       setTimeout(() => {
@@ -433,25 +516,26 @@
 
     stop() {
       clearTimeout(this.jumpTimer);
-      const sources = this.sources || [];
-      this.sources = [];
-      for (const source of sources) {
+      for (const source of this.sources || []) {
         try {
           source.stop();
         } catch (e) { /* already stopped */ }
       }
+      this.sources = [];
+      for (const track of [this.voice, this.loop]) if (track) track.source = null;
+      this.finishAt = 0;
       this.playing = this.paused = this.waiting = false;
-      if (this.context && this.context.state === 'suspended') this.context.resume();
+      if (this.audio && this.audio.state === 'suspended') this.audio.resume();
     }
 
     pause() {
       this.paused = true;
-      this.context && this.context.suspend();
+      this.audio && this.audio.suspend();
     }
 
     resume() {
       this.paused = false;
-      this.context && this.resumeSound();
+      this.audio && this.resumeSound();
     }
 
     finish() {
@@ -467,11 +551,8 @@
   // ---- the player's object -----------------------------------------------
 
   const movieOf = (object) => {
-    for (const param of object.getElementsByTagName('param')) {
-      if (/^(src|movie)$/i.test(param.getAttribute('name'))) return param.getAttribute('value');
-    }
-    const embed = object.getElementsByTagName('embed')[0];
-    return object.getAttribute('data') || (embed && embed.getAttribute('src'));
+    const param = object.querySelector('param[name="src" i]');
+    return param && param.getAttribute('value');
   };
 
   // This script runs right after the object that it follows is written.

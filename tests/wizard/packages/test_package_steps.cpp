@@ -141,6 +141,12 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
                                   QLatin1Char(' ') + QString::number(QFileInfo(path).size())),
                      qPrintable(log.join(QLatin1Char('\n'))));
         }
+        // VWA_SCREENSHOT_DIR=folder keeps a picture of the window at step 5.
+        if (const QString folder = qEnvironmentVariable("VWA_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QTest::qWait(500);
+            QVERIFY(Form->grab().save(folder + QStringLiteral("/wizard-step5.png")));
+        }
     }
 
     // Going back to step 6 and forward to 5 writes the preview again, the
@@ -211,6 +217,16 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
         QCOMPARE(byCommand.keys(), saved.keys());
         for (const QString &name : saved.keys())
             QVERIFY2(byCommand.value(name) == saved.value(name), qPrintable(name));
+
+        // Served over HTTP, the saved package plays in a browser of today,
+        // which has no Flash runtime: its HTML5 player at the chosen size.
+        const TProgramRun visit = RunTool(
+            QStringLiteral("node"),
+            {QStringLiteral(VWA_SOURCE_DIR "/tests/browser/visit-package.mjs"), Sites,
+             QStringLiteral("VantorWebAudio-Promo.html")});
+        QCOMPARE(visit.Status, 0);
+        QCOMPARE(visit.Out.trimmed(),
+                 QStringLiteral(R"({"state":"ready","width":150,"height":60,"heard":true})"));
     }
 
     // With nothing recorded there is no voice to encode: the preview says so
