@@ -217,9 +217,10 @@ export async function openPage(site, pageName, { ruffle = true, autoplay = true 
         ?.getAttribute('data-state') === wanted, state, { timeout: ms });
     },
 
-    // The player's box as the page shows it, as RGBA pixels.
+    // The player's box as the page shows it, as RGBA pixels; where the page
+    // shows nothing the pixels are clear.
     async shownPixels() {
-      return decodePng(await (await visit.player()).screenshot());
+      return decodePng(await (await visit.player()).screenshot({ omitBackground: true }));
     },
 
     // The player's drawing as RGBA pixels: read from Ruffle's canvas, or as

@@ -73,14 +73,15 @@ async function settledPicture(visit) {
   return last;
 }
 
-// How far two pictures of one size are apart: the mean of each pixel's
-// largest channel difference, and the share of pixels that differ by more
-// than a quarter of the range.
+// How far two pictures of one size are apart, each laid on white: the mean
+// of each pixel's largest channel difference, and the share of pixels that
+// differ by more than a quarter of the range.
 function difference(a, b) {
   assert.deepEqual([a.width, a.height], [b.width, b.height]);
+  const onWhite = (p, i, k) => (p.data[i + k] * p.data[i + 3] + 255 * (255 - p.data[i + 3])) / 255;
   let sum = 0, strong = 0;
   for (let i = 0; i < a.data.length; i += 4) {
-    const d = Math.max(...[0, 1, 2].map((k) => Math.abs(a.data[i + k] - b.data[i + k])));
+    const d = Math.max(...[0, 1, 2].map((k) => Math.abs(onWhite(a, i, k) - onWhite(b, i, k))));
     sum += d;
     if (d > 64) strong++;
   }

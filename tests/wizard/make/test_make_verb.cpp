@@ -7,6 +7,7 @@
 #include "support/RunProgram.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -25,7 +26,17 @@ class MakeVerbTest : public testing::Test
         Voice = Root.filePath(QStringLiteral("voice message.wav"));
         ASSERT_TRUE(WriteToneWav(Voice, 48000, 1, 1.0));
         Out = Root.filePath(QStringLiteral("Sites"));
+        // A private temporary folder of its own (the program's and this
+        // process's), so that what a run leaves there is its own and not
+        // that of a test running beside it.
+        OldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QString runtime = Root.filePath(QStringLiteral("runtime"));
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
+
+    void TearDown() override { qputenv("XDG_RUNTIME_DIR", OldRuntime); }
 
     TProgramRun Make(const QStringList &options) const
     {
@@ -43,6 +54,7 @@ class MakeVerbTest : public testing::Test
     QTemporaryDir Root;
     QString Voice;
     QString Out;
+    QByteArray OldRuntime;
 };
 
 } // namespace
