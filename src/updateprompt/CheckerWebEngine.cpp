@@ -1,0 +1,70 @@
+// The browser module of VantorChecker: the web view of the browser window,
+// on Qt WebEngine.
+
+#include "updateprompt/RegisterPageView.h"
+
+#include <QVBoxLayout>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+
+class TWebEngineRegisterPageView final : public TRegisterPageView {
+public:
+    explicit TWebEngineRegisterPageView(QWidget *parent)
+        : TRegisterPageView(parent), View(new QWebEngineView(this))
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(View);
+        // A page that does not load is explained by the browser window.
+        View->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        QObject::connect(View->page(), &QWebEnginePage::loadingChanged, View,
+                         [this](const QWebEngineLoadingInfo &info) { LoadingChanged(info); });
+    }
+
+    void Navigate(const QUrl &url) override { View->load(url); }
+
+    void SetContextMenuEnabled(bool enabled) override
+    {
+        View->setContextMenuPolicy(enabled ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    }
+
+private:
+    void LoadingChanged(const QWebEngineLoadingInfo &info)
+    {
+        if (!LoadFinished)
+            return;
+        switch (info.status()) {
+        case QWebEngineLoadingInfo::LoadSucceededStatus:
+            LoadFinished(true, QString());
+            break;
+        case QWebEngineLoadingInfo::LoadFailedStatus:
+            LoadFinished(false, Reason(info));
+            break;
+        default:
+            break;
+        }
+    }
+
+    static QString Reason(const QWebEngineLoadingInfo &info)
+    {
+        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+            return QStringLiteral("The web server answered with status %1.").arg(info.errorCode());
+        QString text = info.errorString();
+        if (text.isEmpty())
+            text = QStringLiteral("The page could not be loaded");
+        return QStringLiteral("%1 (error %2).").arg(text).arg(info.errorCode());
+    }
+
+    QWebEngineView *View;
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) TRegisterPageView *VwaCreateRegisterPageView(QWidget *parent)
+{
+    return new TWebEngineRegisterPageView(parent);
+}
