@@ -24,6 +24,9 @@ TBrowserForm::TBrowserForm(QWidget *parent)
     LoadProblem->setWordWrap(true);
     LoadProblem->setMargin(48);
     LoadProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    LoadProblem->setFont(font);
     Stack->addWidget(LoadProblem);
     qApp->installEventFilter(this);
     FormCreate();
@@ -67,11 +70,11 @@ void TBrowserForm::Navigate(const QUrl &url)
 void TBrowserForm::ShowLoadProblem(const QUrl &url, const QString &reason)
 {
     LoadProblem->setText(
-        QStringLiteral("<p style='font-size:15px'><b>The register page could not be shown.</b></p>"
-                       "<p>%1</p><p>%2</p>"
+        QStringLiteral("<p style='font-size:17px'><b>The register page could not be shown.</b></p>"
+                       "<p>%1</p><p><b>%2</b></p>"
                        "<p>Check the connection to the Internet, or open the address above "
                        "in your web browser later.</p>")
-            .arg(url.toDisplayString().toHtmlEscaped(), reason.toHtmlEscaped()));
+            .arg(reason.toHtmlEscaped(), url.toDisplayString().toHtmlEscaped()));
     Stack->setCurrentWidget(LoadProblem);
 }
 

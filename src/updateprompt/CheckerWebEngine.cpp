@@ -53,10 +53,29 @@ private:
     {
         if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
             return QStringLiteral("The web server answered with status %1.").arg(info.errorCode());
-        QString text = info.errorString();
-        if (text.isEmpty())
-            text = QStringLiteral("The page could not be loaded");
-        return QStringLiteral("%1 (error %2).").arg(text).arg(info.errorCode());
+        QString plain;
+        switch (info.errorCode()) {
+        case -105: // ERR_NAME_NOT_RESOLVED
+            plain = QStringLiteral("The web site's name could not be looked up: this computer "
+                                   "may not be connected to the Internet.");
+            break;
+        case -106: // ERR_INTERNET_DISCONNECTED
+            plain = QStringLiteral("This computer is not connected to the Internet.");
+            break;
+        case -102: // ERR_CONNECTION_REFUSED
+            plain = QStringLiteral("The web site refused the connection.");
+            break;
+        case -7:   // ERR_TIMED_OUT
+        case -118: // ERR_CONNECTION_TIMED_OUT
+            plain = QStringLiteral("The web site did not answer in time.");
+            break;
+        default:
+            plain = QStringLiteral("The page could not be loaded.");
+            break;
+        }
+        const QString detail = info.errorString().isEmpty() ? QStringLiteral("error %1").arg(info.errorCode())
+                                                            : info.errorString();
+        return QStringLiteral("%1 (%2)").arg(plain, detail);
     }
 
     QWebEngineView *View;
