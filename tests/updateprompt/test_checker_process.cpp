@@ -4,6 +4,7 @@
 
 #include "VirtualDisplay.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -34,6 +35,13 @@ struct TRun {
     int Status = -1;
     QByteArray Out, Err;
 };
+
+// Whether the running process has the web engine loaded.
+bool WebEngineLoaded(const QProcess &process)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
 
 // Runs the program without a display.
 TRun RunHeadless(const QStringList &args)
@@ -143,6 +151,8 @@ private slots:
         QVERIFY(checker.waitForStarted());
         const xcb_window_t dialog = Client->WaitForWindow(kTitle, kDialogSize);
         QVERIFY2(dialog, "the question did not appear");
+        // The question is up without the web engine.
+        QVERIFY(!WebEngineLoaded(checker));
         Client->Focus(dialog);
         QTest::qWait(200); // the window takes the focus
 
@@ -163,6 +173,7 @@ private slots:
             const xcb_window_t browser = Client->WaitForWindow(kTitle, kBrowserSize, 60000);
             QVERIFY2(browser, "the browser window did not appear");
             QVERIFY(!Client->WindowShown(kTitle, kDialogSize));
+            QVERIFY(WebEngineLoaded(checker));
             QVERIFY(!checker.waitForFinished(1000));
             Client->Close(browser);
         }
