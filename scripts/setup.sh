@@ -17,6 +17,7 @@ packages=(
   fonts-liberation
   # tests: browser, virtual display, reference durations, test speech, pictures
   nodejs npm chromium xvfb xauth ffmpeg espeak-ng sox imagemagick
+  libxcb1-dev  # the checker test drives its windows on a private X display
 )
 
 missing=()

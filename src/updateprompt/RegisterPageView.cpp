@@ -1,0 +1,54 @@
+#include "updateprompt/RegisterPageView.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <unistd.h>
+
+namespace {
+
+// Beside the program; where an installed tree keeps its modules; the build
+// folder, where the tests run from.
+QStringList ModuleCandidates()
+{
+    const QString name = QString::fromLatin1(kBrowserModuleName);
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {programDir + QLatin1Char('/') + name,
+            programDir + QStringLiteral("/../lib/vantorwebaudio/") + name,
+            QStringLiteral(VWA_MODULE_DIR "/") + name};
+}
+
+} // namespace
+
+TRegisterPageView *CreateRegisterPageView(QWidget *parent, QString *problem)
+{
+    // The web engine's sandbox does not run as root, and the register page
+    // comes from the Internet: as root the page is shown only when the
+    // sandbox has been switched off on purpose.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        *problem = QStringLiteral("The web browser does not run as the root user.");
+        return nullptr;
+    }
+    static TCreateRegisterPageViewFn *create = nullptr;
+    if (!create) {
+        QString errors;
+        for (const QString &path : ModuleCandidates()) {
+            if (!QFileInfo::exists(path))
+                continue;
+            QLibrary module(path);
+            create = reinterpret_cast<TCreateRegisterPageViewFn *>(
+                module.resolve(kCreateRegisterPageViewSymbol));
+            if (create)
+                break;
+            errors = module.errorString();
+        }
+        if (!create) {
+            *problem = QStringLiteral("The web browser module %1 could not be loaded%2")
+                           .arg(ModuleCandidates().constFirst(),
+                                errors.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + errors);
+            return nullptr;
+        }
+    }
+    return create(parent);
+}
