@@ -1,22 +1,18 @@
-# Shared build helpers. Every folder that holds a CMakeLists.txt below a
-# parent that calls vwa_add_subdirectories() joins the build by itself, so a
-# new part of the program is one new folder.
+# Shared build helpers.
 
 function(vwa_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
     -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough)
 endfunction()
 
-function(vwa_add_subdirectories)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
-       CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*")
-  list(SORT children)
-  foreach(child IN LISTS children)
-    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}"
-       AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
-      add_subdirectory(${child})
-    endif()
-  endforeach()
+# vwa_core_part(<name> <sources...>): one folder of the core, an object
+# library that the core library (src/CMakeLists.txt) is made of. Qt Core
+# and zlib only.
+function(vwa_core_part name)
+  add_library(${name} OBJECT ${ARGN})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC Qt6::Core ZLIB::ZLIB)
+  vwa_warnings(${name})
 endfunction()
 
 # vwa_add_resources(<target> <name> FILES f1 f2 ... ALIASES a1 a2 ...): each
@@ -32,12 +28,16 @@ function(vwa_add_resources target name)
   qt_add_resources(${target} "${name}" PREFIX "/" BASE "${CMAKE_CURRENT_SOURCE_DIR}" FILES ${files})
 endfunction()
 
-# Folders shared by several subjects (src/audio, src/wizard) keep each
-# subject's build lines in its own <subject>.cmake file beside its sources.
-macro(vwa_include_fragments)
-  file(GLOB _vwa_fragments CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cmake")
-  list(SORT _vwa_fragments)
-  foreach(_vwa_fragment IN LISTS _vwa_fragments)
-    include("${_vwa_fragment}")
+# Adds every subfolder that holds a CMakeLists.txt: tests/, tools/ and
+# bench/ grow by a folder without editing their parent.
+function(vwa_add_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
+       CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}"
+       AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+      add_subdirectory(${child})
+    endif()
   endforeach()
-endmacro()
+endfunction()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the unit and widget tests, the tests
-# through the real encoder, sound server and browser, then the fuzzers (a
-# separate clang build with AddressSanitizer and UndefinedBehaviorSanitizer).
+# Checks the sources' format, builds everything and runs every test: the
+# unit and widget tests, the tests through the real encoder, sound server and
+# browser, then the fuzzers (a separate clang build with AddressSanitizer and
+# UndefinedBehaviorSanitizer).
 #   VWA_FUZZ_SECONDS  seconds per fuzzer (default 60)
 #   VWA_SKIP_FUZZ=1   leave out the fuzz build
 set -euo pipefail
@@ -9,6 +10,7 @@ cd "$(dirname "$0")/.."
 start=$(date +%s)
 
 scripts/setup.sh
+scripts/check-format.sh
 scripts/build.sh
 source scripts/env.sh
 scripts/start-pulseaudio.sh

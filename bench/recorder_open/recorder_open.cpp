@@ -7,7 +7,7 @@
 //     the file.
 // Usage: bench_recorder_open [RUNS]   (needs lame and sox on PATH)
 
-#include "audio/MediaDevice.h"
+#include "recorder/MediaDevice.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -57,17 +57,6 @@ QString PathArgument(const QString &path)
 
 } // namespace
 
-TEncodingChoices WithForcedSampleRate(TEncodingChoices choices)
-{
-    // lame quietly raises the bit rate when the rate cannot carry it (8 kbit/s
-    // at 48 kHz comes out at 32), so these pairs are never handed to it.
-    if (choices.Kilobits >= 256)
-        choices.SampleRateKHz = 44.1;
-    else if (choices.Kilobits <= 16 && choices.SampleRateKHz > 22.05)
-        choices.SampleRateKHz = 22.05;
-    return choices;
-}
-
 int EncodeProgressPercent(qint64 outputBytes, qint32 expectedBytes)
 {
     const double expected = expectedBytes == 0 ? 1.0 : double(expectedBytes);

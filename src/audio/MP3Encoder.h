@@ -20,10 +20,6 @@ struct TEncodingChoices {
     double SampleRateKHz = 22.05; // 11.025, 22.05, 44.1 or 48
 };
 
-// The choices the wizard actually encodes with: 256 kbit/s always goes out at
-// 44.1 kHz, and 8 or 16 kbit/s never above 22.05 kHz (44.1 or 48 become
-// 22.05). The wizard and the command line both apply this before encoding.
-TEncodingChoices WithForcedSampleRate(TEncodingChoices choices);
 
 // The progress figure shown while encoding: the output written so far as a
 // whole percentage of the expected size, kept within 0..100. An expected

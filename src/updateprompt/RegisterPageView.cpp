@@ -8,15 +8,18 @@
 
 namespace {
 
-// Beside the program; where an installed tree keeps its modules; the build
-// folder, where the tests run from.
+// Beside the program (a build folder or a copy of it); where an installed
+// tree keeps its modules; or where VWA_LIBRARY_DIR says, for the tests,
+// which run from folders of their own.
 QStringList ModuleCandidates()
 {
     const QString name = QString::fromLatin1(kBrowserModuleName);
     const QString programDir = QCoreApplication::applicationDirPath();
-    return {programDir + QLatin1Char('/') + name,
-            programDir + QStringLiteral("/../lib/vantorwebaudio/") + name,
-            QStringLiteral(VWA_MODULE_DIR "/") + name};
+    QStringList candidates = {programDir + QLatin1Char('/') + name,
+                              programDir + QStringLiteral("/../lib/vantorwebaudio/") + name};
+    if (const QString dir = qEnvironmentVariable("VWA_LIBRARY_DIR"); !dir.isEmpty())
+        candidates << dir + QLatin1Char('/') + name;
+    return candidates;
 }
 
 } // namespace

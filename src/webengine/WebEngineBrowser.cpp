@@ -1,4 +1,4 @@
-#include "wizard/PreviewBrowser.h"
+#include "wizard/steps/PreviewBrowser.h"
 
 #include <QVBoxLayout>
 #include <QWebEnginePage>

@@ -2,11 +2,11 @@
 // the recorder). It is a module of its own, which the program loads only
 // when it starts the wizard, so that the command line starts without them.
 
-#include "audio/EncodeProgress.h"
-#include "wizard/Application.h"
+#include "recorder/EncodeProgress.h"
+#include "wizard/steps/Application.h"
 #include "wizard/MainWindow.h"
-#include "wizard/TempFiles.h"
-#include "wizard/WizardModule.h"
+#include "common/TempFiles.h"
+#include "common/WizardModule.h"
 
 #include <QEvent>
 #include <QFont>
@@ -56,7 +56,7 @@ extern "C" __attribute__((visibility("default"))) int VwaRunWizard(int argc, cha
     {
         TMainForm form;
         TProgressWindow progressWindow; // hidden until an encoding runs
-        form.ProgressWindow = &progressWindow;
+        form.SetProgressWindow(&progressWindow);
         TFirstPaintReporter reporter;
         if (!qEnvironmentVariableIsEmpty("VWA_REPORT_FIRST_PAINT"))
             form.installEventFilter(&reporter);

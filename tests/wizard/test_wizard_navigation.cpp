@@ -1,12 +1,17 @@
-// The wizard window: step table, navigation rules and the error handler.
+// The wizard window as the frame of its steps: the step table on screen,
+// navigation, entry actions that fail, and the error handler. Controls are
+// found by the names of the window layout.
 
-#include "audio/SndRec.h"
 #include "common/VwaError.h"
+#include "recorder/SndRec.h"
 #include "support/AudioFiles.h"
-#include "wizard/Application.h"
+#include "support/WizardWindow.h"
 #include "wizard/MainWindow.h"
-#include "wizard/PreviewBrowser.h"
-#include "wizard/StepPanel.h"
+#include "wizard/steps/Application.h"
+#include "wizard/steps/LoopStep.h"
+#include "wizard/steps/PreviewBrowser.h"
+#include "wizard/steps/PreviewStep.h"
+#include "wizard/steps/StepPanel.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -39,11 +44,13 @@ class TestWizardNavigation : public QObject {
         return names;
     }
 
+    QPushButton *Button(const char *name) const { return Find<QPushButton>(Form.get(), name); }
+
     void GoTo(int step)
     {
-        Form->StartNewClick();
+        Form->ShowStep(1);
         while (Form->CurrentStep() < step)
-            QTest::mouseClick(Form->NextButton, Qt::LeftButton);
+            QTest::mouseClick(Button("NextButton"), Qt::LeftButton);
         QCOMPARE(Form->CurrentStep(), step);
     }
 
@@ -57,7 +64,7 @@ private slots:
     void init()
     {
         Form = std::make_unique<TMainForm>();
-        Form->Recorder->LoadFile(Voice);
+        Find<TSoundRecorder>(Form.get(), "Recorder")->LoadFile(Voice);
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     }
@@ -68,14 +75,14 @@ private slots:
         QCOMPARE(Form->windowTitle(), QStringLiteral("Vantor Web Audio"));
         QCOMPARE(Form->size(), QSize(743, 482));
         QCOMPARE(Form->minimumSize(), Form->maximumSize());
-        QCOMPARE(Form->StepCount, 7);
-        QCOMPARE(Form->SelectedLoopIndex, -1);
-        QCOMPARE(Form->ExpectedOutputSize, 0);
-        QCOMPARE(Form->PanelColor, QColor(245, 245, 245));
-        QCOMPARE(Form->ProjectName->text(), QStringLiteral("Project1"));
-        QVERIFY(Form->ProjectFolder->text().endsWith(QStringLiteral("/Vantor Web Audio")));
+        QCOMPARE(Form->StepOf<TLoopStep>()->SelectedLoopIndex, -1);
+        QCOMPARE(Form->Project().PanelColor, QColor(245, 245, 245));
+        QCOMPARE(Find<QLineEdit>(Form.get(), "ProjectName")->text(), QStringLiteral("Project1"));
+        QVERIFY(Find<QLineEdit>(Form.get(), "ProjectFolder")
+                    ->text()
+                    .endsWith(QStringLiteral("/Vantor Web Audio")));
         // The preview browser is made when first needed, not at start.
-        QVERIFY(!Form->HasFullPreviewBrowser());
+        QVERIFY(!Form->StepOf<TPreviewStep>()->HasFullPreviewBrowser());
     }
 
     void captions_data()
@@ -113,11 +120,11 @@ private slots:
         QCOMPARE(Form->CurrentStep(), 1);
         QCOMPARE(VisibleStepPanels(),
                  QStringList({QStringLiteral("SelectDevicePanel"), QStringLiteral("Step1_SoundInput")}));
-        QVERIFY(!Form->BackButton->isVisible());
-        QVERIFY(Form->NextButton->isVisible());
-        QVERIFY(Form->NextButton->isEnabled());
-        QCOMPARE(Form->NextButton->text(), QStringLiteral("Next >"));
-        QVERIFY(Form->CancelButton->isVisible());
+        QVERIFY(!Button("BackButton")->isVisible());
+        QVERIFY(Button("NextButton")->isVisible());
+        QVERIFY(Button("NextButton")->isEnabled());
+        QCOMPARE(Button("NextButton")->text(), QStringLiteral("Next >"));
+        QVERIFY(Button("CancelButton")->isVisible());
     }
 
     // Next walks the steps one at a time with the button rules of each.
@@ -145,33 +152,33 @@ private slots:
 
         GoTo(step);
         QCOMPARE(VisibleStepPanels(), QStringList{panel});
-        QCOMPARE(Form->BackButton->isVisible(), backVisible);
-        QCOMPARE(Form->NextButton->isVisible(), nextVisible);
-        QCOMPARE(Form->NextButton->text(), nextCaption);
+        QCOMPARE(Button("BackButton")->isVisible(), backVisible);
+        QCOMPARE(Button("NextButton")->isVisible(), nextVisible);
+        QCOMPARE(Button("NextButton")->text(), nextCaption);
 
         // Back returns one step at a time, down to step 1 where Back hides.
         for (int s = step - 1; s >= 1; --s) {
-            QTest::mouseClick(Form->BackButton, Qt::LeftButton);
+            QTest::mouseClick(Button("BackButton"), Qt::LeftButton);
             QCOMPARE(Form->CurrentStep(), s);
-            QCOMPARE(Form->NextButton->text(),
+            QCOMPARE(Button("NextButton")->text(),
                      s == 6 ? QStringLiteral("Save All >") : QStringLiteral("Next >"));
         }
-        QVERIFY(!Form->BackButton->isVisible());
-        QVERIFY(Form->NextButton->isVisible());
+        QVERIFY(!Button("BackButton")->isVisible());
+        QVERIFY(Button("NextButton")->isVisible());
     }
 
     void startOverKeepsChoices()
     {
-        Form->ProjectName->setText(QStringLiteral("Promo"));
+        Find<QLineEdit>(Form.get(), "ProjectName")->setText(QStringLiteral("Promo"));
         GoTo(7);
-        Form->Memo1->setPlainText(QStringLiteral("<script src=\"x.js\"></script>"));
-        QTest::mouseClick(Form->StartNew, Qt::LeftButton);
+        Find<QPlainTextEdit>(Form.get(), "Memo1")->setPlainText(QStringLiteral("<script src=\"x.js\"></script>"));
+        QTest::mouseClick(Button("StartNew"), Qt::LeftButton);
         QCOMPARE(Form->CurrentStep(), 1);
         QCOMPARE(VisibleStepPanels(),
                  QStringList({QStringLiteral("SelectDevicePanel"), QStringLiteral("Step1_SoundInput")}));
-        QVERIFY(!Form->BackButton->isVisible());
-        QVERIFY(Form->NextButton->isVisible());
-        QCOMPARE(Form->ProjectName->text(), QStringLiteral("Promo"));
+        QVERIFY(!Button("BackButton")->isVisible());
+        QVERIFY(Button("NextButton")->isVisible());
+        QCOMPARE(Find<QLineEdit>(Form.get(), "ProjectName")->text(), QStringLiteral("Promo"));
     }
 
     // Showing the step already shown leaves the panels alone and runs the
@@ -179,13 +186,13 @@ private slots:
     void showCurrentStepRunsEntryActionsOnly()
     {
         GoTo(2);
-        Form->PanelForLoopAudio->hide();
-        Form->NextButton->setText(QStringLiteral("changed"));
-        Form->NextButton->setEnabled(false);
+        Find<TStepPanel>(Form.get(), "PanelForLoopAudio")->hide();
+        Button("NextButton")->setText(QStringLiteral("changed"));
+        Button("NextButton")->setEnabled(false);
         Form->ShowStep(2);
-        QVERIFY(!Form->PanelForLoopAudio->isVisibleTo(Form.get()));
-        QCOMPARE(Form->NextButton->text(), QStringLiteral("Next >"));
-        QVERIFY(Form->NextButton->isEnabled());
+        QVERIFY(!Find<TStepPanel>(Form.get(), "PanelForLoopAudio")->isVisibleTo(Form.get()));
+        QCOMPARE(Button("NextButton")->text(), QStringLiteral("Next >"));
+        QVERIFY(Button("NextButton")->isEnabled());
         QCOMPARE(Form->CurrentStep(), 2);
     }
 
@@ -195,15 +202,15 @@ private slots:
         auto *untagged = new QLabel(QStringLiteral("always"), Form.get());
         auto *directTagged = new QLabel(QStringLiteral("step 3"), Form.get());
         SetTag(directTagged, 3);
-        auto *inner = new QLabel(QStringLiteral("inner"), Form->PanelForLoopAudio);
+        auto *inner = new QLabel(QStringLiteral("inner"), Find<TStepPanel>(Form.get(), "PanelForLoopAudio"));
         SetTag(inner, 5);
         inner->hide();
-        auto *innerShown = new QLabel(QStringLiteral("inner shown"), Form->Step3_Panel);
+        auto *innerShown = new QLabel(QStringLiteral("inner shown"), Find<TStepPanel>(Form.get(), "Step3_Panel"));
         SetTag(innerShown, 2);
         untagged->show();
 
         for (int step = 2; step <= 7; ++step) {
-            QTest::mouseClick(Form->NextButton, Qt::LeftButton);
+            QTest::mouseClick(Button("NextButton"), Qt::LeftButton);
             QCOMPARE(Form->CurrentStep(), step);
             QVERIFY(untagged->isVisibleTo(Form.get()));
             QCOMPARE(directTagged->isVisibleTo(Form.get()), step == 3);
@@ -217,9 +224,9 @@ private slots:
         GoTo(7);
         const QString tag = QStringLiteral("<script type=\"text/javascript\" "
                                            "src=\"Project1/VantorWebAudio.js\"></script>\nsecond line");
-        Form->Memo1->setPlainText(tag);
+        Find<QPlainTextEdit>(Form.get(), "Memo1")->setPlainText(tag);
         QGuiApplication::clipboard()->clear();
-        QTest::mouseClick(Form->CopyTextButton, Qt::LeftButton);
+        QTest::mouseClick(Button("CopyTextButton"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), tag);
     }
 
@@ -250,10 +257,10 @@ private slots:
         page.close();
 
         GoTo(5);
-        TPreviewBrowser *browser = Form->FullPreviewBrowser();
+        TPreviewBrowser *browser = Form->StepOf<TPreviewStep>()->FullPreviewBrowser();
         QVERIFY(browser);
-        QCOMPARE(browser, Form->FullPreviewBrowser());
-        QCOMPARE(browser->parentWidget(), Form->Step3_Panel);
+        QCOMPARE(browser, Form->StepOf<TPreviewStep>()->FullPreviewBrowser());
+        QCOMPARE(browser->parentWidget(), Find<TStepPanel>(Form.get(), "Step3_Panel"));
         QCOMPARE(browser->geometry(), QRect(16, 40, 537, 345));
 
         bool loaded = false;
@@ -264,6 +271,50 @@ private slots:
         QVariant title;
         browser->RunJavaScript(QStringLiteral("document.title"), [&](const QVariant &v) { title = v; });
         QTRY_COMPARE_WITH_TIMEOUT(title.toString(), QStringLiteral("made by script"), 10000);
+    }
+
+    // An entry action that fails leaves the user on the step they were on,
+    // with the error shown and the screen as it was: a save that cannot be
+    // done stays on step 6, a voice that cannot be encoded on step 4.
+    void failedEntryKeepsTheStep_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("nextCaption");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("save") << 6 << "Step_4Panel" << "Save All >" << "Blocked";
+        QTest::newRow("preview") << 4 << "AutoPlayJumpURLPanel" << "Next >" << "no voice message";
+    }
+    void failedEntryKeepsTheStep()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, panel);
+        QFETCH(QString, nextCaption);
+        QFETCH(QString, error);
+        GoTo(from);
+        if (from == 6) {
+            // A file stands where the project folder would go.
+            QFile blocker(Work.filePath(QStringLiteral("Blocked")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            Find<QLineEdit>(Form.get(), "ProjectFolder")->setText(blocker.fileName());
+        } else {
+            Find<TSoundRecorder>(Form.get(), "Recorder")->NewRecording();
+        }
+        const QString memo = Find<QPlainTextEdit>(Form.get(), "Memo1")->toPlainText();
+
+        QStringList shown;
+        TApplication::SetErrorSink([&](const QString &message) { shown << message; });
+        QTest::mouseClick(Button("NextButton"), Qt::LeftButton);
+        TApplication::SetErrorSink(nullptr);
+
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.constFirst().contains(error), qPrintable(shown.constFirst()));
+        QCOMPARE(Form->CurrentStep(), from);
+        QCOMPARE(VisibleStepPanels(), QStringList{panel});
+        QCOMPARE(Button("NextButton")->text(), nextCaption);
+        QVERIFY(Button("NextButton")->isVisible());
+        QVERIFY(Button("NextButton")->isEnabled());
+        QCOMPARE(Find<QPlainTextEdit>(Form.get(), "Memo1")->toPlainText(), memo);
     }
 
     // An exception that escapes a handler is shown in a message box titled
@@ -288,7 +339,7 @@ private slots:
         QCOMPARE(title, QStringLiteral("Vantor Web Audio"));
         QCOMPARE(text, QStringLiteral("Disk full"));
 
-        QTest::mouseClick(Form->NextButton, Qt::LeftButton);
+        QTest::mouseClick(Button("NextButton"), Qt::LeftButton);
         QCOMPARE(Form->CurrentStep(), 2);
     }
 };

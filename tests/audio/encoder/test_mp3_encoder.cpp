@@ -75,26 +75,6 @@ TEST(LameExeEncoder, RelativePathsCannotPassForOptions)
     EXPECT_EQ(args.last(), QDir::current().absoluteFilePath(QStringLiteral("--out.mp3")));
 }
 
-TEST(LameExeEncoder, BitRateForcesTheSampleRate)
-{
-    struct TCase {
-        quint16 Kilobits;
-        double ChosenKHz;
-        double EncodedKHz;
-    };
-    const TCase cases[] = {
-        {256, 48, 44.1}, {256, 22.05, 44.1},    {256, 11.025, 44.1},  {256, 44.1, 44.1},
-        {8, 48, 22.05},  {16, 44.1, 22.05},     {16, 11.025, 11.025}, {8, 22.05, 22.05},
-        {32, 48, 48},    {128, 11.025, 11.025}, {64, 44.1, 44.1},
-    };
-    for (const TCase &c : cases) {
-        const TEncodingChoices forced = WithForcedSampleRate({c.Kilobits, false, c.ChosenKHz});
-        EXPECT_DOUBLE_EQ(forced.SampleRateKHz, c.EncodedKHz)
-            << c.Kilobits << " kbit/s at " << c.ChosenKHz << " kHz";
-        EXPECT_EQ(forced.Kilobits, c.Kilobits);
-    }
-}
-
 TEST(EncodeProgress, PercentOfTheExpectedSizeKeptWithinTheBar)
 {
     struct TCase {

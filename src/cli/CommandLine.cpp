@@ -1,0 +1,92 @@
+#include "cli/CommandLine.h"
+
+#include "common/ProductInfo.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+std::vector<TVerb> &Verbs()
+{
+    static std::vector<TVerb> verbs;
+    return verbs;
+}
+
+void PrintHelp(QTextStream &out)
+{
+    std::vector<TVerb> verbs = Verbs();
+    std::sort(verbs.begin(), verbs.end(),
+              [](const TVerb &a, const TVerb &b) { return qstrcmp(a.Name, b.Name) < 0; });
+    out << "Usage: " << kProgramName << " [VERB ARGUMENTS...]\n\n"
+        << "Without arguments " << kProgramName
+        << " starts the wizard, which needs a display\n"
+        << "(without one: xvfb-run -a " << kProgramName << ").\n"
+        << "With a verb it works on the command line, without a window:\n\n";
+    for (const TVerb &verb : verbs) {
+        out << "  " << kProgramName << ' ' << verb.Name;
+        if (*verb.Arguments)
+            out << ' ' << verb.Arguments;
+        out << "\n      " << verb.Summary << '\n';
+    }
+    out << "\n  " << kProgramName << " --help       show this text\n"
+        << "  " << kProgramName << " --version    show the version\n\n"
+        << "Exit status: 0 on success, 2 for a usage error, 1 for any other failure.\n";
+}
+
+} // namespace
+
+TVerbRegistrar::TVerbRegistrar(const TVerb &verb)
+{
+    Verbs().push_back(verb);
+}
+
+int RunCommandLine(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kProductVersion));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    TCommandIo io{out, err};
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const QString verbName = args.takeFirst();
+    if (verbName == QLatin1String("--help") || verbName == QLatin1String("-h")) {
+        PrintHelp(out);
+        return 0;
+    }
+    if (verbName == QLatin1String("--version")) {
+        out << kProgramName << ' ' << kProductVersion << '\n';
+        return 0;
+    }
+
+    const auto &verbs = Verbs();
+    const auto verb = std::find_if(verbs.begin(), verbs.end(), [&](const TVerb &v) {
+        return verbName == QLatin1String(v.Name);
+    });
+    if (verb == verbs.end()) {
+        err << kProgramName << ": unknown verb or option '" << verbName
+            << "' (try --help)\n";
+        return 2;
+    }
+    try {
+        return verb->Run(args, io);
+    } catch (const EUsageError &e) {
+        out.flush();
+        err << kProgramName << ' ' << verb->Name << ": " << e.Message() << '\n'
+            << "Usage: " << kProgramName << ' ' << verb->Name << ' ' << verb->Arguments << '\n';
+        return 2;
+    } catch (const EVwaError &e) {
+        out.flush();
+        err << kProgramName << ' ' << verb->Name << ": " << e.Message() << '\n';
+        return 1;
+    } catch (const std::exception &e) {
+        out.flush();
+        err << kProgramName << ' ' << verb->Name << ": " << e.what() << '\n';
+        return 1;
+    }
+}

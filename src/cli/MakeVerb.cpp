@@ -1,0 +1,320 @@
+// `VantorWebAudio make`: a player package from the command line. It runs the
+// wizard's own two package steps, the preview write (with the encoding) and
+// the save, so the files are byte for byte the ones the wizard saves for
+// the same choices; the options' defaults are the wizard's start values.
+
+#include "audio/MP3Encoder.h"
+#include "audio/MP3Probe.h"
+#include "audio/RecorderDisplay.h"
+#include "audio/WaveFile.h"
+#include "common/TempDir.h"
+#include "flow/EncodingRules.h"
+#include "package/ColorText.h"
+#include "package/DesignTable.h"
+#include "package/PackageFile.h"
+#include "package/PackageWriter.h"
+#include "package/ProjectName.h"
+#include "cli/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+namespace
+{
+
+struct TMakeRequest {
+    QString VoiceFile;
+    QString OutFolder;
+    TPlayerSettings Settings;
+    TEncodingChoices Encoding;
+    bool Quiet = false; // no progress on the terminal
+};
+
+class TMakeOptions
+{
+  public:
+    TMakeOptions()
+    {
+        auto value = [](const char *name, const char *valueName) {
+            return QCommandLineOption(QLatin1String(name), QString(), QLatin1String(valueName));
+        };
+        auto flag = [](const char *name) { return QCommandLineOption(QLatin1String(name)); };
+        Parser.addOptions({value("voice", "FILE"),     value("out", "FOLDER"),
+                           value("name", "NAME"),      value("design", "N"),
+                           value("buttons", "N"),      value("color", "#RRGGBB"),
+                           value("width", "N"),        value("height", "N"),
+                           flag("autoplay"),           value("jump-url", "URL"),
+                           value("loop", "N"),         value("start-volume", "N"),
+                           value("bg-volume", "N"),    value("lead-time", "S"),
+                           value("end-time", "S"),     flag("fade-up"),
+                           flag("fade-out"),           value("bitrate", "N"),
+                           value("sample-rate", "HZ"), flag("stereo"),
+                           flag("flash-only"),         flag("quiet")});
+    }
+
+    TMakeRequest Parse(const QStringList &args)
+    {
+        if (!Parser.parse(QStringList{QStringLiteral("make")} + args))
+            throw EUsageError(Parser.errorText());
+        if (!Parser.positionalArguments().isEmpty())
+            throw EUsageError(QStringLiteral("unexpected argument '%1'")
+                                  .arg(Parser.positionalArguments().constFirst()));
+
+        TMakeRequest request;
+        request.VoiceFile = Required("voice");
+        if (!QFileInfo(request.VoiceFile).isFile())
+            throw EUsageError(
+                QStringLiteral("the voice file '%1' does not exist").arg(request.VoiceFile));
+        request.OutFolder = Required("out");
+        ReadLook(request.Settings);
+        ReadOptions(request.Settings);
+        ReadLoop(request.Settings);
+        ReadEncoding(request.Encoding);
+        request.Settings.Html5Player = !IsSet("flash-only");
+        request.Quiet = IsSet("quiet");
+        return request;
+    }
+
+  private:
+    QString Required(const char *name) const
+    {
+        const QString text = Parser.value(QLatin1String(name));
+        if (text.isEmpty())
+            throw EUsageError(QStringLiteral("--%1 is required").arg(QLatin1String(name)));
+        return text;
+    }
+
+    bool IsSet(const char *name) const { return Parser.isSet(QLatin1String(name)); }
+
+    int Integer(const char *name, int minimum, int maximum, int fallback) const
+    {
+        if (!IsSet(name))
+            return fallback;
+        const QString text = Parser.value(QLatin1String(name));
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (!ok || value < minimum || value > maximum)
+            throw EUsageError(QStringLiteral("--%1 must be a whole number from %2 to %3, not '%4'")
+                                  .arg(QLatin1String(name))
+                                  .arg(minimum)
+                                  .arg(maximum)
+                                  .arg(text));
+        return value;
+    }
+
+    int OneOf(const char *name, const QList<int> &choices, int fallback) const
+    {
+        if (!IsSet(name))
+            return fallback;
+        const QString text = Parser.value(QLatin1String(name));
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (!ok || !choices.contains(value)) {
+            QStringList names;
+            for (int choice : choices)
+                names << QString::number(choice);
+            throw EUsageError(
+                QStringLiteral("--%1 must be one of %2, not '%3'")
+                    .arg(QLatin1String(name), names.join(QStringLiteral(", ")), text));
+        }
+        return value;
+    }
+
+    // Design, buttons, colour and size, as the style step sets them: a new
+    // button count makes the width follow the height, and a typed width or
+    // height makes the other side follow in the design's proportions.
+    void ReadLook(TPlayerSettings &settings) const
+    {
+        settings.DesignIndex = Integer("design", 1, kDesignCount, settings.DesignIndex + 1) - 1;
+        settings.ButtonIndex = OneOf("buttons", {1, 3}, 3) == 1 ? 0 : 1;
+        if (IsSet("color")) {
+            settings.Color = HtmlToColor(Parser.value(QStringLiteral("color")));
+            if (settings.Color < 0)
+                throw EUsageError(QStringLiteral("--color must be #RRGGBB, not '%1'")
+                                      .arg(Parser.value(QStringLiteral("color"))));
+        }
+        const QSize native = DesignSize(settings.DesignIndex, settings.ButtonIndex);
+        int height = settings.HeightText.toInt();
+        int width =
+            settings.ButtonIndex == 0 ? WidthForHeight(height, native) : settings.WidthText.toInt();
+        if (IsSet("width")) {
+            width = Integer("width", kMinPlayerWidth, kMaxPlayerSize, width);
+            height = HeightForWidth(width, native);
+        }
+        if (IsSet("height")) {
+            height = Integer("height", kMinPlayerHeight, kMaxPlayerSize, height);
+            if (!IsSet("width"))
+                width = WidthForHeight(height, native);
+        }
+        settings.WidthText = QString::number(width);
+        settings.HeightText = QString::number(height);
+    }
+
+    void ReadOptions(TPlayerSettings &settings) const
+    {
+        settings.AutoPlay = IsSet("autoplay");
+        if (IsSet("jump-url")) {
+            settings.UseJumpURL = true;
+            settings.JumpURL = Parser.value(QStringLiteral("jump-url"));
+            // setup.xml is read line by line: a line break would cut it.
+            for (QChar c : settings.JumpURL)
+                if (c.category() == QChar::Other_Control)
+                    throw EUsageError(QStringLiteral("--jump-url cannot hold control characters"));
+        }
+        if (IsSet("name"))
+            settings.ProjectName = Parser.value(QStringLiteral("name"));
+        const QString problem = ProjectNameProblem(settings.ProjectName);
+        if (!problem.isEmpty())
+            throw EUsageError(QStringLiteral("--name: %1").arg(problem));
+    }
+
+    void ReadLoop(TPlayerSettings &settings) const
+    {
+        if (IsSet("loop")) {
+            settings.UseBGLoop = true;
+            settings.SelectedLoopIndex = Integer("loop", 1, 12, 1) - 1;
+        }
+        settings.StartLoopVolume = Integer("start-volume", 0, 100, settings.StartLoopVolume);
+        settings.BGLoopVolume = Integer("bg-volume", 0, 100, settings.BGLoopVolume);
+        settings.LeadTimeSeconds = Integer("lead-time", 0, 60, settings.LeadTimeSeconds);
+        settings.EndTimeSeconds = Integer("end-time", 0, 60, settings.EndTimeSeconds);
+        settings.FadeUp = IsSet("fade-up");
+        settings.FadeOut = IsSet("fade-out");
+    }
+
+    void ReadEncoding(TEncodingChoices &encoding) const
+    {
+        encoding.Kilobits = quint16(OneOf("bitrate", {8, 16, 32, 64, 128, 256}, encoding.Kilobits));
+        const int hz =
+            OneOf("sample-rate", {11025, 22050, 44100, 48000}, int(encoding.SampleRateKHz * 1000));
+        encoding.SampleRateKHz = hz / 1000.0;
+        encoding.MonoOutput = !IsSet("stereo");
+        // The wizard's bit-rate rules decide the rate that is encoded.
+        encoding = WithForcedSampleRate(encoding);
+    }
+
+    QCommandLineParser Parser;
+};
+
+// The voice's playing time in milliseconds: an MP3's from its frames, a
+// WAV's from its sound data; 0 when it cannot be told.
+qint64 VoiceLengthMs(const QString &voiceFile)
+{
+    if (voiceFile.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
+        TMP3FrameInfo info;
+        return ProbeMP3File(voiceFile, info);
+    }
+    QFile file(voiceFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    try {
+        const TWaveSound sound = ParseWaveFile(file.readAll());
+        return qint64(sound.Data.size()) * 1000 / sound.Format.BytesPerSec();
+    } catch (const EWaveFile &) {
+        return 0;
+    }
+}
+
+// Shows how far the encoding has come on a terminal, on one line that is
+// rewritten; nothing when the output goes to a file or a pipe.
+class TTerminalProgress
+{
+  public:
+    TTerminalProgress(QTextStream &err, const QString &voiceFile, int kilobits, bool quiet)
+        : Err(err), Shown(!quiet && isatty(STDERR_FILENO) != 0)
+    {
+        if (Shown)
+            ExpectedBytes = EstimateOutputSize(VoiceLengthMs(voiceFile), kilobits);
+    }
+
+    void Tick(const QString &target)
+    {
+        if (!Shown)
+            return;
+        const qint64 written = CurrentFileSize(target);
+        Err << "\rEncoding the voice: ";
+        if (ExpectedBytes > 0)
+            Err << EncodeProgressPercent(written, ExpectedBytes) << "%   ";
+        else
+            Err << written / 1024 << " KB   ";
+        Err.flush();
+        LineOpen = true;
+    }
+
+    // Ends the progress line, however the encoding ended.
+    void Finish()
+    {
+        if (LineOpen)
+            Err << '\n';
+        Err.flush();
+        LineOpen = false;
+    }
+
+  private:
+    QTextStream &Err;
+    bool Shown;
+    bool LineOpen = false;
+    int ExpectedBytes = 0;
+};
+
+int RunMake(const QStringList &args, TCommandIo &io)
+{
+    const TMakeRequest request = TMakeOptions().Parse(args);
+
+    // The package is made in a private preview folder and then saved, as the
+    // wizard does; the preview goes when the command ends.
+    QTemporaryDir preview(GetTempDir() + QStringLiteral("make-XXXXXX"));
+    if (!preview.isValid())
+        throw EVwaError(
+            QStringLiteral("Unable to create a temporary folder: %1").arg(preview.errorString()));
+
+    TTerminalProgress progress(io.Err, request.VoiceFile, request.Encoding.Kilobits,
+                               request.Quiet);
+    QString scriptTag;
+    TPackageServices services;
+    services.SaveRecording = [&] { return request.VoiceFile; };
+    services.EncodeToMP3 = [&](const QString &source, const QString &destination,
+                               const std::function<void()> &meanwhile) {
+        TLameExeEncoder encoder;
+        encoder.OnStarted = meanwhile;
+        encoder.SourceFile = source;
+        encoder.TargetFile = destination;
+        encoder.Choices = request.Encoding;
+        encoder.OnProgress = [&](TLameExeEncoder &) { progress.Tick(destination); };
+        struct TLineEnd {
+            TTerminalProgress &Progress;
+            ~TLineEnd() { Progress.Finish(); }
+        } lineEnd{progress};
+        encoder.Encode();
+    };
+    services.ShowScriptTag = [&](const QString &tag) { scriptTag = tag; };
+
+    QStringList packageFiles;
+    QString samplePagePath;
+    TPackageWriter writer(packageFiles, samplePagePath, services);
+    writer.WritePlayerPackage(request.Settings, preview.path(), false);
+    CreateFolder(request.OutFolder);
+    writer.SaveProjectFiles(request.Settings, request.OutFolder);
+    writer.DeletePackageFiles(preview.path());
+
+    io.Out << scriptTag << '\n';
+    return 0;
+}
+
+const TVerbRegistrar make{{
+    "make",
+    "--voice FILE --out FOLDER [--name NAME] [--design 1-6] [--buttons 1|3] [--color #RRGGBB] "
+    "[--width N] [--height N] [--autoplay] [--jump-url URL] [--loop 1-12] [--start-volume 0-100] "
+    "[--bg-volume 0-100] [--lead-time S] [--end-time S] [--fade-up] [--fade-out] "
+    "[--bitrate 8|16|32|64|128|256] [--sample-rate 11025|22050|44100|48000] [--stereo] "
+    "[--flash-only] [--quiet]",
+    "Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag "
+    "to paste into a web page. The package plays in every browser: an HTML5 player stands in "
+    "for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for "
+    "sites that run their own. --quiet shows no encoding progress.",
+    RunMake,
+}};
+
+} // namespace

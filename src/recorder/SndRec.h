@@ -1,0 +1,95 @@
+#pragma once
+
+#include "recorder/MediaDevice.h"
+
+#include <QFont>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+class QPainter;
+class QPushButton;
+class TAudioVizualizator;
+class TMediaDevice;
+
+// The sound recorder: records a voice from the default input into its own
+// temporary WAV file ("WaveN.wav" in the private temporary folder), plays it
+// back, or plays a file of the user's instead, and shows three lines: the
+// position, the length and an estimate of the MP3 size that the sound will
+// make. The wizard hides its five own buttons and drives it from step 1.
+//
+// Its own temporary file never outlives it; a file of the user's is never
+// written, moved or deleted.
+class TSoundRecorder : public QWidget {
+    Q_OBJECT
+public:
+    // With a parent the recorder is placed at once (see SetParent).
+    explicit TSoundRecorder(QWidget *parent = nullptr);
+    ~TSoundRecorder() override;
+
+    // Places the recorder; the first placement opens a new, empty recording.
+    void SetParent(QWidget *parent);
+    void SetButtonsVisible(bool visible);
+
+    // What a press on the own REC, STOP, PLAY or Clear button does.
+    void RecordClick();
+    void StopClick();
+    void PlayClick();
+    void ClearClick();
+
+    // Stops playing or recording, leaving the buttons as they are.
+    void StopPlayer();
+    // Replaces the open file by a new, empty own recording.
+    void NewRecording();
+    // Opens a file of the user's instead of the recording (the own recording
+    // is deleted). Throws EMCIDeviceError when the file cannot be opened.
+    void LoadFile(const QString &fileName);
+    // Stops, saves the own recording into its file, and returns the path of
+    // the sound to encode (the user's file when one is loaded).
+    QString SaveRecording();
+    TMPModes GetMode() const;
+    // The three lines the display shows now: position, length, output size.
+    QStringList DisplayLines() const;
+
+    // The hidden media player, for tests.
+    const TMediaDevice *MediaPlayer() const { return Player; }
+
+    // Display texts written ahead of the values, and the estimate's
+    // destination (a caller-owned integer, may be null).
+    QString PositionCaption;
+    QString LengthCaption;
+    QString OutputSizeCaption;
+    int *OutputSizeSink = nullptr;
+    int BitRateKbps = 0;
+
+    // The level display watching this recorder (set by it; may be null).
+    TAudioVizualizator *Vizualizator = nullptr;
+
+    // The refresh timer (250 ms) and its handler.
+    QTimer Timer;
+    void TimerTick();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void ButtonClick(QPushButton *sender);
+    void UpdateButtons();
+    void ReleaseFile();
+    void PlayerNotify();
+    // Refreshes the estimate; with a painter also draws the three lines.
+    void DrawDisplay(QPainter *painter);
+    QPushButton *MakeButton(const char *caption);
+
+    TMediaDevice *Player;
+    QPushButton *RecButton;
+    QPushButton *StopButton;
+    QPushButton *PlayButton;
+    QPushButton *BeginButton;
+    QPushButton *ClearButton;
+    bool ButtonsVisible = true;
+    bool IsLoadedFile = false;
+    // The font the display was last drawn in; the button layout measures it.
+    QFont CanvasFont;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The Flash runtime (Ruffle) that plays player movies in the wizard's
+// browsers. It travels with the program's data in the folder "flash".
+
+// The runtime's folder. Throws EVwaError naming the folder when ruffle.js
+// is not there.
+QString FlashRuntimeFolder();
+
+// JavaScript for a browser view that makes the pages under `pageFolder`
+// play their Flash movies as a browser with the plug-in did: it loads the
+// runtime into each such page, which then turns the page's object and embed
+// elements into players.
+QString FlashRuntimeInjection(const QString &pageFolder);

@@ -1,0 +1,30 @@
+#include "wizard/steps/FormControls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+QCheckBox *MakeCheckBox(QWidget *parent, const char *name, const char *text, QRect bounds)
+{
+    auto *box = new QCheckBox(QString::fromLatin1(text), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(bounds);
+    return box;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const char *text, QRect bounds)
+{
+    auto *button = new QPushButton(QString::fromLatin1(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(bounds);
+    return button;
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, QPoint pos)
+{
+    auto *label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(pos);
+    label->adjustSize();
+    return label;
+}

@@ -1,0 +1,243 @@
+#include "wizard/steps/VoiceStep.h"
+
+#include "common/VwaError.h"
+#include "recorder/AudioVizualizator.h"
+#include "recorder/MediaDevice.h"
+#include "recorder/SndRec.h"
+#include "wizard/steps/EncodingChoicesPanel.h"
+#include "wizard/steps/FormControls.h"
+#include "wizard/steps/StepPanel.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace
+{
+
+const char *const kOpenDialogFilter =
+    "Sound files (*.wav *.mp3);;Wave files (*.wav);;MP3 files (*.mp3)";
+
+QFont BoldFont(const QFont &base, int pixelHeight)
+{
+    QFont font = base;
+    font.setBold(true);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+QRadioButton *MakeChoice(QWidget *panel, const char *name, const char *text, QRect bounds)
+{
+    auto *choice = new QRadioButton(QString::fromLatin1(text), panel);
+    choice->setObjectName(QString::fromLatin1(name));
+    choice->setGeometry(bounds);
+    choice->setFont(BoldFont(panel->font(), 12));
+    return choice;
+}
+
+// Checks `button` without running its handler; its partner unchecks.
+void CheckQuietly(QRadioButton *button)
+{
+    const QSignalBlocker quiet(button);
+    button->setChecked(true);
+}
+
+} // namespace
+
+TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
+{
+    SelectDevicePanel = AddPanel("SelectDevicePanel", QRect(168, 16, 569, 185));
+    Step1_SoundInput = AddPanel("Step1_SoundInput", QRect(168, 224, 569, 193));
+
+    RecordButton = MakeChoice(SelectDevicePanel, "RecordButton",
+                              "Record a new audio file using your PC microphone",
+                              QRect(128, 80, 369, 17));
+    SavedButton = MakeChoice(SelectDevicePanel, "SavedButton",
+                             "Use an existing audio file in .MP3 or .WAV format",
+                             QRect(128, 104, 369, 17));
+    RecordButton->setChecked(true);
+
+    QWidget *panel = Step1_SoundInput;
+    RecordBtn = MakeButton(panel, "RecordBtn", "Record", QRect(296, 24, 75, 23));
+    StopBtn = MakeButton(panel, "StopBtn", "Stop", QRect(296, 48, 75, 23));
+    PlayBtn = MakeButton(panel, "PlayBtn", "Play", QRect(296, 72, 75, 25));
+    ClearBtn = MakeButton(panel, "ClearBtn", "Clear", QRect(296, 160, 75, 23));
+    LoadBtn = MakeButton(panel, "LoadBtn", "Load...", QRect(296, 160, 75, 23));
+    LoadBtn->setFont(BoldFont(panel->font(), 11));
+    LoadBtn->hide();
+    FileNameLabel = new QLabel(QStringLiteral("Click Load to choose a file"), panel);
+    FileNameLabel->setObjectName(QStringLiteral("FileNameLabel"));
+    FileNameLabel->setGeometry(64, 168, 153, 13);
+    FileNameLabel->setAlignment(Qt::AlignCenter);
+    FileNameLabel->setFont(BoldFont(panel->font(), 12));
+
+    CreateRecorder();
+    Encoding = new TEncodingChoicesPanel(Step1_SoundInput, Recorder, Context);
+
+    connect(RecordButton, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            RecordButtonClick();
+    });
+    connect(SavedButton, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            SavedButtonClick();
+    });
+    connect(RecordBtn, &QPushButton::clicked, this, &TVoiceStep::RecordBtnClick);
+    connect(StopBtn, &QPushButton::clicked, this, &TVoiceStep::StopBtnClick);
+    connect(PlayBtn, &QPushButton::clicked, this, &TVoiceStep::PlayBtnClick);
+    connect(ClearBtn, &QPushButton::clicked, this, &TVoiceStep::ClearBtnClick);
+    connect(LoadBtn, &QPushButton::clicked, this, &TVoiceStep::LoadBtnClick);
+
+    Context.Services.SaveRecording = [this] { return VoiceToEncode(); };
+    Context.Services.EncodeToMP3 = [this](const QString &source, const QString &destination,
+                                          const std::function<void()> &meanwhile) {
+        Encoding->EncodeToMP3(source, destination, meanwhile);
+    };
+}
+
+// The recorder in its panel and the level display below it.
+void TVoiceStep::CreateRecorder()
+{
+    RecorderPanel = new QWidget(Step1_SoundInput);
+    RecorderPanel->setObjectName(QStringLiteral("RecorderPanel"));
+    RecorderPanel->setGeometry(385, 40, 184, 56);
+
+    Recorder = new TSoundRecorder(RecorderPanel);
+    Recorder->setObjectName(QStringLiteral("Recorder"));
+    Recorder->setGeometry(1, 1, 172, 52);
+    QPalette colours = Recorder->palette();
+    colours.setColor(QPalette::Window, Context.PanelColor);
+    colours.setColor(QPalette::WindowText, Context.Window->palette().color(QPalette::WindowText));
+    Recorder->setPalette(colours);
+    Recorder->SetButtonsVisible(false);
+    Recorder->PositionCaption = QStringLiteral("Position -");
+    Recorder->LengthCaption = QStringLiteral("Length   -");
+    Recorder->OutputSizeCaption = QStringLiteral("Output size -");
+    Recorder->OutputSizeSink = &Context.ExpectedOutputSize;
+
+    LevelDisplay = new TAudioVizualizator(Step1_SoundInput);
+    LevelDisplay->setObjectName(QStringLiteral("LevelDisplay"));
+    LevelDisplay->setGeometry(385, RecorderPanel->y() + RecorderPanel->height() + 5, 174, 74);
+    LevelDisplay->SetRecorder(Recorder);
+    LevelDisplay->Style = 1;
+}
+
+void TVoiceStep::Enter()
+{
+    Leave();
+    ShowVoiceSourceControls();
+}
+
+// Every step change stops the recorder; without a sound (a file that could
+// not be opened) there is nothing to stop.
+void TVoiceStep::Leave()
+{
+    if (Recorder->MediaPlayer()->IsOpen())
+        Recorder->StopPlayer();
+}
+
+void TVoiceStep::AddFacts(TStepFacts &facts) const
+{
+    facts.VoiceOpen = Recorder->MediaPlayer()->IsOpen();
+}
+
+// What the step shows depends on the chosen source.
+void TVoiceStep::ShowVoiceSourceControls()
+{
+    const bool recording = RecordButton->isChecked();
+    RecordBtn->setVisible(recording);
+    ClearBtn->setVisible(recording);
+    LoadBtn->setVisible(SavedButton->isChecked());
+    FileNameLabel->setVisible(SavedButton->isChecked());
+}
+
+QString TVoiceStep::VoiceToEncode()
+{
+    const QString file = Recorder->SaveRecording();
+    // An empty recording would make a player with nothing to say.
+    if (Recorder->MediaPlayer()->Length() <= 0)
+        throw EVwaError(QStringLiteral(
+            "There is no voice message yet. Record one or load a sound file in step 1."));
+    return file;
+}
+
+void TVoiceStep::RecordBtnClick()
+{
+    Recorder->RecordClick();
+}
+
+void TVoiceStep::StopBtnClick()
+{
+    Recorder->StopClick();
+}
+
+void TVoiceStep::PlayBtnClick()
+{
+    Recorder->PlayClick();
+}
+
+void TVoiceStep::ClearBtnClick()
+{
+    Recorder->ClearClick();
+}
+
+// The Load dialog, made when first needed: making a file dialog takes longer
+// than all the rest of the window.
+QFileDialog *TVoiceStep::OpenDialog()
+{
+    if (!OpenDialog1) {
+        OpenDialog1 = new QFileDialog(Context.Window);
+        OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+        OpenDialog1->setNameFilter(QString::fromLatin1(kOpenDialogFilter));
+        OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    }
+    return OpenDialog1;
+}
+
+void TVoiceStep::LoadBtnClick()
+{
+    QFileDialog *dialog = OpenDialog();
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    SelectedVoiceFile = dialog->selectedFiles().constFirst();
+    Recorder->LoadFile(SelectedVoiceFile);
+    FileNameLabel->setText(QLatin1Char('<') + QFileInfo(SelectedVoiceFile).fileName() +
+                           QLatin1Char('>'));
+}
+
+void TVoiceStep::RecordButtonClick()
+{
+    if (Context.ExpectedOutputSize != 0) {
+        const QString text = QStringLiteral("The audio file is already selected.\n") +
+                             QFileInfo(SelectedVoiceFile).fileName() +
+                             QStringLiteral("\nAre you sure you want to close it and to make new "
+                                            "record?\n");
+        if (QMessageBox::warning(Context.Window, QStringLiteral("Audio file is selected"), text,
+                                 QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
+            CheckQuietly(SavedButton);
+            return;
+        }
+    }
+    Recorder->NewRecording();
+    SelectedVoiceFile.clear();
+    FileNameLabel->setText(QStringLiteral("Click \"Load\" to open a file"));
+    emit ShowAgain();
+}
+
+void TVoiceStep::SavedButtonClick()
+{
+    if (Context.ExpectedOutputSize != 0 &&
+        QMessageBox::warning(Context.Window, QStringLiteral("Audio data will be losed"),
+                             QStringLiteral("You have recorded sound now.\nAre you sure you want "
+                                            "to delete this record?"),
+                             QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
+        CheckQuietly(RecordButton);
+        return;
+    }
+    Recorder->NewRecording();
+    emit ShowAgain();
+}

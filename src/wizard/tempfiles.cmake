@@ -1,2 +1,0 @@
-# Exit-time deletion list: plain file handling, so it lives in the core.
-target_sources(vwa_core PRIVATE TempFiles.h TempFiles.cpp)

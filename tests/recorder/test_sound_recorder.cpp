@@ -1,0 +1,403 @@
+// The recorder, its media device and the level display, through the real
+// sound server: speech played into the virtual microphone is recorded,
+// saved, and played back.
+
+#include "recorder/AudioVizualizator.h"
+#include "recorder/MediaDevice.h"
+#include "audio/RecorderDisplay.h"
+#include "recorder/SndRec.h"
+#include "audio/WaveFile.h"
+#include "common/TempDir.h"
+#include "support/SoundServer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+double Rms(const QByteArray &pcm16)
+{
+    const auto *samples = reinterpret_cast<const qint16 *>(pcm16.constData());
+    const qsizetype count = pcm16.size() / 2;
+    double sum = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        sum += double(samples[i]) * samples[i];
+    return count ? std::sqrt(sum / count) : 0;
+}
+
+QPushButton *OwnButton(TSoundRecorder &recorder, const char *caption)
+{
+    for (QPushButton *button : recorder.findChildren<QPushButton *>())
+        if (button->text() == QLatin1String(caption))
+            return button;
+    return nullptr;
+}
+
+QStringList EnabledOwnButtons(TSoundRecorder &recorder)
+{
+    QStringList names;
+    for (const char *caption : {"REC", "STOP", "PLAY", "Go to begin", "Clear"})
+        if (OwnButton(recorder, caption)->isEnabled())
+            names << QString::fromLatin1(caption);
+    return names;
+}
+
+} // namespace
+
+class TestSoundRecorder : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Work;
+    QString SpeechWav;
+    QString SpeechMp3;
+    qint64 SpeechMs = 0;
+    std::unique_ptr<QWidget> Host;
+
+    // A recorder placed as the wizard places it.
+    std::unique_ptr<TSoundRecorder> MakeRecorder()
+    {
+        auto recorder = std::make_unique<TSoundRecorder>(Host.get());
+        recorder->setGeometry(1, 1, 172, 52);
+        recorder->SetButtonsVisible(false);
+        recorder->PositionCaption = QStringLiteral("Position -");
+        recorder->LengthCaption = QStringLiteral("Length   -");
+        recorder->OutputSizeCaption = QStringLiteral("Output size -");
+        recorder->BitRateKbps = 16;
+        return recorder;
+    }
+
+    // Records speech from the virtual microphone for about `ms`; returns the
+    // time that passed between the record and stop commands.
+    qint64 RecordSpeech(TSoundRecorder &recorder, int ms)
+    {
+        QProcess speaker;
+        PlayIntoMicrophone(speaker, SpeechWav);
+        QTest::qWait(150); // let the speech begin
+        QElapsedTimer clock;
+        recorder.RecordClick();
+        clock.start();
+        QTest::qWait(ms);
+        const qint64 elapsed = clock.elapsed();
+        recorder.StopClick();
+        speaker.kill();
+        speaker.waitForFinished();
+        return elapsed;
+    }
+
+    QString Folder() const { return GetTempDir(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Work.isValid());
+        SpeechWav = Work.filePath(QStringLiteral("speech.wav"));
+        SpeechMp3 = Work.filePath(QStringLiteral("speech.mp3"));
+        QVERIFY(RunTool(QStringLiteral("espeak-ng"),
+                        {QStringLiteral("-w"), SpeechWav,
+                         QStringLiteral("This is the voice message recorder speaking. One, two, "
+                                        "three, four, five, six, seven, eight.")}));
+        QVERIFY(RunTool(QStringLiteral("lame"), {QStringLiteral("--quiet"), SpeechWav, SpeechMp3}));
+        const TWaveSound speech = ParseWaveFile(ReadAll(SpeechWav));
+        SpeechMs = speech.Data.size() * 1000 / speech.Format.BytesPerSec();
+        QVERIFY(SpeechMs > 3000);
+    }
+
+    void init()
+    {
+        Host = std::make_unique<QWidget>();
+        Host->resize(200, 80);
+        Host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Host.get()));
+    }
+
+    void cleanup()
+    {
+        Host.reset();
+        // Every recorder removed its own file.
+        QCOMPARE(QDir(Folder()).entryList({QStringLiteral("Wave*.wav")}), QStringList());
+    }
+
+    void freshRecorder()
+    {
+        auto recorder = MakeRecorder();
+        QCOMPARE(recorder->DisplayLines(),
+                 QStringList({QStringLiteral("Position - 00:00"), QStringLiteral("Length   - 00:00"),
+                              QStringLiteral("Output size - 0")}));
+        QCOMPARE(EnabledOwnButtons(*recorder), QStringList{QStringLiteral("REC")});
+        QCOMPARE(recorder->GetMode(), TMPModes::mpStopped);
+        const QString own = Folder() + QStringLiteral("Wave0.wav");
+        QCOMPARE(recorder->MediaPlayer()->FileName(), own);
+        QCOMPARE(ReadAll(own), WaveFileBytes(TWaveFormat{}, {}));
+    }
+
+    // About 3 s of speech come back as a 48 kHz mono 16-bit WAV of the
+    // time recorded, clearly louder than silence.
+    void recordingIsSavedAsWave()
+    {
+        auto recorder = MakeRecorder();
+        int estimate = -1;
+        recorder->OutputSizeSink = &estimate;
+        TAudioVizualizator display(Host.get());
+        display.SetRecorder(recorder.get());
+
+        QProcess speaker;
+        PlayIntoMicrophone(speaker, SpeechWav);
+        QTest::qWait(150);
+        QElapsedTimer clock;
+        recorder->RecordClick();
+        clock.start();
+        QCOMPARE(recorder->GetMode(), TMPModes::mpRecording);
+        QCOMPARE(EnabledOwnButtons(*recorder), QStringList{QStringLiteral("STOP")});
+        QTest::qWait(1500);
+        QVERIFY(display.Active);
+        QVERIFY(recorder->MediaPlayer()->Length() > 1000); // the display counts
+        QTest::qWait(1500);
+        const qint64 elapsed = clock.elapsed();
+        recorder->StopClick();
+        speaker.kill();
+        speaker.waitForFinished();
+
+        QCOMPARE(recorder->GetMode(), TMPModes::mpStopped);
+        QCOMPARE(EnabledOwnButtons(*recorder),
+                 QStringList({QStringLiteral("REC"), QStringLiteral("PLAY"),
+                              QStringLiteral("Go to begin"), QStringLiteral("Clear")}));
+        const qint64 length = recorder->MediaPlayer()->Length();
+        QTRY_COMPARE(estimate, EstimateOutputSize(length, 16));
+        QVERIFY(estimate > 0);
+
+        const QString path = recorder->SaveRecording();
+        QCOMPARE(path, Folder() + QStringLiteral("Wave0.wav"));
+        const TWaveSound saved = ParseWaveFile(ReadAll(path));
+        QCOMPARE(saved.Format, TWaveFormat{});
+        const qint64 savedMs = saved.Data.size() * 1000 / 96000;
+        QVERIFY2(std::abs(savedMs - elapsed) <= 200,
+                 qPrintable(QStringLiteral("saved %1 ms, recorded for %2 ms").arg(savedMs).arg(elapsed)));
+        QCOMPARE(savedMs, length);
+        const double rms = Rms(saved.Data);
+        QVERIFY2(rms > 300, qPrintable(QStringLiteral("level %1").arg(rms)));
+    }
+
+    // A second recording goes on where the first stopped.
+    void recordingAgainAppends()
+    {
+        auto recorder = MakeRecorder();
+        RecordSpeech(*recorder, 600);
+        const qint64 first = recorder->MediaPlayer()->Length();
+        RecordSpeech(*recorder, 600);
+        const qint64 both = recorder->MediaPlayer()->Length();
+        QVERIFY2(both > first + 400, qPrintable(QStringLiteral("%1 then %2").arg(first).arg(both)));
+        QCOMPARE(recorder->MediaPlayer()->Position(), both);
+    }
+
+    void playbackReachesTheEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("wav") << SpeechWav;
+        QTest::newRow("mp3") << SpeechMp3;
+    }
+    void playbackReachesTheEnd()
+    {
+        QFETCH(QString, file);
+        auto recorder = MakeRecorder();
+        recorder->LoadFile(file);
+        const qint64 length = recorder->MediaPlayer()->Length();
+        // The MP3 encoder adds at most a few frames of padding.
+        QVERIFY2(std::abs(length - SpeechMs) < 150,
+                 qPrintable(QStringLiteral("%1 ms of %2").arg(length).arg(SpeechMs)));
+
+        recorder->PlayClick();
+        QCOMPARE(recorder->GetMode(), TMPModes::mpPlaying);
+        QTest::qWait(1000);
+        const qint64 midway = recorder->MediaPlayer()->Position();
+        QVERIFY2(midway > 300 && midway < length, qPrintable(QString::number(midway)));
+        // The end's notice stops the device and refreshes the buttons.
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->GetMode(), TMPModes::mpStopped, int(length) + 5000);
+        QCOMPARE(recorder->MediaPlayer()->Position(), recorder->MediaPlayer()->Length());
+        QTRY_VERIFY(OwnButton(*recorder, "PLAY")->isEnabled());
+
+        // PLAY at the end starts again from the beginning.
+        recorder->PlayClick();
+        QCOMPARE(recorder->GetMode(), TMPModes::mpPlaying);
+        QVERIFY(recorder->MediaPlayer()->Position() < 500);
+        recorder->StopClick();
+        QCOMPARE(recorder->GetMode(), TMPModes::mpStopped);
+        QCOMPARE(ReadAll(file).isEmpty(), false);
+    }
+
+    // Clear deletes the recording and starts a new one under the freed name;
+    // a name held by another file is passed over and that file left alone.
+    void clearStartsANewRecordingFile()
+    {
+        const QString wave0 = Folder() + QStringLiteral("Wave0.wav");
+        const QString wave1 = Folder() + QStringLiteral("Wave1.wav");
+        auto recorder = MakeRecorder();
+        RecordSpeech(*recorder, 1200);
+        recorder->SaveRecording();
+        QVERIFY(ReadAll(wave0).size() > 58);
+        recorder->ClearClick();
+        QCOMPARE(recorder->MediaPlayer()->FileName(), wave0);
+        QCOMPARE(ReadAll(wave0), WaveFileBytes(TWaveFormat{}, {}));
+        QCOMPARE(recorder->MediaPlayer()->Length(), 0);
+        QCOMPARE(EnabledOwnButtons(*recorder), QStringList{QStringLiteral("REC")});
+        recorder.reset();
+        QVERIFY(!QFile::exists(wave0));
+
+        QFile other(wave0);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("another program's file");
+        other.close();
+        recorder = MakeRecorder();
+        QCOMPARE(recorder->MediaPlayer()->FileName(), wave1);
+        recorder.reset();
+        QVERIFY(!QFile::exists(wave1));
+        QCOMPARE(ReadAll(wave0), QByteArray("another program's file"));
+        QFile::remove(wave0);
+    }
+
+    void unopenableFileRaisesAndIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("text as wav") << "notes.wav" << QByteArray("just some words\n");
+        QTest::newRow("text as mp3") << "notes.mp3" << QByteArray(4000, 'x');
+        QTest::newRow("other kind") << "picture.png" << QByteArray("\x89PNG\r\n");
+        QTest::newRow("missing") << "missing.wav" << QByteArray();
+    }
+    void unopenableFileRaisesAndIsLeftAlone()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        const QString path = Work.filePath(name);
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        auto recorder = MakeRecorder();
+        RecordSpeech(*recorder, 300);
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, recorder->LoadFile(path));
+
+        // The own recording is gone; no device is open; the display reads
+        // zeros and commands report the closed device.
+        QVERIFY(!QFile::exists(Folder() + QStringLiteral("Wave0.wav")));
+        QCOMPARE(recorder->GetMode(), TMPModes::mpNotReady);
+        QCOMPARE(recorder->DisplayLines().at(1), QStringLiteral("Length   - 00:00"));
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, recorder->StopPlayer());
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, recorder->PlayClick());
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, recorder->SaveRecording());
+
+        // A new recording ends it; the user's file is never touched.
+        recorder->NewRecording();
+        QCOMPARE(recorder->GetMode(), TMPModes::mpStopped);
+        recorder.reset();
+        QCOMPARE(QFile::exists(path), !content.isEmpty());
+        if (!content.isEmpty())
+            QCOMPARE(ReadAll(path), content);
+    }
+
+    // Nothing the recorder does writes, moves or deletes a file of the user's.
+    void usersFileIsNeverWritten()
+    {
+        const QString mine = Work.filePath(QStringLiteral("mine.wav"));
+        const QString second = Work.filePath(QStringLiteral("second.mp3"));
+        QVERIFY(QFile::copy(SpeechWav, mine));
+        QVERIFY(QFile::copy(SpeechMp3, second));
+        const QByteArray original = ReadAll(mine);
+
+        auto recorder = MakeRecorder();
+        recorder->LoadFile(mine);
+        QVERIFY(!QFile::exists(Folder() + QStringLiteral("Wave0.wav")));
+        QCOMPARE(recorder->SaveRecording(), mine);
+        recorder->PlayClick();
+        QTest::qWait(300);
+        recorder->StopClick();
+        QCOMPARE(recorder->SaveRecording(), mine);
+        recorder->LoadFile(second);
+        recorder->LoadFile(mine);
+        recorder->ClearClick();
+        recorder->LoadFile(mine);
+        recorder.reset();
+        QCOMPARE(ReadAll(mine), original);
+        QCOMPARE(ReadAll(second), ReadAll(SpeechMp3));
+    }
+
+    // The trace moves while the recorder plays and is still otherwise.
+    void levelDisplayFollowsTheMode()
+    {
+        auto recorder = MakeRecorder();
+        TAudioVizualizator display(Host.get());
+        display.setGeometry(0, 0, 174, 74);
+        display.Style = 1;
+        display.SetRecorder(recorder.get());
+        display.show();
+
+        QTest::qWait(120);
+        QVERIFY(!display.Active);
+        const QImage still = display.grab().toImage();
+        QCOMPARE(display.grab().toImage(), still);
+        for (int y = 0; y < 74; ++y)
+            QCOMPARE(still.pixelColor(100, y), y == 37 ? QColor(80, 60, 15) : QColor(Qt::black));
+
+        recorder->LoadFile(SpeechWav);
+        recorder->PlayClick();
+        QTRY_VERIFY(display.Active);
+        const QImage moving = display.grab().toImage();
+        QVERIFY(display.grab().toImage() != moving);
+        for (int x = 0; x < 174; x += 29) {
+            int green = 0;
+            for (int y = 0; y < 74; ++y)
+                if (moving.pixelColor(x, y) == QColor(0, 128, 0)) {
+                    QVERIFY2(y >= 8 && y <= 65, qPrintable(QString::number(y)));
+                    ++green;
+                }
+            QVERIFY(green > 0);
+        }
+        recorder->StopClick();
+        QTRY_VERIFY(!display.Active);
+    }
+
+    void linkSurvivesEitherDestructionOrder()
+    {
+        auto recorder = MakeRecorder();
+        auto display = std::make_unique<TAudioVizualizator>(Host.get());
+        display->SetRecorder(recorder.get());
+        QCOMPARE(recorder->Vizualizator, display.get());
+        display.reset();
+        QCOMPARE(recorder->Vizualizator, nullptr);
+        QTest::qWait(120); // the recorder's timer runs on
+
+        display = std::make_unique<TAudioVizualizator>(Host.get());
+        display->SetRecorder(recorder.get());
+        recorder->LoadFile(SpeechWav);
+        recorder->PlayClick();
+        QTRY_VERIFY(display->Active);
+        recorder.reset();
+        QCOMPARE(display->WatchedRecorder(), nullptr);
+        QVERIFY(!display->Active);
+        QTest::qWait(120); // the display keeps repainting alone
+        QVERIFY(!display->Active);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TSoundTestEnvironment sound;
+    QApplication app(argc, argv);
+    TestSoundRecorder test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_sound_recorder.moc"

@@ -1,0 +1,387 @@
+// Step 1 of the wizard on its own: recording or taking a file, the
+// confirmations that guard recorded sound, and the buttons each choice
+// shows; in the window, what keeps the user on step 1 and the recorder
+// stopped by step changes.
+// Sound goes through the real sound server.
+
+#include "recorder/AudioVizualizator.h"
+#include "recorder/MediaDevice.h"
+#include "recorder/SndRec.h"
+#include "support/SoundServer.h"
+#include "support/WizardWindow.h"
+#include "wizard/MainWindow.h"
+#include "wizard/steps/Application.h"
+#include "wizard/steps/VoiceStep.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the message box said that the test answered.
+struct TBoxAnswer {
+    bool Shown = false;
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+};
+
+} // namespace
+
+class TestVoiceSource : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Work;
+    QString SpeechWav;
+    QString HelloMp3;
+    // The step in a window of its own, or in the wizard's window.
+    std::unique_ptr<TStepHost> Host;
+    std::unique_ptr<TMainForm> Form;
+    QWidget *Window = nullptr;
+    TVoiceStep *Step = nullptr;
+    QStringList Errors;
+
+    template <class T = QWidget> T *Control(const char *name) const { return Find<T>(Window, name); }
+    TSoundRecorder *Recorder() const { return Control<TSoundRecorder>("Recorder"); }
+    int ExpectedOutputSize() const
+    {
+        return Form ? Form->Project().ExpectedOutputSize : Host->Context.ExpectedOutputSize;
+    }
+
+    void InWindow()
+    {
+        Host.reset();
+        Form = std::make_unique<TMainForm>();
+        Window = Form.get();
+        Step = Form->StepOf<TVoiceStep>();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+    TBoxAnswer Answer;
+    std::unique_ptr<QTimer> BoxPoll;
+
+    // Answers the next message box with `button`, noting what it said in
+    // Answer.
+    void AnswerNextBox(QMessageBox::StandardButton button)
+    {
+        Answer = {};
+        BoxPoll = std::make_unique<QTimer>();
+        BoxPoll->setInterval(20);
+        connect(BoxPoll.get(), &QTimer::timeout, this, [this, button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || Answer.Shown)
+                return;
+            Answer.Shown = true;
+            Answer.Title = box->windowTitle();
+            Answer.Text = box->text();
+            Answer.Icon = box->icon();
+            box->button(button)->click();
+        });
+        BoxPoll->start();
+    }
+
+    QStringList VisibleStep1Controls() const
+    {
+        QStringList names;
+        for (const char *name : {"RecordBtn", "StopBtn", "PlayBtn", "ClearBtn", "LoadBtn",
+                                 "FileNameLabel", "Recorder", "LevelDisplay"})
+            if (QWidget *w = Control(name); w->isVisible())
+                names << w->objectName();
+        return names;
+    }
+
+    void RecordSpeechFor(int ms)
+    {
+        QProcess speaker;
+        PlayIntoMicrophone(speaker, SpeechWav);
+        QTest::qWait(150);
+        QTest::mouseClick(Control<QPushButton>("RecordBtn"), Qt::LeftButton);
+        QTest::qWait(ms);
+        QTest::mouseClick(Control<QPushButton>("StopBtn"), Qt::LeftButton);
+        speaker.kill();
+        speaker.waitForFinished();
+        QTest::qWait(300); // the display refreshes the estimate
+    }
+
+    // Chooses `file` in the Load dialog, or cancels it when empty.
+    void Load(const QString &file)
+    {
+        QTimer::singleShot(100, Window, [this, file] {
+            auto *dialog = Control<QFileDialog>("OpenDialog1");
+            if (file.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            // Typed into the name field, as a user may type a full path.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(file);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QTest::mouseClick(Control<QPushButton>("LoadBtn"), Qt::LeftButton);
+    }
+
+    void ChooseFileMode()
+    {
+        QTest::mouseClick(Control<QRadioButton>("SavedButton"), Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TApplication::SetErrorSink([this](const QString &message) { Errors << message; });
+        SpeechWav = Work.filePath(QStringLiteral("speech.wav"));
+        HelloMp3 = Work.filePath(QStringLiteral("hello.mp3"));
+        QVERIFY(RunTool(QStringLiteral("espeak-ng"),
+                        {QStringLiteral("-w"), SpeechWav,
+                         QStringLiteral("Hello, and welcome to our web site. We are glad you "
+                                        "came by today. Please have a look around.")}));
+        QVERIFY(RunTool(QStringLiteral("lame"), {QStringLiteral("--quiet"), SpeechWav, HelloMp3}));
+    }
+
+    void init()
+    {
+        Errors.clear();
+        Host = std::make_unique<TStepHost>();
+        Window = &Host->Window;
+        Step = new TVoiceStep(Host->Context);
+        // As the window does: the step shown again runs its entry action.
+        connect(Step, &TWizardStep::ShowAgain, Step, &TWizardStep::Enter);
+        Step->Enter();
+        Host->Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window));
+    }
+
+    void cleanup()
+    {
+        BoxPoll.reset();
+        Form.reset();
+        Host.reset();
+    }
+
+    void startLayout()
+    {
+        QVERIFY(Control<QRadioButton>("RecordButton")->isChecked());
+        QVERIFY(!Control<QRadioButton>("SavedButton")->isChecked());
+        QCOMPARE(Control<QRadioButton>("RecordButton")->text(),
+                 QStringLiteral("Record a new audio file using your PC microphone"));
+        QCOMPARE(Control<QRadioButton>("SavedButton")->text(),
+                 QStringLiteral("Use an existing audio file in .MP3 or .WAV format"));
+        QCOMPARE(VisibleStep1Controls(),
+                 QStringList({QStringLiteral("RecordBtn"), QStringLiteral("StopBtn"),
+                              QStringLiteral("PlayBtn"), QStringLiteral("ClearBtn"),
+                              QStringLiteral("Recorder"), QStringLiteral("LevelDisplay")}));
+        QCOMPARE(Control<QWidget>("RecorderPanel")->geometry(), QRect(385, 40, 184, 56));
+        QCOMPARE(Recorder()->geometry(), QRect(1, 1, 172, 52));
+        auto *levels = Control<TAudioVizualizator>("LevelDisplay");
+        QCOMPARE(levels->geometry(), QRect(385, 101, 174, 74));
+        QCOMPARE(levels->Style, 1);
+        QCOMPARE(levels->WatchedRecorder(), Recorder());
+        QCOMPARE(Recorder()->DisplayLines(),
+                 QStringList({QStringLiteral("Position - 00:00"), QStringLiteral("Length   - 00:00"),
+                              QStringLiteral("Output size - 0")}));
+        // The size estimate follows the chosen bit rate.
+        QCOMPARE(Recorder()->BitRateKbps, 16);
+        Control<QComboBox>("BitRate")->setCurrentText(QStringLiteral("64"));
+        QCOMPARE(Recorder()->BitRateKbps, 64);
+        QCOMPARE(Control<QLabel>("FileNameLabel")->text(), QStringLiteral("Click Load to choose a file"));
+        // The Load dialog is made when first needed.
+        QVERIFY(!Window->findChild<QFileDialog *>(QStringLiteral("OpenDialog1")));
+        ChooseFileMode();
+        Load(QString());
+        QCOMPARE(Control<QFileDialog>("OpenDialog1")->nameFilters(),
+                 QStringList({QStringLiteral("Sound files (*.wav *.mp3)"),
+                              QStringLiteral("Wave files (*.wav)"),
+                              QStringLiteral("MP3 files (*.mp3)")}));
+    }
+
+    // Switching to a file asks first when a whole second or more was
+    // recorded; Cancel keeps everything, OK starts afresh.
+    void switchingToAFileGuardsTheRecording_data()
+    {
+        QTest::addColumn<int>("recordMs");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("5 s, Cancel") << 5000 << true << false;
+        QTest::newRow("5 s, OK") << 5000 << true << true;
+        QTest::newRow("0.8 s, no question") << 800 << false << true;
+    }
+    void switchingToAFileGuardsTheRecording()
+    {
+        QFETCH(int, recordMs);
+        QFETCH(bool, asks);
+        QFETCH(bool, ok);
+        RecordSpeechFor(recordMs);
+        const qint64 recorded = Recorder()->MediaPlayer()->Length();
+        QCOMPARE(ExpectedOutputSize() != 0, asks);
+
+        AnswerNextBox(ok ? QMessageBox::Ok : QMessageBox::Cancel);
+        ChooseFileMode();
+        QTest::qWait(50);
+        QCOMPARE(Answer.Shown, asks);
+        if (asks) {
+            QCOMPARE(Answer.Title, QStringLiteral("Audio data will be losed"));
+            QCOMPARE(Answer.Text, QStringLiteral("You have recorded sound now.\nAre you sure you "
+                                                 "want to delete this record?"));
+            QCOMPARE(Answer.Icon, QMessageBox::Warning);
+        }
+        if (!ok) {
+            QVERIFY(Control<QRadioButton>("RecordButton")->isChecked());
+            QVERIFY(!Control<QRadioButton>("SavedButton")->isChecked());
+            QCOMPARE(Recorder()->MediaPlayer()->Length(), recorded);
+            QVERIFY(Control<QPushButton>("RecordBtn")->isVisible());
+            QVERIFY(!Control<QPushButton>("LoadBtn")->isVisible());
+            return;
+        }
+        QVERIFY(Control<QRadioButton>("SavedButton")->isChecked());
+        QCOMPARE(Recorder()->MediaPlayer()->Length(), 0);
+        QCOMPARE(VisibleStep1Controls(),
+                 QStringList({QStringLiteral("StopBtn"), QStringLiteral("PlayBtn"),
+                              QStringLiteral("LoadBtn"), QStringLiteral("FileNameLabel"),
+                              QStringLiteral("Recorder"), QStringLiteral("LevelDisplay")}));
+        QTRY_COMPARE(ExpectedOutputSize(), 0);
+    }
+
+    // After loading a file, going back to recording asks with the file's
+    // name; OK forgets the file and leaves it untouched on disk.
+    void switchingBackFromALoadedFile()
+    {
+        const QByteArray original = ReadAll(HelloMp3);
+        ChooseFileMode();
+        Load(HelloMp3);
+        QCOMPARE(Step->SelectedVoiceFile, HelloMp3);
+        QCOMPARE(Control<QLabel>("FileNameLabel")->text(), QStringLiteral("<hello.mp3>"));
+        QCOMPARE(Recorder()->SaveRecording(), HelloMp3);
+        QTRY_VERIFY(ExpectedOutputSize() != 0);
+
+        AnswerNextBox(QMessageBox::Cancel);
+        QTest::mouseClick(Control<QRadioButton>("RecordButton"), Qt::LeftButton);
+        QVERIFY(Answer.Shown);
+        QCOMPARE(Answer.Title, QStringLiteral("Audio file is selected"));
+        QCOMPARE(Answer.Text, QStringLiteral("The audio file is already selected.\nhello.mp3\nAre "
+                                             "you sure you want to close it and to make new "
+                                             "record?\n"));
+        QVERIFY(Control<QRadioButton>("SavedButton")->isChecked());
+        QCOMPARE(Step->SelectedVoiceFile, HelloMp3);
+
+        AnswerNextBox(QMessageBox::Ok);
+        QTest::mouseClick(Control<QRadioButton>("RecordButton"), Qt::LeftButton);
+        QVERIFY(Answer.Shown);
+        QVERIFY(Control<QRadioButton>("RecordButton")->isChecked());
+        QVERIFY(Step->SelectedVoiceFile.isEmpty());
+        QVERIFY(Recorder()->SaveRecording() != HelloMp3);
+        QCOMPARE(ReadAll(HelloMp3), original);
+
+        QTRY_COMPARE(ExpectedOutputSize(), 0); // the display's next refresh
+        ChooseFileMode();                          // an empty recording: no question
+        QVERIFY(Control<QRadioButton>("SavedButton")->isChecked());
+        QCOMPARE(Control<QLabel>("FileNameLabel")->text(), QStringLiteral("Click \"Load\" to open a file"));
+    }
+
+    // Another Load replaces the file without a question and leaves the first
+    // one alone; a cancelled dialog changes nothing.
+    void loadingAgainAndCancelling()
+    {
+        const QString first = Work.filePath(QStringLiteral("first.wav"));
+        QFile::remove(first);
+        QVERIFY(QFile::copy(SpeechWav, first));
+        const QByteArray original = ReadAll(first);
+        ChooseFileMode();
+        Load(first);
+        QCOMPARE(Control<QLabel>("FileNameLabel")->text(), QStringLiteral("<first.wav>"));
+        QTRY_VERIFY(ExpectedOutputSize() != 0);
+
+        AnswerNextBox(QMessageBox::Cancel);
+        Load(HelloMp3);
+        QVERIFY(!Answer.Shown);
+        QCOMPARE(Control<QLabel>("FileNameLabel")->text(), QStringLiteral("<hello.mp3>"));
+        QCOMPARE(Recorder()->SaveRecording(), HelloMp3);
+        QCOMPARE(ReadAll(first), original);
+
+        Load(QString());
+        QCOMPARE(Step->SelectedVoiceFile, HelloMp3);
+        QCOMPARE(Control<QLabel>("FileNameLabel")->text(), QStringLiteral("<hello.mp3>"));
+        QVERIFY(Errors.isEmpty());
+    }
+
+    // A file that cannot be played is reported; the wizard stays on step 1
+    // until a new recording is made.
+    void unplayableFileKeepsTheWizardOnStep1()
+    {
+        InWindow();
+        const QString broken = Work.filePath(QStringLiteral("broken.mp3"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3000, 'z'));
+        file.close();
+
+        ChooseFileMode();
+        Load(broken);
+        QCOMPARE(Errors.size(), 1);
+        QVERIFY2(Errors.first().contains(broken), qPrintable(Errors.first()));
+        QCOMPARE(Step->SelectedVoiceFile, broken);
+        QCOMPARE(Control<QLabel>("FileNameLabel")->text(), QStringLiteral("Click Load to choose a file"));
+
+        // Next says why the wizard stays on step 1.
+        QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
+        QCOMPARE(Errors.size(), 2);
+        QVERIFY2(Errors.last().contains(QStringLiteral("cannot be played")), qPrintable(Errors.last()));
+        QCOMPARE(Form->CurrentStep(), 1);
+
+        QTest::mouseClick(Control<QRadioButton>("RecordButton"), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
+        QCOMPARE(Form->CurrentStep(), 2);
+        QCOMPARE(Errors.size(), 2);
+        QCOMPARE(ReadAll(broken), QByteArray(3000, 'z'));
+    }
+
+    // Every step change stops the recorder; what it holds stays.
+    void changingStepStopsTheRecorder()
+    {
+        InWindow();
+        QProcess speaker;
+        PlayIntoMicrophone(speaker, SpeechWav);
+        QTest::mouseClick(Control<QPushButton>("RecordBtn"), Qt::LeftButton);
+        QTest::qWait(1200);
+        QCOMPARE(Recorder()->GetMode(), TMPModes::mpRecording);
+        QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
+        speaker.kill();
+        speaker.waitForFinished();
+        QCOMPARE(Form->CurrentStep(), 2);
+        QCOMPARE(Recorder()->GetMode(), TMPModes::mpStopped);
+        const qint64 length = Recorder()->MediaPlayer()->Length();
+        QVERIFY(length >= 1000);
+        // The estimate stays fresh while step 1 is not shown.
+        QTRY_COMPARE(ExpectedOutputSize(), int(length / 1000 * 16 * 125.25));
+        QTest::mouseClick(Control<QPushButton>("BackButton"), Qt::LeftButton);
+        QCOMPARE(Recorder()->MediaPlayer()->Length(), length);
+        QVERIFY(Control<QPushButton>("RecordBtn")->isVisible());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TSoundTestEnvironment sound;
+    TApplication app(argc, argv);
+    TestVoiceSource test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_voice_source.moc"
