@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
@@ -22,7 +21,8 @@
 
 extern char **environ;
 
-namespace {
+namespace
+{
 
 // The reference: lame started with posix_spawn and waited for in one go.
 double RunLameDirectly(const QString &program, const QStringList &args)

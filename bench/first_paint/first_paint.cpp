@@ -14,15 +14,16 @@
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace
+{
 
-class TMinimalWindow : public QWidget {
-protected:
+class TMinimalWindow : public QWidget
+{
+  protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -84,11 +85,13 @@ int main(int argc, char **argv)
     // Warm the file cache once for each.
     Sample(QCoreApplication::applicationFilePath(), {QStringLiteral("--minimal")}, 1);
     Sample(QStringLiteral(VWA_PROGRAM), {}, 1);
-    const double minimal = Median(Sample(QCoreApplication::applicationFilePath(), {QStringLiteral("--minimal")}, runs));
+    const double minimal = Median(
+        Sample(QCoreApplication::applicationFilePath(), {QStringLiteral("--minimal")}, runs));
     const double wizard = Median(Sample(QStringLiteral(VWA_PROGRAM), {}, runs));
     std::printf("first paint, median of %d runs (offscreen):\n", runs);
     std::printf("  minimal Qt window   %8.1f ms\n", minimal);
     std::printf("  VantorWebAudio      %8.1f ms\n", wizard);
-    std::printf("  ratio               %8.2f (target <= 1.50)\n", minimal > 0 ? wizard / minimal : 0.0);
+    std::printf("  ratio               %8.2f (target <= 1.50)\n",
+                minimal > 0 ? wizard / minimal : 0.0);
     return 0;
 }

@@ -14,15 +14,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 #include <vector>
 
-#include <sys/resource.h>
-
-namespace {
+namespace
+{
 
 double MedianMs(int runs, const std::function<void()> &work)
 {
@@ -61,17 +60,17 @@ int main(int argc, char **argv)
     const QString tone = dir.filePath(QStringLiteral("tone.wav"));
     const QString mp3 = dir.filePath(QStringLiteral("voice.mp3"));
     const QString wav = dir.filePath(QStringLiteral("voice.wav"));
-    if (!Run(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                                     QStringLiteral("-c"), QStringLiteral("2"), tone,
-                                     QStringLiteral("synth"), QStringLiteral("180"),
-                                     QStringLiteral("sine"), QStringLiteral("300")}) ||
-        !Run(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"),
-                                      QStringLiteral("128"), tone, mp3}) ||
-        !Run(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
-                                     QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-b"),
-                                     QStringLiteral("16"), wav, QStringLiteral("synth"),
-                                     QStringLiteral("600"), QStringLiteral("sine"),
-                                     QStringLiteral("440")})) {
+    if (!Run(QStringLiteral("sox"),
+             {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+              QStringLiteral("-c"), QStringLiteral("2"), tone, QStringLiteral("synth"),
+              QStringLiteral("180"), QStringLiteral("sine"), QStringLiteral("300")}) ||
+        !Run(QStringLiteral("lame"),
+             {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("128"), tone, mp3}) ||
+        !Run(QStringLiteral("sox"),
+             {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
+              QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"),
+              wav, QStringLiteral("synth"), QStringLiteral("600"), QStringLiteral("sine"),
+              QStringLiteral("440")})) {
         std::fprintf(stderr, "could not make the test sounds (sox and lame are needed)\n");
         return 1;
     }
@@ -85,8 +84,9 @@ int main(int argc, char **argv)
         Run(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("--decode"), mp3,
                                      dir.filePath(QStringLiteral("decoded.wav"))});
     });
-    std::printf("open 3 min MP3:          %8.1f ms  (lame --decode: %8.1f ms)  peak memory +%ld MB\n",
-                openMp3, lameDecode, rssMp3 / 1024);
+    std::printf(
+        "open 3 min MP3:          %8.1f ms  (lame --decode: %8.1f ms)  peak memory +%ld MB\n",
+        openMp3, lameDecode, rssMp3 / 1024);
 
     device.SetFileName(wav);
     const double openSaveWav = MedianMs(runs, [&] {

@@ -4,7 +4,8 @@
 
 #include <QFile>
 
-namespace {
+namespace
+{
 
 QString Numbered(const char *prefix, int number)
 {

@@ -20,7 +20,6 @@ struct TEncodingChoices {
     double SampleRateKHz = 22.05; // 11.025, 22.05, 44.1 or 48
 };
 
-
 // The progress figure shown while encoding: the output written so far as a
 // whole percentage of the expected size, kept within 0..100. An expected
 // size of 0 (no estimate) counts as 1 byte, so any output shows 100.

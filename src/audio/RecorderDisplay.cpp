@@ -1,12 +1,12 @@
 #include "audio/RecorderDisplay.h"
 
 #include <QLocale>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace
+{
 QString TwoDigits(qint64 value)
 {
     return QString::number(value).rightJustified(2, QLatin1Char('0'));
@@ -36,6 +36,6 @@ int EstimateOutputSize(qint64 lengthMs, int bitRateKbps)
 {
     const double size = std::trunc(double(lengthMs / 1000) * bitRateKbps * 125.25);
     // Many hours of sound at a high rate would not fit the 32-bit estimate.
-    return int(std::clamp<double>(size, std::numeric_limits<int>::min(),
-                                  std::numeric_limits<int>::max()));
+    return int(
+        std::clamp<double>(size, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

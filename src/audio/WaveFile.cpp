@@ -4,7 +4,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-namespace {
+namespace
+{
 
 const int kHeaderSize = 58;
 const quint16 kExtensible = 0xFFFE;
@@ -45,9 +46,9 @@ TWaveFormat ParseFormatChunk(const QByteArray &bytes, qsizetype at, quint32 size
     // The extensible layout names the real encoding in its sub-format.
     if (tag == kExtensible && size >= 26)
         tag = U16At(bytes, at + 24);
-    const bool pcm = tag == TWaveFormat::Pcm &&
-                     (format.BitsPerSample == 8 || format.BitsPerSample == 16 ||
-                      format.BitsPerSample == 24 || format.BitsPerSample == 32);
+    const bool pcm =
+        tag == TWaveFormat::Pcm && (format.BitsPerSample == 8 || format.BitsPerSample == 16 ||
+                                    format.BitsPerSample == 24 || format.BitsPerSample == 32);
     const bool flt = tag == TWaveFormat::Float && format.BitsPerSample == 32;
     if (!pcm && !flt)
         throw EWaveFile(QStringLiteral("the sound is compressed (format %1, %2 bits); only "

@@ -3,12 +3,12 @@
 #include "common/ProductInfo.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace
+{
 
 std::vector<TVerb> &Verbs()
 {
@@ -22,8 +22,7 @@ void PrintHelp(QTextStream &out)
     std::sort(verbs.begin(), verbs.end(),
               [](const TVerb &a, const TVerb &b) { return qstrcmp(a.Name, b.Name) < 0; });
     out << "Usage: " << kProgramName << " [VERB ARGUMENTS...]\n\n"
-        << "Without arguments " << kProgramName
-        << " starts the wizard, which needs a display\n"
+        << "Without arguments " << kProgramName << " starts the wizard, which needs a display\n"
         << "(without one: xvfb-run -a " << kProgramName << ").\n"
         << "With a verb it works on the command line, without a window:\n\n";
     for (const TVerb &verb : verbs) {
@@ -69,8 +68,7 @@ int RunCommandLine(int argc, char **argv)
         return verbName == QLatin1String(v.Name);
     });
     if (verb == verbs.end()) {
-        err << kProgramName << ": unknown verb or option '" << verbName
-            << "' (try --help)\n";
+        err << kProgramName << ": unknown verb or option '" << verbName << "' (try --help)\n";
         return 2;
     }
     try {

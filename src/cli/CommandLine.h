@@ -30,8 +30,9 @@ struct TVerb {
     int (*Run)(const QStringList &args, TCommandIo &io);
 };
 
-class TVerbRegistrar {
-public:
+class TVerbRegistrar
+{
+  public:
     explicit TVerbRegistrar(const TVerb &verb);
 };
 

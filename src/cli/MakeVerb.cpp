@@ -7,6 +7,7 @@
 #include "audio/MP3Probe.h"
 #include "audio/RecorderDisplay.h"
 #include "audio/WaveFile.h"
+#include "cli/CommandLine.h"
 #include "common/TempDir.h"
 #include "flow/EncodingRules.h"
 #include "package/ColorText.h"
@@ -14,7 +15,6 @@
 #include "package/PackageFile.h"
 #include "package/PackageWriter.h"
 #include "package/ProjectName.h"
-#include "cli/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -270,8 +270,7 @@ int RunMake(const QStringList &args, TCommandIo &io)
         throw EVwaError(
             QStringLiteral("Unable to create a temporary folder: %1").arg(preview.errorString()));
 
-    TTerminalProgress progress(io.Err, request.VoiceFile, request.Encoding.Kilobits,
-                               request.Quiet);
+    TTerminalProgress progress(io.Err, request.VoiceFile, request.Encoding.Kilobits, request.Quiet);
     QString scriptTag;
     TPackageServices services;
     services.SaveRecording = [&] { return request.VoiceFile; };

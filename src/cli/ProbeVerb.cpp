@@ -2,8 +2,8 @@
 // measures it for setup.xml, one "FILE<TAB>milliseconds" line per file.
 
 #include "audio/MP3Probe.h"
-#include "common/ProductInfo.h"
 #include "cli/CommandLine.h"
+#include "common/ProductInfo.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 // wizard reads from a movie, `swf-stage` rewrites its stage size in place as
 // the package writer does.
 
-#include "swf/swffmt.h"
 #include "cli/CommandLine.h"
+#include "swf/swffmt.h"
 
 namespace
 {

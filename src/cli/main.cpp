@@ -1,16 +1,16 @@
+#include "cli/CommandLine.h"
 #include "common/ProductInfo.h"
 #include "common/ProgramFolders.h"
 #include "common/WizardModule.h"
-#include "cli/CommandLine.h"
 
 #include <QByteArray>
 #include <QFileInfo>
 #include <QtGlobal>
-
 #include <cstdio>
 #include <dlfcn.h>
 
-namespace {
+namespace
+{
 
 bool HasDisplay()
 {
@@ -37,7 +37,8 @@ int RunWizard(int argc, char **argv)
     }
     const QByteArray path = WizardModulePath();
     void *module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
-    auto *run = module ? reinterpret_cast<TRunWizardFn *>(dlsym(module, kRunWizardSymbol)) : nullptr;
+    auto *run =
+        module ? reinterpret_cast<TRunWizardFn *>(dlsym(module, kRunWizardSymbol)) : nullptr;
     if (run)
         return run(argc, argv);
     std::fprintf(stderr, "%s: unable to load the wizard module %s: %s\n", kProgramName,

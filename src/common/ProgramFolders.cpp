@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <dlfcn.h>
 
 QString LibraryFolder()

@@ -5,19 +5,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // A folder is ours when it is a real folder (not a link), owned by us and
 // closed to everyone else.
 bool IsPrivateFolder(const QByteArray &path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (lstat(path.constData(), &st) != 0)
         return false;
     return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
@@ -31,7 +32,8 @@ QString MakePrivateFolder(const QString &path)
     if (!IsPrivateFolder(native)) {
         // Ours but too open: close it. Anything else (a link, someone else's
         // folder) is not used.
-        struct stat st {};
+        struct stat st {
+        };
         if (lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid())
             chmod(native.constData(), 0700);
         if (!IsPrivateFolder(native))
@@ -50,7 +52,8 @@ QString GetTempDir()
     const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
     if (!runtime.isEmpty() && IsPrivateFolder(QFile::encodeName(runtime)))
         candidates << runtime + QStringLiteral("/vantorwebaudio");
-    candidates << QDir::tempPath() + QStringLiteral("/vantorwebaudio-") + QString::number(geteuid());
+    candidates << QDir::tempPath() + QStringLiteral("/vantorwebaudio-") +
+                      QString::number(geteuid());
 
     for (const QString &candidate : candidates) {
         const QString dir = MakePrivateFolder(QDir::cleanPath(candidate));

@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
-namespace {
+namespace
+{
 const QColor kTraceColor(0, 128, 0);
 const QColor kMiddleLineColor(80, 60, 15);
 } // namespace

@@ -12,9 +12,10 @@ class TSoundRecorder;
 //
 // The link with the recorder goes both ways, and whichever of the two is
 // destroyed first clears the other's pointer.
-class TAudioVizualizator : public QWidget {
+class TAudioVizualizator : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit TAudioVizualizator(QWidget *parent = nullptr);
     ~TAudioVizualizator() override;
 
@@ -33,9 +34,9 @@ public:
     QTimer Timer;
     void TimerTick();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     TSoundRecorder *Recorder = nullptr;
 };

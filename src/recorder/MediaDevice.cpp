@@ -5,7 +5,9 @@
 
 #include <QFileInfo>
 
-TMediaDevice::TMediaDevice(QObject *parent) : QObject(parent) {}
+TMediaDevice::TMediaDevice(QObject *parent) : QObject(parent)
+{
+}
 
 TMediaDevice::~TMediaDevice() = default;
 

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <memory>
 
 class TPcmEngine;
@@ -32,9 +31,10 @@ enum class TMPModes { mpNotReady, mpStopped, mpPlaying, mpRecording, mpSeeking, 
 //
 // Commands on a device that is not open throw EMCIDeviceError; Position,
 // Length and Mode then read 0, 0 and mpNotReady.
-class TMediaDevice : public QObject {
+class TMediaDevice : public QObject
+{
     Q_OBJECT
-public:
+  public:
     explicit TMediaDevice(QObject *parent = nullptr);
     ~TMediaDevice() override;
 
@@ -61,10 +61,10 @@ public:
     qint64 Length() const;
     TMPModes Mode() const;
 
-signals:
+  signals:
     void Notify();
 
-private:
+  private:
     void RequireOpen(const char *command) const;
     void EndNotifiedCommand();
 

@@ -7,7 +7,8 @@
 #include <QMediaDevices>
 #include <QSaveFile>
 
-namespace {
+namespace
+{
 
 QAudioFormat ToAudioFormat(const TWaveFormat &wave)
 {
@@ -158,10 +159,10 @@ void TPcmEngine::Save(const QString &fileName)
         throw EMCIDeviceError(
             QStringLiteral("Unable to save %1: an MP3 file can only be played").arg(fileName));
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(WaveFileBytes(Sound.Format, Sound.Data)) < 0 ||
-        !file.commit())
-        throw EMCIDeviceError(
-            QStringLiteral("Unable to save the recording to %1: %2").arg(fileName, file.errorString()));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(WaveFileBytes(Sound.Format, Sound.Data)) < 0 || !file.commit())
+        throw EMCIDeviceError(QStringLiteral("Unable to save the recording to %1: %2")
+                                  .arg(fileName, file.errorString()));
 }
 
 qint64 TPcmEngine::Position() const

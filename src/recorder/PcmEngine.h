@@ -1,11 +1,10 @@
 #pragma once
 
-#include "recorder/MediaDevice.h"
 #include "audio/WaveFile.h"
+#include "recorder/MediaDevice.h"
 
 #include <QAudioFormat>
 #include <QBuffer>
-
 #include <memory>
 
 class QAudioSink;
@@ -17,9 +16,10 @@ class QIODevice;
 // when it stops; playing feeds the default output from the position to the
 // end. Times are milliseconds; Stop keeps the position. Failures throw
 // EMCIDeviceError.
-class TPcmEngine : public QObject {
+class TPcmEngine : public QObject
+{
     Q_OBJECT
-public:
+  public:
     enum TUse { Recordable, PlayOnly };
     TPcmEngine(TWaveSound sound, TUse use);
     ~TPcmEngine() override;
@@ -33,11 +33,11 @@ public:
     qint64 Length() const;
     TMPModes Mode() const;
 
-signals:
+  signals:
     // A play reached the end of the sound by itself.
     void PlayEnded();
 
-private:
+  private:
     qint64 BytesToMs(qint64 bytes) const;
     qint64 PlayedBytes() const;
     void TakeCaptured();

@@ -1,10 +1,10 @@
 #include "recorder/SndRec.h"
 
-#include "recorder/AudioVizualizator.h"
-#include "recorder/MediaDevice.h"
 #include "audio/RecorderDisplay.h"
 #include "audio/WaveFile.h"
 #include "common/TempDir.h"
+#include "recorder/AudioVizualizator.h"
+#include "recorder/MediaDevice.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -12,10 +12,9 @@
 #include <QPushButton>
 
 TSoundRecorder::TSoundRecorder(QWidget *parent)
-    : Player(new TMediaDevice(this)), RecButton(MakeButton("REC")),
-      StopButton(MakeButton("STOP")), PlayButton(MakeButton("PLAY")),
-      BeginButton(MakeButton("Go to begin")), ClearButton(MakeButton("Clear")),
-      CanvasFont(QStringLiteral("Times New Roman"), 12)
+    : Player(new TMediaDevice(this)), RecButton(MakeButton("REC")), StopButton(MakeButton("STOP")),
+      PlayButton(MakeButton("PLAY")), BeginButton(MakeButton("Go to begin")),
+      ClearButton(MakeButton("Clear")), CanvasFont(QStringLiteral("Times New Roman"), 12)
 {
     connect(Player, &TMediaDevice::Notify, this, &TSoundRecorder::PlayerNotify);
     Timer.setInterval(250);

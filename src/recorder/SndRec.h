@@ -20,9 +20,10 @@ class TMediaDevice;
 //
 // Its own temporary file never outlives it; a file of the user's is never
 // written, moved or deleted.
-class TSoundRecorder : public QWidget {
+class TSoundRecorder : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     // With a parent the recorder is placed at once (see SetParent).
     explicit TSoundRecorder(QWidget *parent = nullptr);
     ~TSoundRecorder() override;
@@ -69,11 +70,11 @@ public:
     QTimer Timer;
     void TimerTick();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-private:
+  private:
     void ButtonClick(QPushButton *sender);
     void UpdateButtons();
     void ReleaseFile();

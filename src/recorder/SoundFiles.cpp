@@ -9,7 +9,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
-namespace {
+namespace
+{
 EMCIDeviceError OpenError(const QString &fileName, const QString &reason)
 {
     return EMCIDeviceError(QStringLiteral("Unable to open %1: %2").arg(fileName, reason));
@@ -60,6 +61,7 @@ TWaveSound DecodeMp3Sound(const QString &fileName)
     decoder.start();
     decoding.exec(QEventLoop::ExcludeUserInputEvents);
     if (!failure.isEmpty())
-        throw OpenError(fileName, QStringLiteral("the file is not a playable MP3 sound (%1)").arg(failure));
+        throw OpenError(fileName,
+                        QStringLiteral("the file is not a playable MP3 sound (%1)").arg(failure));
     return sound;
 }

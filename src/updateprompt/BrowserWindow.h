@@ -10,9 +10,10 @@ class TRegisterPageView;
 // The browser window: shows the register-and-download page. It is the
 // program's main window: hidden while the question is asked, and closing it
 // ends the program.
-class TBrowserForm : public QWidget {
+class TBrowserForm : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit TBrowserForm(QWidget *parent = nullptr);
     ~TBrowserForm() override;
 
@@ -26,15 +27,15 @@ public:
     // What the window shows instead of the page when it cannot be shown.
     QLabel *LoadProblem = nullptr;
 
-signals:
+  signals:
     void Closed();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void FormCreate();
     void ShowLoadProblem(const QUrl &url, const QString &reason);
     // The stand-in for the mouse-activation message: true when the event is

@@ -9,10 +9,12 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-namespace {
+namespace
+{
 
-class TWebEngineRegisterPageView final : public TRegisterPageView {
-public:
+class TWebEngineRegisterPageView final : public TRegisterPageView
+{
+  public:
     explicit TWebEngineRegisterPageView(QWidget *parent)
         : TRegisterPageView(parent), View(new QWebEngineView(this))
     {
@@ -32,7 +34,7 @@ public:
         View->setContextMenuPolicy(enabled ? Qt::DefaultContextMenu : Qt::NoContextMenu);
     }
 
-private:
+  private:
     void LoadingChanged(const QWebEngineLoadingInfo &info)
     {
         if (!LoadFinished)
@@ -73,8 +75,9 @@ private:
             plain = QStringLiteral("The page could not be loaded.");
             break;
         }
-        const QString detail = info.errorString().isEmpty() ? QStringLiteral("error %1").arg(info.errorCode())
-                                                            : info.errorString();
+        const QString detail = info.errorString().isEmpty()
+                                   ? QStringLiteral("error %1").arg(info.errorCode())
+                                   : info.errorString();
         return QStringLiteral("%1 (%2)").arg(plain, detail);
     }
 
@@ -83,7 +86,8 @@ private:
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) TRegisterPageView *VwaCreateRegisterPageView(QWidget *parent)
+extern "C" __attribute__((visibility("default"))) TRegisterPageView *
+VwaCreateRegisterPageView(QWidget *parent)
 {
     return new TWebEngineRegisterPageView(parent);
 }

@@ -12,7 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
+namespace
+{
 
 // Places a window's client area in the middle of its screen.
 void CentreOnScreen(QWidget *window)
@@ -56,11 +57,13 @@ QStringList TStartDialogForm::MessageLines()
         QStringLiteral("the most recent version before continuing installation."),
         QStringLiteral(" "),
         QStringLiteral("If you would like to register, and download the most recent version"),
-        QStringLiteral("of the software, please click the \u201CDownload Latest Version\u201D button "),
+        QStringLiteral(
+            "of the software, please click the \u201CDownload Latest Version\u201D button "),
         QStringLiteral("below."),
         QStringLiteral(" "),
         QStringLiteral("If you would like to continue installation without obtaining the most "),
-        QStringLiteral("recent version of the software, click the \u201CContinue Without Update\u201D "),
+        QStringLiteral(
+            "recent version of the software, click the \u201CContinue Without Update\u201D "),
         QStringLiteral("button below."),
     };
 }
@@ -100,8 +103,10 @@ TStartDialogForm::TStartDialogForm(TBrowserForm *browserForm) : BrowserForm(brow
     Button1->setDefault(true);
     Button2 = MakeButton(this, "Button2", QStringLiteral("Continue Without Update"),
                          QRect(360, 288, 161, 25));
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("( recommended action )"), QRect(200, 316, 111, 13));
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("( not recommended )"), QRect(392, 316, 97, 13));
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("( recommended action )"),
+                       QRect(200, 316, 111, 13));
+    Label5 =
+        MakeLabel(this, "Label5", QStringLiteral("( not recommended )"), QRect(392, 316, 97, 13));
 
     connect(Button1, &QPushButton::clicked, this, &TStartDialogForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TStartDialogForm::Button2Click);

@@ -9,9 +9,10 @@ class TBrowserForm;
 
 // The question: download the latest version, or continue without updating.
 // It shows itself as soon as it is made.
-class TStartDialogForm : public QDialog {
+class TStartDialogForm : public QDialog
+{
     Q_OBJECT
-public:
+  public:
     explicit TStartDialogForm(TBrowserForm *browserForm);
 
     // The fifteen lines of Memo1, in order.
@@ -24,12 +25,12 @@ public:
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void FormCreate();
     void FormClose();
     void Button1Click();

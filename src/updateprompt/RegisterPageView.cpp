@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
-
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // Beside the program (a build folder or a copy of it); where an installed
 // tree keeps its modules; or where VWA_LIBRARY_DIR says, for the tests,
@@ -47,9 +47,10 @@ TRegisterPageView *CreateRegisterPageView(QWidget *parent, QString *problem)
             errors = module.errorString();
         }
         if (!create) {
-            *problem = QStringLiteral("The web browser module %1 could not be loaded%2")
-                           .arg(ModuleCandidates().constFirst(),
-                                errors.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + errors);
+            *problem =
+                QStringLiteral("The web browser module %1 could not be loaded%2")
+                    .arg(ModuleCandidates().constFirst(),
+                         errors.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + errors);
             return nullptr;
         }
     }

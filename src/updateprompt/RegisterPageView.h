@@ -3,15 +3,15 @@
 #include <QString>
 #include <QUrl>
 #include <QWidget>
-
 #include <functional>
 
 // The web view of the browser window (WebBrowser1). It lives in the module
 // libvantorchecker_browser.so, which links Qt WebEngine: the program loads it
 // when "Download Latest Version" is pressed, so the question appears without
 // waiting for the web engine.
-class TRegisterPageView : public QWidget {
-public:
+class TRegisterPageView : public QWidget
+{
+  public:
     using QWidget::QWidget;
     ~TRegisterPageView() override = default;
 

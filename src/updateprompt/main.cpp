@@ -8,29 +8,28 @@
 #include "updateprompt/Dialog.h"
 
 #include <QApplication>
-
 #include <cstdio>
 #include <cstring>
 
-namespace {
+namespace
+{
 
-const char kUsage[] =
-    "Usage: VantorChecker\n"
-    "\n"
-    "Tells that the setup could not find out whether this is the latest\n"
-    "version of Vantor Web Audio, and offers to show the register-and-download\n"
-    "page or to continue without updating. The installer reads the choice from\n"
-    "the exit status:\n"
-    "  0  Continue Without Update, Esc, or the question closed\n"
-    "  1  Download Latest Version, then the browser window closed\n"
-    "  2  the question could not be shown (no display, or an argument given)\n"
-    "\n"
-    "Register page: %s\n"
-    "Without a desktop, run it on a virtual display: xvfb-run -a VantorChecker\n"
-    "\n"
-    "Options:\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n";
+const char kUsage[] = "Usage: VantorChecker\n"
+                      "\n"
+                      "Tells that the setup could not find out whether this is the latest\n"
+                      "version of Vantor Web Audio, and offers to show the register-and-download\n"
+                      "page or to continue without updating. The installer reads the choice from\n"
+                      "the exit status:\n"
+                      "  0  Continue Without Update, Esc, or the question closed\n"
+                      "  1  Download Latest Version, then the browser window closed\n"
+                      "  2  the question could not be shown (no display, or an argument given)\n"
+                      "\n"
+                      "Register page: %s\n"
+                      "Without a desktop, run it on a virtual display: xvfb-run -a VantorChecker\n"
+                      "\n"
+                      "Options:\n"
+                      "  --help     show this text\n"
+                      "  --version  show the version\n";
 
 bool HasDisplay()
 {

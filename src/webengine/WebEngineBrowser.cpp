@@ -8,11 +8,14 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-namespace {
+namespace
+{
 
-class TWebEngineBrowser final : public TPreviewBrowser {
-public:
-    explicit TWebEngineBrowser(QWidget *parent) : TPreviewBrowser(parent), View(new QWebEngineView(this))
+class TWebEngineBrowser final : public TPreviewBrowser
+{
+  public:
+    explicit TWebEngineBrowser(QWidget *parent)
+        : TPreviewBrowser(parent), View(new QWebEngineView(this))
     {
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -57,14 +60,15 @@ public:
         LoadFinished = std::move(handler);
     }
 
-private:
+  private:
     QWebEngineView *View;
     std::function<void(bool)> LoadFinished;
 };
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) TPreviewBrowser *VwaCreatePreviewBrowser(QWidget *parent)
+extern "C" __attribute__((visibility("default"))) TPreviewBrowser *
+VwaCreatePreviewBrowser(QWidget *parent)
 {
     return new TWebEngineBrowser(parent);
 }

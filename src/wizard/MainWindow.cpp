@@ -47,8 +47,12 @@ void TMainForm::FormCreate()
     Context.PlayerSettings = [this] { return PlayerSettings(); };
     auto *project = new TProjectStep(Context);
     auto *complete = new TCompleteStep(Context, *project);
-    Steps = {new TVoiceStep(Context),   new TLoopStep(Context),    new TStyleStep(Context),
-             new TOptionsStep(Context), new TPreviewStep(Context), project,
+    Steps = {new TVoiceStep(Context),
+             new TLoopStep(Context),
+             new TStyleStep(Context),
+             new TOptionsStep(Context),
+             new TPreviewStep(Context),
+             project,
              complete};
     for (TWizardStep *step : Steps) {
         connect(step, &TWizardStep::NavigationChanged, this, [this, step] {

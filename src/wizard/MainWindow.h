@@ -3,7 +3,6 @@
 #include "wizard/steps/WizardStep.h"
 
 #include <QWidget>
-
 #include <vector>
 
 class QPushButton;

@@ -2,28 +2,29 @@
 // the recorder). It is a module of its own, which the program loads only
 // when it starts the wizard, so that the command line starts without them.
 
-#include "recorder/EncodeProgress.h"
-#include "wizard/steps/Application.h"
-#include "wizard/MainWindow.h"
 #include "common/TempFiles.h"
 #include "common/WizardModule.h"
+#include "recorder/EncodeProgress.h"
+#include "wizard/MainWindow.h"
+#include "wizard/steps/Application.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QTimer>
-
 #include <cstdio>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // With VWA_REPORT_FIRST_PAINT set, the program prints a line when the window
 // first paints and quits: the start-up benchmark reads it.
-class TFirstPaintReporter : public QObject {
-public:
+class TFirstPaintReporter : public QObject
+{
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !Reported) {
@@ -35,7 +36,7 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     bool Reported = false;
 };
 

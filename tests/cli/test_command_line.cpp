@@ -13,7 +13,8 @@ TEST(CommandLine, HelpAndVersionWorkWithoutDisplay)
 {
     const TProgramRun help = RunProgram({QStringLiteral("--help")});
     EXPECT_EQ(help.Status, 0);
-    EXPECT_TRUE(help.Out.contains(QStringLiteral("Usage: VantorWebAudio"))) << help.Out.toStdString();
+    EXPECT_TRUE(help.Out.contains(QStringLiteral("Usage: VantorWebAudio")))
+        << help.Out.toStdString();
     EXPECT_TRUE(help.Out.contains(QStringLiteral("xvfb-run")));
 
     const TProgramRun version = RunProgram({QStringLiteral("--version")});
@@ -105,21 +106,22 @@ TEST(CommandLine, ProgramRunsFromACopyOfTheBuild)
     const QString program = moved + QStringLiteral("/VantorWebAudio");
 
     // The dynamic loader names every library it maps.
-    const QList<std::pair<QString, QString>> loaderLog = {{QStringLiteral("LD_DEBUG"),
-                                                           QStringLiteral("files")}};
+    const QList<std::pair<QString, QString>> loaderLog = {
+        {QStringLiteral("LD_DEBUG"), QStringLiteral("files")}};
     const auto loadedFromBuild = [&](const QString &log) {
         return log.contains(build.absolutePath() + QStringLiteral("/libvwa_"));
     };
 
     const QString voice = copy.filePath(QStringLiteral("voice.wav"));
     ASSERT_TRUE(WriteToneWav(voice, 48000, 1, 1.0));
-    const TProgramRun make = RunWith(
-        program,
-        {QStringLiteral("make"), QStringLiteral("--voice"), voice, QStringLiteral("--out"),
-         copy.filePath(QStringLiteral("site"))},
-        loaderLog);
+    const TProgramRun make =
+        RunWith(program,
+                {QStringLiteral("make"), QStringLiteral("--voice"), voice, QStringLiteral("--out"),
+                 copy.filePath(QStringLiteral("site"))},
+                loaderLog);
     EXPECT_EQ(make.Status, 0) << make.Err.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(copy.filePath(QStringLiteral("site/Project1/VantorWebAudio.mp3"))));
+    EXPECT_TRUE(
+        QFileInfo::exists(copy.filePath(QStringLiteral("site/Project1/VantorWebAudio.mp3"))));
     EXPECT_FALSE(loadedFromBuild(make.Err));
 
     const TProgramRun wizard =

@@ -32,7 +32,8 @@ class MakeVerbTest : public testing::Test
         OldRuntime = qgetenv("XDG_RUNTIME_DIR");
         const QString runtime = Root.filePath(QStringLiteral("runtime"));
         ASSERT_TRUE(QDir().mkpath(runtime));
-        ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ASSERT_TRUE(
+            QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
 
@@ -77,8 +78,8 @@ TEST_F(MakeVerbTest, MakesThePackageAndPrintsTheScriptTag)
     EXPECT_EQ(
         QDir(Out + QStringLiteral("/Promo")).entryList(QDir::Files, QDir::Name),
         QStringList({QStringLiteral("VantorWebAudio.js"), QStringLiteral("VantorWebAudio.mp3"),
-                     QStringLiteral("VantorWebAudio.swf"), QStringLiteral("VantorWebAudioPlayer.js"),
-                     QStringLiteral("setup.xml")}));
+                     QStringLiteral("VantorWebAudio.swf"),
+                     QStringLiteral("VantorWebAudioPlayer.js"), QStringLiteral("setup.xml")}));
     EXPECT_TRUE(ReadFile(Out + QStringLiteral("/VantorWebAudio-Promo.html"))
                     .contains(run.Out.trimmed().toUtf8()));
 
@@ -146,11 +147,10 @@ TEST_F(MakeVerbTest, FlashOnlyLeavesOutTheHtml5PlayerAndNothingElse)
     EXPECT_EQ(run.Out, QStringLiteral("<script language='JavaScript' src='Shop/VantorWebAudio.js' "
                                       "type='text/javascript'></script>\n"));
 
-    const QStringList files = {QStringLiteral("VantorWebAudio-Shop.html"),
-                               QStringLiteral("Shop/VantorWebAudio-loop.mp3"),
-                               QStringLiteral("Shop/VantorWebAudio.mp3"),
-                               QStringLiteral("Shop/VantorWebAudio.swf"),
-                               QStringLiteral("Shop/setup.xml")};
+    const QStringList files = {
+        QStringLiteral("VantorWebAudio-Shop.html"), QStringLiteral("Shop/VantorWebAudio-loop.mp3"),
+        QStringLiteral("Shop/VantorWebAudio.mp3"), QStringLiteral("Shop/VantorWebAudio.swf"),
+        QStringLiteral("Shop/setup.xml")};
     for (const QString &file : files)
         EXPECT_EQ(ReadFile(Out + QLatin1Char('/') + file), ReadFile(full + QLatin1Char('/') + file))
             << file.toStdString();
@@ -161,7 +161,8 @@ TEST_F(MakeVerbTest, FlashOnlyLeavesOutTheHtml5PlayerAndNothingElse)
     ASSERT_EQ(script.size(), 8);
     ASSERT_EQ(fullScript.size(), 9);
     EXPECT_EQ(fullScript.takeLast(),
-              QStringLiteral("document.write('<script src=\"Shop/VantorWebAudioPlayer.js\"></script>');"));
+              QStringLiteral(
+                  "document.write('<script src=\"Shop/VantorWebAudioPlayer.js\"></script>');"));
     EXPECT_EQ(script, fullScript);
     EXPECT_EQ(ReadFile(full + QStringLiteral("/Shop/VantorWebAudioPlayer.js")),
               ReadFile(QStringLiteral(VWA_SOURCE_DIR "/resources/player/VantorWebAudioPlayer.js")));

@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class TempFiles : public testing::Test {
-protected:
+class TempFiles : public testing::Test
+{
+  protected:
     void SetUp() override { TempFileList().clear(); }
     void TearDown() override { TempFileList().clear(); }
 

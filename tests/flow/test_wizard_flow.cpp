@@ -6,10 +6,11 @@
 
 #include <QtTest>
 
-class TestWizardFlow : public QObject {
+class TestWizardFlow : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void stepTable_data()
     {
         QTest::addColumn<int>("step");
@@ -23,17 +24,16 @@ private slots:
                            << "Next >" << false << true;
         QTest::newRow("2") << 2 << QStringList{"Step 2. Select Background Audio Loop"} << "Next >"
                            << true << true;
-        QTest::newRow("3") << 3
-                           << QStringList{"Step 3. Select Vantor Web Audio Player Style, Color And Size"}
-                           << "Next >" << true << true;
-        QTest::newRow("4") << 4
-                           << QStringList{"Step 4. Set Auto-Play And Auto-Send To URL Options"}
+        QTest::newRow("3")
+            << 3 << QStringList{"Step 3. Select Vantor Web Audio Player Style, Color And Size"}
+            << "Next >" << true << true;
+        QTest::newRow("4") << 4 << QStringList{"Step 4. Set Auto-Play And Auto-Send To URL Options"}
                            << "Next >" << true << true;
         QTest::newRow("5") << 5 << QStringList{"Step 5. Preview Your Vantor Web Audio Player"}
                            << "Next >" << true << true;
-        QTest::newRow("6") << 6
-                           << QStringList{"Step 6. Select A Project Name And Save Vantor Web Audio Files"}
-                           << "Save All >" << true << true;
+        QTest::newRow("6")
+            << 6 << QStringList{"Step 6. Select A Project Name And Save Vantor Web Audio Files"}
+            << "Save All >" << true << true;
         QTest::newRow("7") << 7 << QStringList{"Step 7. Vantor Web Audio Player Complete"}
                            << "Next >" << true << false;
     }

@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 QByteArray ResourceBytes(const QString &name)
 {
@@ -17,8 +18,9 @@ QByteArray ResourceBytes(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class PlayerMovie : public testing::Test {
-protected:
+class PlayerMovie : public testing::Test
+{
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(Dir.isValid());

@@ -2,12 +2,12 @@
 // sound server: speech played into the virtual microphone is recorded,
 // saved, and played back.
 
-#include "recorder/AudioVizualizator.h"
-#include "recorder/MediaDevice.h"
 #include "audio/RecorderDisplay.h"
-#include "recorder/SndRec.h"
 #include "audio/WaveFile.h"
 #include "common/TempDir.h"
+#include "recorder/AudioVizualizator.h"
+#include "recorder/MediaDevice.h"
+#include "recorder/SndRec.h"
 #include "support/SoundServer.h"
 
 #include <QApplication>
@@ -16,11 +16,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <cmath>
 #include <memory>
 
-namespace {
+namespace
+{
 
 QByteArray ReadAll(const QString &path)
 {
@@ -57,7 +57,8 @@ QStringList EnabledOwnButtons(TSoundRecorder &recorder)
 
 } // namespace
 
-class TestSoundRecorder : public QObject {
+class TestSoundRecorder : public QObject
+{
     Q_OBJECT
 
     QTemporaryDir Work;
@@ -99,7 +100,7 @@ class TestSoundRecorder : public QObject {
 
     QString Folder() const { return GetTempDir(); }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QVERIFY(Work.isValid());
@@ -133,9 +134,9 @@ private slots:
     void freshRecorder()
     {
         auto recorder = MakeRecorder();
-        QCOMPARE(recorder->DisplayLines(),
-                 QStringList({QStringLiteral("Position - 00:00"), QStringLiteral("Length   - 00:00"),
-                              QStringLiteral("Output size - 0")}));
+        QCOMPARE(recorder->DisplayLines(), QStringList({QStringLiteral("Position - 00:00"),
+                                                        QStringLiteral("Length   - 00:00"),
+                                                        QStringLiteral("Output size - 0")}));
         QCOMPARE(EnabledOwnButtons(*recorder), QStringList{QStringLiteral("REC")});
         QCOMPARE(recorder->GetMode(), TMPModes::mpStopped);
         const QString own = Folder() + QStringLiteral("Wave0.wav");
@@ -184,7 +185,8 @@ private slots:
         QCOMPARE(saved.Format, TWaveFormat{});
         const qint64 savedMs = saved.Data.size() * 1000 / 96000;
         QVERIFY2(std::abs(savedMs - elapsed) <= 200,
-                 qPrintable(QStringLiteral("saved %1 ms, recorded for %2 ms").arg(savedMs).arg(elapsed)));
+                 qPrintable(
+                     QStringLiteral("saved %1 ms, recorded for %2 ms").arg(savedMs).arg(elapsed)));
         QCOMPARE(savedMs, length);
         const double rms = Rms(saved.Data);
         QVERIFY2(rms > 300, qPrintable(QStringLiteral("level %1").arg(rms)));

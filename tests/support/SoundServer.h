@@ -11,12 +11,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <cstdio>
 #include <unistd.h>
 
-class TSoundTestEnvironment {
-public:
+class TSoundTestEnvironment
+{
+  public:
     TSoundTestEnvironment()
     {
         // The server's folder, as scripts/env.sh chooses it.
@@ -33,7 +33,7 @@ public:
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(PrivateRoot.path()));
     }
 
-private:
+  private:
     QTemporaryDir PrivateRoot;
 };
 

@@ -11,8 +11,7 @@
 
 // The control named `name` below `root`; the test stops with the name when
 // there is none, since every later check would fail for the same reason.
-template <class T = QWidget>
-T *Find(const QObject *root, const char *name)
+template <class T = QWidget> T *Find(const QObject *root, const char *name)
 {
     T *found = root->findChild<T *>(QLatin1String(name));
     if (!found)

@@ -8,8 +8,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-class TLocalWebServer : public QTcpServer {
-public:
+class TLocalWebServer : public QTcpServer
+{
+  public:
     TLocalWebServer()
     {
         listen(QHostAddress::LocalHost, 0);
@@ -26,7 +27,7 @@ public:
 
     QStringList Requested;
 
-private:
+  private:
     void Serve(QTcpSocket *socket)
     {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -41,7 +42,8 @@ private:
             const QByteArray body = "<!doctype html><title>Register</title>"
                                     "<body style='margin:0;height:100vh'><h1>Register</h1></body>";
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n"
-                          "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                          "Content-Length: " +
+                          QByteArray::number(body.size()) + "\r\n\r\n" + body);
             socket->disconnectFromHost();
         });
     }

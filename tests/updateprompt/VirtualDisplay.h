@@ -10,26 +10,26 @@
 #include <QRect>
 #include <QString>
 #include <QThread>
-
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <cstring>
+#include <xcb/xcb.h>
 
-class TVirtualDisplay {
-public:
+class TVirtualDisplay
+{
+  public:
     TVirtualDisplay()
     {
         // Xvfb picks a free display number and writes it to its output.
-        Server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                              QStringLiteral("-screen"), QStringLiteral("0"),
-                                              QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                              QStringLiteral("tcp")});
+        Server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!Server.waitForStarted())
             return;
         QElapsedTimer clock;
         clock.start();
-        while (!Server.canReadLine() && clock.elapsed() < 20000 && Server.state() == QProcess::Running)
+        while (!Server.canReadLine() && clock.elapsed() < 20000 &&
+               Server.state() == QProcess::Running)
             Server.waitForReadyRead(200);
         const QString number = QString::fromLatin1(Server.readLine()).trimmed();
         if (!number.isEmpty())
@@ -43,12 +43,13 @@ public:
 
     QString Name; // ":N", empty when the server did not start
 
-private:
+  private:
     QProcess Server;
 };
 
-class TXClient {
-public:
+class TXClient
+{
+  public:
     explicit TXClient(const QString &display)
     {
         Connection = xcb_connect(display.toLatin1().constData(), nullptr);
@@ -137,9 +138,8 @@ public:
         Send(window, &event);
     }
 
-private:
-    template <typename Event>
-    void Send(xcb_window_t window, const Event *event)
+  private:
+    template <typename Event> void Send(xcb_window_t window, const Event *event)
     {
         char buffer[32] = {};
         std::memcpy(buffer, event, sizeof(Event) < 32 ? sizeof(Event) : 32);
@@ -170,7 +170,8 @@ private:
     QString Title(xcb_window_t window)
     {
         xcb_get_property_reply_t *reply = xcb_get_property_reply(
-            Connection, xcb_get_property(Connection, 0, window, NetWmName, Utf8String, 0, 256), nullptr);
+            Connection, xcb_get_property(Connection, 0, window, NetWmName, Utf8String, 0, 256),
+            nullptr);
         QString title;
         if (reply)
             title = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply)),
@@ -210,7 +211,8 @@ private:
         const xcb_setup_t *setup = xcb_get_setup(Connection);
         const int count = setup->max_keycode - setup->min_keycode + 1;
         xcb_get_keyboard_mapping_reply_t *reply = xcb_get_keyboard_mapping_reply(
-            Connection, xcb_get_keyboard_mapping(Connection, setup->min_keycode, uint8_t(count)), nullptr);
+            Connection, xcb_get_keyboard_mapping(Connection, setup->min_keycode, uint8_t(count)),
+            nullptr);
         xcb_keycode_t code = 0;
         if (reply) {
             const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(reply);

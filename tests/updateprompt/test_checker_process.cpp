@@ -8,10 +8,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
-
 #include <memory>
 
-namespace {
+namespace
+{
 
 const QString kTitle = QStringLiteral("Vantor Web Audio Update");
 const QSize kDialogSize(578, 338);
@@ -63,10 +63,11 @@ TRun RunHeadless(const QStringList &args)
 
 } // namespace
 
-class TestCheckerProcess : public QObject {
+class TestCheckerProcess : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase()
     {
         Display = std::make_unique<TVirtualDisplay>();
@@ -178,12 +179,13 @@ private slots:
             Client->Close(browser);
         }
         // Ended at once: no other window stays behind.
-        QVERIFY2(checker.waitForFinished(status == 1 ? 30000 : 10000), checker.readAllStandardError().constData());
+        QVERIFY2(checker.waitForFinished(status == 1 ? 30000 : 10000),
+                 checker.readAllStandardError().constData());
         QCOMPARE(checker.exitStatus(), QProcess::NormalExit);
         QCOMPARE(checker.exitCode(), status);
     }
 
-private:
+  private:
     std::unique_ptr<TVirtualDisplay> Display;
     std::unique_ptr<TXClient> Client;
 };

@@ -3,7 +3,6 @@
 // browser window, and the register page served by a local web server.
 
 #include "LocalWebServer.h"
-
 #include "updateprompt/BrowserWindow.h"
 #include "updateprompt/CheckerSettings.h"
 #include "updateprompt/Dialog.h"
@@ -20,22 +19,23 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWindow>
-
 #include <memory>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 constexpr int kPageTimeoutMs = 60000;
 
 // Counts the mouse presses and context-menu events a widget receives.
-class TEventSpy : public QObject {
-public:
+class TEventSpy : public QObject
+{
+  public:
     explicit TEventSpy(QWidget *target) { target->installEventFilter(this); }
     int Presses = 0;
     int ContextMenus = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonPress)
@@ -48,7 +48,9 @@ protected:
 
 // The program's two windows, as its start makes them.
 struct TChecker {
-    TChecker() : Browser(std::make_unique<TBrowserForm>()), Dialog(std::make_unique<TStartDialogForm>(Browser.get()))
+    TChecker()
+        : Browser(std::make_unique<TBrowserForm>()),
+          Dialog(std::make_unique<TStartDialogForm>(Browser.get()))
     {
         QObject::connect(Browser.get(), &TBrowserForm::Closed, [this] { ++BrowserClosed; });
     }
@@ -82,10 +84,11 @@ QWidget *CurrentPane(TBrowserForm &browser)
 
 } // namespace
 
-class TestCheckerWindows : public QObject {
+class TestCheckerWindows : public QObject
+{
     Q_OBJECT
 
-private slots:
+  private slots:
     void init()
     {
         RegisterPageAddress = Server.Address(QStringLiteral("/register"));
@@ -108,7 +111,8 @@ private slots:
         QVERIFY(!browser.isVisible());
         QCOMPARE(browser.windowTitle(), QStringLiteral("Vantor Web Audio Update"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Vantor Web Audio Update"));
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Vantor Web Audio Update"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(),
+                 QStringLiteral("Vantor Web Audio Update"));
 
         // Client areas of fixed size; the dialog centred on the screen.
         QCOMPARE(dialog.size(), QSize(578, 338));
@@ -134,8 +138,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("LeftSideImage") << "LeftSideImage" << QRect(0, 0, 130, 340) << QString();
         QTest::newRow("Memo1") << "Memo1" << QRect(152, 8, 417, 273) << QString();
-        QTest::newRow("Button1") << "Button1" << QRect(176, 288, 161, 25) << "Download Latest Version";
-        QTest::newRow("Button2") << "Button2" << QRect(360, 288, 161, 25) << "Continue Without Update";
+        QTest::newRow("Button1") << "Button1" << QRect(176, 288, 161, 25)
+                                 << "Download Latest Version";
+        QTest::newRow("Button2") << "Button2" << QRect(360, 288, 161, 25)
+                                 << "Continue Without Update";
         QTest::newRow("Label4") << "Label4" << QRect(200, 316, 111, 13) << "( recommended action )";
         QTest::newRow("Label5") << "Label5" << QRect(392, 316, 97, 13) << "( not recommended )";
     }
@@ -182,11 +188,13 @@ private slots:
             "the most recent version before continuing installation.\n"
             " \n"
             "If you would like to register, and download the most recent version\n"
-            "of the software, please click the \xE2\x80\x9C" "Download Latest Version\xE2\x80\x9D button \n"
+            "of the software, please click the \xE2\x80\x9C"
+            "Download Latest Version\xE2\x80\x9D button \n"
             "below.\n"
             " \n"
             "If you would like to continue installation without obtaining the most \n"
-            "recent version of the software, click the \xE2\x80\x9C" "Continue Without Update\xE2\x80\x9D \n"
+            "recent version of the software, click the \xE2\x80\x9C"
+            "Continue Without Update\xE2\x80\x9D \n"
             "button below.";
         QCOMPARE(memo->toPlainText().toUtf8(), expected);
         QCOMPARE(memo->blockCount(), 15);
@@ -250,7 +258,8 @@ private slots:
         if (browsing) {
             // The program goes on until the browser window closes.
             QCOMPARE(checker.BrowserClosed, 0);
-            QTRY_COMPARE_WITH_TIMEOUT(Server.Requested.value(0), QStringLiteral("/register"), kPageTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(Server.Requested.value(0), QStringLiteral("/register"),
+                                      kPageTimeoutMs);
             checker.Browser->close();
             QCOMPARE(ExitCode, 1);
         }
@@ -265,11 +274,21 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("focusAfter");
-        QTest::newRow("Tab from Continue wraps past the memo") << "Button2" << "Tab" << "Button1";
-        QTest::newRow("Shift+Tab from Download passes the memo") << "Button1" << "Backtab" << "Button2";
-        QTest::newRow("Tab with nothing focused") << "" << "Tab" << "Button1";
-        QTest::newRow("click on the memo") << "Button1" << "click" << "";
-        QTest::newRow("focus given to the memo") << "Button1" << "setFocus" << "";
+        QTest::newRow("Tab from Continue wraps past the memo") << "Button2"
+                                                               << "Tab"
+                                                               << "Button1";
+        QTest::newRow("Shift+Tab from Download passes the memo") << "Button1"
+                                                                 << "Backtab"
+                                                                 << "Button2";
+        QTest::newRow("Tab with nothing focused") << ""
+                                                  << "Tab"
+                                                  << "Button1";
+        QTest::newRow("click on the memo") << "Button1"
+                                           << "click"
+                                           << "";
+        QTest::newRow("focus given to the memo") << "Button1"
+                                                 << "setFocus"
+                                                 << "";
     }
 
     void memoNeverKeepsFocus()
@@ -401,7 +420,8 @@ private slots:
             QVERIFY(other.isActiveWindow());
         }
         // The page offers its context menu only while the window is active.
-        auto *view = browser.WebBrowser1->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        auto *view =
+            browser.WebBrowser1->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(view);
         QCOMPARE(view->contextMenuPolicy(),
                  browser.isActiveWindow() ? Qt::DefaultContextMenu : Qt::NoContextMenu);
@@ -431,7 +451,7 @@ private slots:
         ExitCode = 0;
     }
 
-private:
+  private:
     TLocalWebServer Server;
 };
 

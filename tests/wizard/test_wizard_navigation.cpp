@@ -21,10 +21,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-
 #include <memory>
 
-class TestWizardNavigation : public QObject {
+class TestWizardNavigation : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<TMainForm> Form;
@@ -54,7 +54,7 @@ class TestWizardNavigation : public QObject {
         QCOMPARE(Form->CurrentStep(), step);
     }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         Voice = Work.filePath(QStringLiteral("voice.wav"));
@@ -118,8 +118,8 @@ private slots:
     void startState()
     {
         QCOMPARE(Form->CurrentStep(), 1);
-        QCOMPARE(VisibleStepPanels(),
-                 QStringList({QStringLiteral("SelectDevicePanel"), QStringLiteral("Step1_SoundInput")}));
+        QCOMPARE(VisibleStepPanels(), QStringList({QStringLiteral("SelectDevicePanel"),
+                                                   QStringLiteral("Step1_SoundInput")}));
         QVERIFY(!Button("BackButton")->isVisible());
         QVERIFY(Button("NextButton")->isVisible());
         QVERIFY(Button("NextButton")->isEnabled());
@@ -171,11 +171,12 @@ private slots:
     {
         Find<QLineEdit>(Form.get(), "ProjectName")->setText(QStringLiteral("Promo"));
         GoTo(7);
-        Find<QPlainTextEdit>(Form.get(), "Memo1")->setPlainText(QStringLiteral("<script src=\"x.js\"></script>"));
+        Find<QPlainTextEdit>(Form.get(), "Memo1")
+            ->setPlainText(QStringLiteral("<script src=\"x.js\"></script>"));
         QTest::mouseClick(Button("StartNew"), Qt::LeftButton);
         QCOMPARE(Form->CurrentStep(), 1);
-        QCOMPARE(VisibleStepPanels(),
-                 QStringList({QStringLiteral("SelectDevicePanel"), QStringLiteral("Step1_SoundInput")}));
+        QCOMPARE(VisibleStepPanels(), QStringList({QStringLiteral("SelectDevicePanel"),
+                                                   QStringLiteral("Step1_SoundInput")}));
         QVERIFY(!Button("BackButton")->isVisible());
         QVERIFY(Button("NextButton")->isVisible());
         QCOMPARE(Find<QLineEdit>(Form.get(), "ProjectName")->text(), QStringLiteral("Promo"));
@@ -202,10 +203,12 @@ private slots:
         auto *untagged = new QLabel(QStringLiteral("always"), Form.get());
         auto *directTagged = new QLabel(QStringLiteral("step 3"), Form.get());
         SetTag(directTagged, 3);
-        auto *inner = new QLabel(QStringLiteral("inner"), Find<TStepPanel>(Form.get(), "PanelForLoopAudio"));
+        auto *inner =
+            new QLabel(QStringLiteral("inner"), Find<TStepPanel>(Form.get(), "PanelForLoopAudio"));
         SetTag(inner, 5);
         inner->hide();
-        auto *innerShown = new QLabel(QStringLiteral("inner shown"), Find<TStepPanel>(Form.get(), "Step3_Panel"));
+        auto *innerShown =
+            new QLabel(QStringLiteral("inner shown"), Find<TStepPanel>(Form.get(), "Step3_Panel"));
         SetTag(innerShown, 2);
         untagged->show();
 
@@ -222,8 +225,9 @@ private slots:
     void copyHtmlCopiesWholeMemo()
     {
         GoTo(7);
-        const QString tag = QStringLiteral("<script type=\"text/javascript\" "
-                                           "src=\"Project1/VantorWebAudio.js\"></script>\nsecond line");
+        const QString tag =
+            QStringLiteral("<script type=\"text/javascript\" "
+                           "src=\"Project1/VantorWebAudio.js\"></script>\nsecond line");
         Find<QPlainTextEdit>(Form.get(), "Memo1")->setPlainText(tag);
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(Button("CopyTextButton"), Qt::LeftButton);
@@ -253,7 +257,8 @@ private slots:
         QTemporaryDir dir;
         QFile page(dir.filePath(QStringLiteral("page.html")));
         QVERIFY(page.open(QIODevice::WriteOnly));
-        page.write("<html><body><script>document.title = 'made by ' + injected;</script></body></html>");
+        page.write(
+            "<html><body><script>document.title = 'made by ' + injected;</script></body></html>");
         page.close();
 
         GoTo(5);
@@ -269,7 +274,8 @@ private slots:
         browser->Navigate(QUrl::fromLocalFile(page.fileName()));
         QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
         QVariant title;
-        browser->RunJavaScript(QStringLiteral("document.title"), [&](const QVariant &v) { title = v; });
+        browser->RunJavaScript(QStringLiteral("document.title"),
+                               [&](const QVariant &v) { title = v; });
         QTRY_COMPARE_WITH_TIMEOUT(title.toString(), QStringLiteral("made by script"), 10000);
     }
 
@@ -282,8 +288,12 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("nextCaption");
         QTest::addColumn<QString>("error");
-        QTest::newRow("save") << 6 << "Step_4Panel" << "Save All >" << "Blocked";
-        QTest::newRow("preview") << 4 << "AutoPlayJumpURLPanel" << "Next >" << "no voice message";
+        QTest::newRow("save") << 6 << "Step_4Panel"
+                              << "Save All >"
+                              << "Blocked";
+        QTest::newRow("preview") << 4 << "AutoPlayJumpURLPanel"
+                                 << "Next >"
+                                 << "no voice message";
     }
     void failedEntryKeepsTheStep()
     {
@@ -324,7 +334,8 @@ private slots:
         auto *failing = new QPushButton(QStringLiteral("fail"), Form.get());
         failing->setGeometry(10, 10, 60, 20);
         failing->show();
-        connect(failing, &QPushButton::clicked, [] { throw EVwaError(QStringLiteral("Disk full")); });
+        connect(failing, &QPushButton::clicked,
+                [] { throw EVwaError(QStringLiteral("Disk full")); });
 
         QString title, text;
         QTimer::singleShot(0, [&] {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace loopgen {
+namespace loopgen
+{
 
-namespace {
+namespace
+{
 
 TBuffer Allocate(double seconds)
 {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace loopgen {
+namespace loopgen
+{
 
 double NoteFrequency(double midiNote)
 {
@@ -34,7 +35,8 @@ double TRandom::Bipolar()
     return 2 * Uniform() - 1;
 }
 
-namespace {
+namespace
+{
 
 // Correction for a jump of the waveform at phase 0, t and dt in cycles.
 double PolyBlep(double t, double dt)

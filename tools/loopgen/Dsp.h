@@ -8,7 +8,8 @@
 #include <functional>
 #include <vector>
 
-namespace loopgen {
+namespace loopgen
+{
 
 inline constexpr int kSampleRate = 44100;
 inline constexpr double kPi = 3.14159265358979323846;
@@ -21,13 +22,14 @@ int Samples(double seconds);
 
 // Deterministic noise: the same seed gives the same loop on every build, so
 // the generator reproduces the committed files byte for byte.
-class TRandom {
-public:
+class TRandom
+{
+  public:
     explicit TRandom(uint64_t seed);
     double Uniform(); // [0, 1)
     double Bipolar(); // [-1, 1)
 
-private:
+  private:
     uint64_t State;
 };
 
@@ -35,12 +37,13 @@ enum class TWave { Sine, Saw, Square, Pulse, Triangle };
 
 // A band-limited oscillator: polyBLEP smooths the jumps of saw and square so
 // high notes do not alias into the voice range.
-class TOscillator {
-public:
+class TOscillator
+{
+  public:
     explicit TOscillator(TWave wave, double phase = 0, double pulseWidth = 0.25);
     double Next(double frequency);
 
-private:
+  private:
     TWave Wave;
     double Phase;
     double Width;
@@ -48,12 +51,13 @@ private:
 
 // A sine made by rotating a phasor: far cheaper than sin() per sample, for
 // the additive instruments that run dozens of partials at once.
-class TSinePartial {
-public:
+class TSinePartial
+{
+  public:
     TSinePartial(double frequency, double phase = 0);
     double Next();
 
-private:
+  private:
     double Re, Im, StepRe, StepIm;
 };
 
@@ -70,32 +74,34 @@ struct TEnvelope {
     // Seconds after which the note has died away (below -60 dB).
     double Length(double gate) const;
 
-private:
+  private:
     double Held(double t) const;
 };
 
 // State-variable filter (topology-preserving form): stable at any cutoff,
 // so envelopes may sweep it freely.
-class TFilter {
-public:
+class TFilter
+{
+  public:
     struct TOut {
         double Low, Band, High;
     };
     void Set(double cutoff, double q);
     TOut Process(double in);
 
-private:
+  private:
     double G1 = 0, G2 = 0, G3 = 0, K = 1;
     double S1 = 0, S2 = 0;
 };
 
 // One-pole low-pass, for damping inside feedback paths.
-class TOnePole {
-public:
+class TOnePole
+{
+  public:
     explicit TOnePole(double cutoff);
     double Process(double in);
 
-private:
+  private:
     double A;
     double State = 0;
 };
@@ -106,12 +112,13 @@ private:
 TBuffer ProcessLooped(const TBuffer &loop, const std::function<double(double)> &effect);
 
 // A plate-like reverb (eight damped combs into four all-passes).
-class TReverb {
-public:
+class TReverb
+{
+  public:
     TReverb(double size, double damping);
     double Process(double in);
 
-private:
+  private:
     struct TComb {
         std::vector<double> Line;
         size_t Pos = 0;
@@ -128,12 +135,13 @@ private:
 };
 
 // A tempo echo whose repeats grow darker.
-class TEcho {
-public:
+class TEcho
+{
+  public:
     TEcho(double seconds, double feedback, double cutoff);
     double Process(double in);
 
-private:
+  private:
     std::vector<double> Line;
     size_t Pos = 0;
     double Feedback;

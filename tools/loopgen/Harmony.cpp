@@ -5,20 +5,36 @@
 #include <map>
 #include <stdexcept>
 
-namespace loopgen {
+namespace loopgen
+{
 
-namespace {
+namespace
+{
 
 const std::map<std::string, std::vector<int>> &Qualities()
 {
     static const std::map<std::string, std::vector<int>> table = {
-        {"", {0, 4, 7}},           {"m", {0, 3, 7}},          {"5", {0, 7, 12}},
-        {"6", {0, 4, 7, 9}},       {"m6", {0, 3, 7, 9}},      {"7", {0, 4, 7, 10}},
-        {"maj7", {0, 4, 7, 11}},   {"m7", {0, 3, 7, 10}},     {"m7b5", {0, 3, 6, 10}},
-        {"dim", {0, 3, 6}},        {"sus2", {0, 2, 7}},       {"sus4", {0, 5, 7}},
-        {"7sus4", {0, 5, 7, 10}},  {"add9", {0, 4, 7, 14}},   {"9", {0, 4, 7, 10, 14}},
-        {"maj9", {0, 4, 7, 11, 14}}, {"m9", {0, 3, 7, 10, 14}}, {"m11", {0, 3, 7, 10, 14, 17}},
-        {"13", {0, 4, 7, 10, 14, 21}}, {"7#9", {0, 4, 7, 10, 15}}, {"6/9", {0, 4, 7, 9, 14}},
+        {"", {0, 4, 7}},
+        {"m", {0, 3, 7}},
+        {"5", {0, 7, 12}},
+        {"6", {0, 4, 7, 9}},
+        {"m6", {0, 3, 7, 9}},
+        {"7", {0, 4, 7, 10}},
+        {"maj7", {0, 4, 7, 11}},
+        {"m7", {0, 3, 7, 10}},
+        {"m7b5", {0, 3, 6, 10}},
+        {"dim", {0, 3, 6}},
+        {"sus2", {0, 2, 7}},
+        {"sus4", {0, 5, 7}},
+        {"7sus4", {0, 5, 7, 10}},
+        {"add9", {0, 4, 7, 14}},
+        {"9", {0, 4, 7, 10, 14}},
+        {"maj9", {0, 4, 7, 11, 14}},
+        {"m9", {0, 3, 7, 10, 14}},
+        {"m11", {0, 3, 7, 10, 14, 17}},
+        {"13", {0, 4, 7, 10, 14, 21}},
+        {"7#9", {0, 4, 7, 10, 15}},
+        {"6/9", {0, 4, 7, 9, 14}},
         {"maj7#11", {0, 4, 7, 11, 18}},
     };
     return table;
@@ -130,7 +146,8 @@ TChord ParseChord(const std::string &symbol)
     return chord;
 }
 
-std::vector<std::vector<int>> VoiceLead(const std::vector<TChord> &chords, const TVoicingRange &range)
+std::vector<std::vector<int>> VoiceLead(const std::vector<TChord> &chords,
+                                        const TVoicingRange &range)
 {
     std::vector<std::vector<int>> voicings;
     const int centre = (range.Low + range.High) / 2;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace loopgen {
+namespace loopgen
+{
 
-namespace {
+namespace
+{
 
 // The last few milliseconds of every voice fade to zero, so that cutting a
 // note's buffer never leaves a step in the loop.
@@ -61,10 +63,10 @@ TBuffer TSynth::Voice(const TNoteEvent &note) const
             filter.Set(baseCutoff * std::pow(2.0, octaves), p.Q);
         }
         // Vibrato fades in, as a player's would.
-        const double vibrato =
-            p.VibratoCents > 0
-                ? CentsToRatio(p.VibratoCents * std::min(1.0, t / 0.4) * std::sin(kTwoPi * p.VibratoHz * t))
-                : 1;
+        const double vibrato = p.VibratoCents > 0
+                                   ? CentsToRatio(p.VibratoCents * std::min(1.0, t / 0.4) *
+                                                  std::sin(kTwoPi * p.VibratoHz * t))
+                                   : 1;
         const double f = note.Frequency * vibrato;
         double x = 0;
         for (size_t k = 0; k < stack.size(); ++k)
@@ -144,13 +146,15 @@ TBuffer TElectricPiano::Voice(const TNoteEvent &note) const
     const double f = note.Frequency;
     const double decay = std::clamp(1.8 * std::pow(300 / f, 0.4), 0.6, 4.0);
     const TEnvelope amp{0.002, decay, 0, 0.12};
-    TBuffer out(static_cast<size_t>(Samples(std::min(amp.Length(note.Gate), note.Gate + 1.0) + 0.05)));
+    TBuffer out(
+        static_cast<size_t>(Samples(std::min(amp.Length(note.Gate), note.Gate + 1.0) + 0.05)));
     double phase = 0, tinePhase = 0;
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double index = Brightness * note.Velocity * (1.8 * std::exp(-t / 0.45) + 0.35);
         const double body = std::sin(kTwoPi * phase + index * std::sin(kTwoPi * phase));
-        const double tine = std::sin(kTwoPi * tinePhase) * 0.25 * note.Velocity * std::exp(-t / 0.04);
+        const double tine =
+            std::sin(kTwoPi * tinePhase) * 0.25 * note.Velocity * std::exp(-t / 0.04);
         phase += f / kSampleRate;
         tinePhase += 7.0 * f / kSampleRate;
         phase -= std::floor(phase);
@@ -221,8 +225,8 @@ TBuffer TPiano::Voice(const TNoteEvent &note) const
             break;
         const double phase = rng.Uniform() * kTwoPi;
         partials.push_back({TSinePartial(fn * CentsToRatio(-0.8), phase),
-                            TSinePartial(fn * CentsToRatio(0.8), phase),
-                            std::pow(1.0 / n, tilt), tau1 / (1 + 0.35 * (n - 1))});
+                            TSinePartial(fn * CentsToRatio(0.8), phase), std::pow(1.0 / n, tilt),
+                            tau1 / (1 + 0.35 * (n - 1))});
     }
     TOnePole hammer(1800);
     const size_t gateEnd = static_cast<size_t>(Samples(ring));
@@ -261,7 +265,8 @@ TBuffer TMallet::Voice(const TNoteEvent &note) const
         double x = 0;
         for (size_t k = 0; k < partials.size(); ++k)
             x += levels[k] * std::exp(-t / taus[k]) * partials[k].Next();
-        const double tremolo = p.TremoloHz > 0 ? 1 - 0.25 * (1 - std::cos(kTwoPi * p.TremoloHz * t)) : 1;
+        const double tremolo =
+            p.TremoloHz > 0 ? 1 - 0.25 * (1 - std::cos(kTwoPi * p.TremoloHz * t)) : 1;
         out[i] = x * tremolo * std::min(1.0, t / 0.001) * note.Velocity;
     }
     FadeTail(out);

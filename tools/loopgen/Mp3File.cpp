@@ -4,14 +4,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-namespace loopgen {
+namespace loopgen
+{
 
-namespace {
+namespace
+{
 
 constexpr int kId3v2Size = 1024;
 

@@ -9,7 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace loopgen {
+namespace loopgen
+{
 
 struct TLoopTags {
     QByteArray Title;

@@ -3,9 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace loopgen {
+namespace loopgen
+{
 
-namespace {
+namespace
+{
 
 struct TStep {
     double Beat;
@@ -100,7 +102,8 @@ void Chords(const TSong &song, TTrack &track, std::string_view rhythm, const TVo
     const std::vector<std::vector<int>> voicings = Voicings(song, range);
     const double strumBeats = strum / song.SecondsPerBeat();
     for (const TStep &step : Steps(song, rhythm, span)) {
-        const std::vector<int> &voicing = voicings[static_cast<size_t>(song.ChordIndexAt(step.Beat))];
+        const std::vector<int> &voicing =
+            voicings[static_cast<size_t>(song.ChordIndexAt(step.Beat))];
         const bool down = Accent(step.Beat) > 0.8 || strum == 0;
         for (size_t k = 0; k < voicing.size(); ++k) {
             const size_t order = down ? k : voicing.size() - 1 - k;
@@ -110,7 +113,8 @@ void Chords(const TSong &song, TTrack &track, std::string_view rhythm, const TVo
     }
 }
 
-void Bassline(const TSong &song, TTrack &track, std::string_view degrees, int lowestRoot, TSpan span)
+void Bassline(const TSong &song, TTrack &track, std::string_view degrees, int lowestRoot,
+              TSpan span)
 {
     for (const TStep &step : Steps(song, degrees, span)) {
         const TChord &chord = song.ChordAt(step.Beat);
@@ -118,18 +122,42 @@ void Bassline(const TSong &song, TTrack &track, std::string_view degrees, int lo
         const int next = Lowest(song.NextChordAt(step.Beat).Root, lowestRoot);
         int pitch = 0;
         switch (step.Symbol) {
-        case '1': pitch = root; break;
-        case '2': pitch = root + 2; break;
-        case '3': pitch = root + chord.Third(); break;
-        case '4': pitch = root + 5; break;
-        case '5': pitch = root + chord.Fifth(); break;
-        case '6': pitch = root + 9; break;
-        case '7': pitch = root + chord.Seventh(); break;
-        case '8': pitch = root + 12; break;
-        case 'f': pitch = root + chord.Fifth() - 12; break;
-        case 'n': pitch = next; break;
-        case 'a': pitch = next - 1; break;
-        case 'c': pitch = next + 1; break;
+        case '1':
+            pitch = root;
+            break;
+        case '2':
+            pitch = root + 2;
+            break;
+        case '3':
+            pitch = root + chord.Third();
+            break;
+        case '4':
+            pitch = root + 5;
+            break;
+        case '5':
+            pitch = root + chord.Fifth();
+            break;
+        case '6':
+            pitch = root + 9;
+            break;
+        case '7':
+            pitch = root + chord.Seventh();
+            break;
+        case '8':
+            pitch = root + 12;
+            break;
+        case 'f':
+            pitch = root + chord.Fifth() - 12;
+            break;
+        case 'n':
+            pitch = next;
+            break;
+        case 'a':
+            pitch = next - 1;
+            break;
+        case 'c':
+            pitch = next + 1;
+            break;
         default:
             throw std::invalid_argument(std::string("unknown bass symbol ") + step.Symbol);
         }
@@ -137,12 +165,13 @@ void Bassline(const TSong &song, TTrack &track, std::string_view degrees, int lo
     }
 }
 
-void Arpeggio(const TSong &song, TTrack &track, std::string_view indices, const TVoicingRange &range,
-              TSpan span)
+void Arpeggio(const TSong &song, TTrack &track, std::string_view indices,
+              const TVoicingRange &range, TSpan span)
 {
     const std::vector<std::vector<int>> voicings = Voicings(song, range);
     for (const TStep &step : Steps(song, indices, span)) {
-        const std::vector<int> &voicing = voicings[static_cast<size_t>(song.ChordIndexAt(step.Beat))];
+        const std::vector<int> &voicing =
+            voicings[static_cast<size_t>(song.ChordIndexAt(step.Beat))];
         track.Add(step.Beat, step.Beats, IndexedNote(voicing, step.Symbol), Accent(step.Beat));
     }
 }

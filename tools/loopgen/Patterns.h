@@ -16,7 +16,8 @@
 
 #include <string_view>
 
-namespace loopgen {
+namespace loopgen
+{
 
 struct TSpan {
     int First = 0; // first bar
@@ -38,7 +39,7 @@ void Bassline(const TSong &song, TTrack &track, std::string_view degrees, int lo
               TSpan span = {});
 
 // Single notes picked from the voiced chord.
-void Arpeggio(const TSong &song, TTrack &track, std::string_view indices, const TVoicingRange &range,
-              TSpan span = {});
+void Arpeggio(const TSong &song, TTrack &track, std::string_view indices,
+              const TVoicingRange &range, TSpan span = {});
 
 } // namespace loopgen

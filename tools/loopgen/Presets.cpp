@@ -1,8 +1,10 @@
 #include "Presets.h"
 
-namespace loopgen::presets {
+namespace loopgen::presets
+{
 
-namespace {
+namespace
+{
 
 TSound Synth(const TSynthPatch &patch)
 {
@@ -186,7 +188,8 @@ TSound Piano(double brightness)
 
 TSound Glockenspiel()
 {
-    return std::make_shared<TMallet>(TMalletPatch{{1, 2.76, 5.40, 8.93}, {1, 0.3, 0.12, 0.05}, 1.0, 0});
+    return std::make_shared<TMallet>(
+        TMalletPatch{{1, 2.76, 5.40, 8.93}, {1, 0.3, 0.12, 0.05}, 1.0, 0});
 }
 
 TSound Vibraphone()

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace loopgen::presets {
+namespace loopgen::presets
+{
 
 using TSound = std::shared_ptr<const TInstrument>;
 

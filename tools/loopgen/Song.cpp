@@ -4,9 +4,11 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace loopgen {
+namespace loopgen
+{
 
-namespace {
+namespace
+{
 
 // Loudness all twelve loops share (ear-weighted, see WeightedLevelDb) and
 // the ceiling their peaks stay under.

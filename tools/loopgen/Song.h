@@ -12,17 +12,19 @@
 #include <utility>
 #include <vector>
 
-namespace loopgen {
+namespace loopgen
+{
 
 struct TNote {
-    double Beat = 0;  // start, in beats from the loop's start
-    double Beats = 1; // how long the key is held
+    double Beat = 0;   // start, in beats from the loop's start
+    double Beats = 1;  // how long the key is held
     double Pitch = 60; // MIDI note, may be fractional
     double Velocity = 0.8;
 };
 
-class TTrack {
-public:
+class TTrack
+{
+  public:
     TTrack(std::string name, std::shared_ptr<const TInstrument> instrument, double gain);
 
     void Add(double beat, double beats, double pitch, double velocity);
@@ -33,9 +35,9 @@ public:
     double Gain;
     double ReverbSend = 0;
     double EchoSend = 0;
-    double Pump = 0;        // ducking on every beat, 0..1, as if keyed by the kick
-    double Swing = 0;       // delay of the off-beat steps, as a fraction of a step
-    double SwingGrid = 0.5; // the step that swings, in beats (0.5: eighths)
+    double Pump = 0;         // ducking on every beat, 0..1, as if keyed by the kick
+    double Swing = 0;        // delay of the off-beat steps, as a fraction of a step
+    double SwingGrid = 0.5;  // the step that swings, in beats (0.5: eighths)
     double Humanize = 0.004; // seconds of random timing either way
 };
 
@@ -45,8 +47,9 @@ struct TChange {
     double Beats;
 };
 
-class TSong {
-public:
+class TSong
+{
+  public:
     TSong(std::string title, double bpm, int bars, uint64_t seed);
 
     // The progression repeats until the loop is full.
@@ -78,7 +81,7 @@ public:
     int Bars;
     int BeatsPerBar = 4;
     uint64_t Seed;
-    int Genre = 12;           // ID3v1 genre number
+    int Genre = 12; // ID3v1 genre number
     double ReverbSize = 0.6;
     double ReverbDamping = 0.5;
     double ReverbReturn = 1.0;
@@ -86,7 +89,7 @@ public:
     double EchoFeedback = 0.35;
     double EchoReturn = 0.5;
 
-private:
+  private:
     struct TRegion {
         TChord Chord;
         double Start;

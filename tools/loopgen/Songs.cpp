@@ -9,15 +9,28 @@
 
 #include <stdexcept>
 
-namespace loopgen {
+namespace loopgen
+{
 
-namespace {
+namespace
+{
 
 using namespace presets;
 
 // ID3v1 genre numbers.
-enum TGenre { kBlues = 0, kCountry = 2, kDance = 3, kFunk = 5, kJazz = 8, kPop = 13, kRock = 17,
-              kAmbient = 26, kHouse = 35, kLatin = 86, kLounge = 98 };
+enum TGenre {
+    kBlues = 0,
+    kCountry = 2,
+    kDance = 3,
+    kFunk = 5,
+    kJazz = 8,
+    kPop = 13,
+    kRock = 17,
+    kAmbient = 26,
+    kHouse = 35,
+    kLatin = 86,
+    kLounge = 98
+};
 
 // How a part sits in time: swing of the off steps and the players' looseness.
 struct TFeel {
@@ -73,8 +86,15 @@ TSong CitysideView()
     TSong song("Cityside View", 86, 8, 2);
     song.Genre = kJazz;
     song.ReverbSize = 0.55;
-    song.SetProgression({{"Fmaj9", 4}, {"Em7", 2}, {"A7", 2}, {"Dm9", 4}, {"G13", 4},
-                         {"Cmaj9", 4}, {"Am9", 4}, {"Dm9", 4}, {"G7sus4", 4}});
+    song.SetProgression({{"Fmaj9", 4},
+                         {"Em7", 2},
+                         {"A7", 2},
+                         {"Dm9", 4},
+                         {"G13", 4},
+                         {"Cmaj9", 4},
+                         {"Am9", 4},
+                         {"Dm9", 4},
+                         {"G7sus4", 4}});
 
     const TFeel lazy{0.12, 0.25, 0.007};
     TTrack &keys = Part(song, "keys", ElectricPiano(0.8), 0.22, lazy);
@@ -89,8 +109,8 @@ TSong CitysideView()
     Bassline(song, Part(song, "bass", SubBass(), 0.5, lazy), "1-----.1..5-----|1-----8-..7-5-a-",
              29, {0, -1, 2});
 
-    Hits(song, Part(song, "kick", Kick(0.3), 0.75, lazy), "x......x..x.....|x.........x..x..",
-         60, {0, -1, 2});
+    Hits(song, Part(song, "kick", Kick(0.3), 0.75, lazy), "x......x..x.....|x.........x..x..", 60,
+         {0, -1, 2});
     TTrack &snare = Part(song, "snare", Snare(0.2), 0.3, lazy);
     snare.ReverbSend = 0.2;
     Hits(song, snare, "....x.......x..g");
@@ -105,8 +125,8 @@ TSong ClassicalRock()
     TSong song("Classical Rock", 116, 16, 3);
     song.Genre = kRock;
     song.ReverbSize = 0.5;
-    song.SetProgression({{"D", 2}, {"A", 2}, {"Bm", 2}, {"F#m", 2},
-                         {"G", 2}, {"D", 2}, {"G", 2}, {"A", 2}});
+    song.SetProgression(
+        {{"D", 2}, {"A", 2}, {"Bm", 2}, {"F#m", 2}, {"G", 2}, {"D", 2}, {"G", 2}, {"A", 2}});
 
     TTrack &guitar = Part(song, "guitar", PowerGuitar(), 0.11);
     guitar.ReverbSend = 0.15;
@@ -117,7 +137,8 @@ TSong ClassicalRock()
     strings.ReverbSend = 0.4;
     Chords(song, strings, "x-------x-------", {55, 79, 4});
 
-    TTrack &harpsichord = Part(song, "harpsichord", std::make_shared<TPluck>(TPluckPatch{0.9, 1.2, 0.3, 6000, 0.12}), 0.3);
+    TTrack &harpsichord = Part(
+        song, "harpsichord", std::make_shared<TPluck>(TPluckPatch{0.9, 1.2, 0.3, 6000, 0.12}), 0.3);
     harpsichord.ReverbSend = 0.3;
     Arpeggio(song, harpsichord, "0-1-2-3-2-3-4-3-", {66, 86, 3}, {8, 16});
 
@@ -160,7 +181,8 @@ TSong Definitely()
 
     Bassline(song, Part(song, "bass", SynthBass(), 0.4), "1-.1..1-1-.1..85", 33);
 
-    Hits(song, Part(song, "kick", Kick(0.28), 0.8), "x.....x.x.......|x.....x.x.....x.", 60, {0, -1, 2});
+    Hits(song, Part(song, "kick", Kick(0.28), 0.8), "x.....x.x.......|x.....x.x.....x.", 60,
+         {0, -1, 2});
     TTrack &clap = Part(song, "clap", Clap(), 0.35);
     clap.ReverbSend = 0.3;
     Hits(song, clap, "....x.......x...");
@@ -181,7 +203,8 @@ TSong DivingDown()
     song.ReverbDamping = 0.7;
     song.EchoBeats = 0.75;
     song.EchoFeedback = 0.5;
-    song.SetProgression({{"Cm9", 8}, {"Abmaj9", 8}, {"Fm9", 8}, {"Cm9", 8}, {"Abmaj9", 8}, {"G7sus4", 8}});
+    song.SetProgression(
+        {{"Cm9", 8}, {"Abmaj9", 8}, {"Fm9", 8}, {"Cm9", 8}, {"Abmaj9", 8}, {"G7sus4", 8}});
 
     TTrack &pad = Part(song, "pad", WarmPad(500, 2.0), 0.2);
     pad.ReverbSend = 0.5;
@@ -199,7 +222,8 @@ TSong DivingDown()
     Hits(song, bubbles, "........x.......|..........x..x..", 91, {0, -1, 2});
     Hits(song, bubbles, "..............x.|.x..............", 79, {0, -1, 2});
 
-    Bassline(song, Part(song, "bass", SubBass(), 0.5), "1-----------5-1-|1-------------7-", 31, {0, -1, 2});
+    Bassline(song, Part(song, "bass", SubBass(), 0.5), "1-----------5-1-|1-------------7-", 31,
+             {0, -1, 2});
 
     Hits(song, Part(song, "kick", Kick(0.4), 0.75), "x......x..x.....");
     TTrack &snare = Part(song, "snare", Snare(0.2), 0.35);
@@ -230,7 +254,8 @@ TSong Fiesta()
     brass.ReverbSend = 0.3;
     Chords(song, brass, "x-.x-...........|......x-x-x-....", {60, 76, 3}, {8, 16, 2});
 
-    Hits(song, Part(song, "clave", Knock(), 0.2), "....x...x.......|x.....x.....x...", 99, {0, -1, 2});
+    Hits(song, Part(song, "clave", Knock(), 0.2), "....x...x.......|x.....x.....x...", 99,
+         {0, -1, 2});
     TTrack &conga = Part(song, "conga", Conga(), 0.18, loose);
     Hits(song, conga, "g.g.x.g.g.g.x.x.", 62);
     Hits(song, conga, "............x.x.", 55);
@@ -248,7 +273,15 @@ TSong PowerBroker()
 {
     TSong song("Power Broker", 124, 16, 7);
     song.Genre = kDance;
-    song.SetProgression({{"Am", 4}, {"F", 4}, {"C", 4}, {"G", 4}, {"Am", 4}, {"F", 4}, {"Dm", 4}, {"E7sus4", 2}, {"E", 2}});
+    song.SetProgression({{"Am", 4},
+                         {"F", 4},
+                         {"C", 4},
+                         {"G", 4},
+                         {"Am", 4},
+                         {"F", 4},
+                         {"Dm", 4},
+                         {"E7sus4", 2},
+                         {"E", 2}});
 
     TTrack &ostinato = Part(song, "ostinato", StaccatoStrings(), 0.1);
     ostinato.ReverbSend = 0.25;
@@ -285,8 +318,16 @@ TSong SoGood()
     TSong song("So Good", 100, 16, 8);
     song.Genre = kFunk;
     song.ReverbSize = 0.4;
-    song.SetProgression({{"Em9", 8}, {"A13", 8}, {"Em9", 8}, {"A13", 8}, {"Em9", 8}, {"A13", 8},
-                         {"Cmaj9", 4}, {"Bm7", 4}, {"Am9", 4}, {"B7#9", 4}});
+    song.SetProgression({{"Em9", 8},
+                         {"A13", 8},
+                         {"Em9", 8},
+                         {"A13", 8},
+                         {"Em9", 8},
+                         {"A13", 8},
+                         {"Cmaj9", 4},
+                         {"Bm7", 4},
+                         {"Am9", 4},
+                         {"B7#9", 4}});
     const TFeel pocket{0.08, 0.25, 0.004};
 
     TTrack &clav = Part(song, "clav", Clavinet(), 0.1, pocket);
@@ -334,12 +375,13 @@ TSong SouthernBorder()
     Arpeggio(song, accordion, "1-------2---1---|2-------3---2---", {64, 79, 3}, {8, 16, 2});
     Arpeggio(song, accordion, "0-------1---0---|1-------2---1---", {64, 79, 3}, {8, 16, 2});
 
-    Bassline(song, Part(song, "bass", UprightBass(), 0.75, loose), "1-------5-------|1-------f-------",
-             31, {0, -1, 2});
+    Bassline(song, Part(song, "bass", UprightBass(), 0.75, loose),
+             "1-------5-------|1-------f-------", 31, {0, -1, 2});
 
     Hits(song, Part(song, "kick", Kick(0.25), 0.5), "x.......x.......");
     Hits(song, Part(song, "brush", Brush(), 0.12, loose), "oggoXggooggoXggo");
-    Hits(song, Part(song, "tambourine", Tambourine(), 0.08, loose), "..o...x...o...x.", 60, {8, 16});
+    Hits(song, Part(song, "tambourine", Tambourine(), 0.08, loose), "..o...x...o...x.", 60,
+         {8, 16});
     return song;
 }
 
@@ -397,8 +439,15 @@ TSong TheDoctorIsIn()
     TSong song("The Doctor Is In", 100, 12, 11);
     song.Genre = kBlues;
     song.ReverbSize = 0.5;
-    song.SetProgression({{"F7", 4}, {"Bb7", 4}, {"F7", 8}, {"Bb7", 8}, {"F7", 8},
-                         {"C7", 4}, {"Bb7", 4}, {"F7", 4}, {"C7", 4}});
+    song.SetProgression({{"F7", 4},
+                         {"Bb7", 4},
+                         {"F7", 8},
+                         {"Bb7", 8},
+                         {"F7", 8},
+                         {"C7", 4},
+                         {"Bb7", 4},
+                         {"F7", 4},
+                         {"C7", 4}});
     const TFeel shuffle{1.0 / 3, 0.5, 0.006};
 
     TTrack &organ = Part(song, "organ", JazzOrgan(), 0.1, shuffle);
@@ -409,7 +458,8 @@ TSong TheDoctorIsIn()
     vibes.ReverbSend = 0.4;
     Arpeggio(song, vibes, "......3-2-......|..4-3-..1-......", {65, 84, 4}, {0, -1, 2});
 
-    Bassline(song, Part(song, "bass", UprightBass(), 0.8, {0, 0.5, 0.008}), "1356865a", 29, {0, -1, 2});
+    Bassline(song, Part(song, "bass", UprightBass(), 0.8, {0, 0.5, 0.008}), "1356865a", 29,
+             {0, -1, 2});
 
     Hits(song, Part(song, "ride", Ride(), 0.12, shuffle), "x.xxx.xx");
     Hits(song, Part(song, "hat", ClosedHat(), 0.12, shuffle), "..x...x.");
@@ -430,7 +480,8 @@ TSong Wowww()
     brass.ReverbSend = 0.3;
     Chords(song, brass, "x-.x-.x.....x-..|..........x-.x-.", {58, 77, 4}, {0, -1, 2});
 
-    TTrack &guitar = Part(song, "guitar", std::make_shared<TPluck>(TPluckPatch{0.7, 0.4, 0.05, 3500, 0.15}), 0.2);
+    TTrack &guitar = Part(song, "guitar",
+                          std::make_shared<TPluck>(TPluckPatch{0.7, 0.4, 0.05, 3500, 0.15}), 0.2);
     guitar.ReverbSend = 0.15;
     Chords(song, guitar, "..x...x...x.x.x.", {60, 74, 3}, {}, 0.006);
 
@@ -456,19 +507,32 @@ TSong Wowww()
 TSong MakeLoop(int number)
 {
     switch (number) {
-    case 1: return AboveTheClouds();
-    case 2: return CitysideView();
-    case 3: return ClassicalRock();
-    case 4: return Definitely();
-    case 5: return DivingDown();
-    case 6: return Fiesta();
-    case 7: return PowerBroker();
-    case 8: return SoGood();
-    case 9: return SouthernBorder();
-    case 10: return Spinnin();
-    case 11: return TheDoctorIsIn();
-    case 12: return Wowww();
-    default: throw std::out_of_range("no loop " + std::to_string(number));
+    case 1:
+        return AboveTheClouds();
+    case 2:
+        return CitysideView();
+    case 3:
+        return ClassicalRock();
+    case 4:
+        return Definitely();
+    case 5:
+        return DivingDown();
+    case 6:
+        return Fiesta();
+    case 7:
+        return PowerBroker();
+    case 8:
+        return SoGood();
+    case 9:
+        return SouthernBorder();
+    case 10:
+        return Spinnin();
+    case 11:
+        return TheDoctorIsIn();
+    case 12:
+        return Wowww();
+    default:
+        throw std::out_of_range("no loop " + std::to_string(number));
     }
 }
 

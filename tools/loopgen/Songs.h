@@ -2,7 +2,8 @@
 
 #include "Song.h"
 
-namespace loopgen {
+namespace loopgen
+{
 
 inline constexpr int kLoopCount = 12;
 

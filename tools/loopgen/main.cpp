@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -20,7 +19,8 @@
 
 using namespace loopgen;
 
-namespace {
+namespace
+{
 
 struct TOptions {
     bool Wav = false;
@@ -106,8 +106,11 @@ int main(int argc, char **argv)
         else
             options.Dir = args[i];
     }
-    if ((options.Dir.isEmpty() && !options.Levels) || options.Only < 0 || options.Only > kLoopCount) {
-        std::fprintf(stderr, "usage: loopgen [--wav | --check] [--only N] DIR | loopgen --levels [--only N]\n");
+    if ((options.Dir.isEmpty() && !options.Levels) || options.Only < 0 ||
+        options.Only > kLoopCount) {
+        std::fprintf(
+            stderr,
+            "usage: loopgen [--wav | --check] [--only N] DIR | loopgen --levels [--only N]\n");
         return 2;
     }
     try {

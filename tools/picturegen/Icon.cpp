@@ -8,9 +8,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace picturegen {
+namespace picturegen
+{
 
-namespace {
+namespace
+{
 
 using namespace palette;
 
@@ -38,20 +40,22 @@ QByteArray IconSvg()
     svg += QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"128\" "
                           "viewBox=\"0 0 128 128\">\n");
     svg += QStringLiteral("  <title>Vantor Web Audio</title>\n");
-    svg += QStringLiteral("  <defs>\n    <linearGradient id=\"tile\" x1=\"0\" y1=\"%1\" x2=\"0\" y2=\"%2\" "
-                          "gradientUnits=\"userSpaceOnUse\">\n"
-                          "      <stop offset=\"0\" stop-color=\"%3\"/>\n"
-                          "      <stop offset=\"1\" stop-color=\"%4\"/>\n"
-                          "    </linearGradient>\n  </defs>\n")
+    svg += QStringLiteral(
+               "  <defs>\n    <linearGradient id=\"tile\" x1=\"0\" y1=\"%1\" x2=\"0\" y2=\"%2\" "
+               "gradientUnits=\"userSpaceOnUse\">\n"
+               "      <stop offset=\"0\" stop-color=\"%3\"/>\n"
+               "      <stop offset=\"1\" stop-color=\"%4\"/>\n"
+               "    </linearGradient>\n  </defs>\n")
                .arg(Number(kTile), Number(kTile + kTileSize), Hex(SlateBottom), Hex(SlateDeep));
-    svg += QStringLiteral("  <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%2\" rx=\"%3\" fill=\"url(#tile)\"/>\n")
+    svg += QStringLiteral("  <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%2\" rx=\"%3\" "
+                          "fill=\"url(#tile)\"/>\n")
                .arg(Number(kTile), Number(kTileSize), Number(kTileRadius));
     svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
                .arg(Number(kMarkX), Number(kMarkY), Number(r), Hex(Accent));
     svg += QStringLiteral("  <path d=\"M%1 %2L%3 %4L%1 %5Z\" fill=\"%6\"/>\n")
                .arg(Number(kMarkX + PlayLeft * r), Number(kMarkY - PlayHalfHeight * r),
-                    Number(kMarkX + PlayRight * r), Number(kMarkY), Number(kMarkY + PlayHalfHeight * r),
-                    Hex(SlateTop));
+                    Number(kMarkX + PlayRight * r), Number(kMarkY),
+                    Number(kMarkY + PlayHalfHeight * r), Hex(SlateTop));
     const double angle = WaveHalfAngle * std::numbers::pi / 180;
     for (double k : {WaveRadius1, WaveRadius2}) {
         const double radius = k * r;

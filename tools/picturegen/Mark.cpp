@@ -6,7 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-namespace picturegen::mark {
+namespace picturegen::mark
+{
 
 QPainterPath PlaySign(QPointF centre, double radius)
 {
@@ -44,7 +45,8 @@ void Paint(QPainter &painter, QPointF centre, double radius, const QColor &disc,
 
 } // namespace picturegen::mark
 
-namespace picturegen {
+namespace picturegen
+{
 
 QFont SansFont(double pixelSize, bool bold, double letterSpacing)
 {
@@ -74,11 +76,12 @@ QPainterPath Waveform(double left, double right, double middleY, double maxHalfH
         const double t = count > 1 ? double(i) / (count - 1) : 0.5;
         // A phrase that swells and fades, with a few syllables in it.
         const double envelope = std::pow(std::sin(std::numbers::pi * t), 0.8);
-        const double syllables = 0.55 + 0.45 * std::fabs(std::sin(i * 0.83 + seed) *
-                                                         std::cos(i * 0.29 + 0.7 * seed));
+        const double syllables =
+            0.55 + 0.45 * std::fabs(std::sin(i * 0.83 + seed) * std::cos(i * 0.29 + 0.7 * seed));
         const double half = std::max(barWidth / 2, maxHalfHeight * envelope * syllables);
         const double x = left + i * pitch;
-        path.addRoundedRect(QRectF(x, middleY - half, barWidth, 2 * half), barWidth / 2, barWidth / 2);
+        path.addRoundedRect(QRectF(x, middleY - half, barWidth, 2 * half), barWidth / 2,
+                            barWidth / 2);
     }
     return path;
 }

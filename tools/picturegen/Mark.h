@@ -11,7 +11,8 @@ class QPainter;
 // The product's mark: a disc with a play sign and two sound waves to its
 // right. Sizes are fractions of the disc's radius; the icon's SVG is written
 // from the same numbers.
-namespace picturegen::mark {
+namespace picturegen::mark
+{
 
 // The play sign, a triangle around the disc's centre (x, y in radii).
 inline constexpr double PlayLeft = -0.30, PlayRight = 0.50, PlayHalfHeight = 0.46;
@@ -24,12 +25,13 @@ QPainterPath PlaySign(QPointF centre, double radius);
 
 // Draws the mark: the disc, its play sign and, with `waveColour` valid,
 // the two waves.
-void Paint(QPainter &painter, QPointF centre, double radius, const QColor &disc,
-           const QColor &play, const QColor &waveColour);
+void Paint(QPainter &painter, QPointF centre, double radius, const QColor &disc, const QColor &play,
+           const QColor &waveColour);
 
 } // namespace picturegen::mark
 
-namespace picturegen {
+namespace picturegen
+{
 
 // Liberation Sans at a pixel size, bold or not, with extra letter spacing.
 QFont SansFont(double pixelSize, bool bold, double letterSpacing = 0);

@@ -9,9 +9,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace picturegen {
+namespace picturegen
+{
 
-namespace {
+namespace
+{
 
 using namespace palette;
 
@@ -36,7 +38,8 @@ void PaintSlate(QPainter &painter, const QRectF &area, double glowRadius)
     ground.setColorAt(0, SlateTop);
     ground.setColorAt(1, SlateBottom);
     painter.fillRect(area, ground);
-    QRadialGradient glow(area.topLeft() + QPointF(area.width() * 0.2, area.width() * 0.15), glowRadius);
+    QRadialGradient glow(area.topLeft() + QPointF(area.width() * 0.2, area.width() * 0.15),
+                         glowRadius);
     glow.setColorAt(0, WithAlpha(Qt::white, 0.07));
     glow.setColorAt(1, WithAlpha(Qt::white, 0));
     painter.fillRect(area, glow);
@@ -62,7 +65,8 @@ double PaintNameBlock(QPainter &painter, double left, double top, double scale)
     return ruleTop + 2 * scale;
 }
 
-void PaintVoice(QPainter &painter, double left, double right, double middleY, double halfHeight, int seed)
+void PaintVoice(QPainter &painter, double left, double right, double middleY, double halfHeight,
+                int seed)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(WithAlpha(OnSlate, 0.16));
@@ -152,7 +156,8 @@ QImage UrlLogo()
     mark::Paint(painter, QPointF(6.5, 7.5), 5.5, Accent, SlateBottom, QColor());
     painter.setPen(Qt::NoPen);
     painter.setBrush(OnSlate);
-    painter.drawPath(TextPath(QStringLiteral("VANTOR WEB AUDIO"), SansFont(9, true, 1.1), QPointF(17, 11)));
+    painter.drawPath(
+        TextPath(QStringLiteral("VANTOR WEB AUDIO"), SansFont(9, true, 1.1), QPointF(17, 11)));
     painter.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }
@@ -166,7 +171,8 @@ QImage CheckerSide()
     const double ruleBottom = PaintNameBlock(painter, 18, 26, 0.86);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Accent);
-    painter.drawPath(TextPath(QStringLiteral("UPDATE"), SansFont(10, true, 1.6), QPointF(18, ruleBottom + 20)));
+    painter.drawPath(
+        TextPath(QStringLiteral("UPDATE"), SansFont(10, true, 1.6), QPointF(18, ruleBottom + 20)));
     PaintVoice(painter, 18, 114, 286, 20, 5);
     return image;
 }

@@ -3,7 +3,8 @@
 #include <QImage>
 
 // The pictures of the wizard's window and of the checker's question.
-namespace picturegen {
+namespace picturegen
+{
 
 QImage Background();  // "BG": the step area, 600 x 440
 QImage LeftStrip();   // "BG_LEFT": the left strip with the product name, 160 x 440

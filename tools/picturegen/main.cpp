@@ -21,7 +21,8 @@
 
 using namespace picturegen;
 
-namespace {
+namespace
+{
 
 const char *const kFontFiles[] = {
     "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
@@ -64,13 +65,14 @@ int main(int argc, char **argv)
         return 1;
     }
     const int jpegQuality = 92;
-    bool ok = WriteImage(out.filePath("pictures/Background.jpg"), Background(), "jpeg", jpegQuality) &&
-              WriteImage(out.filePath("pictures/LeftStrip.jpg"), LeftStrip(), "jpeg", jpegQuality) &&
-              WriteImage(out.filePath("pictures/BottomBand.jpg"), BottomBand(), "jpeg", jpegQuality) &&
-              WriteImage(out.filePath("pictures/CheckerSide.jpg"), CheckerSide(), "jpeg", jpegQuality) &&
-              WriteImage(out.filePath("pictures/UrlLogo.png"), UrlLogo(), "png", -1) &&
-              WriteImage(out.filePath("icons/VantorWebAudio-48.png"), IconImage(48), "png", -1) &&
-              WriteImage(out.filePath("icons/VantorWebAudio-128.png"), IconImage(128), "png", -1);
+    bool ok =
+        WriteImage(out.filePath("pictures/Background.jpg"), Background(), "jpeg", jpegQuality) &&
+        WriteImage(out.filePath("pictures/LeftStrip.jpg"), LeftStrip(), "jpeg", jpegQuality) &&
+        WriteImage(out.filePath("pictures/BottomBand.jpg"), BottomBand(), "jpeg", jpegQuality) &&
+        WriteImage(out.filePath("pictures/CheckerSide.jpg"), CheckerSide(), "jpeg", jpegQuality) &&
+        WriteImage(out.filePath("pictures/UrlLogo.png"), UrlLogo(), "png", -1) &&
+        WriteImage(out.filePath("icons/VantorWebAudio-48.png"), IconImage(48), "png", -1) &&
+        WriteImage(out.filePath("icons/VantorWebAudio-128.png"), IconImage(128), "png", -1);
     QFile svg(out.filePath("icons/VantorWebAudio.svg"));
     const QByteArray svgText = IconSvg();
     ok = ok && svg.open(QIODevice::WriteOnly) && svg.write(svgText) == svgText.size();

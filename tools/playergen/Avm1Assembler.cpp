@@ -6,9 +6,11 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace playergen {
+namespace playergen
+{
 
-namespace {
+namespace
+{
 
 constexpr quint8 ActionEnd = 0x00;
 constexpr quint8 ActionPush = 0x96;
@@ -19,8 +21,8 @@ constexpr quint8 ActionDefineFunction = 0x9B;
 constexpr quint8 ActionConstantPool = 0x88;
 
 // Push value types.
-constexpr quint8 PushString_ = 0, PushNull_ = 2, PushUndefined_ = 3, PushBool_ = 5,
-                 PushDouble = 6, PushInt = 7, PushConst8 = 8, PushConst16 = 9;
+constexpr quint8 PushString_ = 0, PushNull_ = 2, PushUndefined_ = 3, PushBool_ = 5, PushDouble = 6,
+                 PushInt = 7, PushConst8 = 8, PushConst16 = 9;
 
 // One push can hold at most 65535 bytes; flush well before that.
 constexpr int MaxPushBytes = 60000;
@@ -77,8 +79,8 @@ void TAvm1Assembler::PushString(const QString &text)
 void TAvm1Assembler::PushNumber(double value)
 {
     TByteWriter w(PendingPush);
-    const bool isInt = value == std::trunc(value) && std::abs(value) < 2147483648.0
-                       && !(value == 0.0 && std::signbit(value));
+    const bool isInt = value == std::trunc(value) && std::abs(value) < 2147483648.0 &&
+                       !(value == 0.0 && std::signbit(value));
     if (isInt) {
         w.U8(PushInt);
         w.U32(quint32(qint32(value)));

@@ -12,7 +12,8 @@
 #include <QStringList>
 #include <vector>
 
-namespace playergen {
+namespace playergen
+{
 
 // The action codes the player uses (SWF 7 action model).
 enum class TOp : quint8 {
@@ -48,8 +49,9 @@ enum class TOp : quint8 {
     Greater = 0x67,
 };
 
-class TAvm1Assembler {
-public:
+class TAvm1Assembler
+{
+  public:
     using TLabel = int;
 
     void Emit(TOp op);
@@ -76,7 +78,7 @@ public:
     // The finished action list: the constant pool, the code, ActionEnd.
     QByteArray Finish();
 
-private:
+  private:
     void FlushPushes();
     void EmitWithData(quint8 code, const QByteArray &data);
     int BranchTo(quint8 code);

@@ -1,27 +1,46 @@
 #include "Avm1Script.h"
 
-namespace playergen {
+namespace playergen
+{
 
 struct TExpr::TNode {
     enum TKind {
-        Number, String, Boolean, NullValue, UndefinedValue, Variable, Member, CallFunc,
-        CallMethod, NewObj, ArrayLit, ObjectLit, FunctionLit, GetTime, TypeOfValue, Binary,
-        And, Or, NotValue, Conditional
+        Number,
+        String,
+        Boolean,
+        NullValue,
+        UndefinedValue,
+        Variable,
+        Member,
+        CallFunc,
+        CallMethod,
+        NewObj,
+        ArrayLit,
+        ObjectLit,
+        FunctionLit,
+        GetTime,
+        TypeOfValue,
+        Binary,
+        And,
+        Or,
+        NotValue,
+        Conditional
     };
     TKind Kind;
     double Num = 0;
-    QString Text;                   // string value, variable, function or class name
-    TOp Op = TOp::Add2;             // Binary
-    bool NegateResult = false;      // Binary: apply Not after Op (for !=, <=, >=)
-    bool SwapOperands = false;      // Binary: b Op a
-    std::vector<TExpr> Parts;       // operands, arguments, items, object values
-    QStringList Names;              // object keys, function parameters
-    TScriptBody Body;               // FunctionLit
+    QString Text;              // string value, variable, function or class name
+    TOp Op = TOp::Add2;        // Binary
+    bool NegateResult = false; // Binary: apply Not after Op (for !=, <=, >=)
+    bool SwapOperands = false; // Binary: b Op a
+    std::vector<TExpr> Parts;  // operands, arguments, items, object values
+    QStringList Names;         // object keys, function parameters
+    TScriptBody Body;          // FunctionLit
 
     explicit TNode(TKind kind) : Kind(kind) {}
 };
 
-namespace {
+namespace
+{
 
 using TNode = TExpr::TNode;
 
@@ -64,11 +83,17 @@ TExpr::TExpr(double number)
     Node = std::make_shared<const TNode>(std::move(node));
 }
 
-TExpr::TExpr(int number) : TExpr(double(number)) {}
+TExpr::TExpr(int number) : TExpr(double(number))
+{
+}
 
-TExpr::TExpr(const char *text) : TExpr(QString::fromUtf8(text)) {}
+TExpr::TExpr(const char *text) : TExpr(QString::fromUtf8(text))
+{
+}
 
-TExpr::TExpr(const QString &text) : Node(MakeText(TNode::String, text).Node) {}
+TExpr::TExpr(const QString &text) : Node(MakeText(TNode::String, text).Node)
+{
+}
 
 TExpr TExpr::operator[](const char *name) const
 {
@@ -86,13 +111,34 @@ TExpr TExpr::Call(const char *method, std::vector<TExpr> args) const
     return MakeText(TNode::CallMethod, QString::fromUtf8(method), std::move(args));
 }
 
-TExpr Var(const char *name) { return MakeText(TNode::Variable, QString::fromUtf8(name)); }
-TExpr Str(const QString &text) { return TExpr(text); }
-TExpr Null() { return Make(TNode(TNode::NullValue)); }
-TExpr Undefined() { return Make(TNode(TNode::UndefinedValue)); }
-TExpr This() { return Var("this"); }
-TExpr Timer() { return Make(TNode(TNode::GetTime)); }
-TExpr TypeOf(const TExpr &value) { return MakeParts(TNode::TypeOfValue, {value}); }
+TExpr Var(const char *name)
+{
+    return MakeText(TNode::Variable, QString::fromUtf8(name));
+}
+TExpr Str(const QString &text)
+{
+    return TExpr(text);
+}
+TExpr Null()
+{
+    return Make(TNode(TNode::NullValue));
+}
+TExpr Undefined()
+{
+    return Make(TNode(TNode::UndefinedValue));
+}
+TExpr This()
+{
+    return Var("this");
+}
+TExpr Timer()
+{
+    return Make(TNode(TNode::GetTime));
+}
+TExpr TypeOf(const TExpr &value)
+{
+    return MakeParts(TNode::TypeOfValue, {value});
+}
 
 TExpr Bool(bool value)
 {
@@ -111,7 +157,10 @@ TExpr New(const char *className, std::vector<TExpr> args)
     return MakeText(TNode::NewObj, QString::fromUtf8(className), std::move(args));
 }
 
-TExpr Array(std::vector<TExpr> items) { return MakeParts(TNode::ArrayLit, std::move(items)); }
+TExpr Array(std::vector<TExpr> items)
+{
+    return MakeParts(TNode::ArrayLit, std::move(items));
+}
 
 TExpr Object(std::vector<std::pair<QString, TExpr>> members)
 {
@@ -136,13 +185,34 @@ TExpr Cond(const TExpr &test, const TExpr &ifTrue, const TExpr &ifFalse)
     return MakeParts(TNode::Conditional, {test, ifTrue, ifFalse});
 }
 
-TExpr operator+(const TExpr &a, const TExpr &b) { return MakeBinary(TOp::Add2, a, b); }
-TExpr operator-(const TExpr &a, const TExpr &b) { return MakeBinary(TOp::Subtract, a, b); }
-TExpr operator*(const TExpr &a, const TExpr &b) { return MakeBinary(TOp::Multiply, a, b); }
-TExpr operator/(const TExpr &a, const TExpr &b) { return MakeBinary(TOp::Divide, a, b); }
-TExpr operator%(const TExpr &a, const TExpr &b) { return MakeBinary(TOp::Modulo, a, b); }
-TExpr operator<(const TExpr &a, const TExpr &b) { return MakeBinary(TOp::Less2, a, b); }
-TExpr operator>(const TExpr &a, const TExpr &b) { return MakeBinary(TOp::Greater, a, b); }
+TExpr operator+(const TExpr &a, const TExpr &b)
+{
+    return MakeBinary(TOp::Add2, a, b);
+}
+TExpr operator-(const TExpr &a, const TExpr &b)
+{
+    return MakeBinary(TOp::Subtract, a, b);
+}
+TExpr operator*(const TExpr &a, const TExpr &b)
+{
+    return MakeBinary(TOp::Multiply, a, b);
+}
+TExpr operator/(const TExpr &a, const TExpr &b)
+{
+    return MakeBinary(TOp::Divide, a, b);
+}
+TExpr operator%(const TExpr &a, const TExpr &b)
+{
+    return MakeBinary(TOp::Modulo, a, b);
+}
+TExpr operator<(const TExpr &a, const TExpr &b)
+{
+    return MakeBinary(TOp::Less2, a, b);
+}
+TExpr operator>(const TExpr &a, const TExpr &b)
+{
+    return MakeBinary(TOp::Greater, a, b);
+}
 TExpr operator<=(const TExpr &a, const TExpr &b)
 {
     return MakeBinary(TOp::Greater, a, b, false, true);
@@ -151,20 +221,50 @@ TExpr operator>=(const TExpr &a, const TExpr &b)
 {
     return MakeBinary(TOp::Less2, a, b, false, true);
 }
-TExpr operator==(const TExpr &a, const TExpr &b) { return MakeBinary(TOp::Equals2, a, b); }
+TExpr operator==(const TExpr &a, const TExpr &b)
+{
+    return MakeBinary(TOp::Equals2, a, b);
+}
 TExpr operator!=(const TExpr &a, const TExpr &b)
 {
     return MakeBinary(TOp::Equals2, a, b, false, true);
 }
-TExpr Same(const TExpr &a, const TExpr &b) { return MakeBinary(TOp::StrictEquals, a, b); }
-TExpr operator&&(const TExpr &a, const TExpr &b) { return MakeParts(TNode::And, {a, b}); }
-TExpr operator||(const TExpr &a, const TExpr &b) { return MakeParts(TNode::Or, {a, b}); }
-TExpr operator!(const TExpr &a) { return MakeParts(TNode::NotValue, {a}); }
-TExpr operator-(const TExpr &a) { return MakeBinary(TOp::Subtract, TExpr(0), a); }
-TExpr operator&(const TExpr &a, const TExpr &b) { return MakeBinary(TOp::BitAnd, a, b); }
-TExpr operator|(const TExpr &a, const TExpr &b) { return MakeBinary(TOp::BitOr, a, b); }
-TExpr operator<<(const TExpr &a, const TExpr &b) { return MakeBinary(TOp::BitLShift, a, b); }
-TExpr operator>>(const TExpr &a, const TExpr &b) { return MakeBinary(TOp::BitRShift, a, b); }
+TExpr Same(const TExpr &a, const TExpr &b)
+{
+    return MakeBinary(TOp::StrictEquals, a, b);
+}
+TExpr operator&&(const TExpr &a, const TExpr &b)
+{
+    return MakeParts(TNode::And, {a, b});
+}
+TExpr operator||(const TExpr &a, const TExpr &b)
+{
+    return MakeParts(TNode::Or, {a, b});
+}
+TExpr operator!(const TExpr &a)
+{
+    return MakeParts(TNode::NotValue, {a});
+}
+TExpr operator-(const TExpr &a)
+{
+    return MakeBinary(TOp::Subtract, TExpr(0), a);
+}
+TExpr operator&(const TExpr &a, const TExpr &b)
+{
+    return MakeBinary(TOp::BitAnd, a, b);
+}
+TExpr operator|(const TExpr &a, const TExpr &b)
+{
+    return MakeBinary(TOp::BitOr, a, b);
+}
+TExpr operator<<(const TExpr &a, const TExpr &b)
+{
+    return MakeBinary(TOp::BitLShift, a, b);
+}
+TExpr operator>>(const TExpr &a, const TExpr &b)
+{
+    return MakeBinary(TOp::BitRShift, a, b);
+}
 
 // Arguments go on the stack last first, then their count.
 void TScriptBlock::EmitArgs(const std::vector<TExpr> &args)

@@ -19,13 +19,15 @@
 #include <utility>
 #include <vector>
 
-namespace playergen {
+namespace playergen
+{
 
 class TScriptBlock;
 using TScriptBody = std::function<void(TScriptBlock &)>;
 
-class TExpr {
-public:
+class TExpr
+{
+  public:
     TExpr(double number);
     TExpr(int number);
     TExpr(const char *text);
@@ -41,7 +43,7 @@ public:
     explicit TExpr(std::shared_ptr<const TNode> node) : Node(std::move(node)) {}
     const TNode &Get() const { return *Node; }
 
-private:
+  private:
     std::shared_ptr<const TNode> Node;
 };
 
@@ -72,7 +74,7 @@ TExpr operator<=(const TExpr &a, const TExpr &b);
 TExpr operator>=(const TExpr &a, const TExpr &b);
 TExpr operator==(const TExpr &a, const TExpr &b); // ==, with conversions
 TExpr operator!=(const TExpr &a, const TExpr &b);
-TExpr Same(const TExpr &a, const TExpr &b); // ===
+TExpr Same(const TExpr &a, const TExpr &b);       // ===
 TExpr operator&&(const TExpr &a, const TExpr &b); // short-circuit
 TExpr operator||(const TExpr &a, const TExpr &b);
 TExpr operator!(const TExpr &a);
@@ -82,8 +84,9 @@ TExpr operator|(const TExpr &a, const TExpr &b);
 TExpr operator<<(const TExpr &a, const TExpr &b);
 TExpr operator>>(const TExpr &a, const TExpr &b);
 
-class TScriptBlock {
-public:
+class TScriptBlock
+{
+  public:
     explicit TScriptBlock(TAvm1Assembler &assembler) : Asm(assembler) {}
 
     // Sets a variable through the scope chain (a timeline variable at the top).
@@ -106,7 +109,7 @@ public:
     // Compiles an expression, leaving its value on the stack.
     void Emit(const TExpr &value);
 
-private:
+  private:
     void EmitArgs(const std::vector<TExpr> &args);
 
     TAvm1Assembler &Asm;

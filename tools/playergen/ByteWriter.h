@@ -5,10 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
-namespace playergen {
+namespace playergen
+{
 
-class TByteWriter {
-public:
+class TByteWriter
+{
+  public:
     explicit TByteWriter(QByteArray &out) : Out(out) {}
 
     void U8(quint8 v) { Out.append(char(v)); }
@@ -35,7 +37,7 @@ public:
         out[pos + 1] = char(v >> 8);
     }
 
-private:
+  private:
     QByteArray &Out;
 };
 

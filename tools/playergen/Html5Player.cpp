@@ -6,9 +6,11 @@
 #include <cctype>
 #include <cmath>
 
-namespace playergen {
+namespace playergen
+{
 
-namespace {
+namespace
+{
 
 // Numbers as short as they can be written without losing anything: no
 // leading zero before the point.
@@ -45,11 +47,11 @@ QString Shape(const TShapeSpec &s)
     QStringList stops;
     for (const TStop &stop : s.Stops)
         stops << List({Colour(stop.Color), Number(stop.Ratio)});
-    QStringList parts{Number(s.States),      Number(s.Kind == TShapeSpec::Ellipse),
-                      Number(s.Left),        Number(s.Top),
-                      Number(s.Right),       Number(s.Bottom),
-                      Number(s.Radius),      Number(int(s.Fill)),
-                      List(stops),           Number(s.FocusY)};
+    QStringList parts{Number(s.States), Number(s.Kind == TShapeSpec::Ellipse),
+                      Number(s.Left),   Number(s.Top),
+                      Number(s.Right),  Number(s.Bottom),
+                      Number(s.Radius), Number(int(s.Fill)),
+                      List(stops),      Number(s.FocusY)};
     if (s.LineWidth > 0)
         parts << Number(s.LineWidth) << Colour(s.Line);
     return List(parts);
@@ -66,10 +68,14 @@ QString Shapes(const std::vector<TShapeSpec> &shapes)
 QString Role(TButtonBox::TRole role)
 {
     switch (role) {
-    case TButtonBox::Play: return QStringLiteral("'play'");
-    case TButtonBox::Pause: return QStringLiteral("'pause'");
-    case TButtonBox::Stop: return QStringLiteral("'stop'");
-    case TButtonBox::PlayPause: return QStringLiteral("'playPause'");
+    case TButtonBox::Play:
+        return QStringLiteral("'play'");
+    case TButtonBox::Pause:
+        return QStringLiteral("'pause'");
+    case TButtonBox::Stop:
+        return QStringLiteral("'stop'");
+    case TButtonBox::PlayPause:
+        return QStringLiteral("'playPause'");
     }
     return QStringLiteral("'play'");
 }
@@ -150,8 +156,8 @@ QByteArray CompactLine(const QByteArray &line)
                 break;
             const char before = out.isEmpty() ? ' ' : out.back();
             const char after = i + 1 < line.size() ? line[i + 1] : ' ';
-            if (after == ' ' || !((IsWordChar(before) && IsWordChar(after))
-                                  || (before == after && (before == '+' || before == '-'))))
+            if (after == ' ' || !((IsWordChar(before) && IsWordChar(after)) ||
+                                  (before == after && (before == '+' || before == '-'))))
                 continue;
         }
         out += c;
@@ -193,10 +199,9 @@ QByteArray Html5LookData()
                             Number(d.IconSurface), Number(d.IconSize), Number(d.PressedShift),
                             Number(d.IconLift),
                             RoundFace(d) ? QStringLiteral("true") : QStringLiteral("false"));
-    const QString icons =
-        QStringLiteral("{play:%1,pause:%2,stop:%3,loading:%4,error:%5}")
-            .arg(Icon(TIcon::Play), Icon(TIcon::Pause), Icon(TIcon::Stop), Icon(TIcon::Loading),
-                 Icon(TIcon::Error));
+    const QString icons = QStringLiteral("{play:%1,pause:%2,stop:%3,loading:%4,error:%5}")
+                              .arg(Icon(TIcon::Play), Icon(TIcon::Pause), Icon(TIcon::Stop),
+                                   Icon(TIcon::Loading), Icon(TIcon::Error));
     return QStringLiteral("{designs:%1,icons:%2,darkIcon:%3,lightIcon:%4}")
         .arg(List(designs), icons, Number(DarkIcon), Number(LightIcon))
         .toLatin1();

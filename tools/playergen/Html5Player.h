@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 
-namespace playergen {
+namespace playergen
+{
 
 // The HTML5 player of a package (VantorWebAudioPlayer.js): the script
 // template with the six designs and the icons of PlayerDesigns.h put in as

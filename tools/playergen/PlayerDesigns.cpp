@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-namespace playergen {
+namespace playergen
+{
 
 TColorSpec Shade(double amount, int alpha)
 {
@@ -32,12 +33,13 @@ unsigned ShadeRgb(unsigned base, double amount)
 
 unsigned ContrastRgb(unsigned surface)
 {
-    const double luma = 0.299 * ((surface >> 16) & 255) + 0.587 * ((surface >> 8) & 255)
-                        + 0.114 * (surface & 255);
+    const double luma =
+        0.299 * ((surface >> 16) & 255) + 0.587 * ((surface >> 8) & 255) + 0.114 * (surface & 255);
     return luma >= 150 ? DarkIcon : LightIcon;
 }
 
-namespace {
+namespace
+{
 
 constexpr unsigned White = 0xFFFFFF;
 constexpr unsigned Black = 0x000000;
@@ -124,14 +126,22 @@ TDesign SoftTiles()
     d.ThreeButtons = ThreeButtons(100, {3, 5, 30, 30}, {35, 5, 30, 30}, {67, 5, 30, 30});
     d.Face = {
         Rect(0, 2, 0, -2, 7).Solid(Fixed(Black, 18)).In(Raised),
-        Rect(0, 0, 0, 0, 7).Vertical({{Shade(0.35), 0}, {Shade(-0.12), 255}})
-            .Outline(1, Shade(-0.45)).In(Normal | Inert),
-        Rect(0, 0, 0, 0, 7).Vertical({{Shade(0.5), 0}, {Shade(0), 255}})
-            .Outline(1, Shade(-0.4)).In(Hover),
-        Rect(0, 0, 0, 0, 7).Vertical({{Shade(0.05), 0}, {Shade(-0.3), 255}})
-            .Outline(1, Shade(-0.55)).In(Active),
-        Rect(0, 1, 0, -1, 7).Vertical({{Shade(-0.25), 0}, {Shade(0.05), 255}})
-            .Outline(1, Shade(-0.55)).In(Pressed),
+        Rect(0, 0, 0, 0, 7)
+            .Vertical({{Shade(0.35), 0}, {Shade(-0.12), 255}})
+            .Outline(1, Shade(-0.45))
+            .In(Normal | Inert),
+        Rect(0, 0, 0, 0, 7)
+            .Vertical({{Shade(0.5), 0}, {Shade(0), 255}})
+            .Outline(1, Shade(-0.4))
+            .In(Hover),
+        Rect(0, 0, 0, 0, 7)
+            .Vertical({{Shade(0.05), 0}, {Shade(-0.3), 255}})
+            .Outline(1, Shade(-0.55))
+            .In(Active),
+        Rect(0, 1, 0, -1, 7)
+            .Vertical({{Shade(-0.25), 0}, {Shade(0.05), 255}})
+            .Outline(1, Shade(-0.55))
+            .In(Pressed),
         Rect(2, 2, 2, 15, 5).Vertical({{Fixed(White, 60), 0}, {Fixed(White, 8), 255}}).In(Raised),
         Rect(9, 25, 9, 3, 1).Solid(IconColor(75)).In(Active),
     };
@@ -143,12 +153,14 @@ TDesign SoftTiles()
 TDesign OrbRail()
 {
     const std::vector<TShapeSpec> rail = {
-        Rect(0, 0, 0, 0, 20).Vertical({{Shade(-0.35), 0}, {Shade(-0.62), 255}})
+        Rect(0, 0, 0, 0, 20)
+            .Vertical({{Shade(-0.35), 0}, {Shade(-0.62), 255}})
             .Outline(1, Shade(-0.72)),
         Rect(10, 1, 10, 30, 8).Vertical({{Fixed(White, 28), 0}, {Fixed(White, 0), 255}}),
     };
     const std::vector<TShapeSpec> socket = {
-        Oval(0, 0, 0, 0).Vertical({{Shade(-0.35), 0}, {Shade(-0.62), 255}})
+        Oval(0, 0, 0, 0)
+            .Vertical({{Shade(-0.35), 0}, {Shade(-0.62), 255}})
             .Outline(1, Shade(-0.72)),
     };
     TDesign d;
@@ -156,14 +168,22 @@ TDesign OrbRail()
     d.OneButton = OneButton({4, 4, 32, 32}, socket);
     d.ThreeButtons = ThreeButtons(110, {4, 4, 32, 32}, {39, 4, 32, 32}, {74, 4, 32, 32}, rail);
     d.Face = {
-        Oval(0, 0, 0, 0).Radial({{Shade(0.45), 0}, {Shade(0), 150}, {Shade(-0.35), 255}}, -0.3)
-            .Outline(1, Shade(-0.6)).In(Normal | Inert),
-        Oval(0, 0, 0, 0).Radial({{Shade(0.65), 0}, {Shade(0.15), 150}, {Shade(-0.25), 255}}, -0.3)
-            .Outline(1, Shade(-0.55)).In(Hover),
-        Oval(0, 0, 0, 0).Radial({{Shade(0.3), 0}, {Shade(-0.1), 150}, {Shade(-0.45), 255}}, -0.3)
-            .Outline(2, Shade(0.7)).In(Active),
-        Oval(1, 1, 1, 1).Radial({{Shade(-0.3), 0}, {Shade(-0.1), 200}, {Shade(0.1), 255}}, 0.25)
-            .Outline(1, Shade(-0.65)).In(Pressed),
+        Oval(0, 0, 0, 0)
+            .Radial({{Shade(0.45), 0}, {Shade(0), 150}, {Shade(-0.35), 255}}, -0.3)
+            .Outline(1, Shade(-0.6))
+            .In(Normal | Inert),
+        Oval(0, 0, 0, 0)
+            .Radial({{Shade(0.65), 0}, {Shade(0.15), 150}, {Shade(-0.25), 255}}, -0.3)
+            .Outline(1, Shade(-0.55))
+            .In(Hover),
+        Oval(0, 0, 0, 0)
+            .Radial({{Shade(0.3), 0}, {Shade(-0.1), 150}, {Shade(-0.45), 255}}, -0.3)
+            .Outline(2, Shade(0.7))
+            .In(Active),
+        Oval(1, 1, 1, 1)
+            .Radial({{Shade(-0.3), 0}, {Shade(-0.1), 200}, {Shade(0.1), 255}}, 0.25)
+            .Outline(1, Shade(-0.65))
+            .In(Pressed),
         Oval(7, 2, 7, 16).Vertical({{Fixed(White, 70), 0}, {Fixed(White, 0), 255}}).In(Raised),
     };
     d.IconSize = 0.38;
@@ -204,20 +224,20 @@ TDesign Capsule()
             Rect(x + 1, 7, 120 - x - 2, 7).Solid(Fixed(White, 40)),
         };
     };
-    std::vector<TShapeSpec> console = {shell(Rect(0, 0, 0, 0, 20)),
-                                       Rect(12, 2, 12, 24, 8)
-                                           .Vertical({{Fixed(White, 45), 0}, {Fixed(White, 0), 255}})};
+    std::vector<TShapeSpec> console = {
+        shell(Rect(0, 0, 0, 0, 20)),
+        Rect(12, 2, 12, 24, 8).Vertical({{Fixed(White, 45), 0}, {Fixed(White, 0), 255}})};
     for (double x : {52.0, 86.0})
         for (const TShapeSpec &line : divider(x))
             console.push_back(line);
 
     TDesign d;
     d.Name = "Capsule";
-    d.OneButton = OneButton({4, 4, 32, 32}, {shell(Oval(0, 0, 0, 0)),
-                                             Oval(8, 2, 8, 22).Vertical(
-                                                 {{Fixed(White, 45), 0}, {Fixed(White, 0), 255}})});
-    d.ThreeButtons =
-        ThreeButtons(120, {4, 4, 48, 32}, {53, 4, 33, 32}, {87, 4, 29, 32}, console);
+    d.OneButton =
+        OneButton({4, 4, 32, 32},
+                  {shell(Oval(0, 0, 0, 0)),
+                   Oval(8, 2, 8, 22).Vertical({{Fixed(White, 45), 0}, {Fixed(White, 0), 255}})});
+    d.ThreeButtons = ThreeButtons(120, {4, 4, 48, 32}, {53, 4, 33, 32}, {87, 4, 29, 32}, console);
     d.Face = {
         Rect(1, 1, 1, 1, 15).Solid(Fixed(White, 24)).In(Hover),
         Rect(1, 1, 1, 1, 15).Vertical({{Fixed(Black, 22), 0}, {Fixed(Black, 6), 255}}).In(Active),
@@ -292,19 +312,24 @@ const std::vector<TIconPart> &IconParts(TIcon icon)
     static const std::vector<TIconPart> error = {
         {{{-0.11, -0.5}, {0.11, -0.5}, {0.07, 0.16}, {-0.07, 0.16}}}, {{{0, 0.39}}, 0.11}};
     switch (icon) {
-    case TIcon::Play: return play;
-    case TIcon::Pause: return pause;
-    case TIcon::Stop: return stop;
-    case TIcon::Loading: return loading;
-    case TIcon::Error: return error;
+    case TIcon::Play:
+        return play;
+    case TIcon::Pause:
+        return pause;
+    case TIcon::Stop:
+        return stop;
+    case TIcon::Loading:
+        return loading;
+    case TIcon::Error:
+        return error;
     }
     return play;
 }
 
 const std::vector<TDesign> &PlayerDesigns()
 {
-    static const std::vector<TDesign> designs = {SoftTiles(),  OrbRail(),    FlatBlocks(),
-                                                 Capsule(),    BevelPanel(), TargetRings()};
+    static const std::vector<TDesign> designs = {SoftTiles(), OrbRail(),    FlatBlocks(),
+                                                 Capsule(),   BevelPanel(), TargetRings()};
     return designs;
 }
 

@@ -14,15 +14,16 @@
 #include <QString>
 #include <vector>
 
-namespace playergen {
+namespace playergen
+{
 
 // Button states, as bits of a shape's state mask.
 enum TButtonState : int {
-    Normal = 1,   // idle, ready
-    Hover = 2,    // pointer over it
-    Pressed = 4,  // mouse button held on it
-    Active = 8,   // its function is on: play while playing, pause while paused
-    Inert = 16,   // nothing to play yet (loading, or no audio)
+    Normal = 1,  // idle, ready
+    Hover = 2,   // pointer over it
+    Pressed = 4, // mouse button held on it
+    Active = 8,  // its function is on: play while playing, pause while paused
+    Inert = 16,  // nothing to play yet (loading, or no audio)
     AllStates = 31,
     Raised = Normal | Hover | Active | Inert, // everything but Pressed
 };
@@ -84,9 +85,9 @@ struct TDesign {
     // The shade of the face under the icon: the icon is light on a dark face
     // and dark on a light one.
     double IconSurface = 0;
-    double IconSize = 0.42;     // icon height as a share of the box's smaller side
-    double PressedShift = 1;    // pixels the icon moves down while pressed
-    double IconLift = 0;        // pixels the icon sits above the box's centre
+    double IconSize = 0.42;  // icon height as a share of the box's smaller side
+    double PressedShift = 1; // pixels the icon moves down while pressed
+    double IconLift = 0;     // pixels the icon sits above the box's centre
 };
 
 // Icons in units of the icon size, centred on (0, 0): polygons, or dots
@@ -98,7 +99,6 @@ struct TIconPart {
     double DotRadius = 0;        // > 0: a dot
 };
 const std::vector<TIconPart> &IconParts(TIcon icon);
-
 
 // Colours mixed at run time use these same rules in the movie.
 unsigned ShadeRgb(unsigned base, double amount);

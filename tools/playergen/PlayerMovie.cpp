@@ -3,7 +3,8 @@
 #include "PlayerScript.h"
 #include "SwfTagWriter.h"
 
-namespace playergen {
+namespace playergen
+{
 
 QByteArray PlayerMovie()
 {

@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 
-namespace playergen {
+namespace playergen
+{
 
 // The whole player movie: SWF 7, zlib-compressed, a 120 x 40 stage (the
 // package writer rewrites it to the chosen design's size), 25 frames a

@@ -3,9 +3,11 @@
 #include "Avm1Script.h"
 #include "PlayerDesigns.h"
 
-namespace playergen {
+namespace playergen
+{
 
-namespace {
+namespace
+{
 
 using TB = TScriptBlock;
 
@@ -43,9 +45,17 @@ TExpr ShapeData(const TShapeSpec &s)
         stops.push_back(Array({ColorData(stop.Color), stop.Ratio}));
     return Object({
         {"ellipse", Bool(s.Kind == TShapeSpec::Ellipse)},
-        {"l", s.Left}, {"t", s.Top}, {"r", s.Right}, {"b", s.Bottom}, {"radius", s.Radius},
-        {"fill", int(s.Fill)}, {"stops", Array(stops)}, {"focusY", s.FocusY},
-        {"lineWidth", s.LineWidth}, {"line", ColorData(s.Line)}, {"states", s.States},
+        {"l", s.Left},
+        {"t", s.Top},
+        {"r", s.Right},
+        {"b", s.Bottom},
+        {"radius", s.Radius},
+        {"fill", int(s.Fill)},
+        {"stops", Array(stops)},
+        {"focusY", s.FocusY},
+        {"lineWidth", s.LineWidth},
+        {"line", ColorData(s.Line)},
+        {"states", s.States},
     });
 }
 
@@ -60,10 +70,14 @@ TExpr ShapesData(const std::vector<TShapeSpec> &shapes)
 const char *RoleName(TButtonBox::TRole role)
 {
     switch (role) {
-    case TButtonBox::Play: return "play";
-    case TButtonBox::Pause: return "pause";
-    case TButtonBox::Stop: return "stop";
-    case TButtonBox::PlayPause: return "playPause";
+    case TButtonBox::Play:
+        return "play";
+    case TButtonBox::Pause:
+        return "pause";
+    case TButtonBox::Stop:
+        return "stop";
+    case TButtonBox::PlayPause:
+        return "playPause";
     }
     return "play";
 }
@@ -73,8 +87,10 @@ TExpr LayoutData(const TDesignLayout &layout)
     std::vector<TExpr> buttons;
     for (const TButtonBox &button : layout.Buttons)
         buttons.push_back(Object({{"role", RoleName(button.Role)},
-                                  {"x", button.Box.x()}, {"y", button.Box.y()},
-                                  {"w", button.Box.width()}, {"h", button.Box.height()}}));
+                                  {"x", button.Box.x()},
+                                  {"y", button.Box.y()},
+                                  {"w", button.Box.width()},
+                                  {"h", button.Box.height()}}));
     return Object({{"backdrop", ShapesData(layout.Backdrop)}, {"buttons", Array(buttons)}});
 }
 
@@ -83,9 +99,13 @@ TExpr DesignsData()
     std::vector<TExpr> designs;
     for (const TDesign &d : PlayerDesigns())
         designs.push_back(Object({
-            {"one", LayoutData(d.OneButton)}, {"three", LayoutData(d.ThreeButtons)},
-            {"face", ShapesData(d.Face)}, {"iconSurface", d.IconSurface},
-            {"iconSize", d.IconSize}, {"pressedShift", d.PressedShift}, {"iconLift", d.IconLift},
+            {"one", LayoutData(d.OneButton)},
+            {"three", LayoutData(d.ThreeButtons)},
+            {"face", ShapesData(d.Face)},
+            {"iconSurface", d.IconSurface},
+            {"iconSize", d.IconSize},
+            {"pressedShift", d.PressedShift},
+            {"iconLift", d.IconLift},
         }));
     return Array(designs);
 }
@@ -106,8 +126,10 @@ TExpr IconData(TIcon icon)
 
 TExpr IconsData()
 {
-    return Object({{"play", IconData(TIcon::Play)}, {"pause", IconData(TIcon::Pause)},
-                   {"stop", IconData(TIcon::Stop)}, {"loading", IconData(TIcon::Loading)}});
+    return Object({{"play", IconData(TIcon::Play)},
+                   {"pause", IconData(TIcon::Pause)},
+                   {"stop", IconData(TIcon::Stop)},
+                   {"loading", IconData(TIcon::Loading)}});
 }
 
 // ---- colours: the same rules as ShadeRgb and ContrastRgb ----------------
@@ -119,24 +141,24 @@ void ColourFunctions(TB &b)
         f.Local("shift", 16);
         f.While(Var("shift") >= 0, [](TB &w) {
             w.Local("v", (Var("base") >> Var("shift")) & 255);
-            w.Local("mixed", Cond(Var("amount") >= 0,
-                                  Var("v") + (255 - Var("v")) * Var("amount"),
+            w.Local("mixed", Cond(Var("amount") >= 0, Var("v") + (255 - Var("v")) * Var("amount"),
                                   Var("v") * (1 + Var("amount"))));
-            w.Set("out", Var("out") | (Var("Math").Call("floor", {Var("mixed") + 0.5})
-                                       << Var("shift")));
+            w.Set("out",
+                  Var("out") | (Var("Math").Call("floor", {Var("mixed") + 0.5}) << Var("shift")));
             w.Set("shift", Var("shift") - 8);
         });
         f.Return(Var("out"));
     });
     Define(b, "contrast", {"rgb"}, [](TB &f) {
-        f.Local("luma", 0.299 * ((Var("rgb") >> 16) & 255) + 0.587 * ((Var("rgb") >> 8) & 255)
-                            + 0.114 * (Var("rgb") & 255));
+        f.Local("luma", 0.299 * ((Var("rgb") >> 16) & 255) + 0.587 * ((Var("rgb") >> 8) & 255) +
+                            0.114 * (Var("rgb") & 255));
         f.Return(Cond(Var("luma") >= 150, int(DarkIcon), int(LightIcon)));
     });
     // A colour of the description: [source, amount or rgb, alpha].
     Define(b, "colourOf", {"rule"}, [](TB &f) {
-        f.If(Var("rule").At(0) == int(TColorSpec::Shade),
-             [](TB &t) { t.Return(Call("shade", {Var("baseColour"), Var("rule").At(1)})); });
+        f.If(Var("rule").At(0) == int(TColorSpec::Shade), [](TB &t) {
+            t.Return(Call("shade", {Var("baseColour"), Var("rule").At(1)}));
+        });
         f.If(Var("rule").At(0) == int(TColorSpec::Fixed),
              [](TB &t) { t.Return(Var("rule").At(1)); });
         f.Return(Var("iconColour"));
@@ -161,7 +183,8 @@ void DrawingFunctions(TB &b)
             ForEach(e, "i", 8, [&](TB &arc) {
                 arc.Local("a", (Var("i") + 1) * Var("step"));
                 arc.Local("m", Var("a") - Var("step") / 2);
-                arc.Do(clip.Call("curveTo",
+                arc.Do(clip.Call(
+                    "curveTo",
                     {Var("cx") + Var("Math").Call("cos", {Var("m")}) * Var("reach") * w / 2,
                      Var("cy") + Var("Math").Call("sin", {Var("m")}) * Var("reach") * h / 2,
                      Var("cx") + Var("Math").Call("cos", {Var("a")}) * w / 2,
@@ -169,8 +192,7 @@ void DrawingFunctions(TB &b)
             });
             e.Return();
         });
-        f.Local("r", Var("Math").Call("min", {Var("radius"),
-                                              Var("Math").Call("min", {w, h}) / 2}));
+        f.Local("r", Var("Math").Call("min", {Var("radius"), Var("Math").Call("min", {w, h}) / 2}));
         const TExpr r = Var("r");
         f.Do(clip.Call("moveTo", {x + r, y}));
         f.Do(clip.Call("lineTo", {x + w - r, y}));
@@ -190,12 +212,13 @@ void DrawingFunctions(TB &b)
         f.Local("y", Var("by") + s["t"]);
         f.Local("w", Var("bw") - s["l"] - s["r"]);
         f.Local("h", Var("bh") - s["t"] - s["b"]);
-        f.If(s["lineWidth"] > 0,
-             [&](TB &t) {
-                 t.Do(clip.Call("lineStyle", {s["lineWidth"], Call("colourOf", {s["line"]}),
-                                              s["line"].At(2)}));
-             },
-             [&](TB &e) { e.Do(clip.Call("lineStyle", {})); });
+        f.If(
+            s["lineWidth"] > 0,
+            [&](TB &t) {
+                t.Do(clip.Call("lineStyle",
+                               {s["lineWidth"], Call("colourOf", {s["line"]}), s["line"].At(2)}));
+            },
+            [&](TB &e) { e.Do(clip.Call("lineStyle", {})); });
         f.If(s["fill"] == int(TShapeSpec::Solid), [&](TB &t) {
             t.Do(clip.Call("beginFill", {Call("colourOf", {s["stops"].At(0).At(0)}),
                                          s["stops"].At(0).At(0).At(2)}));
@@ -210,24 +233,31 @@ void DrawingFunctions(TB &b)
                 l.Do(Var("alphas").Call("push", {Var("stop").At(0).At(2)}));
                 l.Do(Var("ratios").Call("push", {Var("stop").At(1)}));
             });
-            t.If(s["fill"] == int(TShapeSpec::Vertical),
-                 [&](TB &v) {
-                     v.Local("kind", "linear");
-                     v.Local("box", Object({{"matrixType", "box"}, {"x", Var("x")}, {"y", Var("y")},
-                                            {"w", Var("w")}, {"h", Var("h")},
-                                            {"r", Var("Math")["PI"] / 2}}));
-                 },
-                 [&](TB &r) {
-                     r.Local("kind", "radial");
-                     r.Local("box", Object({{"matrixType", "box"}, {"x", Var("x")},
-                                            {"y", Var("y") + s["focusY"] * Var("h")},
-                                            {"w", Var("w")}, {"h", Var("h")}, {"r", 0}}));
-                 });
+            t.If(
+                s["fill"] == int(TShapeSpec::Vertical),
+                [&](TB &v) {
+                    v.Local("kind", "linear");
+                    v.Local("box", Object({{"matrixType", "box"},
+                                           {"x", Var("x")},
+                                           {"y", Var("y")},
+                                           {"w", Var("w")},
+                                           {"h", Var("h")},
+                                           {"r", Var("Math")["PI"] / 2}}));
+                },
+                [&](TB &r) {
+                    r.Local("kind", "radial");
+                    r.Local("box", Object({{"matrixType", "box"},
+                                           {"x", Var("x")},
+                                           {"y", Var("y") + s["focusY"] * Var("h")},
+                                           {"w", Var("w")},
+                                           {"h", Var("h")},
+                                           {"r", 0}}));
+                });
             t.Do(clip.Call("beginGradientFill", {Var("kind"), Var("colours"), Var("alphas"),
                                                  Var("ratios"), Var("box")}));
         });
-        f.Do(Call("tracePath", {clip, s["ellipse"], Var("x"), Var("y"), Var("w"), Var("h"),
-                                s["radius"]}));
+        f.Do(Call("tracePath",
+                  {clip, s["ellipse"], Var("x"), Var("y"), Var("w"), Var("h"), s["radius"]}));
         f.If(s["fill"] != int(TShapeSpec::NoFill), [&](TB &t) { t.Do(clip.Call("endFill")); });
     });
 
@@ -248,24 +278,25 @@ void DrawingFunctions(TB &b)
             l.Local("p", Var("parts").At(Var("i"))["points"]);
             l.Local("dot", Var("parts").At(Var("i"))["dot"] * Var("size"));
             l.Do(Var("clip").Call("beginFill", {Var("rgb"), 100}));
-            l.If(Var("dot") > 0,
-                 [](TB &d) {
-                     d.Do(Call("tracePath", {Var("clip"), Bool(true),
-                                             Var("cx") + Var("p").At(0) * Var("size") - Var("dot"),
-                                             Var("cy") + Var("p").At(1) * Var("size") - Var("dot"),
-                                             Var("dot") * 2, Var("dot") * 2, 0}));
-                 },
-                 [](TB &poly) {
-                     poly.Do(Var("clip").Call("moveTo", {Var("cx") + Var("p").At(0) * Var("size"),
-                                                         Var("cy") + Var("p").At(1) * Var("size")}));
-                     poly.Local("k", 2);
-                     poly.While(Var("k") < Var("p")["length"], [](TB &w) {
-                         w.Do(Var("clip").Call("lineTo",
-                             {Var("cx") + Var("p").At(Var("k")) * Var("size"),
-                              Var("cy") + Var("p").At(Var("k") + 1) * Var("size")}));
-                         w.Set("k", Var("k") + 2);
-                     });
-                 });
+            l.If(
+                Var("dot") > 0,
+                [](TB &d) {
+                    d.Do(Call("tracePath", {Var("clip"), Bool(true),
+                                            Var("cx") + Var("p").At(0) * Var("size") - Var("dot"),
+                                            Var("cy") + Var("p").At(1) * Var("size") - Var("dot"),
+                                            Var("dot") * 2, Var("dot") * 2, 0}));
+                },
+                [](TB &poly) {
+                    poly.Do(Var("clip").Call("moveTo", {Var("cx") + Var("p").At(0) * Var("size"),
+                                                        Var("cy") + Var("p").At(1) * Var("size")}));
+                    poly.Local("k", 2);
+                    poly.While(Var("k") < Var("p")["length"], [](TB &w) {
+                        w.Do(Var("clip").Call(
+                            "lineTo", {Var("cx") + Var("p").At(Var("k")) * Var("size"),
+                                       Var("cy") + Var("p").At(Var("k") + 1) * Var("size")}));
+                        w.Set("k", Var("k") + 2);
+                    });
+                });
             l.Do(Var("clip").Call("endFill"));
         });
     });
@@ -331,10 +362,10 @@ void ButtonFunctions(TB &b)
 
     // Builds the stage: backdrop and buttons of the chosen design.
     Define(b, "buildPlayer", {}, [](TB &f) {
-        f.Set("iconColour", Call("contrast", {Call("shade", {Var("baseColour"),
-                                                              Var("design")["iconSurface"]})}));
-        f.Local("layout", Cond(Var("buttonCount") == 1, Var("design")["one"],
-                               Var("design")["three"]));
+        f.Set("iconColour",
+              Call("contrast", {Call("shade", {Var("baseColour"), Var("design")["iconSurface"]})}));
+        f.Local("layout",
+                Cond(Var("buttonCount") == 1, Var("design")["one"], Var("design")["three"]));
         ForEach(f, "i", Var("buttons")["length"],
                 [](TB &l) { l.Do(Var("buttons").At(Var("i")).Call("removeMovieClip")); });
         f.Local("backdrop", Var("_root").Call("createEmptyMovieClip", {"backdrop", 10}));
@@ -352,21 +383,21 @@ void ButtonFunctions(TB &b)
             l.SetMember(btn, "_y", Var("box")["y"]);
             l.SetMember(btn, "icon", btn.Call("createEmptyMovieClip", {"icon", 1}));
             l.SetMember(btn, "onRollOver", Function({}, [](TB &h) {
-                h.Do(Call("buttonPress", {This(), Bool(false), Bool(true)}));
-            }));
+                            h.Do(Call("buttonPress", {This(), Bool(false), Bool(true)}));
+                        }));
             l.SetMember(btn, "onRollOut", Function({}, [](TB &h) {
-                h.Do(Call("buttonPress", {This(), Bool(false), Bool(false)}));
-            }));
+                            h.Do(Call("buttonPress", {This(), Bool(false), Bool(false)}));
+                        }));
             l.SetMember(btn, "onDragOut", Var("btn")["onRollOut"]);
             l.SetMember(btn, "onReleaseOutside", Var("btn")["onRollOut"]);
             l.SetMember(btn, "onPress", Function({}, [](TB &h) {
-                h.Do(Call("buttonPress", {This(), Bool(true), Bool(true)}));
-            }));
+                            h.Do(Call("buttonPress", {This(), Bool(true), Bool(true)}));
+                        }));
             l.SetMember(btn, "onRelease", Function({}, [](TB &h) {
-                h.SetMember(This(), "held", Bool(false));
-                h.Do(Call("buttonClicked", {This()["role"]}));
-                h.Do(Call("paintAll"));
-            }));
+                            h.SetMember(This(), "held", Bool(false));
+                            h.Do(Call("buttonClicked", {This()["role"]}));
+                            h.Do(Call("paintAll"));
+                        }));
             l.Do(Var("buttons").Call("push", {btn}));
         });
         f.Do(Call("paintAll"));
@@ -389,15 +420,16 @@ void SetupFunctions(TB &b)
             l.Local("dot", Var("line").Call("indexOf", {".", Var("open")}));
             l.Local("q1", Var("line").Call("indexOf", {"\""}));
             l.Local("q2", Var("line").Call("lastIndexOf", {"\""}));
-            l.If(Var("open") >= 0 && Var("dot") > Var("open") && Var("q1") > Var("dot")
-                     && Var("q2") > Var("q1"),
+            l.If(Var("open") >= 0 && Var("dot") > Var("open") && Var("q1") > Var("dot") &&
+                     Var("q2") > Var("q1"),
                  [](TB &t) {
-                     t.Local("n", Call("parseInt", {Var("line").Call("substring",
-                                                        {Var("open") + 1, Var("dot")}), 10}));
+                     t.Local(
+                         "n",
+                         Call("parseInt",
+                              {Var("line").Call("substring", {Var("open") + 1, Var("dot")}), 10}));
                      t.If(!Call("isNaN", {Var("n")}), [](TB &s) {
                          s.SetMemberAt(Var("values"), Var("n"),
-                                       Var("line").Call("substring",
-                                                        {Var("q1") + 1, Var("q2")}));
+                                       Var("line").Call("substring", {Var("q1") + 1, Var("q2")}));
                      });
                  });
         });
@@ -407,8 +439,8 @@ void SetupFunctions(TB &b)
     Define(b, "setting", {"values", "n", "fallback", "low", "high"}, [](TB &f) {
         f.Local("v", Call("parseInt", {Var("values").At(Var("n")), 10}));
         f.If(Call("isNaN", {Var("v")}), [](TB &t) { t.Return(Var("fallback")); });
-        f.Return(Var("Math").Call("max", {Var("low"), Var("Math").Call("min", {Var("high"),
-                                                                               Var("v")})}));
+        f.Return(Var("Math").Call("max",
+                                  {Var("low"), Var("Math").Call("min", {Var("high"), Var("v")})}));
     });
     Define(b, "textSetting", {"values", "n"}, [](TB &f) {
         f.If(TypeOf(Var("values").At(Var("n"))) == "string",
@@ -427,8 +459,8 @@ void SetupFunctions(TB &b)
     });
     Define(b, "colourSetting", {"value"}, [](TB &f) {
         f.Local("rgb", Call("parseInt", {Var("value").Call("substr", {2}), 16}));
-        f.If(Var("value")["length"] != 8 || Var("value").Call("substr", {0, 2}) != "0x"
-                 || Call("isNaN", {Var("rgb")}),
+        f.If(Var("value")["length"] != 8 || Var("value").Call("substr", {0, 2}) != "0x" ||
+                 Call("isNaN", {Var("rgb")}),
              [](TB &t) { t.Return(0xFFFFFF); });
         f.Return(Var("rgb"));
     });
@@ -454,10 +486,9 @@ void SetupFunctions(TB &b)
         f.Set("jumpUrl", Call("xmlText", {Call("textSetting", {v, 15})}));
         f.Set("fadeTime", Call("setting", {v, 16, 5000, 0, 600000}));
         f.Set("designOnly", Call("textSetting", {v, 17}) != "1");
-        f.If(Var("designOnly"), [](TB &t) { t.Set("ready", Bool(true)); },
-             [](TB &t) {
-                 t.If(Var("audioPath") != "", [](TB &a) { a.Do(Call("loadAudio")); });
-             });
+        f.If(
+            Var("designOnly"), [](TB &t) { t.Set("ready", Bool(true)); },
+            [](TB &t) { t.If(Var("audioPath") != "", [](TB &a) { a.Do(Call("loadAudio")); }); });
         f.Do(Call("buildPlayer"));
     });
 }
@@ -472,22 +503,21 @@ void SoundFunctions(TB &b)
         f.Set("wantPlay", Var("autoPlay"));
         f.Set("voice", New("Sound", {Var("_root").Call("createEmptyMovieClip", {"voiceClip", 1})}));
         f.SetMember(Var("voice"), "onLoad", Function({"ok"}, [](TB &h) {
-            h.Set("voiceState", Cond(Var("ok"), "ready", "failed"));
-            h.Do(Call("audioArrived"));
-        }));
-        f.SetMember(Var("voice"), "onSoundComplete", Function({}, [](TB &h) {
-            h.Do(Call("voiceEnded"));
-        }));
+                        h.Set("voiceState", Cond(Var("ok"), "ready", "failed"));
+                        h.Do(Call("audioArrived"));
+                    }));
+        f.SetMember(Var("voice"), "onSoundComplete",
+                    Function({}, [](TB &h) { h.Do(Call("voiceEnded")); }));
         f.Set("voiceState", "loading");
         f.Set("loopState", "none");
         f.If(Var("loopPath") != "", [](TB &l) {
-            l.Set("loop", New("Sound", {Var("_root").Call("createEmptyMovieClip",
-                                                          {"loopClip", 2})}));
+            l.Set("loop",
+                  New("Sound", {Var("_root").Call("createEmptyMovieClip", {"loopClip", 2})}));
             l.SetMember(Var("loop"), "onLoad", Function({"ok"}, [](TB &h) {
-                // A loop that cannot be had is left out; the voice still plays.
-                h.Set("loopState", Cond(Var("ok"), "ready", "none"));
-                h.Do(Call("audioArrived"));
-            }));
+                            // A loop that cannot be had is left out; the voice still plays.
+                            h.Set("loopState", Cond(Var("ok"), "ready", "none"));
+                            h.Do(Call("audioArrived"));
+                        }));
             l.Set("loopState", "loading");
             l.Do(Var("loop").Call("loadSound", {Var("folder") + Var("loopPath"), Bool(false)}));
         });
@@ -615,7 +645,7 @@ void SoundFunctions(TB &b)
                 l.If(Var("btn")["role"] == "play" || Var("btn")["role"] == "playPause", [](TB &p) {
                     p.SetMember(Var("btn")["icon"], "_alpha",
                                 45 + 55 * Var("Math").Call("abs", {Var("Math").Call(
-                                                                       "sin", {Var("now") / 250})}));
+                                                                      "sin", {Var("now") / 250})}));
                 });
             });
         });
@@ -623,33 +653,32 @@ void SoundFunctions(TB &b)
         f.Set("clock", Var("clock") + Var("now") - Var("lastTick"));
         f.Set("lastTick", Var("now"));
         f.If(Var("phase") == "lead", [](TB &t) {
-            t.Do(Call("setLoopVolume",
-                      {Cond(Var("fadeUp"), Call("glide", {0, Var("startLoopVolume"), 0,
-                                                          Var("leadTime")}),
-                            Var("startLoopVolume"))}));
+            t.Do(Call(
+                "setLoopVolume",
+                {Cond(Var("fadeUp"), Call("glide", {0, Var("startLoopVolume"), 0, Var("leadTime")}),
+                      Var("startLoopVolume"))}));
             t.If(Var("clock") >= Var("leadTime"), [](TB &s) { s.Do(Call("startVoice")); });
         });
         f.If(Var("phase") == "voice", [](TB &t) {
-            t.Do(Call("setLoopVolume", {Call("glide", {Var("startLoopVolume"),
-                                                       Var("bgLoopVolume"), Var("phaseStart"),
-                                                       1000})}));
+            t.Do(Call("setLoopVolume", {Call("glide", {Var("startLoopVolume"), Var("bgLoopVolume"),
+                                                       Var("phaseStart"), 1000})}));
         });
         f.If(Var("phase") == "tail", [](TB &t) {
-            t.Do(Call("setLoopVolume", {Call("glide", {Var("bgLoopVolume"),
-                                                       Var("startLoopVolume"),
+            t.Do(Call("setLoopVolume", {Call("glide", {Var("bgLoopVolume"), Var("startLoopVolume"),
                                                        Var("phaseStart"), 1000})}));
             t.If(Var("clock") - Var("phaseStart") >= Var("endTime"), [](TB &e) {
-                e.If(Var("fadeOut"),
-                     [](TB &fade) {
-                         fade.Set("phase", "fade");
-                         fade.Set("phaseStart", Var("clock"));
-                     },
-                     [](TB &now) { now.Do(Call("finishPlaying")); });
+                e.If(
+                    Var("fadeOut"),
+                    [](TB &fade) {
+                        fade.Set("phase", "fade");
+                        fade.Set("phaseStart", Var("clock"));
+                    },
+                    [](TB &now) { now.Do(Call("finishPlaying")); });
             });
         });
         f.If(Var("phase") == "fade", [](TB &t) {
-            t.Do(Call("setLoopVolume", {Call("glide", {Var("startLoopVolume"), 0,
-                                                       Var("phaseStart"), Var("fadeTime")})}));
+            t.Do(Call("setLoopVolume", {Call("glide", {Var("startLoopVolume"), 0, Var("phaseStart"),
+                                                       Var("fadeTime")})}));
             t.If(Var("clock") - Var("phaseStart") >= Var("fadeTime"),
                  [](TB &e) { e.Do(Call("finishPlaying")); });
         });
@@ -661,8 +690,9 @@ void SoundFunctions(TB &b)
             t.Return();
         });
         f.If(Var("role") == "pause" || (Var("role") == "playPause" && Var("playing")), [](TB &t) {
-            t.If(Var("paused"), [](TB &r) { r.Do(Call("resumePlaying")); },
-                 [](TB &p) { p.If(Var("playing"), [](TB &q) { q.Do(Call("pausePlaying")); }); });
+            t.If(
+                Var("paused"), [](TB &r) { r.Do(Call("resumePlaying")); },
+                [](TB &p) { p.If(Var("playing"), [](TB &q) { q.Do(Call("pausePlaying")); }); });
             t.Return();
         });
         // Play: resume, start, or (still loading) start once the audio is here.
@@ -707,8 +737,9 @@ QByteArray PlayerActions()
     // The movie's folder: its own address up to the last "/". Relative
     // addresses would resolve against the page, which lies elsewhere.
     b.Local("url", Var("_root")["_url"]);
-    b.If(Var("url").Call("indexOf", {"?"}) >= 0,
-         [](TB &t) { t.Set("url", Var("url").Call("substring", {0, Var("url").Call("indexOf", {"?"})})); });
+    b.If(Var("url").Call("indexOf", {"?"}) >= 0, [](TB &t) {
+        t.Set("url", Var("url").Call("substring", {0, Var("url").Call("indexOf", {"?"})}));
+    });
     b.Set("folder", Var("url").Call("substring", {0, Var("url").Call("lastIndexOf", {"/"}) + 1}));
 
     b.SetMember(Var("_root"), "onEnterFrame", Function({}, [](TB &h) { h.Do(Call("tick")); }));

@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 
-namespace playergen {
+namespace playergen
+{
 
 // The player's frame script (the content of its DoAction tag): it reads
 // setup.xml from the movie's own folder, draws the configured design with

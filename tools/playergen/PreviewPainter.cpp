@@ -6,9 +6,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace playergen {
+namespace playergen
+{
 
-namespace {
+namespace
+{
 
 QColor ToQColor(unsigned rgb, int alpha)
 {
@@ -23,9 +25,12 @@ struct TPalette {
     QColor Of(const TColorSpec &c) const
     {
         switch (c.Source) {
-        case TColorSpec::Shade: return ToQColor(ShadeRgb(Base, c.Amount), c.Alpha);
-        case TColorSpec::Fixed: return ToQColor(c.Rgb, c.Alpha);
-        case TColorSpec::Icon: return ToQColor(Icon, c.Alpha);
+        case TColorSpec::Shade:
+            return ToQColor(ShadeRgb(Base, c.Amount), c.Alpha);
+        case TColorSpec::Fixed:
+            return ToQColor(c.Rgb, c.Alpha);
+        case TColorSpec::Icon:
+            return ToQColor(Icon, c.Alpha);
         }
         return {};
     }
@@ -121,10 +126,13 @@ void DrawIcon(QPainter &p, TIcon icon, QPointF centre, double size, QColor colou
 TIcon IdleIcon(TButtonBox::TRole role)
 {
     switch (role) {
-    case TButtonBox::Pause: return TIcon::Pause;
-    case TButtonBox::Stop: return TIcon::Stop;
+    case TButtonBox::Pause:
+        return TIcon::Pause;
+    case TButtonBox::Stop:
+        return TIcon::Stop;
     case TButtonBox::Play:
-    case TButtonBox::PlayPause: return TIcon::Play;
+    case TButtonBox::PlayPause:
+        return TIcon::Play;
     }
     return TIcon::Play;
 }
@@ -142,9 +150,8 @@ void PaintLayout(QPainter &painter, const TDesign &design, const TDesignLayout &
     for (const TButtonBox &button : layout.Buttons) {
         DrawShapes(painter, design.Face, Normal, button.Box, palette);
         const double size = std::min(button.Box.width(), button.Box.height()) * design.IconSize;
-        DrawIcon(painter, IdleIcon(button.Role),
-                 button.Box.center() - QPointF(0, design.IconLift), size,
-                 ToQColor(palette.Icon, 100));
+        DrawIcon(painter, IdleIcon(button.Role), button.Box.center() - QPointF(0, design.IconLift),
+                 size, ToQColor(palette.Icon, 100));
     }
     painter.restore();
 }

@@ -9,7 +9,8 @@
 
 class QPainter;
 
-namespace playergen {
+namespace playergen
+{
 
 // One layout in its idle look (the play button of a ready player), with the
 // stage's top-left corner at the painter's origin.

@@ -6,9 +6,11 @@
 #include <stdexcept>
 #include <zlib.h>
 
-namespace playergen {
+namespace playergen
+{
 
-namespace {
+namespace
+{
 
 constexpr int TwipsPerPixel = 20;
 
@@ -52,8 +54,8 @@ QByteArray TSwfTagWriter::EncodeRect(int xMin, int xMax, int yMin, int yMax)
 
 TSwfTagWriter::TSwfTagWriter(const TSwfHeader &header) : Version(header.Version)
 {
-    Body = EncodeRect(0, header.StageWidthPx * TwipsPerPixel, 0,
-                      header.StageHeightPx * TwipsPerPixel);
+    Body =
+        EncodeRect(0, header.StageWidthPx * TwipsPerPixel, 0, header.StageHeightPx * TwipsPerPixel);
     TByteWriter w(Body);
     w.U8(0); // frame rate, 8.8 fixed point: fraction byte first
     w.U8(quint8(header.FrameRate));
@@ -78,8 +80,7 @@ QByteArray TSwfTagWriter::FinishCompressed()
     uLongf packedSize = compressBound(uLong(Body.size()));
     QByteArray packed(int(packedSize), '\0');
     if (compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize,
-                  reinterpret_cast<const Bytef *>(Body.constData()), uLong(Body.size()), 9)
-        != Z_OK)
+                  reinterpret_cast<const Bytef *>(Body.constData()), uLong(Body.size()), 9) != Z_OK)
         throw std::runtime_error("zlib could not compress the movie");
     packed.truncate(int(packedSize));
 

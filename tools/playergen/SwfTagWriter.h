@@ -5,7 +5,8 @@
 
 #include <QByteArray>
 
-namespace playergen {
+namespace playergen
+{
 
 struct TSwfHeader {
     int Version = 7;
@@ -15,8 +16,9 @@ struct TSwfHeader {
     int FrameCount = 1;
 };
 
-class TSwfTagWriter {
-public:
+class TSwfTagWriter
+{
+  public:
     enum TTagCode { End = 0, ShowFrame = 1, SetBackgroundColor = 9, DoAction = 12 };
 
     explicit TSwfTagWriter(const TSwfHeader &header);
@@ -31,7 +33,7 @@ public:
     // coordinate as a signed number.
     static QByteArray EncodeRect(int xMin, int xMax, int yMin, int yMax);
 
-private:
+  private:
     int Version;
     QByteArray Body;
 };

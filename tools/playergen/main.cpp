@@ -19,7 +19,8 @@
 
 using namespace playergen;
 
-namespace {
+namespace
+{
 
 bool WriteFile(const QString &path, const QByteArray &bytes)
 {
@@ -49,8 +50,8 @@ int main(int argc, char **argv)
     }
     QFile scriptTemplate(QStringLiteral(":/Html5Player.in.js"));
     const QString scriptPath = out.filePath("player/VantorWebAudioPlayer.js");
-    if (!scriptTemplate.open(QIODevice::ReadOnly)
-        || !WriteFile(scriptPath, Html5PlayerScript(scriptTemplate.readAll()))) {
+    if (!scriptTemplate.open(QIODevice::ReadOnly) ||
+        !WriteFile(scriptPath, Html5PlayerScript(scriptTemplate.readAll()))) {
         std::fprintf(stderr, "playergen: cannot write %s\n", qPrintable(scriptPath));
         return 1;
     }

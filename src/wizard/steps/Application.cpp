@@ -1,11 +1,12 @@
 #include "wizard/steps/Application.h"
 
-#include "common/VwaError.h"
 #include "common/ProductInfo.h"
+#include "common/VwaError.h"
 
 #include <QMessageBox>
 
-namespace {
+namespace
+{
 std::function<void(const QString &)> &ErrorSink()
 {
     static std::function<void(const QString &)> sink;

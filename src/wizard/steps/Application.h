@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QApplication>
-
 #include <functional>
 
 // The wizard's application object. An exception that escapes an event
 // handler ends up here: its message is shown in a message box titled with the
 // application title and the program runs on.
-class TApplication : public QApplication {
+class TApplication : public QApplication
+{
     Q_OBJECT
-public:
+  public:
     TApplication(int &argc, char **argv);
 
     bool notify(QObject *receiver, QEvent *event) override;

@@ -16,9 +16,9 @@ TCompleteStep::TCompleteStep(TWizardContext &context, const TProjectStep &projec
     : TWizardStep(context, 7), Project(project)
 {
     QWidget *panel = CompleteReportPanel = AddPanel("CompleteReportPanel", kStepArea);
-    OpenProjectFolder = MakeButton(panel, "OpenProjectFolder",
-                                   "Open Folder Containing Your Vantor Web Audio Player",
-                                   QRect(120, 32, 321, 25));
+    OpenProjectFolder =
+        MakeButton(panel, "OpenProjectFolder",
+                   "Open Folder Containing Your Vantor Web Audio Player", QRect(120, 32, 321, 25));
     StartNew = MakeButton(panel, "StartNew", "Start Over And Create A New Vantor Web Audio Player",
                           QRect(120, 64, 321, 25));
     ExitApp = MakeButton(panel, "ExitApp", "Exit And Close The Vantor Web Audio Application",
@@ -30,9 +30,9 @@ TCompleteStep::TCompleteStep(TWizardContext &context, const TProjectStep &projec
     Label17 = MakeLabel(panel, "Label17",
                         "Upload the HTML file, and the entire project folder to your web server.",
                         QPoint(64, 172));
-    Label6 = MakeLabel(panel, "Label6",
-                       "( This player code has been saved into an example .HTML file )",
-                       QPoint(88, 192));
+    Label6 =
+        MakeLabel(panel, "Label6", "( This player code has been saved into an example .HTML file )",
+                  QPoint(88, 192));
     CopyTextButton = MakeButton(panel, "CopyTextButton", "Copy HTML", QRect(484, 202, 75, 23));
     Memo1 = new QPlainTextEdit(panel);
     Memo1->setObjectName(QStringLiteral("Memo1"));

@@ -45,14 +45,14 @@ class TEncodingChoicesPanel : public QObject
     TSoundRecorder *Recorder;
     TWizardContext &Context;
 
-    QFrame *Panel2;           // "Sample Rate (Hz)"
+    QFrame *Panel2; // "Sample Rate (Hz)"
     QRadioButton *Rate11;
     QRadioButton *Rate22;
     QRadioButton *Rate44;
     QRadioButton *Rate48;
-    QFrame *Panel3;           // "Channels"
+    QFrame *Panel3; // "Channels"
     QRadioButton *Mono;
     QRadioButton *Stereo;
-    QFrame *Panel4;           // "Bit Rate (kbs)"
+    QFrame *Panel4; // "Bit Rate (kbs)"
     QComboBox *BitRate;
 };

@@ -1,9 +1,10 @@
+#include "wizard/steps/LoopStep.h"
+
 #include "audio/LoopCatalogue.h"
 #include "common/TempDir.h"
 #include "common/TempFiles.h"
 #include "wizard/steps/Application.h"
 #include "wizard/steps/FormControls.h"
-#include "wizard/steps/LoopStep.h"
 #include "wizard/steps/StepPanel.h"
 
 #include <QAudioOutput>
@@ -21,7 +22,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-namespace {
+namespace
+{
 
 const char *const kAuditionFileName = "vnw-soundtest.mp3";
 
@@ -80,7 +82,8 @@ QTreeWidget *MakeLoopList(QWidget *parent)
     list->header()->setSectionsMovable(false);
     // The chosen row stays highlighted when the list loses the focus.
     QPalette pal = list->palette();
-    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+    pal.setColor(QPalette::Inactive, QPalette::Highlight,
+                 pal.color(QPalette::Active, QPalette::Highlight));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
                  pal.color(QPalette::Active, QPalette::HighlightedText));
     list->setPalette(pal);
@@ -92,7 +95,8 @@ void WriteAuditionFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw EVwaError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+        throw EVwaError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
 }
 
 } // namespace
@@ -100,8 +104,9 @@ void WriteAuditionFile(const QString &path, const QByteArray &bytes)
 TLoopStep::TLoopStep(TWizardContext &context) : TWizardStep(context, 2)
 {
     PanelForLoopAudio = AddPanel("PanelForLoopAudio", kStepArea);
-    UseBGLoop = MakeCheckBox(PanelForLoopAudio, "UseBGLoop",
-                             "Check this box to use a background audio loop", QRect(16, 32, 345, 17));
+    UseBGLoop =
+        MakeCheckBox(PanelForLoopAudio, "UseBGLoop",
+                     "Check this box to use a background audio loop", QRect(16, 32, 345, 17));
     // Checked as laid out; unchecked below once the list is filled, which
     // disables the rest.
     UseBGLoop->setChecked(true);
@@ -208,8 +213,9 @@ void TLoopStep::UseBGLoopClick()
              PlayStopLoop, StopLoop, Label7, Label15})
         control->setEnabled(on);
     QPalette pal = BuiltInSoundsListView->palette();
-    pal.setColor(QPalette::Base, on ? QApplication::palette().color(QPalette::Active, QPalette::Base)
-                                    : Context.PanelColor);
+    pal.setColor(QPalette::Base,
+                 on ? QApplication::palette().color(QPalette::Active, QPalette::Base)
+                    : Context.PanelColor);
     BuiltInSoundsListView->setPalette(pal);
 }
 

@@ -5,7 +5,8 @@
 
 #include <QLibrary>
 
-namespace {
+namespace
+{
 
 const char *const kModuleName = "libvwa_webengine.so";
 

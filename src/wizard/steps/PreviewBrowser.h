@@ -3,15 +3,15 @@
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
-
 #include <functional>
 
 // The embedded web browser of the wizard (the step-5 preview and the pages
 // the wizard shows). It lives in a module of its own, loaded the first time a
 // browser is needed: the web engine is a very large library, and linking it
 // into the program would slow every start, the command line's included.
-class TPreviewBrowser : public QWidget {
-public:
+class TPreviewBrowser : public QWidget
+{
+  public:
     using QWidget::QWidget;
     ~TPreviewBrowser() override = default;
 

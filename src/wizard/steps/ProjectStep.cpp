@@ -13,14 +13,14 @@ TProjectStep::TProjectStep(TWizardContext &context) : TWizardStep(context, 6)
     Step_4Panel = AddPanel("Step_4Panel", kStepArea);
     QFont bold = Step_4Panel->font();
     bold.setBold(true);
-    MakeLabel(Step_4Panel, "Label4", "Select A Name For The Audio Player ( use no spaces ) :",
-              QPoint(16, 40))
+    MakeLabel(Step_4Panel, "Label4",
+              "Select A Name For The Audio Player ( use no spaces ) :", QPoint(16, 40))
         ->setFont(bold);
     ProjectName = new QLineEdit(Step_4Panel);
     ProjectName->setObjectName(QStringLiteral("ProjectName"));
     ProjectName->setGeometry(16, 56, 153, 22);
-    MakeLabel(Step_4Panel, "Label5", "Select An Existing/New Folder To Save The Audio Player Files:",
-              QPoint(16, 96))
+    MakeLabel(Step_4Panel, "Label5",
+              "Select An Existing/New Folder To Save The Audio Player Files:", QPoint(16, 96))
         ->setFont(bold);
     ProjectFolder = new QLineEdit(Step_4Panel);
     ProjectFolder->setObjectName(QStringLiteral("ProjectFolder"));

@@ -9,9 +9,10 @@ int TagOf(const QWidget *control);
 void SetTag(QWidget *control, int tag);
 
 // A step panel: a light grey body with a tab that carries the step's caption.
-class TStepPanel : public QWidget {
+class TStepPanel : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     TStepPanel(QWidget *parent, const QString &name, int stepTag);
 
     QString Caption() const { return CaptionText; }
@@ -20,10 +21,10 @@ public:
     // Colour of the body and of the inner controls.
     void SetBodyColor(const QColor &color);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QString CaptionText;
     QColor BodyColor{245, 245, 245};
 };

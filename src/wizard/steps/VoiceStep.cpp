@@ -53,12 +53,12 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
     SelectDevicePanel = AddPanel("SelectDevicePanel", QRect(168, 16, 569, 185));
     Step1_SoundInput = AddPanel("Step1_SoundInput", QRect(168, 224, 569, 193));
 
-    RecordButton = MakeChoice(SelectDevicePanel, "RecordButton",
-                              "Record a new audio file using your PC microphone",
-                              QRect(128, 80, 369, 17));
-    SavedButton = MakeChoice(SelectDevicePanel, "SavedButton",
-                             "Use an existing audio file in .MP3 or .WAV format",
-                             QRect(128, 104, 369, 17));
+    RecordButton =
+        MakeChoice(SelectDevicePanel, "RecordButton",
+                   "Record a new audio file using your PC microphone", QRect(128, 80, 369, 17));
+    SavedButton =
+        MakeChoice(SelectDevicePanel, "SavedButton",
+                   "Use an existing audio file in .MP3 or .WAV format", QRect(128, 104, 369, 17));
     RecordButton->setChecked(true);
 
     QWidget *panel = Step1_SoundInput;

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QRect>
 #include <QStringList>
-
 #include <functional>
 #include <memory>
 

@@ -11,17 +11,17 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
-namespace {
+namespace
+{
 
 const char *const kTitles[kBuiltInLoopCount] = {
-    "Above The Clouds", "Cityside View", "Classical Rock",  "Definitely",
-    "Diving Down",      "Fiesta",        "Power Broker",    "So Good",
+    "Above The Clouds", "Cityside View", "Classical Rock",   "Definitely",
+    "Diving Down",      "Fiesta",        "Power Broker",     "So Good",
     "Southern Border",  "Spinnin",       "The Doctor Is In", "Wowww!"};
 
 constexpr double kFrameMs = 1152 * 1000.0 / 44100;
@@ -50,17 +50,18 @@ QByteArray RunOnFile(const QString &program, QStringList args, const QByteArray 
 // The loop decoded by ffmpeg to 16-bit mono samples.
 std::vector<qint16> Decode(const QByteArray &mp3)
 {
-    const QByteArray raw = RunOnFile(QStringLiteral("ffmpeg"),
-                                     {"-v", "error", "-i", "%in", "-f", "s16le", "-ac", "1", "pipe:1"},
-                                     mp3);
+    const QByteArray raw =
+        RunOnFile(QStringLiteral("ffmpeg"),
+                  {"-v", "error", "-i", "%in", "-f", "s16le", "-ac", "1", "pipe:1"}, mp3);
     std::vector<qint16> samples(static_cast<size_t>(raw.size() / 2));
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = qFromLittleEndian<qint16>(raw.constData() + 2 * i);
     return samples;
 }
 
-class BuiltInLoop : public testing::TestWithParam<int> {
-protected:
+class BuiltInLoop : public testing::TestWithParam<int>
+{
+  protected:
     int Number() const { return GetParam(); }
     QByteArray Sound() const { return ReadLoopSound(Number()); }
 };
@@ -109,9 +110,9 @@ TEST_P(BuiltInLoop, ProbedTimeMatchesTheDecoder)
     TMP3FrameInfo info;
     const qint32 probed = ProbeMP3Stream(stream, info);
 
-    const QByteArray duration =
-        RunOnFile(QStringLiteral("ffprobe"),
-                  {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", "%in"}, mp3);
+    const QByteArray duration = RunOnFile(
+        QStringLiteral("ffprobe"),
+        {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", "%in"}, mp3);
     const double decodedMs = duration.trimmed().toDouble() * 1000;
     ASSERT_GT(decodedMs, 0) << "ffprobe gave no duration";
     EXPECT_LE(std::abs(probed - decodedMs), 2 * kFrameMs + 1);
@@ -152,7 +153,8 @@ TEST(BuiltInLoops, LoudnessIsMatched)
     std::vector<double> levels;
     for (int number = 1; number <= kBuiltInLoopCount; ++number) {
         QByteArray meter;
-        RunOnFile(QStringLiteral("ffmpeg"), {"-nostats", "-i", "%in", "-af", "ebur128", "-f", "null", "-"},
+        RunOnFile(QStringLiteral("ffmpeg"),
+                  {"-nostats", "-i", "%in", "-af", "ebur128", "-f", "null", "-"},
                   ReadLoopSound(number), &meter);
         const QString log = QString::fromLatin1(meter);
         const QRegularExpressionMatch summary =
@@ -162,7 +164,8 @@ TEST(BuiltInLoops, LoudnessIsMatched)
         levels.push_back(summary.captured(1).toDouble());
     }
     const auto [quietest, loudest] = std::minmax_element(levels.begin(), levels.end());
-    EXPECT_LE(*loudest - *quietest, 2.0) << "quietest " << *quietest << " LUFS, loudest " << *loudest;
+    EXPECT_LE(*loudest - *quietest, 2.0)
+        << "quietest " << *quietest << " LUFS, loudest " << *loudest;
 }
 
 TEST(BuiltInLoops, MissingResourceIsReported)

@@ -8,17 +8,19 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
-
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct TTimeCase {
     qint64 Ms;
     const char *Text;
 };
 
-class FormatTimeTest : public testing::TestWithParam<TTimeCase> {};
+class FormatTimeTest : public testing::TestWithParam<TTimeCase>
+{
+};
 
 TEST_P(FormatTimeTest, MinutesAndSecondsWithLeadingZero)
 {
@@ -37,22 +39,24 @@ struct TSizeCase {
     const char *Text;
 };
 
-class FormatSizeTest : public testing::TestWithParam<TSizeCase> {};
+class FormatSizeTest : public testing::TestWithParam<TSizeCase>
+{
+};
 
 TEST_P(FormatSizeTest, UnitByRange)
 {
     EXPECT_EQ(FormatSize(GetParam().Bytes).toStdString(), GetParam().Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FormatSizeTest,
-    testing::Values(TSizeCase{-1, "?"}, TSizeCase{0, "0"}, TSizeCase{8016, "8016"},
-                    TSizeCase{9999, "9999"}, TSizeCase{10000, "9Kb"}, TSizeCase{120240, "117Kb"},
-                    TSizeCase{1048575, "1023Kb"}, TSizeCase{1048576, "1Mb"},
-                    TSizeCase{2000000, "1.9Mb"}, TSizeCase{5242880, "5Mb"},
-                    TSizeCase{2147483647, "2048.14Mb"},
-                    // Negative values other than -1 take the megabyte form.
-                    TSizeCase{-2, "0Mb"}, TSizeCase{-20970, "-0.02Mb"}));
+INSTANTIATE_TEST_SUITE_P(Table, FormatSizeTest,
+                         testing::Values(TSizeCase{-1, "?"}, TSizeCase{0, "0"},
+                                         TSizeCase{8016, "8016"}, TSizeCase{9999, "9999"},
+                                         TSizeCase{10000, "9Kb"}, TSizeCase{120240, "117Kb"},
+                                         TSizeCase{1048575, "1023Kb"}, TSizeCase{1048576, "1Mb"},
+                                         TSizeCase{2000000, "1.9Mb"}, TSizeCase{5242880, "5Mb"},
+                                         TSizeCase{2147483647, "2048.14Mb"},
+                                         // Negative values other than -1 take the megabyte form.
+                                         TSizeCase{-2, "0Mb"}, TSizeCase{-20970, "-0.02Mb"}));
 
 struct TEstimateCase {
     qint64 LengthMs;
@@ -60,7 +64,9 @@ struct TEstimateCase {
     int Size;
 };
 
-class EstimateOutputSizeTest : public testing::TestWithParam<TEstimateCase> {};
+class EstimateOutputSizeTest : public testing::TestWithParam<TEstimateCase>
+{
+};
 
 TEST_P(EstimateOutputSizeTest, WholeSecondsTimesRate)
 {
@@ -79,13 +85,23 @@ INSTANTIATE_TEST_SUITE_P(
 // The exact 58 bytes of an empty recording.
 TEST(WaveFile, EmptyRecordingHeaderBytes)
 {
-    const QByteArray expected = QByteArray::fromHex(
-        "52494646" "32000000" "57415645"             // RIFF, 50, WAVE
-        "666d7420" "12000000"                        // "fmt ", 18
-        "0100" "0100" "80bb0000" "00770100"          // PCM, 1 channel, 48000, 96000
-        "0200" "1000" "0000"                         // align 2, 16 bits, no extra
-        "66616374" "04000000" "00000000"             // fact, 4, 0 samples
-        "64617461" "00000000");                      // data, 0
+    const QByteArray expected = QByteArray::fromHex("52494646"
+                                                    "32000000"
+                                                    "57415645" // RIFF, 50, WAVE
+                                                    "666d7420"
+                                                    "12000000" // "fmt ", 18
+                                                    "0100"
+                                                    "0100"
+                                                    "80bb0000"
+                                                    "00770100" // PCM, 1 channel, 48000, 96000
+                                                    "0200"
+                                                    "1000"
+                                                    "0000" // align 2, 16 bits, no extra
+                                                    "66616374"
+                                                    "04000000"
+                                                    "00000000" // fact, 4, 0 samples
+                                                    "64617461"
+                                                    "00000000"); // data, 0
     EXPECT_EQ(WaveFileBytes(TWaveFormat{}, {}), expected);
 }
 
@@ -108,7 +124,10 @@ QByteArray CanonicalWave(quint16 tag, quint16 channels, quint32 rate, quint16 bi
 {
     QByteArray out("RIFF....WAVEfmt ");
     const auto u16 = [&](quint16 v) { out.append(char(v & 0xFF)).append(char(v >> 8)); };
-    const auto u32 = [&](quint32 v) { u16(quint16(v & 0xFFFF)); u16(quint16(v >> 16)); };
+    const auto u32 = [&](quint32 v) {
+        u16(quint16(v & 0xFFFF));
+        u16(quint16(v >> 16));
+    };
     u32(16);
     u16(tag);
     u16(channels);
@@ -151,7 +170,9 @@ struct TBadWave {
     QByteArray Bytes;
 };
 
-class BadWaveTest : public testing::TestWithParam<TBadWave> {};
+class BadWaveTest : public testing::TestWithParam<TBadWave>
+{
+};
 
 TEST_P(BadWaveTest, IsRefusedWithAReason)
 {
@@ -165,13 +186,14 @@ TEST_P(BadWaveTest, IsRefusedWithAReason)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadWaveTest,
-    testing::Values(
-        TBadWave{"Empty", {}}, TBadWave{"Mp3Bytes", QByteArray::fromHex("fffb9064") + QByteArray(60, 0)},
-        TBadWave{"Adpcm", CanonicalWave(2, 1, 8000, 4, QByteArray(8, 0), 8)},
-        TBadWave{"NoChannels", CanonicalWave(1, 0, 8000, 16, QByteArray(8, 0), 8)},
-        TBadWave{"HugeRate", CanonicalWave(1, 1, 0xFFFFFFFF, 16, QByteArray(8, 0), 8)},
-        TBadWave{"NoData", CanonicalWave(1, 1, 8000, 16, {}, 0).left(36)},
-        TBadWave{"CutFormat", QByteArray("RIFF\x10\0\0\0WAVEfmt \x10\0\0\0\x01\0", 22)}),
+    testing::Values(TBadWave{"Empty", {}},
+                    TBadWave{"Mp3Bytes", QByteArray::fromHex("fffb9064") + QByteArray(60, 0)},
+                    TBadWave{"Adpcm", CanonicalWave(2, 1, 8000, 4, QByteArray(8, 0), 8)},
+                    TBadWave{"NoChannels", CanonicalWave(1, 0, 8000, 16, QByteArray(8, 0), 8)},
+                    TBadWave{"HugeRate", CanonicalWave(1, 1, 0xFFFFFFFF, 16, QByteArray(8, 0), 8)},
+                    TBadWave{"NoData", CanonicalWave(1, 1, 8000, 16, {}, 0).left(36)},
+                    TBadWave{"CutFormat",
+                             QByteArray("RIFF\x10\0\0\0WAVEfmt \x10\0\0\0\x01\0", 22)}),
     [](const testing::TestParamInfo<TBadWave> &row) { return std::string(row.param.Name); });
 
 TEST(WaveFile, RecordingFilesTakeTheSmallestFreeNumber)

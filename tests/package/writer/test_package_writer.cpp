@@ -264,8 +264,8 @@ TEST_F(PackageWriterTest, SaveUnderAnotherNameThanThePreview)
     EXPECT_EQ(
         promo.entryList(QDir::Files, QDir::Name),
         QStringList({QStringLiteral("VantorWebAudio.js"), QStringLiteral("VantorWebAudio.mp3"),
-                     QStringLiteral("VantorWebAudio.swf"), QStringLiteral("VantorWebAudioPlayer.js"),
-                     QStringLiteral("setup.xml")}));
+                     QStringLiteral("VantorWebAudio.swf"),
+                     QStringLiteral("VantorWebAudioPlayer.js"), QStringLiteral("setup.xml")}));
     for (int i : {0, 1, 2, 5})
         EXPECT_EQ(ReadFile(promo.filePath(QFileInfo(preview[i]).fileName())), ReadFile(preview[i]));
     const QString tag =
@@ -273,11 +273,13 @@ TEST_F(PackageWriterTest, SaveUnderAnotherNameThanThePreview)
                        "type='text/javascript'></script>");
     EXPECT_EQ(ShownTags, QStringList{tag});
     EXPECT_EQ(CrLfLines(ReadFile(sites + QStringLiteral("/VantorWebAudio-Promo.html")))[4], tag);
-    const QStringList script = CrLfLines(ReadFile(promo.filePath(QStringLiteral("VantorWebAudio.js"))));
+    const QStringList script =
+        CrLfLines(ReadFile(promo.filePath(QStringLiteral("VantorWebAudio.js"))));
     ASSERT_EQ(script.size(), 9);
     EXPECT_TRUE(script[1].contains(QStringLiteral("value=\"Promo/VantorWebAudio.swf\"")));
-    EXPECT_EQ(script[8], QStringLiteral("document.write('<script src=\"Promo/VantorWebAudioPlayer.js\">"
-                                        "</script>');"));
+    EXPECT_EQ(script[8],
+              QStringLiteral("document.write('<script src=\"Promo/VantorWebAudioPlayer.js\">"
+                             "</script>');"));
     // The record still describes the preview.
     EXPECT_EQ(PackageFiles, preview);
     EXPECT_EQ(SamplePagePath, preview[4]);

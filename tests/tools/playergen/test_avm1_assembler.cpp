@@ -9,7 +9,8 @@
 
 using namespace playergen;
 
-namespace {
+namespace
+{
 
 // The code between the constant pool and ActionEnd.
 QByteArray CodeOf(TAvm1Assembler &assembler, QByteArray *pool = nullptr)
@@ -27,12 +28,15 @@ struct TRectCase {
     const char *Bytes;
 };
 
-class StageRect : public testing::TestWithParam<TRectCase> {};
+class StageRect : public testing::TestWithParam<TRectCase>
+{
+};
 
 TEST_P(StageRect, UsesTheSmallestSignedFieldWidth)
 {
     const TRectCase c = GetParam();
-    EXPECT_EQ(TSwfTagWriter::EncodeRect(0, c.Width * 20, 0, c.Height * 20).toHex(' ').toStdString(), c.Bytes);
+    EXPECT_EQ(TSwfTagWriter::EncodeRect(0, c.Width * 20, 0, c.Height * 20).toHex(' ').toStdString(),
+              c.Bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignSizes, StageRect,
@@ -72,13 +76,13 @@ TEST(Avm1Assembler, PushesMergeAndUseTheConstantPool)
     const QByteArray code = CodeOf(a, &pool);
     EXPECT_EQ(pool.toHex(' ').toStdString(), "01 00 78 00");
     EXPECT_EQ(code.toHex(' ').toStdString(), "96 19 00 "
-                               "08 00 "
-                               "07 05 00 00 00 "
-                               "07 ff ff ff ff "
-                               "06 00 00 e0 3f 00 00 00 00 "
-                               "05 01 "
-                               "08 00 "
-                               "17");
+                                             "08 00 "
+                                             "07 05 00 00 00 "
+                                             "07 ff ff ff ff "
+                                             "06 00 00 e0 3f 00 00 00 00 "
+                                             "05 01 "
+                                             "08 00 "
+                                             "17");
 }
 
 TEST(Avm1Assembler, BranchesCountFromTheEndOfTheBranch)
@@ -102,7 +106,8 @@ TEST(Avm1Assembler, FunctionBodySizeIsPatched)
     a.Emit(TOp::Return);
     a.EndFunction();
     // DefineFunction: name "f", 1 parameter "a", a body of 5 bytes (push, return).
-    EXPECT_EQ(CodeOf(a).toHex(' ').toStdString(), "9b 08 00 66 00 01 00 61 00 05 00 96 01 00 03 3e");
+    EXPECT_EQ(CodeOf(a).toHex(' ').toStdString(),
+              "9b 08 00 66 00 01 00 61 00 05 00 96 01 00 03 3e");
 }
 
 TEST(Avm1Script, ShortCircuitAndKeepsTheDecidingValue)
@@ -114,7 +119,8 @@ TEST(Avm1Script, ShortCircuitAndKeepsTheDecidingValue)
     const QByteArray code = CodeOf(a, &pool);
     EXPECT_EQ(pool.toHex(' ').toStdString(), "02 00 70 00 71 00");
     // p; dup; not; if +7 (over pop and q); pop; q; pop
-    EXPECT_EQ(code.toHex(' ').toStdString(), "96 02 00 08 00 1c 4c 12 9d 02 00 07 00 17 96 02 00 08 01 1c 17");
+    EXPECT_EQ(code.toHex(' ').toStdString(),
+              "96 02 00 08 00 1c 4c 12 9d 02 00 07 00 17 96 02 00 08 01 1c 17");
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 
 using namespace playergen;
 
-namespace {
+namespace
+{
 
 TEST(PlayerDesigns, StagesAreTheSizeTable)
 {
@@ -24,8 +25,8 @@ TEST(PlayerDesigns, StagesAreTheSizeTable)
         // Every button lies on its stage, so it can be seen and clicked.
         for (const TDesignLayout *layout : {&designs[i].OneButton, &designs[i].ThreeButtons})
             for (const TButtonBox &button : layout->Buttons)
-                EXPECT_TRUE(QRectF(0, 0, layout->StageWidth, layout->StageHeight)
-                                .contains(button.Box));
+                EXPECT_TRUE(
+                    QRectF(0, 0, layout->StageWidth, layout->StageHeight).contains(button.Box));
     }
 }
 
@@ -35,7 +36,9 @@ struct TShadeCase {
     unsigned Expected;
 };
 
-class Shading : public testing::TestWithParam<TShadeCase> {};
+class Shading : public testing::TestWithParam<TShadeCase>
+{
+};
 
 TEST_P(Shading, MixesTowardsWhiteOrBlack)
 {
@@ -43,13 +46,11 @@ TEST_P(Shading, MixesTowardsWhiteOrBlack)
     EXPECT_EQ(ShadeRgb(c.Base, c.Amount), c.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Shading,
-                         testing::Values(TShadeCase{0xFF8000, 0, 0xFF8000},
-                                         TShadeCase{0xFF8000, 1, 0xFFFFFF},
-                                         TShadeCase{0xFF8000, -1, 0x000000},
-                                         TShadeCase{0x204060, 0.5, 0x90A0B0},
-                                         TShadeCase{0x204060, -0.5, 0x102030},
-                                         TShadeCase{0xFFFFFF, -0.12, 0xE0E0E0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Shading,
+    testing::Values(TShadeCase{0xFF8000, 0, 0xFF8000}, TShadeCase{0xFF8000, 1, 0xFFFFFF},
+                    TShadeCase{0xFF8000, -1, 0x000000}, TShadeCase{0x204060, 0.5, 0x90A0B0},
+                    TShadeCase{0x204060, -0.5, 0x102030}, TShadeCase{0xFFFFFF, -0.12, 0xE0E0E0}));
 
 TEST(Shading, IconsContrastWithTheirSurface)
 {

@@ -259,8 +259,8 @@ class TestEncodingChoices : public QObject
     void failedEncodingGivesTheWizardBack()
     {
         const QString missing = Dir.filePath(QStringLiteral("no such voice.wav"));
-        QVERIFY_THROWS_EXCEPTION(ELameExeEncoder,
-                                 Choices->EncodeToMP3(missing, Dir.filePath(QStringLiteral("x.mp3"))));
+        QVERIFY_THROWS_EXCEPTION(
+            ELameExeEncoder, Choices->EncodeToMP3(missing, Dir.filePath(QStringLiteral("x.mp3"))));
         QVERIFY(Host->Window.isEnabled());
         QVERIFY(!Progress->isVisible());
     }

@@ -21,10 +21,10 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QtTest>
-
 #include <memory>
 
-class TestLoopStep : public QObject {
+class TestLoopStep : public QObject
+{
     Q_OBJECT
 
     // The step in a window of its own, or in the wizard's window.
@@ -33,10 +33,16 @@ class TestLoopStep : public QObject {
     QWidget *Window = nullptr;
     TLoopStep *Step = nullptr;
 
-    template <class T = QWidget> T *Control(const char *name) const { return Find<T>(Window, name); }
+    template <class T = QWidget> T *Control(const char *name) const
+    {
+        return Find<T>(Window, name);
+    }
     QCheckBox *UseBGLoop() const { return Control<QCheckBox>("UseBGLoop"); }
     QTreeWidget *List() const { return Control<QTreeWidget>("BuiltInSoundsListView"); }
-    QMediaPlayer *LoopTest() const { return Window->findChild<QMediaPlayer *>(QStringLiteral("LoopTest")); }
+    QMediaPlayer *LoopTest() const
+    {
+        return Window->findChild<QMediaPlayer *>(QStringLiteral("LoopTest"));
+    }
 
     QList<QWidget *> LoopControls() const
     {
@@ -84,7 +90,7 @@ class TestLoopStep : public QObject {
         QCOMPARE(LoopTest()->playbackState(), QMediaPlayer::PlayingState);
     }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         // An error the window would show in a box fails the test instead of
@@ -114,9 +120,10 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("title");
-        const char *titles[] = {"Above The Clouds", "Cityside View", "Classical Rock",
-                                "Definitely", "Diving Down", "Fiesta", "Power Broker", "So Good",
-                                "Southern Border", "Spinnin", "The Doctor Is In", "Wowww!"};
+        const char *titles[] = {"Above The Clouds", "Cityside View",    "Classical Rock",
+                                "Definitely",       "Diving Down",      "Fiesta",
+                                "Power Broker",     "So Good",          "Southern Border",
+                                "Spinnin",          "The Doctor Is In", "Wowww!"};
         for (int row = 0; row < 12; ++row)
             QTest::newRow(titles[row]) << row << QString::fromLatin1(titles[row]);
     }
@@ -130,7 +137,9 @@ private slots:
         QTreeWidgetItem *item = list->topLevelItem(row);
         QCOMPARE(item->text(0), title);
         QCOMPARE(item->text(1), LoopTimeText(row + 1));
-        QVERIFY(QRegularExpression(QStringLiteral("^[2-5][0-9] seconds$")).match(item->text(1)).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^[2-5][0-9] seconds$"))
+                    .match(item->text(1))
+                    .hasMatch());
         QVERIFY(!item->icon(0).isNull());
     }
 

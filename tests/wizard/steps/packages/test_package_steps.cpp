@@ -62,7 +62,10 @@ class TestPackageSteps : public QObject
     QString Sites;
     std::unique_ptr<TMainForm> Form;
 
-    template <class T = QWidget> T *Control(const char *name) const { return Find<T>(Form.get(), name); }
+    template <class T = QWidget> T *Control(const char *name) const
+    {
+        return Find<T>(Form.get(), name);
+    }
 
     static QVariant PageValue(TPreviewBrowser *browser, const QString &expression)
     {
@@ -114,7 +117,8 @@ document.querySelector('ruffle-object, ruffle-embed') ? 'flash' :
     void previewPlaysInTheBrowser()
     {
         // Notes what the page requests and how it went.
-        Form->StepOf<TPreviewStep>()->FullPreviewBrowser()->AddPageScript(QStringLiteral("request-log"), QStringLiteral(R"(
+        Form->StepOf<TPreviewStep>()->FullPreviewBrowser()->AddPageScript(
+            QStringLiteral("request-log"), QStringLiteral(R"(
 window.requestLog = [];
 const openFirst = XMLHttpRequest.prototype.open;
 XMLHttpRequest.prototype.open = function (method, url, ...rest) {
@@ -124,7 +128,8 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
 };)"));
         GoTo(5);
         const QString preview = PreviewFolder();
-        QCOMPARE(Form->Project().SamplePagePath, preview + QStringLiteral("/VantorWebAudio-Project1.html"));
+        QCOMPARE(Form->Project().SamplePagePath,
+                 preview + QStringLiteral("/VantorWebAudio-Project1.html"));
         QCOMPARE(Form->Project().PackageFiles.size(), 6);
         for (const QString &file : Form->Project().PackageFiles)
             QVERIFY2(QFileInfo::exists(file), qPrintable(file));
@@ -136,11 +141,13 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
         // package's HTML5 player, which reads the configuration and the
         // voice from the package and, the voice decoded, is ready to play.
         TPreviewBrowser *browser = Form->StepOf<TPreviewStep>()->FullPreviewBrowser();
-        QTRY_COMPARE_WITH_TIMEOUT(browser->CurrentUrl(), QUrl::fromLocalFile(Form->Project().SamplePagePath),
-                                  30000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->CurrentUrl(),
+                                  QUrl::fromLocalFile(Form->Project().SamplePagePath), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(PlayerState(browser), QStringLiteral("ready"), 30000);
-        const QStringList log = PageValue(browser, QStringLiteral("window.requestLog")).toStringList();
-        for (const QString &file : {QStringLiteral("setup.xml"), QStringLiteral("VantorWebAudio.mp3")}) {
+        const QStringList log =
+            PageValue(browser, QStringLiteral("window.requestLog")).toStringList();
+        for (const QString &file :
+             {QStringLiteral("setup.xml"), QStringLiteral("VantorWebAudio.mp3")}) {
             const QString path = preview + QStringLiteral("/Project1/") + file;
             QVERIFY2(log.contains(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
                                   QLatin1Char(' ') + QString::number(QFileInfo(path).size())),
@@ -199,10 +206,10 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
                                             QStringLiteral("VantorWebAudio-Promo.html")}));
         const QByteArray setup = saved.value(QStringLiteral("Promo/setup.xml"));
         for (const char *line :
-             {"<6.LoopPath param=\"VantorWebAudio-loop.mp3\"/>", "<9.StartLoopVolume param=\"80\"/>",
-              "<10.BGLoopVolume param=\"35\"/>", "<11.LeadTime param=\"5000\"/>",
-              "<12.AudioFadeOut param=\"0\"/>", "<13.LoopFadeUp param=\"1\"/>",
-              "<14.LoopEndTime param=\"7000\"/>"})
+             {"<6.LoopPath param=\"VantorWebAudio-loop.mp3\"/>",
+              "<9.StartLoopVolume param=\"80\"/>", "<10.BGLoopVolume param=\"35\"/>",
+              "<11.LeadTime param=\"5000\"/>", "<12.AudioFadeOut param=\"0\"/>",
+              "<13.LoopFadeUp param=\"1\"/>", "<14.LoopEndTime param=\"7000\"/>"})
             QVERIFY2(setup.contains(line), line);
         QFile loop(QStringLiteral(":/SOUND3"));
         QVERIFY(loop.open(QIODevice::ReadOnly));
@@ -210,8 +217,8 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
 
         const QString made = Root.filePath(QStringLiteral("Made"));
         const TProgramRun run = RunProgram(
-            {QStringLiteral("make"), QStringLiteral("--voice"), Voice, QStringLiteral("--out"), made,
-             QStringLiteral("--name"), QStringLiteral("Promo"), QStringLiteral("--loop"),
+            {QStringLiteral("make"), QStringLiteral("--voice"), Voice, QStringLiteral("--out"),
+             made, QStringLiteral("--name"), QStringLiteral("Promo"), QStringLiteral("--loop"),
              QStringLiteral("3"), QStringLiteral("--start-volume"), QStringLiteral("80"),
              QStringLiteral("--bg-volume"), QStringLiteral("35"), QStringLiteral("--lead-time"),
              QStringLiteral("5"), QStringLiteral("--end-time"), QStringLiteral("7"),
@@ -225,10 +232,10 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
 
         // Served over HTTP, the saved package plays in a browser of today,
         // which has no Flash runtime: its HTML5 player at the chosen size.
-        const TProgramRun visit = RunTool(
-            QStringLiteral("node"),
-            {QStringLiteral(VWA_SOURCE_DIR "/tests/browser/visit-package.mjs"), Sites,
-             QStringLiteral("VantorWebAudio-Promo.html")});
+        const TProgramRun visit =
+            RunTool(QStringLiteral("node"),
+                    {QStringLiteral(VWA_SOURCE_DIR "/tests/browser/visit-package.mjs"), Sites,
+                     QStringLiteral("VantorWebAudio-Promo.html")});
         QCOMPARE(visit.Status, 0);
         QCOMPARE(visit.Out.trimmed(),
                  QStringLiteral(R"({"state":"ready","width":150,"height":60,"heard":true})"));
@@ -247,7 +254,8 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
         QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
         TApplication::SetErrorSink([](const QString &message) { QFAIL(qPrintable(message)); });
         QVERIFY2(shown.contains(QStringLiteral("no voice message")), qPrintable(shown));
-        QVERIFY(!QFileInfo::exists(PreviewFolder() + QStringLiteral("/Project1/VantorWebAudio.mp3")));
+        QVERIFY(
+            !QFileInfo::exists(PreviewFolder() + QStringLiteral("/Project1/VantorWebAudio.mp3")));
     }
 
     // Starting over after a save and saving under a new name makes a second

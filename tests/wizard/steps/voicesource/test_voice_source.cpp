@@ -24,10 +24,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
 #include <memory>
 
-namespace {
+namespace
+{
 
 QByteArray ReadAll(const QString &path)
 {
@@ -45,7 +45,8 @@ struct TBoxAnswer {
 
 } // namespace
 
-class TestVoiceSource : public QObject {
+class TestVoiceSource : public QObject
+{
     Q_OBJECT
 
     QTemporaryDir Work;
@@ -58,7 +59,10 @@ class TestVoiceSource : public QObject {
     TVoiceStep *Step = nullptr;
     QStringList Errors;
 
-    template <class T = QWidget> T *Control(const char *name) const { return Find<T>(Window, name); }
+    template <class T = QWidget> T *Control(const char *name) const
+    {
+        return Find<T>(Window, name);
+    }
     TSoundRecorder *Recorder() const { return Control<TSoundRecorder>("Recorder"); }
     int ExpectedOutputSize() const
     {
@@ -143,7 +147,7 @@ class TestVoiceSource : public QObject {
         QTest::mouseClick(Control<QRadioButton>("SavedButton"), Qt::LeftButton);
     }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         TApplication::SetErrorSink([this](const QString &message) { Errors << message; });
@@ -194,14 +198,15 @@ private slots:
         QCOMPARE(levels->geometry(), QRect(385, 101, 174, 74));
         QCOMPARE(levels->Style, 1);
         QCOMPARE(levels->WatchedRecorder(), Recorder());
-        QCOMPARE(Recorder()->DisplayLines(),
-                 QStringList({QStringLiteral("Position - 00:00"), QStringLiteral("Length   - 00:00"),
-                              QStringLiteral("Output size - 0")}));
+        QCOMPARE(Recorder()->DisplayLines(), QStringList({QStringLiteral("Position - 00:00"),
+                                                          QStringLiteral("Length   - 00:00"),
+                                                          QStringLiteral("Output size - 0")}));
         // The size estimate follows the chosen bit rate.
         QCOMPARE(Recorder()->BitRateKbps, 16);
         Control<QComboBox>("BitRate")->setCurrentText(QStringLiteral("64"));
         QCOMPARE(Recorder()->BitRateKbps, 64);
-        QCOMPARE(Control<QLabel>("FileNameLabel")->text(), QStringLiteral("Click Load to choose a file"));
+        QCOMPARE(Control<QLabel>("FileNameLabel")->text(),
+                 QStringLiteral("Click Load to choose a file"));
         // The Load dialog is made when first needed.
         QVERIFY(!Window->findChild<QFileDialog *>(QStringLiteral("OpenDialog1")));
         ChooseFileMode();
@@ -290,9 +295,10 @@ private slots:
         QCOMPARE(ReadAll(HelloMp3), original);
 
         QTRY_COMPARE(ExpectedOutputSize(), 0); // the display's next refresh
-        ChooseFileMode();                          // an empty recording: no question
+        ChooseFileMode();                      // an empty recording: no question
         QVERIFY(Control<QRadioButton>("SavedButton")->isChecked());
-        QCOMPARE(Control<QLabel>("FileNameLabel")->text(), QStringLiteral("Click \"Load\" to open a file"));
+        QCOMPARE(Control<QLabel>("FileNameLabel")->text(),
+                 QStringLiteral("Click \"Load\" to open a file"));
     }
 
     // Another Load replaces the file without a question and leaves the first
@@ -337,12 +343,14 @@ private slots:
         QCOMPARE(Errors.size(), 1);
         QVERIFY2(Errors.first().contains(broken), qPrintable(Errors.first()));
         QCOMPARE(Step->SelectedVoiceFile, broken);
-        QCOMPARE(Control<QLabel>("FileNameLabel")->text(), QStringLiteral("Click Load to choose a file"));
+        QCOMPARE(Control<QLabel>("FileNameLabel")->text(),
+                 QStringLiteral("Click Load to choose a file"));
 
         // Next says why the wizard stays on step 1.
         QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
         QCOMPARE(Errors.size(), 2);
-        QVERIFY2(Errors.last().contains(QStringLiteral("cannot be played")), qPrintable(Errors.last()));
+        QVERIFY2(Errors.last().contains(QStringLiteral("cannot be played")),
+                 qPrintable(Errors.last()));
         QCOMPARE(Form->CurrentStep(), 1);
 
         QTest::mouseClick(Control<QRadioButton>("RecordButton"), Qt::LeftButton);
