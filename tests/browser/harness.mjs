@@ -214,7 +214,10 @@ export async function openPage(site, pageName, { ruffle = true, autoplay = true 
 
     async waitForState(state, ms = 30000) {
       await page.waitForFunction((wanted) => document.querySelector('.vantor-web-audio-player')
-        ?.getAttribute('data-state') === wanted, state, { timeout: ms });
+        ?.getAttribute('data-state') === wanted, state, { timeout: ms }).catch(async (error) => {
+        throw new Error(`the player did not become ${state}: it is ${await visit.state()}; ` +
+          `console: ${consoleLines.join(' | ')}; ${error.message}`);
+      });
     },
 
     // The player's box as the page shows it, as RGBA pixels; where the page
