@@ -1,5 +1,9 @@
 #include "package/ProjectName.h"
 
+#include "package/PackageFile.h"
+#include "package/PackageWriter.h"
+#include "package/SetupXml.h"
+
 bool HasBadSymbols(const QString &text, const QString &symbols)
 {
     for (QChar symbol : symbols)
@@ -18,6 +22,16 @@ QString ProjectNameProblem(const QString &name)
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return QStringLiteral("Project Name cannot be \"%1\"").arg(name);
     return {};
+}
+
+QString MovieLocation(const QString &projectFolder, const QString &projectName)
+{
+    return JoinPath(JoinPath(projectFolder, projectName), QLatin1String(kMovieFileName));
+}
+
+QString SamplePageLocation(const QString &projectFolder, const QString &projectName)
+{
+    return JoinPath(projectFolder, SamplePageName(projectName));
 }
 
 bool IsValidProjectName(const QString &name)

@@ -16,3 +16,9 @@ bool IsValidProjectName(const QString &name);
 
 // Why a name is refused, in one line; empty for a valid name.
 QString ProjectNameProblem(const QString &name);
+
+// Where saving puts the movie and the sample page, for a project folder as
+// typed (either separator) and a project name; one separator is put after
+// the folder only when it does not end in one.
+QString MovieLocation(const QString &projectFolder, const QString &projectName);
+QString SamplePageLocation(const QString &projectFolder, const QString &projectName);

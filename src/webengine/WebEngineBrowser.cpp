@@ -1,6 +1,7 @@
 #include "wizard/steps/PreviewBrowser.h"
 
 #include <QVBoxLayout>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -24,10 +25,32 @@ class TWebEngineBrowser final : public TPreviewBrowser
         // Local pages of the preview load their movie and sounds from file://.
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
         settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
-        QObject::connect(View, &QWebEngineView::loadFinished, View, [this](bool ok) {
-            if (LoadFinished)
-                LoadFinished(ok);
-        });
+        // A page that cannot be loaded leaves the area empty for the wizard
+        // to explain, rather than the engine's page in its own words.
+        settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        // The reason of a failed load comes with its status, so the wizard
+        // hears of the end of each load from there.
+        QObject::connect(View->page(), &QWebEnginePage::loadingChanged, View,
+                         [this](const QWebEngineLoadingInfo &info) {
+                             switch (info.status()) {
+                             case QWebEngineLoadingInfo::LoadStartedStatus:
+                                 Error.clear();
+                                 return;
+                             case QWebEngineLoadingInfo::LoadSucceededStatus:
+                                 break;
+                             case QWebEngineLoadingInfo::LoadStoppedStatus:
+                                 Error = QStringLiteral("the loading was stopped");
+                                 break;
+                             case QWebEngineLoadingInfo::LoadFailedStatus:
+                                 Error = info.errorString().isEmpty()
+                                             ? QStringLiteral("error %1").arg(info.errorCode())
+                                             : info.errorString();
+                                 break;
+                             }
+                             if (LoadFinished)
+                                 LoadFinished(info.status() ==
+                                              QWebEngineLoadingInfo::LoadSucceededStatus);
+                         });
     }
 
     void Navigate(const QUrl &url) override { View->load(url); }
@@ -60,9 +83,14 @@ class TWebEngineBrowser final : public TPreviewBrowser
         LoadFinished = std::move(handler);
     }
 
+    QString LoadError() const override { return Error; }
+
+    void ShowHtml(const QString &html) override { View->setHtml(html); }
+
   private:
     QWebEngineView *View;
     std::function<void(bool)> LoadFinished;
+    QString Error;
 };
 
 } // namespace

@@ -137,6 +137,8 @@ void TMainForm::ShowStep(int N)
             control->setVisible(TagOf(control) == N);
         BackButton->setVisible(row.BackShown);
         NextButton->setVisible(row.NextShown);
+        for (TWizardStep *each : Steps)
+            each->SetCurrent(each == step);
     }
     NextButton->setText(row.NextCaption);
     UpdateNavigation();

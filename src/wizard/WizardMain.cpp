@@ -51,7 +51,6 @@ extern "C" __attribute__((visibility("default"))) int VwaRunWizard(int argc, cha
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     TApplication app(argc, argv);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"));
 
     int status = 0;
     {

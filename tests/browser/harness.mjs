@@ -149,6 +149,32 @@ function pageSetup(config) {
   }).observe(document, { childList: true });
 }
 
+// Chromium's own rule holds Web Audio back until the page has had a click
+// or a key press, but now and then lets a fresh page play at once (its
+// record of the page's activation is already set when a test opens it).
+// The rule is laid over it so that it always holds: a sound output opened
+// before the first click or key press of the test stays suspended, and
+// asking it to resume does nothing, until then.
+function holdSoundBack() {
+  const Context = window.AudioContext;
+  if (!Context) return;
+  let clicked = false;
+  for (const type of ['pointerdown', 'mousedown', 'click', 'keydown']) {
+    window.addEventListener(type, (event) => { clicked ||= event.isTrusted; }, true);
+  }
+  const activated = () => clicked;
+  const resume = Context.prototype.resume;
+  Context.prototype.resume = function () {
+    return activated() ? resume.call(this) : Promise.resolve();
+  };
+  window.AudioContext = window.webkitAudioContext = class extends Context {
+    constructor(...args) {
+      super(...args);
+      if (!activated()) this.suspend();
+    }
+  };
+}
+
 const sharedBrowsers = new Map();
 async function browser(autoplay) {
   if (!sharedBrowsers.has(autoplay)) {
@@ -184,6 +210,7 @@ export async function openPage(site, pageName, { ruffle = true, autoplay = true 
   const levels = [];
   await page.exposeFunction('__vwaLevels', (samples) => levels.push(...samples));
   await page.addInitScript(pageSetup, ruffle ? ruffleConfig : null);
+  if (!autoplay) await page.addInitScript(holdSoundBack);
   await page.goto(`${site.origin}/${pageName}`);
 
   const visit = {
@@ -214,7 +241,10 @@ export async function openPage(site, pageName, { ruffle = true, autoplay = true 
 
     async waitForState(state, ms = 30000) {
       await page.waitForFunction((wanted) => document.querySelector('.vantor-web-audio-player')
-        ?.getAttribute('data-state') === wanted, state, { timeout: ms });
+        ?.getAttribute('data-state') === wanted, state, { timeout: ms }).catch(async (error) => {
+        throw new Error(`the player did not become ${state}: it is ${await visit.state()}; ` +
+          `console: ${consoleLines.join(' | ')}; ${error.message}`);
+      });
     },
 
     // The player's box as the page shows it, as RGBA pixels; where the page
@@ -270,8 +300,12 @@ export async function openPage(site, pageName, { ruffle = true, autoplay = true 
       await (await visit.player()).screenshot({ path: file });
     },
 
+    // Closes the page; a script error in a page without Ruffle (the
+    // package's own scripts) fails the test that opened it.
     async close() {
       await context.close();
+      const errors = consoleLines.filter((line) => line.startsWith('page error:'));
+      if (!ruffle && errors.length) throw new Error(`the page's scripts failed: ${errors.join(' | ')}`);
     },
   };
   return visit;

@@ -2,7 +2,7 @@
 // texts, the keys, the memo's focus rule, the right press on the inactive
 // browser window, and the register page served by a local web server.
 
-#include "LocalWebServer.h"
+#include "support/LocalWebServer.h"
 #include "updateprompt/BrowserWindow.h"
 #include "updateprompt/CheckerSettings.h"
 #include "updateprompt/Dialog.h"

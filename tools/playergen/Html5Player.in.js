@@ -180,15 +180,15 @@
   // be had.
   const PART = 32768;
   const decode = (context, bytes, inParts, done) => {
-    const go = (data, whole, next) => {
+    const go = (data, whole, next = () => {}) => {
       try {
-        const promise = context.decodeAudioData(data, (buffer) => { done(buffer, whole); next(); }, next || (() => done(null)));
+        const promise = context.decodeAudioData(data, (buffer) => { done(buffer, whole); next(); }, whole ? () => done(null) : next);
         if (promise) promise.catch(() => {});
       } catch (e) {
         done(null);
       }
     };
-    const all = () => go(bytes, true, () => {});
+    const all = () => go(bytes, true);
     if (inParts && bytes.byteLength > 2 * PART) go(bytes.slice(0, PART), false, all);
     else go(bytes, true);
   };

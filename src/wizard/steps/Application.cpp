@@ -3,6 +3,7 @@
 #include "common/ProductInfo.h"
 #include "common/VwaError.h"
 
+#include <QFont>
 #include <QMessageBox>
 
 namespace
@@ -19,6 +20,12 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationName(QString::fromLatin1(kProgramName));
     setApplicationVersion(QString::fromLatin1(kProductVersion));
     setApplicationDisplayName(QString::fromLatin1(kProductTitle));
+    // The window's layout is made for "MS Sans Serif", which Linux lacks:
+    // Arial has its metrics, or Liberation Sans, made to Arial's. ("Arial"
+    // alone would not do: where it is only fontconfig's alias, Qt passes it
+    // over and falls back to a wider face.)
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

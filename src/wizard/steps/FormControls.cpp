@@ -20,6 +20,24 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const char *text, QRe
     return button;
 }
 
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QPoint pos,
+                  const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->move(pos);
+    label->adjustSize();
+    return label;
+}
+
+QFont BoldFontOf(const QWidget *parent)
+{
+    QFont bold = parent->font();
+    bold.setBold(true);
+    return bold;
+}
+
 QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, QPoint pos)
 {
     auto *label = new QLabel(QString::fromLatin1(text), parent);

@@ -3,6 +3,7 @@
 // Controls placed the way the window layout places them: named (tests and
 // the step switch find them by name) and at their layout position.
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 
@@ -15,5 +16,11 @@ QCheckBox *MakeCheckBox(QWidget *parent, const char *name, const char *text, QRe
 
 QPushButton *MakeButton(QWidget *parent, const char *name, const char *text, QRect bounds);
 
-// A label sized to its text, as an auto-sized label of the layout.
+// A label sized to its text (in its own font), as an auto-sized label of the
+// layout.
 QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, QPoint pos);
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QPoint pos,
+                  const QFont &font);
+
+// The parent's font in bold.
+QFont BoldFontOf(const QWidget *parent);

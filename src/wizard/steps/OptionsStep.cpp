@@ -1,6 +1,130 @@
 #include "wizard/steps/OptionsStep.h"
 
+#include "wizard/steps/FormControls.h"
+#include "wizard/steps/PreviewBrowser.h"
+#include "wizard/steps/StepPanel.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <utility>
+
+namespace
+{
+
+QString Escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+// The engine's reason in plain words, its own code kept in brackets.
+QString PlainReason(const QString &error)
+{
+    const std::pair<const char *, const char *> known[] = {
+        {"NAME_NOT_RESOLVED", "there is no web site of that name"},
+        {"CONNECTION_REFUSED", "the web site refused the connection"},
+        {"CONNECTION_TIMED_OUT", "the web site did not answer"},
+        {"TIMED_OUT", "the web site did not answer"},
+        {"INTERNET_DISCONNECTED", "this computer is not connected to the Internet"},
+        {"ADDRESS_UNREACHABLE", "the web site cannot be reached from here"},
+        {"CERT_", "the web site's security certificate is not valid"},
+    };
+    for (const auto &[code, words] : known)
+        if (error.contains(QLatin1String(code)))
+            return QStringLiteral("%1 (%2)").arg(QLatin1String(words), error);
+    return error;
+}
+
+} // namespace
+
 TOptionsStep::TOptionsStep(TWizardContext &context) : TWizardStep(context, 4)
 {
-    AutoPlayJumpURLPanel = AddPanel("AutoPlayJumpURLPanel", kStepArea);
+    QWidget *panel = AutoPlayJumpURLPanel = AddPanel("AutoPlayJumpURLPanel", kStepArea);
+    AutoPlay = MakeCheckBox(panel, "AutoPlay",
+                            "Check this box to start the vantor web audio player automatically",
+                            QRect(16, 36, 417, 17));
+    UseJumpURL = MakeCheckBox(panel, "UseJumpURL",
+                              "Check this box to send your prospect to a URL at the end of audio",
+                              QRect(16, 64, 409, 17));
+    JumpURLEdit = new QLineEdit(QStringLiteral("http://"), panel);
+    JumpURLEdit->setObjectName(QStringLiteral("JumpURLEdit"));
+    JumpURLEdit->setGeometry(16, 88, 537, 21);
+    JumpURLEdit->setEnabled(false);
+    CheckPage = MakeButton(panel, "CheckPage", "Click To Verify The Auto-Send URL",
+                           QRect(16, 120, 217, 25));
+    Panel1 = new QFrame(panel);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(16, 160, 537, 225);
+    Panel1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+
+    // The box's state changed by program counts as a click too.
+    connect(UseJumpURL, &QCheckBox::toggled, this, &TOptionsStep::UseJumpURLClick);
+    connect(CheckPage, &QPushButton::clicked, this, &TOptionsStep::CheckPageClick);
+}
+
+void TOptionsStep::AddSettings(TPlayerSettings &settings) const
+{
+    settings.AutoPlay = AutoPlay->isChecked();
+    settings.UseJumpURL = UseJumpURL->isChecked();
+    settings.JumpURL = JumpURLEdit->text();
+}
+
+void TOptionsStep::UseJumpURLClick()
+{
+    // The edit keeps its text while disabled.
+    JumpURLEdit->setEnabled(UseJumpURL->isChecked());
+}
+
+TPreviewBrowser *TOptionsStep::CheckJumpURLBrowser()
+{
+    if (!Browser) {
+        Browser = CreatePreviewBrowser(Panel1);
+        Browser->setObjectName(QStringLiteral("CheckJumpURLBrowser"));
+        Browser->setGeometry(2, 2, 533, 221);
+        Browser->SetLoadFinishedHandler([this](bool ok) {
+            if (!ok)
+                ShowMessage(
+                    QStringLiteral("The page did not open"),
+                    QStringLiteral("%1 could not be opened: %2.")
+                        .arg(Escaped(Requested), Escaped(PlainReason(Browser->LoadError()))));
+        });
+        Browser->show();
+    }
+    return Browser;
+}
+
+void TOptionsStep::CheckPageClick()
+{
+    TPreviewBrowser *browser = CheckJumpURLBrowser();
+    if (!UseJumpURL->isChecked()) {
+        browser->Navigate(QUrl(QStringLiteral("about:blank")));
+        return;
+    }
+    // Only web pages are opened here; the player itself sends the visitor
+    // to whatever is typed.
+    const QString typed = JumpURLEdit->text();
+    const QUrl url(typed, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        url.host().isEmpty()) {
+        ShowMessage(QStringLiteral("Not a web address"),
+                    QStringLiteral("\"%1\" is not a web address starting with http:// or "
+                                   "https://, so it is not opened here. The player will still "
+                                   "send visitors to it as typed.")
+                        .arg(Escaped(typed)));
+        return;
+    }
+    Requested = typed;
+    browser->Navigate(url);
+}
+
+void TOptionsStep::ShowMessage(const QString &title, const QString &text)
+{
+    CheckJumpURLBrowser()->ShowHtml(
+        QStringLiteral("<!doctype html><html><head><meta charset='utf-8'><title>%1</title></head>"
+                       "<body style='font: 13px Arial, sans-serif; margin: 16px; color: #333'>"
+                       "<h3 style='margin: 0 0 8px'>%1</h3><p>%2</p></body></html>")
+            .arg(Escaped(title), text));
 }

@@ -29,6 +29,14 @@ class TPreviewBrowser : public QWidget
 
     // Called when a page has finished loading (true) or failed to (false).
     virtual void SetLoadFinishedHandler(std::function<void(bool ok)> handler) = 0;
+
+    // Why the last page could not be loaded, in the engine's words; empty
+    // when it loaded. The engine's own error page is not shown: the wizard
+    // says what went wrong with ShowHtml.
+    virtual QString LoadError() const = 0;
+
+    // Shows a page made of the given text (a message in the browser's area).
+    virtual void ShowHtml(const QString &html) = 0;
 };
 
 // Makes a browser as a child of `parent`. Throws EVwaError when the browser

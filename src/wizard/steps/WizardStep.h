@@ -59,6 +59,9 @@ class TWizardStep : public QObject
     TWizardStep(TWizardContext &context, int number);
 
     int Number() const { return StepNumber; }
+    // Whether the step is the one shown; the window sets it.
+    bool IsCurrent() const { return Current; }
+    void SetCurrent(bool current) { Current = current; }
     const QList<TStepPanel *> &Panels() const { return StepPanels; }
 
     // Entering the step, also when it is the step already shown. It runs
@@ -87,6 +90,7 @@ class TWizardStep : public QObject
 
   private:
     int StepNumber;
+    bool Current = false;
     QList<TStepPanel *> StepPanels;
 };
 
