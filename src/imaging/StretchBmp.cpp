@@ -46,10 +46,11 @@ TContributorList BuildContributorList(TFilterProc filter, float support, float s
         return list;
     if (!(scale > 0.0f)) {
         // A one-pixel output from a longer source: no reach would be wide
-        // enough, so every source pixel counts alike.
+        // enough, so every source pixel counts alike. Weight 1, not 256: the
+        // sums of a long line would not fit in 32 bits.
         for (TContributorEntry &entry : list) {
             for (int j = 0; j < sourceLength; ++j)
-                entry.Contributors.push_back({256, j});
+                entry.Contributors.push_back({1, j});
             entry.Count = sourceLength;
         }
         return list;

@@ -330,6 +330,13 @@ TEST(StretchBitmap, AOnePixelOutputAveragesTheLine)
             source.Pixel(x, 0)[b] = uchar(values[x]);
     const TPicture out = Stretched(source, 1, 1);
     EXPECT_EQ(out.Pixel(0, 0)[0], (10 + 20 + 30 + 41) / 4);
+
+    // A line long enough that 256 x 255 per pixel would overflow the sums.
+    TPicture line(40000, 1);
+    for (int x = 0; x < line.Width; ++x)
+        std::memset(line.Pixel(x, 0), x % 2 ? 250 : 240, 4);
+    const TPicture dot = Stretched(line, 1, 1);
+    EXPECT_EQ(dot.Pixel(0, 0)[0], 245);
 }
 
 // Row strides wider than the pixels are honoured on both sides.
