@@ -101,6 +101,8 @@ void TColorSelector::SelectColor(TColor color)
 void TColorSelector::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    // The gaps between the colours show the control's background.
+    p.fillRect(rect(), palette().color(QPalette::Window));
     for (int k = 0; k < CellColors.size() && ColumnCount > 0; ++k) {
         const int column = k % ColumnCount;
         const int row = k / ColumnCount;
@@ -141,14 +143,15 @@ TAdvColorSelector::TAdvColorSelector(const QString &paletteFile, QWidget *parent
     : TColorSelector(parent, TDeferred{})
 {
     Initialise();
+    if (!QFileInfo(paletteFile).isFile())
+        throw EVwaError(
+            QStringLiteral("The colour palette picture %1 is missing.").arg(paletteFile));
     QImageReader reader(paletteFile, "BMP");
     reader.setAutoDetectImageFormat(false);
     Picture = reader.read();
     if (Picture.isNull())
         throw EVwaError(QStringLiteral("The colour palette picture %1 could not be read (%2).")
-                            .arg(paletteFile, QFileInfo::exists(paletteFile)
-                                                  ? reader.errorString()
-                                                  : QStringLiteral("the file is missing")));
+                            .arg(paletteFile, reader.errorString()));
     if (Picture.width() < kMinPaletteWidth || Picture.height() < kMinPaletteHeight)
         throw EVwaError(QStringLiteral("The colour palette picture %1 is %2 x %3 pixels, smaller "
                                        "than the %4 x %5 it needs.")
