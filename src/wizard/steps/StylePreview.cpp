@@ -61,6 +61,10 @@ const char *const kPageScript = R"JS(
     return fillRect.apply(this, arguments);
   };
 
+  function startWaiting() {
+    if (waiting) { var next = waiting; waiting = null; start(next); }
+  }
+
   function reveal(target) {
     if (loading !== target) return;
     target.element.style.opacity = '';
@@ -69,7 +73,17 @@ const char *const kPageScript = R"JS(
     loading = null;
     target.times.painted = now();
     preview.painted = target.serial;
-    if (waiting) { var next = waiting; waiting = null; start(next); }
+    startWaiting();
+  }
+
+  // A movie that cannot be loaded leaves the one on screen, and the next
+  // request goes ahead.
+  function failed(target, error) {
+    target.times.error = String(error);
+    if (loading !== target) return;
+    target.element.remove();
+    loading = null;
+    startWaiting();
   }
 
   function start(request) {
@@ -92,7 +106,8 @@ const char *const kPageScript = R"JS(
     target.times.started = now();
     loading = target;
     element.addEventListener('loadedmetadata', function () { target.times.metadata = now(); });
-    element.load({ url: request.url }).catch(function (e) { target.times.error = String(e); });
+    element.addEventListener('loaderror', function (e) { failed(target, e.detail || 'loaderror'); });
+    element.load({ url: request.url }).catch(function (e) { failed(target, e); });
   }
 
   preview.show = function (url, width, height, serial) {

@@ -304,6 +304,21 @@ void TStyleStep::ShowColorPanelClick()
 
 void TStyleStep::UpdateStylePreview()
 {
+    // One refresh for what one user action changes: typing a palette colour
+    // runs the colour handlers twice, and both would write and show the same
+    // package.
+    if (PreviewQueued)
+        return;
+    PreviewQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        PreviewQueued = false;
+        if (IsCurrent())
+            RefreshPreview();
+    });
+}
+
+void TStyleStep::RefreshPreview()
+{
     if (HtmlToColor(HexColor->text()) == -1)
         return; // the preview on screen stays as it is
     TPlayerSettings settings;

@@ -40,7 +40,8 @@ class TStyleStep : public TWizardStep
     void ColorSelectorChange();
     void HexColorChange();
     void ShowColorPanelClick();
-    // Writes the design-only package and shows it; nothing while the hex
+    // Writes the design-only package and shows it, once the handlers of the
+    // change have run and while the step is shown; nothing while the hex
     // text is not a colour.
     void UpdateStylePreview();
 
@@ -60,6 +61,7 @@ class TStyleStep : public TWizardStep
     void LoadDesignPictures();
     void FormShow();
     bool StyleValid() const;
+    void RefreshPreview();
     QSize NativeSize() const;
 
     TStepPanel *Step2_SelectButtonStyle;
@@ -78,4 +80,5 @@ class TStyleStep : public TWizardStep
     QColorDialog *ColorDialog1 = nullptr;
     QColor DialogColor{Qt::black}; // the colour last confirmed in the dialog
     QString PaletteError;
+    bool PreviewQueued = false;
 };

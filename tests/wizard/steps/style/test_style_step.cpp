@@ -141,6 +141,7 @@ class TestStyleStep : public QObject
     // Waits until the newest movie handed to the preview is on screen.
     bool WaitForPreview() const
     {
+        QTest::qWait(50); // the refresh runs after the handlers
         const int serial = Step->Preview()->LastSerial();
         return QTest::qWaitFor(
             [&] {
@@ -345,6 +346,7 @@ class TestStyleStep : public QObject
         Control<QComboBox>("ButtonCount")->setCurrentIndex(0);
         Hex()->setText(QStringLiteral("#12345"));
         QVERIFY(!Valid());
+        QTest::qWait(100);
         QCOMPARE(Step->Preview()->LastSerial(), 0);
         QVERIFY(!Step->Preview()->Browser());
         QVERIFY(!QFileInfo::exists(PreviewFolder() + QStringLiteral("/Project1/setup.xml")));
@@ -389,7 +391,7 @@ class TestStyleStep : public QObject
         Designs()->SetItemIndex(0);
         Hex()->setText(QStringLiteral("#2080D0"));
         Height()->setValue(80);
-        QVERIFY(Step->Preview()->LastSerial() > before);
+        QTRY_COMPARE(Step->Preview()->LastSerial(), before + 1); // one refresh for the three
         QVERIFY(WaitForPreview());
         QCOMPARE(view->geometry(), QRect(16, 208, 200, 80));
         picture = PreviewPicture();
@@ -404,6 +406,7 @@ class TestStyleStep : public QObject
         const int shown = Step->Preview()->LastSerial();
         Hex()->setText(QStringLiteral("#2080D"));
         Width()->setValue(300);
+        QTest::qWait(100);
         QCOMPARE(Step->Preview()->LastSerial(), shown);
         QCOMPARE(view->geometry(), QRect(16, 208, 200, 80));
 
