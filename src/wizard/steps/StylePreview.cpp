@@ -50,13 +50,15 @@ const char *const kPageScript = R"JS(
   };
 
   // The runtime starts every frame by filling its canvas: the first frame
-  // after the setup was read is the new player's.
+  // after the setup was read is the new player's. The swap follows as soon
+  // as that frame's drawing is done (a microtask runs after it), so the new
+  // player is on screen in the same frame, not one frame later.
   var fillRect = CanvasRenderingContext2D.prototype.fillRect;
   CanvasRenderingContext2D.prototype.fillRect = function () {
     var target = loading;
     if (target && target.times.setup && !target.times.drawn && this.canvas === target.canvas()) {
       target.times.drawn = now();
-      requestAnimationFrame(function () { reveal(target); });
+      queueMicrotask(function () { reveal(target); });
     }
     return fillRect.apply(this, arguments);
   };
