@@ -4,6 +4,7 @@
 
 #include "audio/MP3Encoder.h"
 #include "audio/MP3Probe.h"
+#include "audio/VoiceFile.h"
 #include "package/PackageFile.h"
 #include "package/PackageWriter.h"
 #include "package/TextLines.h"
@@ -316,15 +317,37 @@ TEST_F(PackageWriterTest, SaveFailuresAreReported)
     EXPECT_THROW(Writer->SaveProjectFiles(settings, sites), EFCreateError);
 }
 
+// The voice is checked before the encoder starts: a recording gone missing
+// is refused with its name, and nothing is encoded.
+TEST_F(PackageWriterTest, MissingVoiceIsRefusedBeforeEncoding)
+{
+    Voice = Root.filePath(QStringLiteral("missing.wav"));
+    try {
+        Writer->WritePlayerPackage(TPlayerSettings{}, Preview, false);
+        FAIL() << "written";
+    } catch (const EVoiceFile &e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("The voice file \"%1\" cannot be opened: No such file or "
+                                 "directory.")
+                      .arg(Voice));
+    }
+    EXPECT_TRUE(Encodings.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(InPreview(QStringLiteral("Project1/setup.xml"))));
+    EXPECT_TRUE(SamplePagePath.isEmpty());
+}
+
 TEST_F(PackageWriterTest, EncoderFailureStopsBeforeTheConfiguration)
 {
-    // The recording went missing: the encoder has nothing to read.
-    Voice = Root.filePath(QStringLiteral("missing.wav"));
-    EXPECT_THROW(Writer->WritePlayerPackage(TPlayerSettings{}, Preview, false), EVwaError);
+    // The encoder cannot write the voice: a folder stands in its place.
+    const QString voice = InPreview(QStringLiteral("Project1/VantorWebAudio.mp3"));
+    ASSERT_TRUE(QDir().mkpath(voice));
+    EXPECT_THROW(Writer->WritePlayerPackage(TPlayerSettings{}, Preview, false), ELameExeEncoder);
     // The movie and the HTML5 player were written while the encoder ran.
-    EXPECT_EQ(PackageFiles,
-              QStringList({InPreview(QStringLiteral("Project1/VantorWebAudio.swf")),
-                           InPreview(QStringLiteral("Project1/VantorWebAudioPlayer.js"))}));
+    EXPECT_EQ(PackageFiles, QStringList({InPreview(QStringLiteral("Project1/VantorWebAudio.swf")),
+                                         voice,
+                                         InPreview(QStringLiteral("Project1/VantorWebAudioPlayer.js"))}));
+    EXPECT_TRUE(QFileInfo(PackageFiles[0]).isFile());
+    EXPECT_TRUE(QFileInfo(PackageFiles[2]).isFile());
     EXPECT_FALSE(QFileInfo::exists(InPreview(QStringLiteral("Project1/setup.xml"))));
     EXPECT_TRUE(SamplePagePath.isEmpty());
 }
