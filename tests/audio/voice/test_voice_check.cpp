@@ -36,6 +36,11 @@ struct TBadVoice {
     QString Problem; // what follows: The voice file "<path>"
 };
 
+void PrintTo(const TBadVoice &voice, std::ostream *out)
+{
+    *out << voice.Name;
+}
+
 class BadVoice : public testing::TestWithParam<TBadVoice>
 {
   protected:
@@ -149,6 +154,11 @@ struct TGoodVoice {
     qint64 FirstFrame; // MP3
     bool Converted;    // WAV
 };
+
+void PrintTo(const TGoodVoice &voice, std::ostream *out)
+{
+    *out << voice.Name;
+}
 
 class GoodVoice : public testing::TestWithParam<TGoodVoice>
 {
