@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -56,9 +57,14 @@ void CreateFolder(const QString &path)
 {
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(path).toStdString(), error);
-    if (error)
-        throw EFCreateError(QStringLiteral("Cannot create folder \"%1\": %2")
-                                .arg(path, QString::fromLocal8Bit(error.message().c_str())));
+    if (!error)
+        return;
+    // A file in the folder's place is reported as mkdir reports it.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir())
+        error = std::make_error_code(std::errc::file_exists);
+    throw EFCreateError(QStringLiteral("Cannot create folder \"%1\": %2")
+                            .arg(path, QString::fromLocal8Bit(error.message().c_str())));
 }
 
 void CopyFileReplacing(const QString &source, const QString &destination)
@@ -111,7 +117,7 @@ void CheckCreatable(const QString &path, bool folder)
                 // A folder is written into; a file is replaced by one
                 // written beside it.
                 const QByteArray written = folder ? current : parent;
-                if (::access(written.constData(), W_OK | X_OK) != 0)
+                if (::faccessat(AT_FDCWD, written.constData(), W_OK | X_OK, AT_EACCESS) != 0)
                     ThrowCannotCreate(path, folder, errno);
                 return;
             }
@@ -123,7 +129,7 @@ void CheckCreatable(const QString &path, bool folder)
 
         // From here on everything is made in `parent`: it must be writable
         // and every new name must fit its file system.
-        if (::access(parent.constData(), W_OK | X_OK) != 0)
+        if (::faccessat(AT_FDCWD, parent.constData(), W_OK | X_OK, AT_EACCESS) != 0)
             ThrowCannotCreate(path, folder, errno);
         const long nameMax = ::pathconf(parent.constData(), _PC_NAME_MAX);
         for (qsizetype j = i; j < parts.size(); ++j)
