@@ -233,12 +233,14 @@ std::vector<std::array<double, 2>> MixWeights(const TWaveLayout &layout)
     return weights;
 }
 
-// One sample as a fraction of full scale.
+// One sample as a fraction of full scale. Float samples are clipped to full
+// scale here, before any mixing: infinities of both signs in one frame (or
+// one times a weight of 0) would otherwise mix to NaN.
 double SampleAt(const uchar *p, const TWaveFormat &format)
 {
     if (format.Encoding == TWaveFormat::Float) {
         const float value = qFromLittleEndian<float>(p);
-        return std::isnan(value) ? 0.0 : double(value);
+        return std::isnan(value) ? 0.0 : std::clamp(double(value), -1.0, 1.0);
     }
     switch (format.BitsPerSample) {
     case 8:

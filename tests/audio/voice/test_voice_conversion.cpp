@@ -80,6 +80,13 @@ TEST(ConvertFrames, RoundsEverySampleFormToSixteenBits)
                                                   std::numeric_limits<float>::quiet_NaN(), inf,
                                                   -inf})),
               (std::vector<int>{16384, -8192, 32767, -32768, 0, 32767, -32768}));
+    // Beyond full scale in several channels of one frame, of both signs: as
+    // if clipped before the mix (infinities mixed would make NaN).
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(Converted(Layout(3, 6, 32), Floats({inf, -inf, nan, inf, 0.5f, -3.0f})),
+              Converted(Layout(3, 6, 32), Floats({1.0f, -1.0f, 0.0f, 1.0f, 0.5f, -1.0f})));
+    EXPECT_EQ(Converted(Layout(3, 3, 32), Floats({inf, 0.0f, 0.0f})),
+              Converted(Layout(3, 3, 32), Floats({1.0f, 0.0f, 0.0f})));
     // Two channels stay two, in their order.
     EXPECT_EQ(Converted(Layout(3, 2, 32), Floats({0.5f, -0.5f, 0.25f, 0.0f})),
               (std::vector<int>{16384, -16384, 8192, 0}));
