@@ -286,7 +286,11 @@ INSTANTIATE_TEST_SUITE_P(
         // What a recording app or an editor exports.
         TForm{"SixChannels24Bit96k", {"-r", "96000", "-c", "6", "-b", "24"}, 0xFFFE, true},
         TForm{"Stereo192k", {"-r", "192000", "-c", "2"}, 1, false},
+        // lame takes every rate as it is when told the rate to write:
+        // nothing is resampled before it.
+        TForm{"Mono4k", {"-r", "4000"}, 1, false},
         TForm{"Mono8k", {"-r", "8000"}, 1, false},
+        TForm{"Mono384k", {"-r", "384000"}, 1, false},
         TForm{"EightBitStereo", {"-b", "8", "-c", "2"}, 1, false},
         TForm{"Float11025", {"-r", "11025", "-e", "floating-point", "-b", "32"}, 3, true}),
     [](const testing::TestParamInfo<TForm> &form) { return std::string(form.param.Name); });
