@@ -5,8 +5,11 @@
 #include "common/TempFiles.h"
 #include "common/WizardModule.h"
 #include "recorder/EncodeProgress.h"
+#include "wizard/Big_DPI_Fix.h"
 #include "wizard/MainWindow.h"
+#include "wizard/RegisterFlash.h"
 #include "wizard/steps/Application.h"
+#include "wizard/steps/FlashRuntime.h"
 
 #include <QEvent>
 #include <QFont>
@@ -52,10 +55,14 @@ extern "C" __attribute__((visibility("default"))) int VwaRunWizard(int argc, cha
 
     TApplication app(argc, argv);
 
+    // Before any window: the Flash runtime of the previews is checked.
+    RegisterFlash(FlashRuntimePlace());
+
     int status = 0;
     {
         TMainForm form;
         TProgressWindow progressWindow; // hidden until an encoding runs
+        const TglSmallFontsDefence fontFix(&progressWindow);
         form.SetProgressWindow(&progressWindow);
         TFirstPaintReporter reporter;
         if (!qEnvironmentVariableIsEmpty("VWA_REPORT_FIRST_PAINT"))

@@ -24,9 +24,14 @@ QString JsString(const QString &text)
     return QString::fromUtf8(json.mid(5, json.size() - 6));
 }
 
+QString FlashRuntimePlace()
+{
+    return DataFolder() + QStringLiteral("/flash");
+}
+
 QString FlashRuntimeFolder()
 {
-    const QString folder = DataFolder() + QStringLiteral("/flash");
+    const QString folder = FlashRuntimePlace();
     if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(kRuntimeScript)))
         return folder;
     throw EVwaError(QStringLiteral("The Flash runtime is missing: %1/%2")

@@ -5,6 +5,9 @@
 // The Flash runtime (Ruffle) that plays player movies in the wizard's
 // browsers. It travels with the program's data in the folder "flash".
 
+// Where the runtime's folder should be.
+QString FlashRuntimePlace();
+
 // The runtime's folder. Throws EVwaError naming the folder when ruffle.js
 // is not there.
 QString FlashRuntimeFolder();
