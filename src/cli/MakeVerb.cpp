@@ -130,6 +130,8 @@ class TMakeOptions
     {
         settings.DesignIndex = Integer("design", 1, kDesignCount, settings.DesignIndex + 1) - 1;
         settings.ButtonIndex = OneOf("buttons", {1, 3}, 3) == 1 ? 0 : 1;
+        // The colour the wizard's style step shows at start.
+        settings.Color = kStartPlayerColor;
         if (IsSet("color")) {
             settings.Color = HtmlToColor(Parser.value(QStringLiteral("color")));
             if (settings.Color < 0)

@@ -6,6 +6,7 @@
 #include "common/VwaError.h"
 #include "controls/SelectColorControl.h"
 #include "controls/SelectImageControl.h"
+#include "package/PlayerSettings.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -406,6 +407,9 @@ class TestSelectControls : public QObject
         const std::vector<TColor> &colors = picker.Palette();
         QCOMPARE(std::set<TColor>(colors.begin(), colors.end()).size(), std::size_t(256));
         QCOMPARE(colors[240], 0xFFFFFF);
+        // The colour the wizard presets from cell 16 is the one the command
+        // line starts with.
+        QCOMPARE(colors[16], kStartPlayerColor);
         QCOMPARE(colors[255], 0);
         // The program finds it beside itself.
         QVERIFY2(QFileInfo::exists(PaletteFilePath()), qPrintable(PaletteFilePath()));
