@@ -27,11 +27,10 @@ QString JsString(const QString &text)
 
 QString FlashRuntimeFolder()
 {
-    const QString folder = DataFolder() + QStringLiteral("/flash");
-    if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(kRuntimeScript)))
-        return folder;
-    throw EVwaError(QStringLiteral("The Flash runtime is missing: %1/%2")
-                        .arg(folder, QLatin1String(kRuntimeScript)));
+    const QString script = DataFile(QStringLiteral("flash/") + QLatin1String(kRuntimeScript));
+    if (QFileInfo::exists(script))
+        return QFileInfo(script).path();
+    throw EVwaError(QStringLiteral("The Flash runtime is missing: %1").arg(script));
 }
 
 QString FlashRuntimeInjection(const QString &pageFolder)
