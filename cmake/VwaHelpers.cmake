@@ -75,3 +75,10 @@ function(vwa_add_data target)
   add_dependencies(${target} vwa_data_${count})
   install(FILES ${ARG_FILES} DESTINATION "${install_dir}")
 endfunction()
+
+# vwa_module(<target>): a module loaded with dlopen that links Qt alone. It
+# calls nothing of the C library itself, so the linker would leave libc out
+# of its needs; a library on a Debian system names it (lintian).
+function(vwa_module target)
+  target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed,-lc,--pop-state")
+endfunction()

@@ -10,18 +10,19 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT "Vantor Web Audio maintainers <maintainers@vantorwebaudio.example>")
 set(CPACK_PACKAGE_VENDOR "Vantor Media")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "wizard that puts a spoken message with music on a web page")
+# The long description below the summary; CPack indents it and marks the
+# paragraph breaks.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "wizard that puts a spoken message with music on a web page
- Vantor Web Audio leads a person without web skills through seven steps:
- record a voice message or take an MP3 or WAV file, choose a background
- loop, a player design, colour and size, preview the result, and save a
- player package with the one-line script tag to paste into a web page.
- .
- The package plays in today's browsers through an HTML5 player and, where
- a Flash runtime is on the page, as a Flash movie. The command line
- (VantorWebAudio make) writes the same package without a window.
- .
- VantorChecker, the update prompt, is included.")
+  "Vantor Web Audio leads a person without web skills through seven steps:
+record a voice message or take an MP3 or WAV file, choose a background
+loop, a player design, colour and size, preview the result, and save a
+player package with the one-line script tag to paste into a web page.
+
+The package plays in today's browsers through an HTML5 player and, where
+a Flash runtime is on the page, as a Flash movie. The command line
+(VantorWebAudio make) writes the same package without a window.
+
+VantorChecker, the update prompt, is included.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

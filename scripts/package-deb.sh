@@ -28,6 +28,13 @@ debs=("$work"/*.deb)
 [ -f "${debs[0]}" ] || { echo "package-deb: CPack made no package" >&2; exit 1; }
 deb="$out/$(basename "${debs[0]}")"
 mv -f "${debs[0]}" "$deb"
+# Without node_modules (scripts/setup.sh) the build has no Flash runtime to
+# install, and the previews would have none.
+if ! dpkg-deb -c "$deb" | grep -q '\./usr/share/vantorwebaudio/flash/ruffle\.js$'; then
+  rm -f "$deb"
+  echo "package-deb: the Flash runtime is missing from the package; run scripts/setup.sh" >&2
+  exit 1
+fi
 echo "package-deb: $deb"
 
 # lintian: errors fail, warnings are listed (README, "Install").

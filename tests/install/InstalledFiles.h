@@ -63,7 +63,8 @@ inline QStringList InstalledFileProblems(const QStringList &files)
             problems << QStringLiteral("unexpected: ") + file;
     }
     if (cores != 2 || wasms != 2)
-        problems << QStringLiteral("the Flash runtime has %1 cores and %2 WebAssembly files, not 2 and 2")
+        problems << QStringLiteral(
+                        "the Flash runtime has %1 cores and %2 WebAssembly files, not 2 and 2")
                         .arg(cores)
                         .arg(wasms);
     return problems;
@@ -112,14 +113,13 @@ inline TProgramRun RunWithEnvironment(const QString &program, const QStringList 
 inline TProgramRun RunWizardOffscreen(const QString &program)
 {
     const QString rules = qEnvironmentVariable("QT_LOGGING_RULES");
-    return RunWithEnvironment(
-        program, {},
-        {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
-         {QStringLiteral("VWA_REPORT_FIRST_PAINT"), QStringLiteral("1")},
-         {QStringLiteral("LD_DEBUG"), QStringLiteral("files")},
-         {QStringLiteral("QT_LOGGING_RULES"),
-          (rules.isEmpty() ? QString() : rules + QLatin1Char(';')) +
-              QStringLiteral("vwa.files.info=true")}});
+    return RunWithEnvironment(program, {},
+                              {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
+                               {QStringLiteral("VWA_REPORT_FIRST_PAINT"), QStringLiteral("1")},
+                               {QStringLiteral("LD_DEBUG"), QStringLiteral("files")},
+                               {QStringLiteral("QT_LOGGING_RULES"),
+                                (rules.isEmpty() ? QString() : rules + QLatin1Char(';')) +
+                                    QStringLiteral("vwa.files.info=true")}});
 }
 
 // The libraries the dynamic loader initialised in a run with LD_DEBUG=files,

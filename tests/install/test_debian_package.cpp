@@ -83,8 +83,9 @@ TEST_F(DebianPackageTest, HoldsTheInstalledTreeUnderUsr)
         }
         ASSERT_TRUE(path.startsWith(QLatin1String("./usr/")));
         files << path.mid(6);
-        EXPECT_EQ(mode, path.startsWith(QLatin1String("./usr/bin/")) ? QStringLiteral("-rwxr-xr-x")
-                                                                     : QStringLiteral("-rw-r--r--"));
+        EXPECT_EQ(mode, path.startsWith(QLatin1String("./usr/bin/"))
+                            ? QStringLiteral("-rwxr-xr-x")
+                            : QStringLiteral("-rw-r--r--"));
     }
     EXPECT_EQ(InstalledFileProblems(files), QStringList());
 }
@@ -115,16 +116,17 @@ TEST_F(DebianPackageTest, ProgramsRunFromTheExtractedPackage)
     const QString usr = Root + QStringLiteral("/usr");
     const QString program = usr + QStringLiteral("/bin/VantorWebAudio");
     for (const char *file : {"bin/VantorWebAudio", "lib/vantorwebaudio/libvwa_core.so"}) {
-        const TProgramRun sections = RunTool(
-            QStringLiteral("readelf"), {QStringLiteral("-S"), usr + QLatin1Char('/') + file});
+        const TProgramRun sections = RunTool(QStringLiteral("readelf"),
+                                             {QStringLiteral("-S"), usr + QLatin1Char('/') + file});
         EXPECT_FALSE(sections.Out.contains(QLatin1String(".debug_info"))) << file;
         EXPECT_FALSE(sections.Out.contains(QLatin1String(".symtab"))) << file;
     }
 
     EXPECT_EQ(RunTool(program, {QStringLiteral("--version")}).Out,
               QStringLiteral("VantorWebAudio " VWA_VERSION "\n"));
-    EXPECT_EQ(RunTool(usr + QStringLiteral("/bin/VantorChecker"), {QStringLiteral("--version")}).Out,
-              QStringLiteral("VantorChecker " VWA_VERSION "\n"));
+    EXPECT_EQ(
+        RunTool(usr + QStringLiteral("/bin/VantorChecker"), {QStringLiteral("--version")}).Out,
+        QStringLiteral("VantorChecker " VWA_VERSION "\n"));
 
     const QString voice = Work->filePath(QStringLiteral("voice.wav"));
     ASSERT_TRUE(WriteToneWav(voice, 44100, 1, 1.0));

@@ -45,11 +45,12 @@ TEST(InstalledTree, HoldsTheProgramLaidOutAsDebianDoes)
         EXPECT_EQ(info.isExecutable(), file.startsWith(QLatin1String("bin/")));
         if (!IsElf(info.filePath()))
             continue;
-        const TProgramRun dynamic = RunTool(QStringLiteral("readelf"),
-                                            {QStringLiteral("-d"), info.filePath()});
+        const TProgramRun dynamic =
+            RunTool(QStringLiteral("readelf"), {QStringLiteral("-d"), info.filePath()});
         ASSERT_EQ(dynamic.Status, 0);
         for (const QString &line : dynamic.Out.split(QLatin1Char('\n'))) {
-            if (!line.contains(QLatin1String("(RUNPATH)")) && !line.contains(QLatin1String("(RPATH)")))
+            if (!line.contains(QLatin1String("(RUNPATH)")) &&
+                !line.contains(QLatin1String("(RPATH)")))
                 continue;
             const QString paths = line.section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0);
             for (const QString &path : paths.split(QLatin1Char(':')))
@@ -84,9 +85,9 @@ TEST(InstalledTree, WizardComesUpWithItsPreviewRuntime)
             << library << "\n"
             << loaded.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(run.Err.contains(QStringLiteral(VWA_BUILD_DIR "/lib")));
-    EXPECT_TRUE(run.Err.contains(
-        QStringLiteral("vwa.files: flash/ruffle.js: found at ") +
-        Installed(QStringLiteral("share/vantorwebaudio/flash/ruffle.js\n"))))
+    EXPECT_TRUE(
+        run.Err.contains(QStringLiteral("vwa.files: flash/ruffle.js: found at ") +
+                         Installed(QStringLiteral("share/vantorwebaudio/flash/ruffle.js\n"))))
         << run.Err.toStdString();
     EXPECT_FALSE(run.Err.contains(QStringLiteral("missing")));
 }
@@ -118,14 +119,14 @@ TEST(InstalledTree, MissingRuntimeIsToldWithItsPlace)
 // under their validators, and naming each other and the program.
 TEST(InstalledTree, DesktopEntryAndMetainfoPassTheirValidators)
 {
-    const QString desktop = Installed(QStringLiteral("share/applications/") + kAppId +
-                                      QStringLiteral(".desktop"));
+    const QString desktop =
+        Installed(QStringLiteral("share/applications/") + kAppId + QStringLiteral(".desktop"));
     const TProgramRun entry = RunTool(QStringLiteral("desktop-file-validate"), {desktop});
     EXPECT_EQ(entry.Status, 0);
     EXPECT_EQ(entry.Out + entry.Err, QString());
 
-    const QString metainfo = Installed(QStringLiteral("share/metainfo/") + kAppId +
-                                       QStringLiteral(".metainfo.xml"));
+    const QString metainfo =
+        Installed(QStringLiteral("share/metainfo/") + kAppId + QStringLiteral(".metainfo.xml"));
     const TProgramRun validated = RunTool(QStringLiteral("appstreamcli"),
                                           {QStringLiteral("validate"), QStringLiteral("--no-net"),
                                            QStringLiteral("--pedantic"), metainfo});
@@ -148,9 +149,8 @@ TEST(InstalledTree, DesktopEntryAndMetainfoPassTheirValidators)
     }
     const QImage shot(QStringLiteral(VWA_SOURCE_DIR "/resources/screenshots/wizard.png"));
     ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(metaText.contains(QStringLiteral("width=\"%1\" height=\"%2\"")
-                                      .arg(shot.width())
-                                      .arg(shot.height())));
+    EXPECT_TRUE(metaText.contains(
+        QStringLiteral("width=\"%1\" height=\"%2\"").arg(shot.width()).arg(shot.height())));
 }
 
 // The manual pages render without a warning; the program's names every verb
@@ -185,7 +185,8 @@ TEST(InstalledTree, ManualPagesDescribeEveryVerbAndOption)
     }
     EXPECT_GE(verbCount, 4);
 
-    const QString makeHelp = RunTool(kProgram, {QStringLiteral("make"), QStringLiteral("--help")}).Out;
+    const QString makeHelp =
+        RunTool(kProgram, {QStringLiteral("make"), QStringLiteral("--help")}).Out;
     QRegularExpressionMatchIterator options =
         QRegularExpression(QStringLiteral("\n  (--[a-z-]+)")).globalMatch(makeHelp);
     int optionCount = 0;
