@@ -199,6 +199,20 @@ bool DecodeFrameHeader(TMP3FrameInfo &info, qint32 position, quint32 header)
     return true;
 }
 
+qint32 FindChainedFrames(const quint8 *buffer, qint32 n, qint32 from, int count)
+{
+    for (qint64 p = std::max(from, 0); p + 3 < n; ++p) {
+        const quint32 header = HeaderAt(buffer, p);
+        TMP3FrameInfo info;
+        if (!IsFrameSync(header) || !DecodeFrameHeader(info, qint32(p), header))
+            continue;
+        bool padSeen = false;
+        if (CountChainedFrames(buffer, n, info, padSeen) >= count)
+            return qint32(p);
+    }
+    return -1;
+}
+
 qint32 ProbeMP3Buffer(const quint8 *buffer, qint32 n, qint32 audioSize, TMP3FrameInfo &info)
 {
     info = TMP3FrameInfo{};

@@ -112,6 +112,13 @@ qint32 MP3SampleRate(const TMP3FrameInfo &info);
 // Free-format frames (bit-rate index 0) are not usable.
 bool DecodeFrameHeader(TMP3FrameInfo &info, qint32 position, quint32 header);
 
+// The position of the first frame at or after `from` that begins `count`
+// frames of one stream in a row (itself included, `count` at most 8): the
+// probe's test that a header is a real frame and not chance bytes. Each
+// frame must start inside the buffer's `n` bytes with its whole header;
+// the last one's data may run past the end. -1 when there is none.
+qint32 FindChainedFrames(const quint8 *buffer, qint32 n, qint32 from, int count);
+
 // Duration in ms of audio whose first `n` bytes are in `buffer` and whose
 // total size, including anything before the first frame, is `audioSize`.
 // The first frame is the first usable header followed by two frames of its

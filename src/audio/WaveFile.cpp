@@ -1,5 +1,6 @@
 #include "audio/WaveFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -34,27 +35,37 @@ quint32 U32At(const QByteArray &bytes, qsizetype at)
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
-TWaveFormat ParseFormatChunk(const QByteArray &bytes, qsizetype at, quint32 size)
+// The format chunk's fields, from its first bytes (`size` is its size field).
+TWaveFormat ParseFormatChunk(const QByteArray &bytes, quint32 size, quint16 &tag,
+                             quint32 &channelMask)
 {
     if (size < 16)
         throw EWaveFile(QStringLiteral("the format chunk is too short"));
     TWaveFormat format;
-    quint16 tag = U16At(bytes, at);
-    format.Channels = U16At(bytes, at + 2);
-    format.SamplesPerSec = U32At(bytes, at + 4);
-    format.BitsPerSample = U16At(bytes, at + 14);
-    // The extensible layout names the real encoding in its sub-format.
-    if (tag == kExtensible && size >= 26)
-        tag = U16At(bytes, at + 24);
+    tag = U16At(bytes, 0);
+    quint16 encoding = tag;
+    format.Channels = U16At(bytes, 2);
+    format.SamplesPerSec = U32At(bytes, 4);
+    format.BitsPerSample = U16At(bytes, 14);
+    // The extensible layout names the speakers and, in its sub-format, the
+    // real encoding.
+    channelMask = 0;
+    if (tag == kExtensible && size >= 26) {
+        channelMask = U32At(bytes, 20);
+        encoding = U16At(bytes, 24);
+    }
     const bool pcm =
-        tag == TWaveFormat::Pcm && (format.BitsPerSample == 8 || format.BitsPerSample == 16 ||
-                                    format.BitsPerSample == 24 || format.BitsPerSample == 32);
-    const bool flt = tag == TWaveFormat::Float && format.BitsPerSample == 32;
+        encoding == TWaveFormat::Pcm && (format.BitsPerSample == 8 || format.BitsPerSample == 16 ||
+                                         format.BitsPerSample == 24 || format.BitsPerSample == 32);
+    const bool flt = encoding == TWaveFormat::Float && format.BitsPerSample == 32;
     if (!pcm && !flt)
-        throw EWaveFile(QStringLiteral("the sound is compressed (format %1, %2 bits); only "
-                                       "uncompressed PCM can be played")
-                            .arg(tag)
-                            .arg(format.BitsPerSample));
+        throw EWaveFile(
+            (encoding == TWaveFormat::Pcm || encoding == TWaveFormat::Float
+                 ? QStringLiteral("its samples have %1 bits").arg(format.BitsPerSample)
+                 : QStringLiteral("its sound is compressed (format %1)").arg(encoding)) +
+                QStringLiteral("; only uncompressed PCM of 8, 16, 24 or 32 bits and "
+                               "32-bit float can be read"),
+            TWaveFault::Unsupported);
     // Limits far beyond any real sound keep the byte arithmetic in range.
     if (format.Channels == 0 || format.Channels > 32 || format.SamplesPerSec == 0 ||
         format.SamplesPerSec > 768000)
@@ -63,6 +74,14 @@ TWaveFormat ParseFormatChunk(const QByteArray &bytes, qsizetype at, quint32 size
                             .arg(format.SamplesPerSec));
     format.Encoding = flt ? TWaveFormat::Float : TWaveFormat::Pcm;
     return format;
+}
+
+// Reads up to `size` bytes at `at`; fewer when the file ends first.
+QByteArray ReadAt(QIODevice &device, qint64 at, qint64 size)
+{
+    if (!device.seek(at))
+        return {};
+    return device.read(size);
 }
 
 // 24-bit samples become the upper three bytes of 32-bit ones.
@@ -79,11 +98,10 @@ QByteArray Widen24To32(const QByteArray &data)
 
 } // namespace
 
-QByteArray WaveFileBytes(const TWaveFormat &format, const QByteArray &data)
+QByteArray WaveHeaderBytes(const TWaveFormat &format, quint32 dataSize)
 {
-    const quint32 dataSize = quint32(data.size());
     QByteArray out;
-    out.reserve(kHeaderSize + data.size());
+    out.reserve(kHeaderSize);
     out.append("RIFF");
     PutU32(out, kHeaderSize - 8 + dataSize);
     out.append("WAVE");
@@ -101,44 +119,92 @@ QByteArray WaveFileBytes(const TWaveFormat &format, const QByteArray &data)
     PutU32(out, dataSize / quint32(format.BlockAlign()));
     out.append("data");
     PutU32(out, dataSize);
-    out.append(data);
     return out;
 }
 
-TWaveSound ParseWaveFile(const QByteArray &bytes)
+QByteArray WaveFileBytes(const TWaveFormat &format, const QByteArray &data)
 {
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-        throw EWaveFile(QStringLiteral("not a WAV file"));
+    return WaveHeaderBytes(format, quint32(data.size())) + data;
+}
 
-    TWaveSound sound;
+TWaveLayout ReadWaveLayout(QIODevice &device)
+{
+    const qint64 fileSize = device.size();
+    const QByteArray riff = ReadAt(device, 0, 12);
+    if (!riff.startsWith("RIFF"))
+        throw EWaveFile(QStringLiteral("not a WAV file"), TWaveFault::NotWave);
+    if (riff.size() < 12) {
+        // It ends inside a header that starts as a WAV file's does.
+        if (QByteArrayLiteral("WAVE").startsWith(riff.mid(8)))
+            throw EWaveFile(QStringLiteral("not a WAV file"), TWaveFault::CutOff);
+        throw EWaveFile(QStringLiteral("not a WAV file"), TWaveFault::NotWave);
+    }
+    if (riff.mid(8, 4) != "WAVE")
+        throw EWaveFile(QStringLiteral("not a WAV file"), TWaveFault::NotWave);
+
+    TWaveLayout layout;
     bool haveFormat = false;
-    qsizetype at = 12;
-    while (at + 8 <= bytes.size()) {
-        const QByteArray id = bytes.mid(at, 4);
-        const quint32 size = U32At(bytes, at + 4);
-        const qsizetype body = at + 8;
-        const qsizetype available = std::min<qsizetype>(size, bytes.size() - body);
+    qint64 at = 12;
+    while (at + 8 <= fileSize) {
+        const QByteArray head = ReadAt(device, at, 8);
+        if (head.size() < 8)
+            break;
+        const QByteArray id = head.left(4);
+        const quint32 size = U32At(head, 4);
+        const qint64 body = at + 8;
+        const qint64 available = std::min<qint64>(size, fileSize - body);
         if (id == "fmt ") {
-            if (available < qsizetype(std::min<quint32>(size, 26)))
-                throw EWaveFile(QStringLiteral("the format chunk is cut short"));
-            sound.Format = ParseFormatChunk(bytes, body, size);
+            // The fields read: 16 bytes, 26 for the extensible layout's
+            // speakers and sub-format.
+            const qint64 wanted = std::min<quint32>(size, 26);
+            const QByteArray fields = ReadAt(device, body, wanted);
+            if (available < wanted || fields.size() < wanted)
+                throw EWaveFile(QStringLiteral("the format chunk is cut short"),
+                                TWaveFault::CutOff);
+            layout.Format = ParseFormatChunk(fields, size, layout.FormatTag, layout.ChannelMask);
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat)
                 throw EWaveFile(QStringLiteral("the sound data comes before its format"));
-            const qsizetype frame = sound.Format.BlockAlign();
-            sound.Data = bytes.mid(body, available - available % frame);
-            if (sound.Format.BitsPerSample == 24) {
-                sound.Data = Widen24To32(sound.Data);
-                sound.Format.BitsPerSample = 32;
-            }
-            return sound;
+            layout.DataOffset = body;
+            layout.DeclaredDataSize = size;
+            layout.PresentDataSize = available;
+            return layout;
         }
-        // Chunks are padded to an even size.
-        at = body + qsizetype(size) + (size & 1);
+        // Chunks are padded to an even size; a missing pad byte at the very
+        // end cuts nothing off.
+        if (body + qint64(size) == fileSize) {
+            at = fileSize;
+            break;
+        }
+        at = body + qint64(size) + (size & 1);
     }
+    // A file that ends inside a chunk was cut off; one whose chunks end with
+    // it has no sound.
+    const TWaveFault fault = at != fileSize ? TWaveFault::CutOff
+                             : haveFormat   ? TWaveFault::NoSound
+                                            : TWaveFault::Damaged;
     throw EWaveFile(haveFormat ? QStringLiteral("the file holds no sound data")
-                               : QStringLiteral("the file has no format chunk"));
+                               : QStringLiteral("the file has no format chunk"),
+                    fault);
+}
+
+TWaveSound ParseWaveFile(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const TWaveLayout layout = ReadWaveLayout(buffer);
+    // A data chunk that claims more than the file holds (a stream cut off)
+    // gives the whole frames that are there.
+    TWaveSound sound;
+    sound.Format = layout.Format;
+    sound.Data = bytes.mid(layout.DataOffset, layout.FrameCount() * layout.Format.BlockAlign());
+    if (sound.Format.BitsPerSample == 24) {
+        sound.Data = Widen24To32(sound.Data);
+        sound.Format.BitsPerSample = 32;
+    }
+    return sound;
 }
 
 QString CreateRecordingFile(const QString &folder)

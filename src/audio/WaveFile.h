@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 // WAV files as the recorder makes and reads them.
 //
 // The recorder's own file always starts as the same 58-byte header: RIFF,
@@ -12,7 +14,23 @@
 // header fixes the recording format (48000 Hz, mono, 16-bit PCM), because a
 // recording goes into the open file in that file's own format.
 
-VWA_DECLARE_ERROR(EWaveFile);
+// What is wrong with a file that is refused: not a WAV file at all, cut off
+// before its header or sound ends, damaged inside, holding sound in a form
+// that is not read (compressed), or without any sound data.
+enum class TWaveFault { NotWave, CutOff, Damaged, Unsupported, NoSound };
+
+class EWaveFile : public EVwaError
+{
+  public:
+    explicit EWaveFile(const QString &message, TWaveFault fault = TWaveFault::Damaged)
+        : EVwaError(message), FFault(fault)
+    {
+    }
+    TWaveFault Fault() const noexcept { return FFault; }
+
+  private:
+    TWaveFault FFault;
+};
 
 struct TWaveFormat {
     enum TEncoding : quint16 { Pcm = 1, Float = 3 };
@@ -31,6 +49,27 @@ struct TWaveSound {
     TWaveFormat Format;
     QByteArray Data; // whole sample frames only
 };
+
+// Where the sound of a WAV file lies and in which form, as its chunks say.
+struct TWaveLayout {
+    TWaveFormat Format;           // as stored: 24-bit samples stay 24-bit
+    quint16 FormatTag = 0;        // the format chunk's tag; 0xFFFE for the extensible layout
+    quint32 ChannelMask = 0;      // speaker positions of the extensible layout; 0 when none
+    qint64 DataOffset = 0;        // where the first sample frame starts
+    quint32 DeclaredDataSize = 0; // the data chunk's size field
+    qint64 PresentDataSize = 0;   // of those bytes, how many the file holds
+    qint64 FrameCount() const { return PresentDataSize / Format.BlockAlign(); }
+    bool IsCutOff() const { return PresentDataSize < qint64(DeclaredDataSize); }
+};
+
+// Walks the chunks of the WAV file that `device` holds (open for reading,
+// seekable, from its start) up to the data chunk and reads the format;
+// reads none of the sound. Throws EWaveFile naming the fault. A data chunk
+// that claims more than the file holds is not refused here (see IsCutOff).
+TWaveLayout ReadWaveLayout(QIODevice &device);
+
+// The 58-byte header of the recorder's layout for `dataSize` bytes of sound.
+QByteArray WaveHeaderBytes(const TWaveFormat &format, quint32 dataSize);
 
 // A complete WAV file in the recorder's layout: the 58-byte header for
 // `format` with the sizes of `data` filled in, then the data.

@@ -6,6 +6,7 @@
 #include "audio/MP3Encoder.h"
 #include "audio/MP3Probe.h"
 #include "audio/RecorderDisplay.h"
+#include "audio/VoiceFile.h"
 #include "audio/WaveFile.h"
 #include "cli/CommandLine.h"
 #include "common/TempDir.h"
@@ -262,6 +263,10 @@ class TTerminalProgress
 int RunMake(const QStringList &args, TCommandIo &io)
 {
     const TMakeRequest request = TMakeOptions().Parse(args);
+    // A voice that would make a silent player, and a package the output
+    // folder cannot take, are refused before anything is written.
+    CheckVoiceFile(request.VoiceFile);
+    CheckProjectFolder(request.OutFolder, request.Settings.ProjectName);
 
     // The package is made in a private preview folder and then saved, as the
     // wizard does; the preview goes when the command ends.

@@ -26,3 +26,12 @@ void CreateFolder(const QString &path);
 
 // Copies a file over an existing one of the same name.
 void CopyFileReplacing(const QString &source, const QString &destination);
+
+// Checks, without writing anything, that `path` could be created: as a
+// folder (with any missing parents) or as a file written in its place. Every
+// folder on the way must be one, the first missing one's parent (or, when
+// nothing is missing, the folder written into) must be writable, and every
+// new name must fit that file system. Throws EFCreateError naming `path` and
+// the system's reason: "File name too long", "Permission denied", "Not a
+// directory", "File exists" (a file where the folder would be).
+void CheckCreatable(const QString &path, bool folder);

@@ -1,6 +1,8 @@
 #include "package/PackageWriter.h"
 
+#include "audio/MP3Encoder.h"
 #include "audio/MP3Probe.h"
+#include "audio/VoiceFile.h"
 #include "common/TempDir.h"
 #include "package/DesignTable.h"
 #include "package/EmbedCode.h"
@@ -49,6 +51,16 @@ QString PreviewFolder()
 QString SamplePageName(const QString &projectName)
 {
     return QStringLiteral("VantorWebAudio-") + projectName + QStringLiteral(".html");
+}
+
+void CheckProjectFolder(const QString &projectFolder, const QString &projectName)
+{
+    const QString packageFolder = PackageFolder(projectFolder, projectName);
+    CheckCreatable(packageFolder, true);
+    // The longest names in the package folder.
+    for (const char *name : {kHtml5PlayerFileName, kLoopFileName})
+        CheckCreatable(JoinPath(packageFolder, Name(name)), false);
+    CheckCreatable(JoinPath(projectFolder, SamplePageName(projectName)), false);
 }
 
 void SetMovieStageSize(const QString &fileName, int width, int height)
@@ -151,8 +163,18 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
                 WriteFileReplacing(loopFile, ResourceBytes(QStringLiteral("SOUND%1").arg(
                                                  settings.SelectedLoopIndex + 1)));
         };
+        const QString voice = Services.SaveRecording();
+        const TEncoderSource source = PrepareVoiceForEncoder(voice);
         try {
-            Services.EncodeToMP3(Services.SaveRecording(), voiceFile, whileEncoding);
+            Services.EncodeToMP3(source.Path(), voiceFile, whileEncoding);
+        } catch (const ELameExeEncoder &e) {
+            if (QFileInfo::exists(voiceFile))
+                PackageFiles << voiceFile;
+            // The encoder names the file it read: the user's, not the
+            // converted copy.
+            if (!source.IsConverted())
+                throw;
+            throw ELameExeEncoder(QString(e.Message()).replace(source.Path(), voice));
         } catch (...) {
             // What a failed encoding left behind is listed all the same, so
             // that the exit clean-up removes it.
@@ -161,8 +183,18 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
             throw;
         }
         PackageFiles << voiceFile;
+        // A player whose voice has nothing to play is no player.
+        if (CurrentFileSize(voiceFile) == 0)
+            throw EVoiceFile(QStringLiteral("%1 was given to the MP3 encoder, but the encoder "
+                                            "wrote nothing.")
+                                 .arg(VoiceFileTitle(voice)));
         TMP3FrameInfo info;
         audio.AudioTimeMs = ProbeMP3File(voiceFile, info);
+        if (audio.AudioTimeMs <= 0)
+            throw EVoiceFile(
+                QStringLiteral("%1 was encoded to MP3, but what the encoder wrote measures 0 ms: "
+                               "it holds no sound a player can play.")
+                    .arg(VoiceFileTitle(voice)));
         audio.AudioPath = QFileInfo(voiceFile).fileName();
         if (!loopFile.isEmpty())
             audio.LoopPath = QFileInfo(loopFile).fileName();
@@ -195,6 +227,7 @@ void TPackageWriter::SaveProjectFiles(const TPlayerSettings &settings, const QSt
             "The preview of the player was not completed, so there is nothing to save. "
             "Go back to the preview step to make it again."));
 
+    CheckProjectFolder(projectFolder, settings.ProjectName);
     const QString packageFolder = PackageFolder(projectFolder, settings.ProjectName);
     CreateFolder(packageFolder);
     for (const QString &file : PackageFiles) {

@@ -65,8 +65,12 @@ class TPackageWriter
     // Failures are ignored.
     void DeletePackageFiles(const QString &previewFolder);
 
-    // The steps of a package write. A full WriteSetupXml encodes the voice
-    // and runs `meanwhile` while the encoder runs.
+    // The steps of a package write. A full WriteSetupXml checks the voice
+    // (PrepareVoiceForEncoder: a voice with no sound or a damaged one is
+    // refused, a WAV form the encoder cannot take is converted first),
+    // encodes it, runs `meanwhile` while the encoder runs and measures the
+    // result: an encoder that wrote nothing, or a voice measured at 0 ms,
+    // throws EVoiceFile and setup.xml is not written.
     void WriteSetupXml(const TPlayerSettings &settings, const QString &fileName, bool designOnly,
                        const std::function<void()> &meanwhile = {});
     void WriteEmbedFiles(const TPlayerSettings &settings, const QString &pageFileName,
@@ -81,6 +85,15 @@ class TPackageWriter
     // The movie with its stage rewritten, by stage width and height.
     std::map<std::pair<int, int>, QByteArray> StagedMovies;
 };
+
+// Checks, before anything is written, that a package of `projectName` can be
+// saved in `projectFolder` (which may not exist yet): the package folder,
+// its files and the sample page beside it (CheckCreatable). The command line
+// checks this before it writes the package in a private folder, so that a
+// name too long or a folder not writable is reported with the user's path
+// and the system's reason, and not later with a private one. Throws
+// EFCreateError, or EVwaError for a project name that is not allowed.
+void CheckProjectFolder(const QString &projectFolder, const QString &projectName);
 
 // Gives the movie file the stage width x height (pixels), saving it in place.
 void SetMovieStageSize(const QString &fileName, int width, int height);

@@ -162,6 +162,13 @@ void TSoundRecorder::LoadFile(const QString &fileName)
     Player->Open();
 }
 
+void TSoundRecorder::CloseFile()
+{
+    Player->Close();
+    ReleaseFile();
+    UpdateButtons();
+}
+
 QString TSoundRecorder::SaveRecording()
 {
     Player->Stop();

@@ -45,6 +45,9 @@ class TSoundRecorder : public QWidget
     // Opens a file of the user's instead of the recording (the own recording
     // is deleted). Throws EMCIDeviceError when the file cannot be opened.
     void LoadFile(const QString &fileName);
+    // Closes what is open as LoadFile does before opening a file, for a file
+    // that is refused before it is opened: the recorder then holds nothing.
+    void CloseFile();
     // Stops, saves the own recording into its file, and returns the path of
     // the sound to encode (the user's file when one is loaded).
     QString SaveRecording();

@@ -140,6 +140,33 @@ void ReplaceFile(const QString &fileName, std::initializer_list<QByteArray> part
     }
 }
 
+// The bytes of a movie file. The messages of a failure are those of the
+// file's load: the system's error code with the step that failed. The
+// header is read first, so that a plain movie whose size on disk differs
+// from its FileLength is refused before its content is allocated.
+QByteArray ReadMovieFile(const QString &fileName)
+{
+    TReadOnlyFile file(fileName);
+    if (!file.IsOpen())
+        throw SystemError("Open file failed! Error %1", errno);
+    struct stat st {
+    };
+    if (fstat(file.Handle(), &st) != 0)
+        throw ESWFFile(QStringLiteral("Too much file size!"));
+    if (lseek(file.Handle(), 0, SEEK_SET) < 0)
+        throw SystemError("File seek position failed! Error %1", errno);
+    QByteArray bytes(static_cast<qsizetype>(kHeaderSize), Qt::Uninitialized);
+    if (!file.ReadFully(bytes.data(), kHeaderSize))
+        throw SystemError("File read failed! Error %1", errno);
+    const int64_t declared = qFromLittleEndian<quint32>(bytes.constData() + 4);
+    if (bytes.startsWith("FWS") && st.st_size != declared)
+        throw SystemError("File read failed! Error %1", 0);
+    bytes.resize(static_cast<qsizetype>(st.st_size));
+    if (!file.ReadFully(bytes.data() + kHeaderSize, static_cast<size_t>(st.st_size) - kHeaderSize))
+        throw SystemError("File read failed! Error %1", errno);
+    return bytes;
+}
+
 // Inflates one zlib stream, stopping once the output passes `expected`
 // bytes: a longer result is refused anyway, and a small damaged file must not
 // make the load allocate what its header claims. Bytes behind the end of the
@@ -260,7 +287,17 @@ std::optional<QByteArray> EncodeRect(int64_t xMin, int64_t xMax, int64_t yMin, i
 
 TSWFFile::TSWFFile(const QString &fileName) : FFileName(fileName)
 {
-    ReadFile();
+    Load(ReadMovieFile(fileName));
+}
+
+TSWFFile::TSWFFile(const QByteArray &bytes, const QString &fileName) : FFileName(fileName)
+{
+    Load(bytes);
+}
+
+void TSWFFile::Load(const QByteArray &bytes)
+{
+    ReadContent(bytes);
     ReadStage();
     ReadFrameFields();
     ReadTags();
@@ -277,21 +314,12 @@ void TSWFFile::ThrowDamaged(const QString &what) const
 }
 
 // Header and content, the content inflated when the movie is compressed.
-void TSWFFile::ReadFile()
+void TSWFFile::ReadContent(const QByteArray &bytes)
 {
-    TReadOnlyFile file(FFileName);
-    if (!file.IsOpen())
-        throw SystemError("Open file failed! Error %1", errno);
-    struct stat st {
-    };
-    if (fstat(file.Handle(), &st) != 0)
-        throw ESWFFile(QStringLiteral("Too much file size!"));
-    FFileSize = st.st_size;
-    if (lseek(file.Handle(), 0, SEEK_SET) < 0)
-        throw SystemError("File seek position failed! Error %1", errno);
-    if (!file.ReadFully(FHeader.data(), kHeaderSize))
-        throw SystemError("File read failed! Error %1", errno);
-
+    FFileSize = bytes.size();
+    if (bytes.size() < static_cast<qsizetype>(kHeaderSize))
+        throw SystemError("File read failed! Error %1", 0);
+    std::memcpy(FHeader.data(), bytes.constData(), kHeaderSize);
     if (std::memcmp(FHeader.data(), "CWS", 3) == 0)
         FCompressed = true;
     else if (std::memcmp(FHeader.data(), "FWS", 3) != 0)
@@ -300,22 +328,15 @@ void TSWFFile::ReadFile()
 
     const int64_t declared = int64_t{FileLength()} - int64_t{kHeaderSize};
     FBodyLength = static_cast<uint32_t>(declared);
-    const int64_t stored = FFileSize - int64_t{kHeaderSize};
+    const QByteArray stored = bytes.sliced(kHeaderSize);
     if (!FCompressed) {
-        // The size on disk must be the declared one; checked before the
-        // content is allocated.
-        if (stored != declared)
+        // The size of the file must be the declared one.
+        if (stored.size() != declared)
             throw SystemError("File read failed! Error %1", 0);
-        FBody.resize(static_cast<qsizetype>(declared));
-        if (!file.ReadFully(FBody.data(), static_cast<size_t>(declared)))
-            throw SystemError("File read failed! Error %1", errno);
+        FBody = stored;
         return;
     }
-
-    QByteArray packed(static_cast<qsizetype>(stored), Qt::Uninitialized);
-    if (!file.ReadFully(packed.data(), static_cast<size_t>(stored)))
-        throw SystemError("File read failed! Error %1", errno);
-    FBody = Inflate(packed, declared);
+    FBody = Inflate(stored, declared);
     if (FBody.size() != declared)
         ThrowDamaged(
             QStringLiteral("its content does not have the length its header gives (%1 bytes)")
@@ -401,20 +422,25 @@ bool TSWFFile::SaveToFile(const QString &fileName)
     return Save();
 }
 
-bool TSWFFile::Save()
+QByteArray TSWFFile::SaveToBytes()
 {
     // NewBody is empty until an edit; an unedited movie is saved as loaded.
     const QByteArray &content = FNewBody.isEmpty() ? FBody : FNewBody;
     qToLittleEndian<quint32>(FBodyLength + static_cast<uint32_t>(kHeaderSize), FHeader.data() + 4);
     std::memcpy(FHeader.data(), FCompressed ? "CWS" : "FWS", 3);
-    const QByteArray stored = FCompressed ? Deflate(content) : content;
     const QByteArray header(reinterpret_cast<const char *>(FHeader.data()), kHeaderSize);
-    ReplaceFile(FFileName, {header, stored});
-    FFileSize = static_cast<int64_t>(kHeaderSize) + stored.size();
+    return header + (FCompressed ? Deflate(content) : content);
+}
+
+bool TSWFFile::Save()
+{
+    const QByteArray movie = SaveToBytes();
+    ReplaceFile(FFileName, {movie});
+    FFileSize = movie.size();
     return true;
 }
 
-bool TSWFFile::SetStageSize(const QString &fileName, int32_t width, int32_t height)
+void TSWFFile::RewriteStage(int32_t width, int32_t height)
 {
     const auto rect =
         EncodeRect(PixelsToTwips(FStageLeft), PixelsToTwips(int64_t{FStageLeft} + width),
@@ -427,8 +453,17 @@ bool TSWFFile::SetStageSize(const QString &fileName, int32_t width, int32_t heig
                            .arg(FStageLeft)
                            .arg(FStageTop)
                            .arg(FFileName));
-    FNewBody.reserve(rect->size() + FBody.size() - FRectSize);
-    FNewBody.append(*rect).append(QByteArrayView(FBody).sliced(FRectSize));
+    // Made from the loaded content each time, so a second edit replaces
+    // the first.
+    QByteArray content;
+    content.reserve(rect->size() + FBody.size() - FRectSize);
+    content.append(*rect).append(QByteArrayView(FBody).sliced(FRectSize));
+    FNewBody = std::move(content);
     FBodyLength = static_cast<uint32_t>(FNewBody.size());
+}
+
+bool TSWFFile::SetStageSize(const QString &fileName, int32_t width, int32_t height)
+{
+    RewriteStage(width, height);
     return SaveToFile(fileName);
 }

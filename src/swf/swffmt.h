@@ -59,6 +59,11 @@ class TSWFFile
     // tags run past its end, is refused.
     explicit TSWFFile(const QString &fileName);
 
+    // Loads the movie from the bytes of a movie file, as the constructor
+    // above does from the file; `fileName` names it in messages and is
+    // where Save() writes. A short file is refused with error code 0.
+    TSWFFile(const QByteArray &bytes, const QString &fileName);
+
     // Writes the movie to FileName(): the loaded signature and version,
     // FileLength for the content written, compressed at zlib level 9 when it
     // was loaded compressed. Without an edit the loaded content is written
@@ -67,11 +72,20 @@ class TSWFFile
     bool Save();
     bool SaveToFile(const QString &fileName);
 
+    // The bytes that Save() writes: the header with the signature and
+    // FileLength set, then the content as is or compressed.
+    QByteArray SaveToBytes();
+
     // Gives the stage an extent of width x height pixels, its top-left
     // corner unchanged, keeps everything behind the RECT byte for byte and
     // saves the movie as `fileName`. Throws ESWFFile when the stage cannot be
     // encoded (nothing is saved then) or the save fails.
     bool SetStageSize(const QString &fileName, int32_t width, int32_t height);
+
+    // The edit of SetStageSize without the save: NewBody() becomes the
+    // content with the new stage. Throws ESWFFile when the stage cannot be
+    // encoded.
+    void RewriteStage(int32_t width, int32_t height);
 
     const std::array<uint8_t, 8> &Header() const { return FHeader; }
     uint32_t FileLength() const; // from the header
@@ -106,7 +120,8 @@ class TSWFFile
     uint32_t BodyLength() const { return FBodyLength; }
 
   private:
-    void ReadFile();
+    void Load(const QByteArray &bytes);
+    void ReadContent(const QByteArray &bytes);
     void ReadStage();
     void ReadFrameFields();
     void ReadTags();

@@ -3,6 +3,7 @@
 #include "common/ProductInfo.h"
 #include "common/VwaError.h"
 #include "package/PackageWriter.h"
+#include "wizard/Big_DPI_Fix.h"
 #include "wizard/steps/CompleteStep.h"
 #include "wizard/steps/FormControls.h"
 #include "wizard/steps/LoopStep.h"
@@ -14,8 +15,12 @@
 #include "wizard/steps/VoiceStep.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 
 TMainForm::TMainForm(QWidget *parent) : QWidget(parent), Context(this)
 {
@@ -40,8 +45,14 @@ TMainForm::~TMainForm()
 void TMainForm::FormCreate()
 {
     Context.PanelColor = QColor(245, 245, 245);
-    QApplication::setApplicationDisplayName(QString::fromLatin1(kProductTitle));
-    setWindowTitle(QString::fromLatin1(kProductTitle));
+    try {
+        LoadBranding(ProgramBranding, Pictures);
+    } catch (const EVwaError &) {
+        // The window goes on without the pictures that did not load.
+    }
+    QApplication::setApplicationDisplayName(ProgramBranding.Title);
+    setWindowTitle(ProgramBranding.Title);
+    CreateBrandingControls();
     CenterForm(this);
 
     Context.PlayerSettings = [this] { return PlayerSettings(); };
@@ -65,8 +76,49 @@ void TMainForm::FormCreate()
     connect(complete, &TCompleteStep::ExitRequested, this, &QWidget::close);
 
     CreateNavigationButtons();
+    for (QObject *child : children())
+        if (auto *panel = qobject_cast<TStepPanel *>(child))
+            StyleStepPanel(panel, Context.PanelColor);
+    const TglSmallFontsDefence fontFix(this);
     StepIndex = -1;
     ShowStep(1);
+}
+
+// The logo and the three hidden labels below the steps, of which only the
+// web address is used: the logo opens it.
+void TMainForm::CreateBrandingControls()
+{
+    const QString texts[] = {ProgramBranding.NoticeLine, ProgramBranding.WebAddress,
+                             ProgramBranding.RightsNotice};
+    const char *names[] = {"NoticeLabel", "Link", "RightsLabel"};
+    for (int i = 0; i < 3; ++i) {
+        auto *label = new QLabel(texts[i], this);
+        label->setObjectName(QLatin1String(names[i]));
+        label->setGeometry(191 + (kStepArea.width() - 360) / 2, 424 + 12 * i, 360, 13);
+        label->setAlignment(Qt::AlignCenter);
+        label->hide();
+        if (i == 1)
+            Link = label;
+    }
+    auto *logo = new TLogoPaintBox(this, &Pictures.LogoPicture);
+    connect(logo, &TLogoPaintBox::Clicked, this, &TMainForm::LogoPaintBoxClick);
+}
+
+void TMainForm::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintWindowPictures(painter, Pictures);
+}
+
+void TMainForm::LinkClick(QLabel *sender)
+{
+    // A browser that cannot be opened is not reported.
+    QDesktopServices::openUrl(QUrl(sender->text()));
+}
+
+void TMainForm::LogoPaintBoxClick()
+{
+    LinkClick(Link);
 }
 
 // The exit clean-up: the last preview package goes.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "wizard/Branding.h"
 #include "wizard/steps/WizardStep.h"
 
 #include <QWidget>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class TProgressWindow;
 
@@ -42,9 +44,19 @@ class TMainForm : public QWidget
     // Centres a window on its screen.
     static void CenterForm(QWidget *form);
 
+    // The product's strings, read at start-up.
+    const TProgramBranding &Branding() const { return ProgramBranding; }
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
   private:
     void FormCreate();
     void FormDestroy();
+    void CreateBrandingControls();
+    // Opens the caption of the label (the web address) in the browser.
+    void LinkClick(QLabel *sender);
+    void LogoPaintBoxClick();
     void CreateNavigationButtons();
     TPlayerSettings PlayerSettings() const;
     // Back and Next enabled as the leaving rules say for the step shown.
@@ -55,6 +67,9 @@ class TMainForm : public QWidget
     void CancelButtonClick();
 
     TWizardContext Context;
+    TProgramBranding ProgramBranding;
+    TBrandingPictures Pictures;
+    QLabel *Link = nullptr;
     std::vector<TWizardStep *> Steps; // owned by the window, as its children
     int StepCount = kStepCount;
     int StepIndex = -1;

@@ -2,12 +2,12 @@
 // the recorder). It is a module of its own, which the program loads only
 // when it starts the wizard, so that the command line starts without them.
 
-#include "common/ProductInfo.h"
 #include "common/TempFiles.h"
-#include "common/VwaError.h"
 #include "common/WizardModule.h"
 #include "recorder/EncodeProgress.h"
+#include "wizard/Big_DPI_Fix.h"
 #include "wizard/MainWindow.h"
+#include "wizard/RegisterFlash.h"
 #include "wizard/steps/Application.h"
 #include "wizard/steps/FlashRuntime.h"
 
@@ -54,19 +54,15 @@ extern "C" __attribute__((visibility("default"))) int VwaRunWizard(int argc, cha
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     TApplication app(argc, argv);
-    // The previews play movies through the Flash runtime shipped with the
-    // program; without it the wizard still works, so a missing one is only
-    // told on the terminal.
-    try {
-        FlashRuntimeFolder();
-    } catch (const EVwaError &e) {
-        std::fprintf(stderr, "%s: %s\n", kProgramName, qUtf8Printable(e.Message()));
-    }
+
+    // Before any window: the Flash runtime of the previews is checked.
+    RegisterFlash(FlashRuntimePlace());
 
     int status = 0;
     {
         TMainForm form;
         TProgressWindow progressWindow; // hidden until an encoding runs
+        const TglSmallFontsDefence fontFix(&progressWindow);
         form.SetProgressWindow(&progressWindow);
         TFirstPaintReporter reporter;
         if (!qEnvironmentVariableIsEmpty("VWA_REPORT_FIRST_PAINT"))

@@ -1,6 +1,7 @@
 // `VantorWebAudio make`, run as a user runs it: a separate process with the
 // real encoder.
 
+#include "audio/MP3Probe.h"
 #include "common/TempDir.h"
 #include "package/TextLines.h"
 #include "support/AudioFiles.h"
@@ -9,10 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace
 {
@@ -294,4 +299,176 @@ TEST_F(MakeVerbTest, FailureWhileWritingIsStatus1)
     EXPECT_EQ(run.Status, 1);
     EXPECT_TRUE(run.Err.contains(QStringLiteral("Project1"))) << run.Err.toStdString();
     EXPECT_EQ(run.Err.count(QLatin1Char('\n')), 1) << run.Err.toStdString();
+}
+
+namespace
+{
+
+// A voice file as a user may hand it over: made from a good WAV and a good
+// MP3 (both one second of tone).
+struct TBadVoiceCase {
+    const char *Name;
+    const char *FileName;
+    std::function<QByteArray(const QByteArray &wav, const QByteArray &mp3)> Bytes;
+    const char *Problem; // after The voice file "<path>"; %1 is the file's size
+};
+
+void PrintTo(const TBadVoiceCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class MakeBadVoiceTest : public MakeVerbTest, public testing::WithParamInterface<TBadVoiceCase>
+{
+};
+
+QByteArray RandomBytes(int size)
+{
+    QRandomGenerator random(7);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+
+QByteArray FirstFrame(const QByteArray &mp3)
+{
+    TMP3FrameInfo info;
+    ProbeMP3Buffer(reinterpret_cast<const quint8 *>(mp3.constData()), qint32(mp3.size()),
+                   qint32(mp3.size()), info);
+    return mp3.mid(info.Offset, info.FrameLength);
+}
+
+QByteArray WithDataSize(QByteArray wav, quint32 size)
+{
+    const qsizetype at = wav.indexOf("data") + 4;
+    qToLittleEndian(size, wav.data() + at);
+    return wav;
+}
+
+} // namespace
+
+// A voice that would make a silent or broken player: status 1, one line
+// naming the file and the problem, and nothing in the output folder.
+TEST_P(MakeBadVoiceTest, IsRefusedAndNothingIsWritten)
+{
+    const QString mp3 = Root.filePath(QStringLiteral("good.mp3"));
+    ASSERT_EQ(RunTool(QStringLiteral("lame"), {QStringLiteral("--quiet"), Voice, mp3}).Status, 0);
+    const QByteArray bytes = GetParam().Bytes(ReadFile(Voice), ReadFile(mp3));
+    const QString bad = Root.filePath(QLatin1String(GetParam().FileName));
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    const TProgramRun run = RunProgram(
+        {QStringLiteral("make"), QStringLiteral("--voice"), bad, QStringLiteral("--out"), Out});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, QStringLiteral("VantorWebAudio make: The voice file \"%1\" %2\n")
+                           .arg(bad, QString::fromLatin1(GetParam().Problem).arg(bytes.size())));
+    EXPECT_TRUE(run.Out.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Out));
+    EXPECT_TRUE(QDir(GetTempDir()).entryList({QStringLiteral("make-*")}, QDir::Dirs).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Voices, MakeBadVoiceTest,
+    testing::Values(
+        TBadVoiceCase{"Empty", "empty.wav", [](auto &, auto &) { return QByteArray(); },
+                      "holds no sound: it is empty."},
+        TBadVoiceCase{"TruncatedWav", "short.wav", [](auto &wav, auto &) { return wav.left(30); },
+                      "is cut off after %1 bytes."},
+        TBadVoiceCase{"RandomNamedWav", "noise.wav",
+                      [](auto &, auto &) { return RandomBytes(5120); },
+                      "is not a WAV or MP3 file."},
+        TBadVoiceCase{"WavRenamedMp3", "voice.mp3", [](auto &wav, auto &) { return wav; },
+                      "holds WAV sound but its name ends in \".mp3\"; rename it to end in "
+                      "\".wav\"."},
+        TBadVoiceCase{"RandomNamedMp3", "noise.mp3",
+                      [](auto &, auto &) { return RandomBytes(5120); },
+                      "is not a WAV or MP3 file."},
+        TBadVoiceCase{"WavWithNoSamples", "silent.wav",
+                      [](auto &wav, auto &) { return WithDataSize(wav.left(44), 0); },
+                      "holds no sound."},
+        TBadVoiceCase{"DataChunkClaimsMore", "cut.wav",
+                      [](auto &wav, auto &) { return wav.left(wav.size() / 2); },
+                      "is cut off after %1 bytes."},
+        TBadVoiceCase{"OneMp3Frame", "one.mp3", [](auto &, auto &mp3) { return FirstFrame(mp3); },
+                      "holds no sound: it is a single MP3 frame."}),
+    [](const testing::TestParamInfo<TBadVoiceCase> &p) { return std::string(p.param.Name); });
+
+// What a recording app or an editor exports (96 kHz, six channels, 24-bit)
+// becomes a voice of the same length.
+TEST_F(MakeVerbTest, MakesAVoiceOfASixChannelRecording)
+{
+    ASSERT_EQ(RunTool(QStringLiteral("sox"),
+                      {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("96000"),
+                       QStringLiteral("-c"), QStringLiteral("6"), QStringLiteral("-b"),
+                       QStringLiteral("24"), Voice, QStringLiteral("synth"), QStringLiteral("2"),
+                       QStringLiteral("sine"), QStringLiteral("300")})
+                  .Status,
+              0);
+    const TProgramRun run =
+        Make({QStringLiteral("--stereo"), QStringLiteral("--bitrate"), QStringLiteral("64"),
+              QStringLiteral("--sample-rate"), QStringLiteral("44100")});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const TMediaFacts voice =
+        ProbeWithFFprobe(Out + QStringLiteral("/Project1/VantorWebAudio.mp3"));
+    EXPECT_EQ(voice.Channels, 2) << voice.Error.toStdString();
+    EXPECT_NEAR(voice.Seconds, 2.0, 1152.0 / 44100);
+    // Nothing of the conversion stays behind.
+    EXPECT_TRUE(QDir(GetTempDir()).entryList(QDir::Files).isEmpty());
+}
+
+// A voice of one sample is a valid WAV, but at 32 kbit/s and 48 kHz the
+// encoder makes of it an MP3 that measures 0 ms: no package.
+TEST_F(MakeVerbTest, VoiceEncodedToNothingIsRefused)
+{
+    ASSERT_TRUE(WriteToneWav(Voice, 48000, 1, 1.0 / 48000));
+    const TProgramRun run = Make({QStringLiteral("--bitrate"), QStringLiteral("32"),
+                                  QStringLiteral("--sample-rate"), QStringLiteral("48000")});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, QStringLiteral("VantorWebAudio make: The voice file \"%1\" was encoded to "
+                                      "MP3, but what the encoder wrote measures 0 ms: it holds no "
+                                      "sound a player can play.\n")
+                           .arg(Voice));
+    EXPECT_FALSE(QFileInfo::exists(Out));
+}
+
+// Folders the package cannot go into are named as the user gave them, with
+// the system's reason, never as the private folder the package is made in.
+TEST_F(MakeVerbTest, FolderProblemsNameTheUsersFolderAndTheReason)
+{
+    const QString name(300, QLatin1Char('n'));
+    TProgramRun run = Make({QStringLiteral("--name"), name});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, QStringLiteral("VantorWebAudio make: Cannot create folder \"%1/%2\": File "
+                                      "name too long\n")
+                           .arg(Out, name));
+    EXPECT_FALSE(QFileInfo::exists(Out));
+
+    // A folder the user may not write into. As root every folder is
+    // writable, so the program then runs as an ordinary user.
+    const auto open =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(Root.path(), open));
+    ASSERT_TRUE(QFile::setPermissions(Voice, QFile::ReadOwner | QFile::ReadOther));
+    ASSERT_TRUE(QDir().mkpath(Out));
+    ASSERT_TRUE(QFile::setPermissions(Out, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                               QFile::ExeOther));
+    const QStringList make = {
+        QStringLiteral("make"),   QStringLiteral("--voice"), Voice, QStringLiteral("--out"), Out,
+        QStringLiteral("--name"), QStringLiteral("Promo")};
+    run =
+        geteuid() == 0
+            ? RunTool(QStringLiteral("setpriv"),
+                      QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                  QStringLiteral("--clear-groups"), QStringLiteral(VWA_PROGRAM)} +
+                          make)
+            : RunProgram(make);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, QStringLiteral("VantorWebAudio make: Cannot create folder \"%1/Promo\": "
+                                      "Permission denied\n")
+                           .arg(Out));
+    EXPECT_TRUE(QDir(Out).isEmpty());
 }

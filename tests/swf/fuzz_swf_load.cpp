@@ -1,17 +1,15 @@
-// Fuzz target: loading any file as a movie either succeeds with every index
-// entry inside the content, or throws ESWFFile. A loaded movie then has its
-// stage rewritten and must load again with the new stage and the same tags.
+// Fuzz target: loading any bytes as a movie either succeeds with every index
+// entry inside the content, or throws ESWFFile. A loaded movie saved
+// unedited gives back what was loaded; then it has its stage rewritten and
+// must load again with the new stage and the same tags. All in memory: the
+// file functions only wrap these.
 //
 // Input: a mode byte, then the file. With an odd mode byte the bytes behind
 // the 8-byte header are the content and the target compresses them, so the
 // fuzzer reaches the content of compressed movies too.
 
-#include "common/TempDir.h"
 #include "swf/swffmt.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <zlib.h>
@@ -23,24 +21,6 @@ void Check(bool condition)
 {
     if (!condition)
         std::abort();
-}
-
-QString WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    Check(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    return path;
-}
-
-// A private folder for the two files of each run, in memory where the system
-// offers it: saves sync their file to disk, which would dominate the run.
-QString WorkFolder()
-{
-    static const QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
-                                       ? QStringLiteral("/dev/shm/fuzz-swf-XXXXXX")
-                                       : GetTempDir() + QStringLiteral("fuzz-swf-XXXXXX"));
-    Check(dir.isValid());
-    return dir.path() + QLatin1Char('/');
 }
 
 QByteArray MovieFile(const uint8_t *data, size_t size)
@@ -72,16 +52,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    const QString input = WriteFile(WorkFolder() + QStringLiteral("in.swf"), MovieFile(data, size));
-    const QString output = WorkFolder() + QStringLiteral("out.swf");
+    const QByteArray input = MovieFile(data, size);
+    const QString name = QStringLiteral("fuzz.swf");
     try {
-        TSWFFile swf(input);
+        TSWFFile swf(input, name);
         CheckIndex(swf);
+
+        // Unedited, a save gives back the content loaded: a plain movie
+        // byte for byte, a compressed one as a stream of the same content.
+        const QByteArray unedited = swf.SaveToBytes();
+        if (swf.Compressed())
+            Check(TSWFFile(unedited, name).Body() == swf.Body());
+        else
+            Check(unedited == input);
 
         const int32_t width = static_cast<int32_t>(size % 1000);
         const int32_t height = data[0];
-        swf.SetStageSize(output, width, height);
-        const TSWFFile again(output);
+        swf.RewriteStage(width, height);
+        const TSWFFile again(swf.SaveToBytes(), name);
         CheckIndex(again);
         Check(again.Compressed() == swf.Compressed() && again.Version() == swf.Version());
         Check(again.StageLeft() == swf.StageLeft() && again.StageTop() == swf.StageTop());

@@ -189,6 +189,14 @@ TEST_F(SwfFile, RefusesDamagedMoviesWithTheirMessages)
                 EXPECT_EQ(e.Message(), expected.arg(path))
                     << c.Name << (compressed ? " (CWS)" : " (FWS)");
             }
+            // The same bytes in memory are refused alike, under the name given.
+            try {
+                TSWFFile swf(movie.Bytes(), QStringLiteral("in memory.swf"));
+                ADD_FAILURE() << c.Name << (compressed ? " (CWS)" : " (FWS)") << ": loaded";
+            } catch (const ESWFFile &e) {
+                EXPECT_EQ(e.Message(), expected.arg(QStringLiteral("in memory.swf")))
+                    << c.Name << (compressed ? " (CWS)" : " (FWS)") << " in memory";
+            }
         }
     }
 
@@ -224,7 +232,42 @@ TEST_F(SwfFile, RefusesDamagedMoviesWithTheirMessages)
         } catch (const ESWFFile &e) {
             EXPECT_EQ(e.Message(), c.Message.arg(path)) << c.Name;
         }
+        try {
+            TSWFFile swf(ReadAll(path), QStringLiteral("m.swf"));
+            ADD_FAILURE() << c.Name << ": loaded from memory";
+        } catch (const ESWFFile &e) {
+            EXPECT_EQ(e.Message(), c.Message.arg(QStringLiteral("m.swf"))) << c.Name;
+        }
     }
+}
+
+// The bytes of a movie load as its file does, and what a save would write
+// comes back as bytes; an edit is made from the loaded content each time.
+TEST_P(SwfFileBothStorages, LoadsAndSavesInMemoryAsOnDisk)
+{
+    TTestMovie movie;
+    movie.Compressed = GetParam();
+    movie.Tags = ShortTag(9, Hex("ffffff")) + LongTag(12, QByteArray(300, 'a')) + EndTag();
+    const QString path = Write(movie);
+    const TSWFFile fromFile(path);
+    TSWFFile fromBytes(movie.Bytes(), QStringLiteral("named.swf"));
+    EXPECT_EQ(fromBytes.FileName(), QStringLiteral("named.swf"));
+    EXPECT_EQ(fromBytes.FileSize(), fromFile.FileSize());
+    EXPECT_EQ(fromBytes.Header(), fromFile.Header());
+    EXPECT_EQ(fromBytes.Body(), fromFile.Body());
+    EXPECT_EQ(fromBytes.Tags(), fromFile.Tags());
+    EXPECT_EQ(fromBytes.StageWidth(), fromFile.StageWidth());
+    EXPECT_EQ(fromBytes.FrameCount(), fromFile.FrameCount());
+    EXPECT_EQ(fromBytes.SaveToBytes(), movie.Bytes());
+
+    fromBytes.RewriteStage(300, 200);
+    fromBytes.RewriteStage(40, 40); // replaces the first edit
+    const QByteArray edited = fromBytes.SaveToBytes();
+    TSWFFile(path).SetStageSize(path, 40, 40);
+    EXPECT_EQ(edited, ReadAll(path));
+    const TSWFFile again(edited, QStringLiteral("again.swf"));
+    EXPECT_EQ(again.StageWidth(), 40u);
+    EXPECT_EQ(again.Body().mid(again.RectSize()), movie.Content().mid(8));
 }
 
 TEST_F(SwfFile, RefusesFilesThatCannotBeRead)

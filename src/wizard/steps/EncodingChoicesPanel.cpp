@@ -38,7 +38,7 @@ QRadioButton *MakeRadio(QFrame *group, const char *name, const char *text, int r
 {
     auto *radio = new QRadioButton(QLatin1String(text), group);
     radio->setObjectName(QLatin1String(name));
-    radio->setGeometry(8, 32 + row * 24, group->width() - 12, 17);
+    radio->setGeometry(8, 32 + row * 24, group->width() - 8, 17);
     return radio;
 }
 
@@ -94,7 +94,7 @@ TEncodingChoicesPanel::TEncodingChoicesPanel(QWidget *panel, TSoundRecorder *rec
     Rate48 = MakeRadio(Panel2, "Rate48", "48000", 3);
     Rate22->setChecked(true);
 
-    Panel3 = MakeGroup(panel, "Panel3", "Channels", QRect(128, 24, 67, 129));
+    Panel3 = MakeGroup(panel, "Panel3", "Channels", QRect(128, 24, 72, 129));
     Mono = MakeRadio(Panel3, "Mono", "Mono", 0);
     Stereo = MakeRadio(Panel3, "Stereo", "Stereo", 1);
     Mono->setChecked(true);

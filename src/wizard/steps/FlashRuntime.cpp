@@ -25,12 +25,18 @@ QString JsString(const QString &text)
 
 } // namespace
 
+QString FlashRuntimePlace()
+{
+    return DataFile(QStringLiteral("flash"));
+}
+
 QString FlashRuntimeFolder()
 {
-    const QString script = DataFile(QStringLiteral("flash/") + QLatin1String(kRuntimeScript));
-    if (QFileInfo::exists(script))
-        return QFileInfo(script).path();
-    throw EVwaError(QStringLiteral("The Flash runtime is missing: %1").arg(script));
+    const QString folder = FlashRuntimePlace();
+    if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(kRuntimeScript)))
+        return folder;
+    throw EVwaError(QStringLiteral("The Flash runtime is missing: %1/%2")
+                        .arg(folder, QLatin1String(kRuntimeScript)));
 }
 
 QString FlashRuntimeInjection(const QString &pageFolder)

@@ -5,8 +5,12 @@
 // The Flash runtime (Ruffle) that plays player movies in the wizard's
 // browsers. It travels with the program's data in the folder "flash".
 
-// The runtime's folder. Throws EVwaError naming the path looked at when
-// ruffle.js is not there.
+// Where the runtime's folder should be: "flash" in the program's data
+// folder, in the build or installed (DataFile of common/ProgramFolders.h).
+QString FlashRuntimePlace();
+
+// The runtime's folder. Throws EVwaError naming the folder when ruffle.js
+// is not there.
 QString FlashRuntimeFolder();
 
 // JavaScript for a browser view that makes the pages under `pageFolder`

@@ -1,7 +1,11 @@
 #include "wizard/steps/StepPanel.h"
 
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
 #include <QPainter>
 #include <QPolygon>
+#include <QRadioButton>
 
 int TagOf(const QWidget *control)
 {
@@ -38,11 +42,9 @@ void TStepPanel::SetBodyColor(const QColor &color)
 void TStepPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(9);
-    font.setBold(true);
+    const QFont font = TabFont();
     p.setFont(font);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(font, this);
     const int tw = metrics.horizontalAdvance(CaptionText);
     const int th = metrics.height();
     const int w = width();
@@ -60,4 +62,44 @@ void TStepPanel::paintEvent(QPaintEvent *)
                        QPoint(tw + 35, th + 6)};
     p.drawPolygon(tab);
     p.drawText(QRect(10, 3, tw + 1, th), Qt::AlignLeft | Qt::AlignTop, CaptionText);
+}
+
+QFont TabFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(9);
+    font.setBold(true);
+    return font;
+}
+
+int TabRightEdge(const TStepPanel *panel)
+{
+    return QFontMetrics(TabFont(), panel).horizontalAdvance(panel->Caption()) + 35;
+}
+
+void StyleStepPanel(TStepPanel *panel, const QColor &panelColor)
+{
+    panel->SetBodyColor(panelColor);
+    for (QObject *child : panel->children()) {
+        auto *control = qobject_cast<QWidget *>(child);
+        if (!control)
+            continue;
+        if (qobject_cast<QLabel *>(control)) {
+            control->setAutoFillBackground(false);
+            continue;
+        }
+        // A plain panel is a QFrame or QWidget of its own (a label, an edit
+        // or a list is a QFrame too, and keeps its colours).
+        const QMetaObject *kind = control->metaObject();
+        const bool plainPanel =
+            kind == &QFrame::staticMetaObject || kind == &QWidget::staticMetaObject;
+        if (!plainPanel && !qobject_cast<QCheckBox *>(control) &&
+            !qobject_cast<QRadioButton *>(control))
+            continue;
+        QPalette colours = control->palette();
+        colours.setColor(QPalette::Window, panelColor);
+        control->setPalette(colours);
+        control->setBackgroundRole(QPalette::Window); // a button's would be Button
+        control->setAutoFillBackground(true);
+    }
 }

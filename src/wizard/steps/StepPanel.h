@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 // The tag that the step switch reads on the window's direct children: a
@@ -28,3 +29,13 @@ class TStepPanel : public QWidget
     QString CaptionText;
     QColor BodyColor{245, 245, 245};
 };
+
+// The font of the tab's caption, and where the tab's sloped edge meets the
+// body: the caption's width + 35.
+QFont TabFont();
+int TabRightEdge(const TStepPanel *panel);
+
+// Styles the controls placed directly on a step panel once they all exist:
+// labels show the body through their background; check boxes, radio
+// buttons and plain panels take `panelColor`; other controls keep theirs.
+void StyleStepPanel(TStepPanel *panel, const QColor &panelColor);

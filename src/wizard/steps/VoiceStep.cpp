@@ -1,5 +1,6 @@
 #include "wizard/steps/VoiceStep.h"
 
+#include "audio/VoiceFile.h"
 #include "common/VwaError.h"
 #include "recorder/AudioVizualizator.h"
 #include "recorder/MediaDevice.h"
@@ -204,6 +205,15 @@ void TVoiceStep::LoadBtnClick()
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     SelectedVoiceFile = dialog->selectedFiles().constFirst();
+    // A file without sound the encoder can take is refused now, with what is
+    // wrong with it, as a file that cannot be opened is: the recorder holds
+    // nothing and Next stays on this step.
+    try {
+        CheckVoiceFile(SelectedVoiceFile);
+    } catch (const EVwaError &) {
+        Recorder->CloseFile();
+        throw;
+    }
     Recorder->LoadFile(SelectedVoiceFile);
     FileNameLabel->setText(QLatin1Char('<') + QFileInfo(SelectedVoiceFile).fileName() +
                            QLatin1Char('>'));

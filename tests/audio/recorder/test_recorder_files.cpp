@@ -4,6 +4,7 @@
 #include "audio/RecorderDisplay.h"
 #include "audio/WaveFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -195,6 +196,75 @@ INSTANTIATE_TEST_SUITE_P(
                     TBadWave{"CutFormat",
                              QByteArray("RIFF\x10\0\0\0WAVEfmt \x10\0\0\0\x01\0", 22)}),
     [](const testing::TestParamInfo<TBadWave> &row) { return std::string(row.param.Name); });
+
+TWaveLayout LayoutOf(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadWaveLayout(buffer);
+}
+
+// Where the sound lies, without reading it: the data chunk's place, what it
+// claims and what the file holds of it, and the extensible layout's fields.
+TEST(WaveFile, LayoutLocatesTheSoundAndWhatIsMissingOfIt)
+{
+    const QByteArray stereo = QByteArray::fromHex("01000200030004000500060007000800");
+    TWaveLayout layout = LayoutOf(CanonicalWave(1, 2, 44100, 16, stereo.left(10), 16));
+    EXPECT_EQ(layout.FormatTag, 1);
+    EXPECT_EQ(layout.DataOffset, 56); // behind fmt (8 + 16) and the padded LIST chunk (8 + 3 + 1)
+    EXPECT_EQ(layout.DeclaredDataSize, 16u);
+    EXPECT_EQ(layout.PresentDataSize, 10);
+    EXPECT_EQ(layout.FrameCount(), 2);
+    EXPECT_TRUE(layout.IsCutOff());
+
+    // The extensible layout: speakers and the sub-format's encoding.
+    QByteArray ext("RIFF....WAVEfmt \x28\0\0\0", 20);
+    ext += QByteArray::fromHex("feff0600"
+                               "80bb0000"
+                               "00ca0800"
+                               "0c00"
+                               "1000"
+                               "1600"
+                               "1000"
+                               "3f060000"
+                               "0100"
+                               "000000001000800000aa00389b71");
+    ext += QByteArray("data\x0c\0\0\0", 8) + QByteArray(12, '\0');
+    layout = LayoutOf(ext);
+    EXPECT_EQ(layout.FormatTag, 0xFFFE);
+    EXPECT_EQ(layout.ChannelMask, 0x63Fu);
+    EXPECT_EQ(layout.Format.Encoding, TWaveFormat::Pcm);
+    EXPECT_EQ(layout.Format.Channels, 6);
+    EXPECT_EQ(layout.FrameCount(), 1);
+    EXPECT_FALSE(layout.IsCutOff());
+}
+
+TEST(WaveFile, LayoutFaultsTellWhatIsWrong)
+{
+    const QByteArray good = CanonicalWave(1, 1, 8000, 16, QByteArray(8, 0), 8);
+    const std::pair<QByteArray, TWaveFault> cases[] = {
+        {QByteArray("MThd\0\0\0\x06", 8), TWaveFault::NotWave},
+        {QByteArray("RIFF\0\0\0\0AVI ", 12), TWaveFault::NotWave},
+        {good.left(10), TWaveFault::CutOff},  // in the RIFF header
+        {good.left(30), TWaveFault::CutOff},  // in the format chunk
+        {good.left(40), TWaveFault::CutOff},  // in the LIST chunk's header
+        {good.left(36), TWaveFault::NoSound}, // the format, and nothing after it
+        {CanonicalWave(2, 1, 8000, 4, {}, 0), TWaveFault::Unsupported},
+        {CanonicalWave(1, 1, 8000, 12, {}, 0), TWaveFault::Unsupported},
+        {CanonicalWave(1, 0, 8000, 16, {}, 0), TWaveFault::Damaged},
+        {QByteArray("RIFF\4\0\0\0WAVE", 12), TWaveFault::Damaged}, // no format chunk
+    };
+    for (const auto &[bytes, fault] : cases) {
+        try {
+            LayoutOf(bytes);
+            ADD_FAILURE() << bytes.toHex().toStdString() << ": accepted";
+        } catch (const EWaveFile &e) {
+            EXPECT_EQ(e.Fault(), fault)
+                << bytes.toHex().toStdString() << ": " << e.Message().toStdString();
+        }
+    }
+}
 
 TEST(WaveFile, RecordingFilesTakeTheSmallestFreeNumber)
 {

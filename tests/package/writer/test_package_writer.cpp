@@ -4,10 +4,13 @@
 
 #include "audio/MP3Encoder.h"
 #include "audio/MP3Probe.h"
+#include "audio/VoiceFile.h"
+#include "common/TempDir.h"
 #include "package/PackageFile.h"
 #include "package/PackageWriter.h"
 #include "package/TextLines.h"
 #include "support/AudioFiles.h"
+#include "support/RunProgram.h"
 #include "swf/swffmt.h"
 
 #include <QDir>
@@ -318,15 +321,37 @@ TEST_F(PackageWriterTest, SaveFailuresAreReported)
     EXPECT_THROW(Writer->SaveProjectFiles(settings, sites), EFCreateError);
 }
 
+// The voice is checked before the encoder starts: a recording gone missing
+// is refused with its name, and nothing is encoded.
+TEST_F(PackageWriterTest, MissingVoiceIsRefusedBeforeEncoding)
+{
+    Voice = Root.filePath(QStringLiteral("missing.wav"));
+    try {
+        Writer->WritePlayerPackage(TPlayerSettings{}, Preview, false);
+        FAIL() << "written";
+    } catch (const EVoiceFile &e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("The voice file \"%1\" cannot be opened: No such file or "
+                                 "directory.")
+                      .arg(Voice));
+    }
+    EXPECT_TRUE(Encodings.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(InPreview(QStringLiteral("Project1/setup.xml"))));
+    EXPECT_TRUE(SamplePagePath.isEmpty());
+}
+
 TEST_F(PackageWriterTest, EncoderFailureStopsBeforeTheConfiguration)
 {
-    // The recording went missing: the encoder has nothing to read.
-    Voice = Root.filePath(QStringLiteral("missing.wav"));
-    EXPECT_THROW(Writer->WritePlayerPackage(TPlayerSettings{}, Preview, false), EVwaError);
+    // The encoder cannot write the voice: a folder stands in its place.
+    const QString voice = InPreview(QStringLiteral("Project1/VantorWebAudio.mp3"));
+    ASSERT_TRUE(QDir().mkpath(voice));
+    EXPECT_THROW(Writer->WritePlayerPackage(TPlayerSettings{}, Preview, false), ELameExeEncoder);
     // The movie and the HTML5 player were written while the encoder ran.
     EXPECT_EQ(PackageFiles,
-              QStringList({InPreview(QStringLiteral("Project1/VantorWebAudio.swf")),
+              QStringList({InPreview(QStringLiteral("Project1/VantorWebAudio.swf")), voice,
                            InPreview(QStringLiteral("Project1/VantorWebAudioPlayer.js"))}));
+    EXPECT_TRUE(QFileInfo(PackageFiles[0]).isFile());
+    EXPECT_TRUE(QFileInfo(PackageFiles[2]).isFile());
     EXPECT_FALSE(QFileInfo::exists(InPreview(QStringLiteral("Project1/setup.xml"))));
     EXPECT_TRUE(SamplePagePath.isEmpty());
 }
@@ -383,4 +408,146 @@ TEST_F(PackageWriterTest, ExitCleanUpRemovesTheLastPreview)
     Writer->WritePlayerPackage(settings, Preview, false);
     Writer->DeletePackageFiles(Preview);
     EXPECT_FALSE(QFileInfo::exists(Preview));
+}
+
+namespace
+{
+
+struct TEncoderOutput {
+    const char *Name;
+    std::function<void(const QString &destination)> Write;
+    QString Problem; // after the voice's name
+};
+
+class EncodedVoiceTest : public PackageWriterTest,
+                         public testing::WithParamInterface<TEncoderOutput>
+{
+};
+
+void PrintTo(const TEncoderOutput &output, std::ostream *out)
+{
+    *out << output.Name;
+}
+
+} // namespace
+
+// After encoding the voice is measured: an encoder that wrote nothing, or
+// wrote what measures 0 ms, makes no package.
+TEST_P(EncodedVoiceTest, ThatHoldsNoSoundIsAFailure)
+{
+    TPackageServices services;
+    services.SaveRecording = [this] { return Voice; };
+    services.EncodeToMP3 = [](const QString &, const QString &destination,
+                              const std::function<void()> &meanwhile) {
+        meanwhile();
+        GetParam().Write(destination);
+    };
+    TPackageWriter writer(PackageFiles, SamplePagePath, services);
+    try {
+        writer.WritePlayerPackage(TPlayerSettings{}, Preview, false);
+        FAIL() << "written";
+    } catch (const EVoiceFile &e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("The voice file \"%1\" %2").arg(Voice, GetParam().Problem));
+    }
+    EXPECT_FALSE(QFileInfo::exists(InPreview(QStringLiteral("Project1/setup.xml"))));
+    EXPECT_TRUE(SamplePagePath.isEmpty());
+    // What the encoder left is listed, so the exit clean-up takes it.
+    EXPECT_TRUE(PackageFiles.contains(InPreview(QStringLiteral("Project1/VantorWebAudio.mp3"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, EncodedVoiceTest,
+    testing::Values(
+        TEncoderOutput{
+            "NoFile", [](const QString &) {},
+            QStringLiteral("was given to the MP3 encoder, but the encoder wrote nothing.")},
+        TEncoderOutput{
+            "EmptyFile", [](const QString &d) { WriteFileReplacing(d, {}); },
+            QStringLiteral("was given to the MP3 encoder, but the encoder wrote nothing.")},
+        TEncoderOutput{"NotMp3", [](const QString &d) { WriteFileReplacing(d, "no frames here"); },
+                       QStringLiteral("was encoded to MP3, but what the encoder wrote measures 0 "
+                                      "ms: it holds no sound a player can play.")}),
+    [](const testing::TestParamInfo<TEncoderOutput> &p) { return std::string(p.param.Name); });
+
+// The real encoder makes 0 ms of a voice one sample long at 32 kbit/s and
+// 48 kHz: two frames and the tag frame, too few for the probe.
+TEST_F(PackageWriterTest, VoiceTheRealEncoderMakesNothingOfIsAFailure)
+{
+    ASSERT_TRUE(WriteToneWav(Voice, 48000, 1, 1.0 / 48000));
+    TPackageServices services;
+    services.SaveRecording = [this] { return Voice; };
+    services.EncodeToMP3 = [](const QString &source, const QString &destination,
+                              const std::function<void()> &meanwhile) {
+        TLameExeEncoder encoder;
+        encoder.SourceFile = source;
+        encoder.TargetFile = destination;
+        encoder.OnStarted = meanwhile;
+        encoder.Choices = {32, true, 48};
+        encoder.Encode();
+    };
+    TPackageWriter writer(PackageFiles, SamplePagePath, services);
+    try {
+        writer.WritePlayerPackage(TPlayerSettings{}, Preview, false);
+        FAIL() << "written";
+    } catch (const EVoiceFile &e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("measures 0 ms")))
+            << e.Message().toStdString();
+    }
+    EXPECT_GT(QFileInfo(InPreview(QStringLiteral("Project1/VantorWebAudio.mp3"))).size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(InPreview(QStringLiteral("Project1/setup.xml"))));
+}
+
+// A voice the encoder cannot take as it is goes to it converted, from the
+// private temporary folder; the copy goes once the voice is encoded, and an
+// encoder's message names the user's file, not the copy.
+TEST_F(PackageWriterTest, MultichannelVoiceIsEncodedFromAConvertedCopy)
+{
+    ASSERT_EQ(RunTool(QStringLiteral("sox"),
+                      {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("96000"),
+                       QStringLiteral("-c"), QStringLiteral("6"), QStringLiteral("-b"),
+                       QStringLiteral("24"), Voice, QStringLiteral("synth"), QStringLiteral("1.5"),
+                       QStringLiteral("sine"), QStringLiteral("440")})
+                  .Status,
+              0);
+    Writer->WritePlayerPackage(TPlayerSettings{}, Preview, false);
+    ASSERT_EQ(Encodings.size(), 1);
+    const QString source = Encodings[0].section(QStringLiteral(" -> "), 0, 0);
+    EXPECT_TRUE(source.startsWith(GetTempDir())) << source.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(source));
+    TMP3FrameInfo info;
+    EXPECT_NEAR(ProbeMP3File(PackageFiles[1], info), 1500, 150);
+
+    TPackageServices services;
+    services.SaveRecording = [this] { return Voice; };
+    services.EncodeToMP3 = [](const QString &from, const QString &, const std::function<void()> &) {
+        throw ELameExeEncoder(
+            QStringLiteral("Unable to encode %1 to MP3: Can't init infile '%1'").arg(from));
+    };
+    TPackageWriter failing(PackageFiles, SamplePagePath, services);
+    try {
+        failing.WritePlayerPackage(TPlayerSettings{}, Preview, false);
+        FAIL() << "written";
+    } catch (const ELameExeEncoder &e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Unable to encode %1 to MP3: Can't init infile '%1'").arg(Voice));
+    }
+}
+
+// Saving into a folder that cannot take the package is refused before
+// anything is copied, naming the user's folder and the reason.
+TEST_F(PackageWriterTest, SaveRefusesANameTooLongBeforeCopying)
+{
+    TPlayerSettings settings;
+    Writer->WritePlayerPackage(settings, Preview, false);
+    const QString sites = Root.filePath(QStringLiteral("Sites"));
+    settings.ProjectName = QString(300, QLatin1Char('p'));
+    try {
+        Writer->SaveProjectFiles(settings, sites);
+        FAIL() << "saved";
+    } catch (const EFCreateError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cannot create folder \"%1/%2\": File name too long")
+                                   .arg(sites, settings.ProjectName));
+    }
+    EXPECT_FALSE(QFileInfo::exists(sites));
 }

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtEndian>
 #include <QtTest>
 #include <memory>
 
@@ -358,6 +359,52 @@ class TestVoiceSource : public QObject
         QCOMPARE(Form->CurrentStep(), 2);
         QCOMPARE(Errors.size(), 2);
         QCOMPARE(ReadAll(broken), QByteArray(3000, 'z'));
+    }
+
+    // A file that plays but holds no sound the encoder can take is refused
+    // at Load with what is wrong with it, and Next stays on step 1, as for a
+    // file that cannot be played.
+    void refusedVoiceFiles()
+    {
+        InWindow();
+        ChooseFileMode();
+        const QByteArray wav = ReadAll(SpeechWav);
+        QByteArray silent = wav.left(wav.indexOf("data") + 8);
+        qToLittleEndian<quint32>(0, silent.data() + silent.size() - 4);
+        qToLittleEndian<quint32>(quint32(silent.size() - 8), silent.data() + 4);
+        const struct {
+            const char *name;
+            QByteArray bytes;
+            QString problem;
+        } cases[] = {
+            {"cut.wav", wav.left(wav.size() / 2),
+             QStringLiteral("is cut off after %1 bytes.").arg(wav.size() / 2)},
+            {"silent.wav", silent, QStringLiteral("holds no sound.")},
+            {"renamed.mp3", wav, QStringLiteral("holds WAV sound but its name ends in")},
+        };
+        for (const auto &c : cases) {
+            const QString path = Work.filePath(QLatin1String(c.name));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(c.bytes) == c.bytes.size());
+            file.close();
+            Errors.clear();
+            Load(path);
+            QCOMPARE(Errors.size(), 1);
+            QVERIFY2(Errors.first().contains(QLatin1Char('"') + path + QLatin1Char('"')) &&
+                         Errors.first().contains(c.problem),
+                     qPrintable(Errors.first()));
+            QVERIFY(!Recorder()->MediaPlayer()->IsOpen());
+            QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
+            QCOMPARE(Form->CurrentStep(), 1);
+            QCOMPARE(Errors.size(), 2);
+            QVERIFY2(Errors.last().contains(QStringLiteral("cannot be played")),
+                     qPrintable(Errors.last()));
+        }
+        // A good file after them is taken.
+        Load(HelloMp3);
+        QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
+        QCOMPARE(Form->CurrentStep(), 2);
+        QCOMPARE(Errors.size(), 2);
     }
 
     // Every step change stops the recorder; what it holds stays.

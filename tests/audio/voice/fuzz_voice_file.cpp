@@ -1,0 +1,64 @@
+// Fuzz target: the voice check over any bytes a user's file may hold, and
+// the conversion of every WAV it passes. The check either refuses with
+// EVoiceFile or passes a voice whose sound lies inside the file: a WAV with
+// at least one whole frame, all of its data present; an MP3 whose first
+// frame starts two frames of one stream. A WAV converts to 16-bit PCM of the
+// same rate with the same number of frames, at most two channels, and reads
+// back.
+//
+// Input: a name byte, then the file. An odd name byte names it .mp3, an even
+// one .wav.
+
+#include "audio/MP3Probe.h"
+#include "audio/VoiceFile.h"
+
+#include <QBuffer>
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    const QString name = data[0] & 1 ? QStringLiteral("voice.mp3") : QStringLiteral("voice.wav");
+    TVoiceInfo info;
+    try {
+        info = CheckVoiceDevice(device, name);
+    } catch (const EVoiceFile &) {
+        return 0;
+    }
+
+    if (info.Kind == TVoiceKind::MP3) {
+        Check(info.FirstFrame >= 0 && info.FirstFrame < bytes.size());
+        const auto *b = reinterpret_cast<const quint8 *>(bytes.constData());
+        Check(FindChainedFrames(b, qint32(bytes.size()), qint32(info.FirstFrame), 2) ==
+              info.FirstFrame);
+        return 0;
+    }
+
+    const TWaveLayout &wave = info.Wave;
+    Check(!name.endsWith(QLatin1String(".mp3")));
+    Check(wave.FrameCount() >= 1 && !wave.IsCutOff());
+    Check(wave.DataOffset + wave.PresentDataSize <= bytes.size());
+    const QByteArray converted = ConvertWaveBytes(bytes);
+    const TWaveSound sound = ParseWaveFile(converted);
+    Check(sound.Format == ConvertedFormat(wave.Format));
+    Check(sound.Format.Channels <= 2 && sound.Format.BitsPerSample == 16);
+    Check(sound.Data.size() == wave.FrameCount() * sound.Format.BlockAlign());
+    return 0;
+}

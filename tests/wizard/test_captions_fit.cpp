@@ -1,0 +1,181 @@
+// Every caption of every step shows its whole text: labels, buttons, check
+// boxes, radio buttons, group titles and the step panels' tabs, on the
+// window as it is made, with the fonts the set-up installs. The test runs
+// once on a screen of 96 dpi and once on one set to larger fonts (120 dpi,
+// the window not scaled), where the window's fonts are corrected.
+
+#include "support/WizardWindow.h"
+#include "wizard/Big_DPI_Fix.h"
+#include "wizard/MainWindow.h"
+#include "wizard/steps/Application.h"
+#include "wizard/steps/StepPanel.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QtTest>
+#include <memory>
+
+namespace
+{
+
+// The width a one-line caption needs in `control`'s font; mnemonics do not
+// count.
+int TextWidth(const QWidget *control, QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return control->fontMetrics().horizontalAdvance(text);
+}
+
+// What is wrong with `control`'s caption, or an empty string when it fits.
+QString CaptionProblem(QWidget *control)
+{
+    const auto tooWide = [control](int needed, int room) {
+        return QStringLiteral("needs %1 px, has %2").arg(needed).arg(room);
+    };
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        if (label->text().isEmpty() || label->pixmap().cacheKey() != 0)
+            return {};
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                          -label->margin(), -label->margin());
+        if (label->wordWrap() || Qt::mightBeRichText(label->text())) {
+            const int needed = label->heightForWidth(label->width());
+            return needed > label->height() ? QStringLiteral("needs %1 px of height, has %2")
+                                                  .arg(needed)
+                                                  .arg(label->height())
+                                            : QString();
+        }
+        int width = 0;
+        for (const QString &line : label->text().split(QLatin1Char('\n')))
+            width = qMax(width, TextWidth(label, line));
+        const int height = label->fontMetrics().height() * int(label->text().count(QLatin1Char('\n')) + 1);
+        if (width > room.width())
+            return tooWide(width, room.width());
+        if (height > room.height() + 2)
+            return QStringLiteral("needs %1 px of height, has %2").arg(height).arg(room.height());
+        return {};
+    }
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        if (button->text().isEmpty())
+            return {};
+        // The style's own margin on each side of the text.
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        const int needed = TextWidth(button, button->text()) + margin;
+        return needed > button->width() ? tooWide(needed, button->width()) : QString();
+    }
+    if (qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control)) {
+        auto *button = static_cast<QAbstractButton *>(control);
+        const int needed = button->sizeHint().width();
+        return needed > button->width() ? tooWide(needed, button->width()) : QString();
+    }
+    if (auto *group = qobject_cast<QGroupBox *>(control)) {
+        if (group->title().isEmpty())
+            return {};
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect label =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        const int needed = label.left() + TextWidth(group, group->title());
+        return needed > group->width() ? tooWide(needed, group->width()) : QString();
+    }
+    if (auto *panel = qobject_cast<TStepPanel *>(control)) {
+        // The tab's sloped edge reaches the body at the text's width + 35.
+        const int needed = TabRightEdge(panel);
+        return needed > panel->width() ? tooWide(needed, panel->width()) : QString();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestCaptionsFit : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase()
+    {
+        qInfo("screen: %g dpi, device pixel ratio %g",
+              QGuiApplication::primaryScreen()->logicalDotsPerInchX(),
+              QGuiApplication::primaryScreen()->devicePixelRatio());
+    }
+
+    // The fonts of the window: kept on a screen of 96 dpi, corrected from
+    // "MS Sans Serif" (any letter case) to "Arial" at the same size on one
+    // of larger fonts.
+    void fontCorrection()
+    {
+        QWidget window;
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setPixelSize(11);
+        window.setFont(font);
+        auto *child = new QLabel(QStringLiteral("x"), &window);
+        auto *other = new QLabel(QStringLiteral("y"), &window);
+        other->setFont(QFont(QStringLiteral("ms sans serif"), 12));
+        auto *kept = new QLabel(QStringLiteral("z"), &window);
+        kept->setFont(QFont(QStringLiteral("Courier New"), 10));
+        auto *inner = new QWidget(&window);
+        auto *deep = new QLabel(QStringLiteral("w"), inner);
+
+        const bool large = window.screen()->logicalDotsPerInchX() > 96;
+        QCOMPARE(TglSmallFontsDefence::IsSmallFonts(&window), !large);
+        const TglSmallFontsDefence fix(&window);
+        const QString expected = large ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif");
+        for (QWidget *w : {&window, static_cast<QWidget *>(child), inner, static_cast<QWidget *>(deep)}) {
+            QCOMPARE(w->font().family(), expected);
+            QCOMPARE(w->font().pixelSize(), 11);
+        }
+        QCOMPARE(other->font().family(), large ? expected : QStringLiteral("ms sans serif"));
+        QCOMPARE(other->font().pointSize(), 12);
+        QCOMPARE(kept->font().family(), QStringLiteral("Courier New"));
+    }
+
+    // Every control with a caption on every step panel and below them.
+    void everyCaptionFits()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QStringList problems;
+        int checked = 0;
+        const auto check = [&](QWidget *control, const QString &where) {
+            const QString problem = CaptionProblem(control);
+            ++checked;
+            if (!problem.isEmpty())
+                problems << QStringLiteral("%1 %2 (%3 \"%4\"): %5")
+                                .arg(where, control->objectName(),
+                                     QLatin1String(control->metaObject()->className()),
+                                     control->property("text").toString().left(40), problem);
+        };
+        for (TStepPanel *panel : form.findChildren<TStepPanel *>(Qt::FindDirectChildrenOnly)) {
+            panel->show();
+            check(panel, QStringLiteral("step %1").arg(TagOf(panel)));
+            for (QWidget *control : panel->findChildren<QWidget *>())
+                if (control->isVisibleTo(panel))
+                    check(control, QStringLiteral("step %1").arg(TagOf(panel)));
+        }
+        for (QPushButton *button : form.findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+            check(button, QStringLiteral("window"));
+        QVERIFY2(checked > 60, qPrintable(QString::number(checked)));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    TApplication app(argc, argv);
+    TestCaptionsFit test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_captions_fit.moc"

@@ -1,0 +1,102 @@
+// screenshots: renders every step of the wizard window to a PNG, as a user
+// sees it after going there with Next: step1.png ... step7.png in the given
+// folder. The window runs on whatever platform Qt is given (offscreen
+// without a display); a voice is loaded as if recorded, the project is
+// saved into a scratch folder to reach the last step.
+//
+//   screenshots <folder>
+//
+// QT_FONT_DPI with QT_ENABLE_HIGHDPI_SCALING=0 shows the window on a screen
+// set to larger fonts.
+
+#include "recorder/SndRec.h"
+#include "wizard/MainWindow.h"
+#include "wizard/steps/Application.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+
+// Two seconds of a soft tone that glides up, as a voice stands in.
+bool WriteVoice(const QString &path)
+{
+    const int rate = 22050, frames = rate * 2;
+    QByteArray wav("RIFF");
+    auto put = [&wav](quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wav.append(char((v >> (8 * i)) & 0xFF));
+    };
+    put(36 + frames * 2, 4);
+    wav.append("WAVEfmt ");
+    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
+    wav.append("data");
+    put(frames * 2, 4);
+    for (int i = 0; i < frames; ++i) {
+        const double t = double(i) / rate;
+        put(quint16(qint16(6000 * std::sin(2 * M_PI * (300 + 150 * t) * t))), 2);
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
+}
+
+// Lets the window settle: timers, a web view's first page.
+void Settle(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    TApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screenshots <folder>\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "screenshots: cannot make %s\n", argv[1]);
+        return 1;
+    }
+    QTemporaryDir work;
+    const QString voice = work.filePath(QStringLiteral("voice.wav"));
+    if (!work.isValid() || !WriteVoice(voice)) {
+        std::fprintf(stderr, "screenshots: cannot write a voice into a scratch folder\n");
+        return 1;
+    }
+    QString failure;
+    TApplication::SetErrorSink([&failure](const QString &message) { failure = message; });
+
+    TMainForm form;
+    form.findChild<TSoundRecorder *>(QStringLiteral("Recorder"))->LoadFile(voice);
+    form.findChild<QLineEdit *>(QStringLiteral("ProjectFolder"))->setText(work.path());
+    form.show();
+    auto *next = form.findChild<QPushButton *>(QStringLiteral("NextButton"));
+    for (int step = 1; step <= 7; ++step) {
+        // The previews load a page and a movie.
+        Settle(step == 3 || step == 5 ? 2500 : 300);
+        const QString file = out.filePath(QStringLiteral("step%1.png").arg(step));
+        if (form.CurrentStep() != step || !form.grab().save(file)) {
+            std::fprintf(stderr, "screenshots: step %d not reached or not saved%s%s\n", step,
+                         failure.isEmpty() ? "" : ": ", qPrintable(failure));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(file));
+        if (step < 7)
+            next->click();
+    }
+    return 0;
+}
