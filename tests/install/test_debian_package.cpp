@@ -143,7 +143,7 @@ TEST_F(DebianPackageTest, ProgramsRunFromTheExtractedPackage)
     const TProgramRun wizard = RunWizardOffscreen(program);
     EXPECT_EQ(wizard.Status, 0) << wizard.Err.toStdString();
     EXPECT_EQ(wizard.Out, QStringLiteral("first paint\n"));
-    EXPECT_TRUE(wizard.Err.contains(QStringLiteral("vwa.files: flash/ruffle.js: found at ") + usr +
-                                    QStringLiteral("/share/vantorwebaudio/flash/ruffle.js\n")))
+    EXPECT_TRUE(wizard.Err.contains(QStringLiteral("vwa.files: flash: found at ") + usr +
+                                    QStringLiteral("/share/vantorwebaudio/flash\n")))
         << wizard.Err.toStdString();
 }

@@ -6,6 +6,7 @@
 #include "install/InstalledFiles.h"
 #include "package/TextLines.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -85,16 +86,16 @@ TEST(InstalledTree, WizardComesUpWithItsPreviewRuntime)
             << library << "\n"
             << loaded.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(run.Err.contains(QStringLiteral(VWA_BUILD_DIR "/lib")));
-    EXPECT_TRUE(
-        run.Err.contains(QStringLiteral("vwa.files: flash/ruffle.js: found at ") +
-                         Installed(QStringLiteral("share/vantorwebaudio/flash/ruffle.js\n"))))
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("vwa.files: flash: found at ") +
+                                 Installed(QStringLiteral("share/vantorwebaudio/flash\n"))))
         << run.Err.toStdString();
     EXPECT_FALSE(run.Err.contains(QStringLiteral("missing")));
 }
 
-// A tree without its data still starts the wizard, and says on the terminal
-// where the runtime belongs in that tree.
-TEST(InstalledTree, MissingRuntimeIsToldWithItsPlace)
+// A tree without its data looks for the runtime where that tree keeps it
+// (the wizard then says it is unable to register that folder, in a message
+// box that waits for the user: the program is ended once it has looked).
+TEST(InstalledTree, MissingRuntimeIsLookedForInItsOwnTree)
 {
     QTemporaryDir copy;
     ASSERT_TRUE(copy.isValid());
@@ -106,13 +107,28 @@ TEST(InstalledTree, MissingRuntimeIsToldWithItsPlace)
         ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
         ASSERT_TRUE(QFile::copy(Installed(file), target)) << file.toStdString();
     }
-    const TProgramRun run = RunWizardOffscreen(prefix + QStringLiteral("/bin/VantorWebAudio"));
-    EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
-    EXPECT_EQ(run.Out, QStringLiteral("first paint\n"));
-    EXPECT_TRUE(run.Err.contains(QStringLiteral("VantorWebAudio: The Flash runtime is missing: ") +
-                                 prefix +
-                                 QStringLiteral("/share/vantorwebaudio/flash/ruffle.js\n")))
-        << run.Err.toStdString();
+
+    QProcess wizard;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vwa.files.info=true"));
+    wizard.setProcessEnvironment(env);
+    wizard.setReadChannel(QProcess::StandardError);
+    wizard.start(prefix + QStringLiteral("/bin/VantorWebAudio"), {});
+    const QString looked = QStringLiteral("vwa.files: flash: missing, looked for ") + prefix +
+                           QStringLiteral("/share/vantorwebaudio/flash\n");
+    QString err;
+    QElapsedTimer clock;
+    clock.start();
+    while (!err.contains(looked) && wizard.state() != QProcess::NotRunning &&
+           clock.elapsed() < 60000) {
+        wizard.waitForReadyRead(1000);
+        err += QString::fromUtf8(wizard.readAllStandardError());
+    }
+    err += QString::fromUtf8(wizard.readAllStandardError());
+    wizard.kill();
+    wizard.waitForFinished();
+    EXPECT_TRUE(err.contains(looked)) << err.toStdString();
 }
 
 // The menu entry, its icon and the software centre's description: clean

@@ -55,7 +55,8 @@ QString CaptionProblem(QWidget *control)
         int width = 0;
         for (const QString &line : label->text().split(QLatin1Char('\n')))
             width = qMax(width, TextWidth(label, line));
-        const int height = label->fontMetrics().height() * int(label->text().count(QLatin1Char('\n')) + 1);
+        const int height =
+            label->fontMetrics().height() * int(label->text().count(QLatin1Char('\n')) + 1);
         if (width > room.width())
             return tooWide(width, room.width());
         if (height > room.height() + 2)
@@ -82,8 +83,8 @@ QString CaptionProblem(QWidget *control)
         option.initFrom(group);
         option.text = group->title();
         option.subControls = QStyle::SC_GroupBoxLabel;
-        const QRect label =
-            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, group);
         const int needed = label.left() + TextWidth(group, group->title());
         return needed > group->width() ? tooWide(needed, group->width()) : QString();
     }
@@ -130,7 +131,8 @@ class TestCaptionsFit : public QObject
         QCOMPARE(TglSmallFontsDefence::IsSmallFonts(&window), !large);
         const TglSmallFontsDefence fix(&window);
         const QString expected = large ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif");
-        for (QWidget *w : {&window, static_cast<QWidget *>(child), inner, static_cast<QWidget *>(deep)}) {
+        for (QWidget *w :
+             {&window, static_cast<QWidget *>(child), inner, static_cast<QWidget *>(deep)}) {
             QCOMPARE(w->font().family(), expected);
             QCOMPARE(w->font().pixelSize(), 11);
         }

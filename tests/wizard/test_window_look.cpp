@@ -262,7 +262,7 @@ class TestWindowLook : public QObject
              runtime.entryList({QStringLiteral("ruffle.js"), QStringLiteral("core.ruffle.*.js")}))
             QVERIFY(QFile::copy(runtime.filePath(name), partial + QLatin1Char('/') + name));
         const QString missing = scratch.filePath(QStringLiteral("nowhere/flash"));
-        QVERIFY(!RegisterFlash(partial));    // no WebAssembly
+        QVERIFY(!RegisterFlash(partial)); // no WebAssembly
         QVERIFY(!RegisterFlash(missing));
         TApplication::SetErrorSink(nullptr);
         QCOMPARE(shown, QStringList({QStringLiteral("Unable to register %1").arg(partial),
