@@ -84,7 +84,8 @@ inline QStringList FilesUnder(const QString &root)
 // Runs `program` with extra environment (and the display variables kept out
 // unless given), returning its status and output.
 inline TProgramRun RunWithEnvironment(const QString &program, const QStringList &args,
-                                      const QList<std::pair<QString, QString>> &extra)
+                                      const QList<std::pair<QString, QString>> &extra,
+                                      int timeoutMs = 120000)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -95,7 +96,7 @@ inline TProgramRun RunWithEnvironment(const QString &program, const QStringList 
     process.setProcessEnvironment(env);
     process.start(program, args);
     TProgramRun run;
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
         run.Err = program + QStringLiteral(": did not finish in time");

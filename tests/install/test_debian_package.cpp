@@ -26,7 +26,10 @@ class DebianPackageTest : public testing::Test
         Built = std::make_unique<TProgramRun>(RunWithEnvironment(
             QStringLiteral(VWA_SOURCE_DIR "/scripts/package-deb.sh"), {Work->filePath("out")},
             {{QStringLiteral("VWA_SKIP_BUILD"), QStringLiteral("1")},
-             {QStringLiteral("VWA_BUILD_DIR"), QStringLiteral(VWA_BUILD_DIR)}}));
+             {QStringLiteral("VWA_BUILD_DIR"), QStringLiteral(VWA_BUILD_DIR)}},
+            // Compressing the runtime's WebAssembly and lintian take most
+            // of it; on a busy machine minutes.
+            600000));
         Deb = Work->filePath(QStringLiteral("out/vantorwebaudio_" VWA_VERSION "_amd64.deb"));
         Root = Work->filePath(QStringLiteral("extracted"));
         if (Built->Status == 0)
