@@ -27,7 +27,7 @@ QString JsString(const QString &text)
 
 QString FlashRuntimePlace()
 {
-    return DataFolder() + QStringLiteral("/flash");
+    return DataFile(QStringLiteral("flash"));
 }
 
 QString FlashRuntimeFolder()
