@@ -18,6 +18,8 @@ packages=(
   # tests: browser, virtual display, reference durations, test speech, pictures
   nodejs npm chromium xvfb xauth ffmpeg espeak-ng sox imagemagick
   libxcb1-dev  # the checker test drives its windows on a private X display
+  # the Debian package (scripts/package-deb.sh) and the checks of the installed files
+  dpkg-dev lintian desktop-file-utils appstream man-db groff-base
 )
 
 missing=()

@@ -16,6 +16,23 @@ std::vector<TVerb> &Verbs()
     return verbs;
 }
 
+// The text as lines of at most `width` characters, each after `indent`.
+QString Wrapped(const QString &text, int indent, int width = 79)
+{
+    QString out;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > width) {
+            out += QString(indent, QLatin1Char(' ')) + line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        out += QString(indent, QLatin1Char(' ')) + line + QLatin1Char('\n');
+    return out;
+}
+
 void PrintHelp(QTextStream &out)
 {
     std::vector<TVerb> verbs = Verbs();
@@ -29,11 +46,30 @@ void PrintHelp(QTextStream &out)
         out << "  " << kProgramName << ' ' << verb.Name;
         if (*verb.Arguments)
             out << ' ' << verb.Arguments;
-        out << "\n      " << verb.Summary << '\n';
+        out << '\n' << Wrapped(QString::fromUtf8(verb.Summary), 6);
     }
-    out << "\n  " << kProgramName << " --help       show this text\n"
+    out << "\n  " << kProgramName << " VERB --help  show a verb's options\n"
+        << "  " << kProgramName << " --help       show this text\n"
         << "  " << kProgramName << " --version    show the version\n\n"
         << "Exit status: 0 on success, 2 for a usage error, 1 for any other failure.\n";
+}
+
+void PrintVerbHelp(const TVerb &verb, QTextStream &out)
+{
+    out << "Usage: " << kProgramName << ' ' << verb.Name;
+    if (*verb.Arguments)
+        out << ' ' << verb.Arguments;
+    out << "\n\n" << Wrapped(QString::fromUtf8(verb.Summary), 0) << "\nOptions:\n";
+    if (verb.Details)
+        out << verb.Details;
+    out << "  --help                show this text\n\n"
+        << "Exit status: 0 on success, 2 for a usage error, 1 for any other failure.\n";
+}
+
+bool AsksForHelp(const QStringList &args)
+{
+    return args.contains(QLatin1String("--help")) ||
+           (!args.isEmpty() && args.constFirst() == QLatin1String("-h"));
 }
 
 } // namespace
@@ -70,6 +106,10 @@ int RunCommandLine(int argc, char **argv)
     if (verb == verbs.end()) {
         err << kProgramName << ": unknown verb or option '" << verbName << "' (try --help)\n";
         return 2;
+    }
+    if (AsksForHelp(args)) {
+        PrintVerbHelp(*verb, out);
+        return 0;
     }
     try {
         return verb->Run(args, io);

@@ -14,7 +14,8 @@
 //   static const TVerbRegistrar probe{{"probe", "FILE...", "Print ...", RunProbe}};
 //
 // A verb returns its exit status; it throws EUsageError for a bad argument
-// (status 2) and EVwaError for any other failure (status 1).
+// (status 2) and EVwaError for any other failure (status 1). `VERB --help`
+// prints the verb's usage, summary and details without running it.
 
 VWA_DECLARE_ERROR(EUsageError);
 
@@ -28,6 +29,9 @@ struct TVerb {
     const char *Arguments; // shown in the usage line after the name
     const char *Summary;   // one line for --help
     int (*Run)(const QStringList &args, TCommandIo &io);
+    // Its options for `VERB --help`, one "  --name VALUE  what it does" line
+    // each (descriptions from column 25); --help itself is added.
+    const char *Details = nullptr;
 };
 
 class TVerbRegistrar

@@ -315,6 +315,34 @@ const TVerbRegistrar make{{
     "for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for "
     "sites that run their own. --quiet shows no encoding progress.",
     RunMake,
+    "  --voice FILE          the voice message, a WAV or MP3 file (required)\n"
+    "  --out FOLDER          where the package folder and the sample page go\n"
+    "                        (required; made when missing)\n"
+    "  --name NAME           the project name, which names the package folder and\n"
+    "                        the sample page (Project1)\n"
+    "  --design 1-6          the player's design (1)\n"
+    "  --buttons 1|3         one button or three (3)\n"
+    "  --color #RRGGBB       the player's colour (#FFFFFF)\n"
+    "  --width N             the player's width in pixels; the height follows in\n"
+    "                        the design's proportions unless --height is given\n"
+    "  --height N            its height (60); the width follows unless given\n"
+    "  --autoplay            the player starts by itself\n"
+    "  --jump-url URL        the web address the visitor is sent to when the\n"
+    "                        message has ended\n"
+    "  --loop 1-12           a background loop under the voice (none)\n"
+    "  --start-volume 0-100  the loop's volume before and after the voice (100)\n"
+    "  --bg-volume 0-100     its volume while the voice speaks (20)\n"
+    "  --lead-time S         seconds of loop before the voice (3)\n"
+    "  --end-time S          seconds of loop after the voice (3)\n"
+    "  --fade-up             fade the background loop up\n"
+    "  --fade-out            fade the background loop out\n"
+    "  --bitrate N           the voice's MP3 bit rate in kbit/s: 8, 16, 32, 64, 128\n"
+    "                        or 256 (16)\n"
+    "  --sample-rate HZ      its sample rate: 11025, 22050, 44100 or 48000 (22050);\n"
+    "                        256 kbit/s always gets 44100, 8 and 16 at most 22050\n"
+    "  --stereo              encode two channels (one otherwise)\n"
+    "  --flash-only          leave out the HTML5 player: the Flash movie alone\n"
+    "  --quiet               show no encoding progress (shown only on a terminal)\n",
 }};
 
 } // namespace

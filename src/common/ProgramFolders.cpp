@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <dlfcn.h>
 
+Q_LOGGING_CATEGORY(lcProgramFiles, "vwa.files", QtWarningMsg)
+
 QString LibraryFolder()
 {
     // The file this function was loaded from: the core library.
@@ -15,13 +17,25 @@ QString LibraryFolder()
 
 QString DataFolder()
 {
+    // An installed tree is told by where its libraries lie, not by what is
+    // there, so that a file missing from it is reported where it belongs.
     const QString libraries = LibraryFolder();
-    const QString installed =
-        QDir::cleanPath(libraries + QStringLiteral("/../../share/vantorwebaudio"));
-    // An installed tree keeps its data apart; a build folder beside the
-    // libraries.
-    if (QFileInfo(libraries).fileName() == QLatin1String("vantorwebaudio") &&
-        QFileInfo::exists(installed))
-        return installed;
+    const QFileInfo folder(libraries);
+    const bool installed = folder.fileName() == QLatin1String("vantorwebaudio") &&
+                           QFileInfo(folder.path()).fileName() == QLatin1String("lib");
+    if (installed)
+        return QDir::cleanPath(libraries + QStringLiteral("/../../share/vantorwebaudio"));
     return libraries;
+}
+
+QString DataFile(const QString &relativePath)
+{
+    const QString path = DataFolder() + QLatin1Char('/') + relativePath;
+    if (QFileInfo::exists(path))
+        qCInfo(lcProgramFiles, "%s: found at %s", qUtf8Printable(relativePath),
+               qUtf8Printable(path));
+    else
+        qCInfo(lcProgramFiles, "%s: missing, looked for %s", qUtf8Printable(relativePath),
+               qUtf8Printable(path));
+    return path;
 }

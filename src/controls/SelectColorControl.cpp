@@ -199,5 +199,5 @@ void TAdvColorSelector::paintEvent(QPaintEvent *)
 
 QString PaletteFilePath()
 {
-    return DataFolder() + QStringLiteral("/Pal.b");
+    return DataFile(QStringLiteral("Pal.b"));
 }

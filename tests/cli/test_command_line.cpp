@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,51 @@ TEST(CommandLine, HelpAndVersionWorkWithoutDisplay)
     const TProgramRun version = RunProgram({QStringLiteral("--version")});
     EXPECT_EQ(version.Status, 0);
     EXPECT_EQ(version.Out, QStringLiteral("VantorWebAudio " VWA_VERSION "\n"));
+}
+
+// Each verb answers --help (or -h first) with its own usage and options on
+// standard output, without doing its work, and exits 0.
+TEST(CommandLine, EachVerbAnswersHelp)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString out = root.filePath(QStringLiteral("site"));
+    const struct {
+        QStringList Args;
+        const char *Usage;
+    } cases[] = {
+        {{"make", "--help"}, "Usage: VantorWebAudio make --voice FILE --out FOLDER"},
+        {{"make", "--voice", "missing.wav", "--out", out, "--help"},
+         "Usage: VantorWebAudio make --voice FILE"},
+        {{"make", "-h"}, "Usage: VantorWebAudio make --voice FILE"},
+        {{"probe", "--help"}, "Usage: VantorWebAudio probe FILE..."},
+        {{"swf-info", "--help"}, "Usage: VantorWebAudio swf-info FILE"},
+        {{"swf-stage", "-h"}, "Usage: VantorWebAudio swf-stage FILE WIDTH HEIGHT"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Args.join(QLatin1Char(' ')).toStdString());
+        const TProgramRun run = RunProgram(c.Args);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_TRUE(run.Out.startsWith(QLatin1String(c.Usage))) << run.Out.toStdString();
+        EXPECT_TRUE(run.Out.contains(QStringLiteral("\n  --help ")));
+        EXPECT_EQ(run.Err, QString());
+    }
+    EXPECT_FALSE(QFileInfo::exists(out));
+
+    // make's help describes every option its usage line names.
+    const QString help = RunProgram({QStringLiteral("make"), QStringLiteral("--help")}).Out;
+    const QString usage = help.section(QLatin1Char('\n'), 0, 0);
+    const QString options = help.section(QStringLiteral("\nOptions:\n"), 1);
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("--[a-z-]+")).globalMatch(usage);
+    int named = 0;
+    for (; it.hasNext(); ++named) {
+        const QString option = it.next().captured();
+        EXPECT_TRUE(options.contains(QStringLiteral("\n  ") + option + QLatin1Char(' ')) ||
+                    options.startsWith(QStringLiteral("  ") + option + QLatin1Char(' ')))
+            << option.toStdString();
+    }
+    EXPECT_GE(named, 20);
 }
 
 TEST(CommandLine, UnknownVerbIsAUsageError)

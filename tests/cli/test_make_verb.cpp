@@ -51,6 +51,17 @@ class MakeVerbTest : public testing::Test
                           options);
     }
 
+    // `make` with its standard error on a terminal: run under script(1),
+    // which shows both outputs as one, with CR LF line ends.
+    TProgramRun MakeOnTerminal(const QString &voice, const QString &options) const
+    {
+        const QString command = QStringLiteral("'%1' make --voice '%2' --out '%3' %4")
+                                    .arg(ProgramPath(), voice, Out, options);
+        return RunTool(QStringLiteral("script"),
+                       {QStringLiteral("-q"), QStringLiteral("-e"), QStringLiteral("-c"), command,
+                        QStringLiteral("/dev/null")});
+    }
+
     QStringList Script(const QString &name) const
     {
         return CrLfLines(
@@ -113,12 +124,7 @@ TEST_F(MakeVerbTest, ShowsEncodingProgressOnATerminal)
     const QString longVoice = Root.filePath(QStringLiteral("long.wav"));
     // Long enough that the encoder runs past a few of its 400 ms steps.
     ASSERT_TRUE(WriteToneWav(longVoice, 44100, 2, 300.0));
-    const QString command =
-        QStringLiteral("'%1' make --voice '%2' --out '%3' --bitrate 128 --stereo")
-            .arg(QStringLiteral(VWA_PROGRAM), longVoice, Out);
-    const TProgramRun run = RunTool(QStringLiteral("script"),
-                                    {QStringLiteral("-q"), QStringLiteral("-e"),
-                                     QStringLiteral("-c"), command, QStringLiteral("/dev/null")});
+    const TProgramRun run = MakeOnTerminal(longVoice, QStringLiteral("--bitrate 128 --stereo"));
     ASSERT_EQ(run.Status, 0) << run.Out.toStdString();
 
     QList<int> shown;
@@ -133,6 +139,20 @@ TEST_F(MakeVerbTest, ShowsEncodingProgressOnATerminal)
     EXPECT_TRUE(run.Out.contains(QStringLiteral("%   \r\n<script language='JavaScript' "
                                                 "src='Project1/VantorWebAudio.js'")))
         << run.Out.toStdString();
+}
+
+// --quiet keeps the terminal to the script tag, with the same encoding
+// that shows progress without it.
+TEST_F(MakeVerbTest, QuietShowsNoProgressOnATerminal)
+{
+    const QString longVoice = Root.filePath(QStringLiteral("long.wav"));
+    ASSERT_TRUE(WriteToneWav(longVoice, 44100, 2, 300.0));
+    const TProgramRun run =
+        MakeOnTerminal(longVoice, QStringLiteral("--bitrate 128 --stereo --quiet"));
+    ASSERT_EQ(run.Status, 0) << run.Out.toStdString();
+    EXPECT_EQ(run.Out,
+              QStringLiteral("<script language='JavaScript' src='Project1/VantorWebAudio.js' "
+                             "type='text/javascript'></script>\r\n"));
 }
 
 // --flash-only writes the package as it was before packages carried the

@@ -40,7 +40,16 @@ inline TProgramRun RunTool(const QString &program, const QStringList &args, int 
     return run;
 }
 
+// The program under test: the build's, or the one VWA_PROGRAM names in the
+// environment (the installed-tree tests run the make tests on an installed
+// copy that way).
+inline QString ProgramPath()
+{
+    const QString chosen = qEnvironmentVariable("VWA_PROGRAM");
+    return chosen.isEmpty() ? QStringLiteral(VWA_PROGRAM) : chosen;
+}
+
 inline TProgramRun RunProgram(const QStringList &args, int timeoutMs = 120000)
 {
-    return RunTool(QStringLiteral(VWA_PROGRAM), args, timeoutMs);
+    return RunTool(ProgramPath(), args, timeoutMs);
 }

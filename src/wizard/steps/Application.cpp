@@ -4,6 +4,7 @@
 #include "common/VwaError.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace
@@ -20,6 +21,10 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationName(QString::fromLatin1(kProgramName));
     setApplicationVersion(QString::fromLatin1(kProductVersion));
     setApplicationDisplayName(QString::fromLatin1(kProductTitle));
+    // The menu entry and the icon installed under the application's id: the
+    // desktop matches the window to them.
+    setDesktopFileName(QStringLiteral(VWA_APP_ID));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral(VWA_APP_ID)));
     // The window's layout is made for "MS Sans Serif", which Linux lacks:
     // Arial has its metrics, or Liberation Sans, made to Arial's. ("Arial"
     // alone would not do: where it is only fontconfig's alias, Qt passes it

@@ -26,7 +26,7 @@ QString JsString(const QString &text)
 
 QString FlashRuntimePlace()
 {
-    return DataFolder() + QStringLiteral("/flash");
+    return DataFile(QStringLiteral("flash"));
 }
 
 QString FlashRuntimeFolder()

@@ -5,7 +5,8 @@
 // The Flash runtime (Ruffle) that plays player movies in the wizard's
 // browsers. It travels with the program's data in the folder "flash".
 
-// Where the runtime's folder should be.
+// Where the runtime's folder should be: "flash" in the program's data
+// folder, in the build or installed (DataFile of common/ProgramFolders.h).
 QString FlashRuntimePlace();
 
 // The runtime's folder. Throws EVwaError naming the folder when ruffle.js
