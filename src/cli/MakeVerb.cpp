@@ -123,34 +123,30 @@ class TMakeOptions
         return value;
     }
 
-    // Design, buttons, colour and size, as the style step sets them: a new
-    // button count makes the width follow the height, and a typed width or
-    // height makes the other side follow in the design's proportions.
+    // Design, buttons, colour and size. The size keeps the proportions of the
+    // chosen design and button count: without a side given the height is the
+    // start height and the width follows; a given side makes the other follow.
     void ReadLook(TPlayerSettings &settings) const
     {
         settings.DesignIndex = Integer("design", 1, kDesignCount, settings.DesignIndex + 1) - 1;
         settings.ButtonIndex = OneOf("buttons", {1, 3}, 3) == 1 ? 0 : 1;
+        // The colour the wizard's style step shows at start.
+        settings.Color = kStartPlayerColor;
         if (IsSet("color")) {
             settings.Color = HtmlToColor(Parser.value(QStringLiteral("color")));
             if (settings.Color < 0)
                 throw EUsageError(QStringLiteral("--color must be #RRGGBB, not '%1'")
                                       .arg(Parser.value(QStringLiteral("color"))));
         }
-        const QSize native = DesignSize(settings.DesignIndex, settings.ButtonIndex);
-        int height = settings.HeightText.toInt();
-        int width =
-            settings.ButtonIndex == 0 ? WidthForHeight(height, native) : settings.WidthText.toInt();
-        if (IsSet("width")) {
-            width = Integer("width", kMinPlayerWidth, kMaxPlayerSize, width);
-            height = HeightForWidth(width, native);
-        }
-        if (IsSet("height")) {
-            height = Integer("height", kMinPlayerHeight, kMaxPlayerSize, height);
-            if (!IsSet("width"))
-                width = WidthForHeight(height, native);
-        }
-        settings.WidthText = QString::number(width);
-        settings.HeightText = QString::number(height);
+        std::optional<int> width, height;
+        if (IsSet("width"))
+            width = Integer("width", kMinPlayerWidth, kMaxPlayerSize, 0);
+        if (IsSet("height"))
+            height = Integer("height", kMinPlayerHeight, kMaxPlayerSize, 0);
+        const QSize size = ProportionalPlayerSize(
+            DesignSize(settings.DesignIndex, settings.ButtonIndex), width, height);
+        settings.WidthText = QString::number(size.width());
+        settings.HeightText = QString::number(size.height());
     }
 
     void ReadOptions(TPlayerSettings &settings) const

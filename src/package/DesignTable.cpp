@@ -53,3 +53,13 @@ int WidthForHeight(int height, QSize native)
     const double ratio = double(native.width()) / native.height();
     return RoundWithin(ratio * height, kMinPlayerWidth);
 }
+
+QSize ProportionalPlayerSize(QSize native, std::optional<int> width, std::optional<int> height)
+{
+    if (width && height)
+        return {*width, *height};
+    if (width)
+        return {*width, HeightForWidth(*width, native)};
+    const int h = height.value_or(kStartPlayerHeight);
+    return {WidthForHeight(h, native), h};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <optional>
 
 // Number of player designs in the player movie.
 inline constexpr int kDesignCount = 6;
@@ -21,3 +22,13 @@ inline constexpr int kMaxPlayerSize = 100000;
 // kept within its range.
 int HeightForWidth(int width, QSize native);
 int WidthForHeight(int height, QSize native);
+
+// The height a player gets on the page when no side is given: the style
+// step's start height.
+inline constexpr int kStartPlayerHeight = 60;
+
+// The player's size on the page for a design's native size and the sides
+// given: with neither, the start height and the width in the native
+// proportions (as a new button count makes it in the style step); with one,
+// the other follows in the native proportions; with both, both as given.
+QSize ProportionalPlayerSize(QSize native, std::optional<int> width, std::optional<int> height);

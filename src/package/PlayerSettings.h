@@ -6,6 +6,11 @@
 // The wizard gathers its controls into this value before each package write;
 // the command line fills it from its options. The defaults are the controls'
 // start values, so both make the same package for the same choices.
+// The colour the style step starts with: the one it presets from its
+// palette picture (cell 16, row 1 of the picture picturegen draws), as
+// "#C7DDF2". The command line starts with it too.
+inline constexpr qint32 kStartPlayerColor = 0xF2DDC7;
+
 struct TPlayerSettings {
     // Style step: design picker index (0..5, -1 when none is selected) and the
     // ButtonCount index (0 = one button, 1 = three buttons).

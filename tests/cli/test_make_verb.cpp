@@ -204,9 +204,9 @@ class MakeSizeTest : public MakeVerbTest, public testing::WithParamInterface<TSi
 {
 };
 
-// The size on the page follows the wizard: 150 x 60 at start, a new button
-// count makes the width follow the height, a typed side makes the other
-// follow in the design's proportions.
+// The size on the page keeps the design's proportions, as in the wizard:
+// height 60 and the width in proportion without a side given, a typed side
+// makes the other follow, both are taken as given.
 TEST_P(MakeSizeTest, WritesTheWizardsSize)
 {
     const TProgramRun run = Make(GetParam().Options);
@@ -225,7 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TSizeCase{"one button", {"--buttons", "1"}, "60", "60"},
                     TSizeCase{"width", {"--width", "200"}, "200", "80"},
                     TSizeCase{"height", {"--design", "4", "--height", "50"}, "150", "50"},
-                    TSizeCase{"both", {"--width", "333", "--height", "44"}, "333", "44"}),
+                    TSizeCase{"both", {"--width", "333", "--height", "44"}, "333", "44"},
+                    TSizeCase{"design 4", {"--design", "4"}, "180", "60"},
+                    TSizeCase{
+                        "design 4 one button", {"--design", "4", "--buttons", "1"}, "60", "60"},
+                    TSizeCase{"design 4 width", {"--design", "4", "--width", "200"}, "200", "67"}),
     [](const testing::TestParamInfo<TSizeCase> &param) {
         return QString::fromLatin1(param.param.Name)
             .replace(QLatin1Char(' '), QLatin1Char('_'))

@@ -33,6 +33,7 @@ inline QStringList ExpectedInstalledFiles()
         QStringLiteral("share/man/man1/VantorChecker.1.gz"),
         QStringLiteral("share/man/man1/VantorWebAudio.1.gz"),
         QStringLiteral("share/metainfo/") + kAppId + QStringLiteral(".metainfo.xml"),
+        QStringLiteral("share/vantorwebaudio/Pal.b"),
         QStringLiteral("share/vantorwebaudio/flash/LICENSE_APACHE"),
         QStringLiteral("share/vantorwebaudio/flash/LICENSE_MIT"),
         QStringLiteral("share/vantorwebaudio/flash/ruffle.js"),

@@ -4,12 +4,14 @@
 //   picturegen <resources folder>
 //
 // writes <folder>/pictures/{Background,LeftStrip,BottomBand,CheckerSide}.jpg,
-// <folder>/pictures/UrlLogo.png and <folder>/icons/VantorWebAudio{.svg,-48.png,
-// -128.png}. Run it with the source tree's resources/ folder after changing a
+// <folder>/pictures/UrlLogo.png, <folder>/icons/VantorWebAudio{.svg,-48.png,
+// -128.png} and the colour picker's palette <folder>/palette/Pal.b (a Windows
+// bitmap). Run it with the source tree's resources/ folder after changing a
 // picture, and commit what it writes. Text is set in Liberation Sans, read
 // from its files so that every run makes the same bytes.
 
 #include "Icon.h"
+#include "PalettePicture.h"
 #include "Pictures.h"
 
 #include <QDir>
@@ -60,7 +62,8 @@ int main(int argc, char **argv)
         }
     }
     const QDir out(args[1]);
-    if (!out.mkpath(QStringLiteral("pictures")) || !out.mkpath(QStringLiteral("icons"))) {
+    if (!out.mkpath(QStringLiteral("pictures")) || !out.mkpath(QStringLiteral("icons")) ||
+        !out.mkpath(QStringLiteral("palette"))) {
         std::fprintf(stderr, "picturegen: cannot create folders in %s\n", qPrintable(args[1]));
         return 1;
     }
@@ -72,7 +75,8 @@ int main(int argc, char **argv)
         WriteImage(out.filePath("pictures/CheckerSide.jpg"), CheckerSide(), "jpeg", jpegQuality) &&
         WriteImage(out.filePath("pictures/UrlLogo.png"), UrlLogo(), "png", -1) &&
         WriteImage(out.filePath("icons/VantorWebAudio-48.png"), IconImage(48), "png", -1) &&
-        WriteImage(out.filePath("icons/VantorWebAudio-128.png"), IconImage(128), "png", -1);
+        WriteImage(out.filePath("icons/VantorWebAudio-128.png"), IconImage(128), "png", -1) &&
+        WriteImage(out.filePath("palette/Pal.b"), PalettePicture(), "bmp", -1);
     QFile svg(out.filePath("icons/VantorWebAudio.svg"));
     const QByteArray svgText = IconSvg();
     ok = ok && svg.open(QIODevice::WriteOnly) && svg.write(svgText) == svgText.size();

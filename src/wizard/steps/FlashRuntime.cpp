@@ -14,7 +14,8 @@ namespace
 
 const char *const kRuntimeScript = "ruffle.js";
 
-// A JavaScript string literal holding the text.
+} // namespace
+
 QString JsString(const QString &text)
 {
     const QByteArray json =
@@ -22,8 +23,6 @@ QString JsString(const QString &text)
     // {"v":"..."} -> "..."
     return QString::fromUtf8(json.mid(5, json.size() - 6));
 }
-
-} // namespace
 
 QString FlashRuntimePlace()
 {
@@ -39,30 +38,40 @@ QString FlashRuntimeFolder()
                         .arg(folder, QLatin1String(kRuntimeScript)));
 }
 
+QString FlashRuntimeScriptUrl()
+{
+    // As the page sees addresses: spaces and letters beyond ASCII
+    // percent-encoded.
+    return QUrl::fromLocalFile(FlashRuntimeFolder() + QLatin1Char('/') +
+                               QLatin1String(kRuntimeScript))
+        .toString(QUrl::FullyEncoded);
+}
+
+QString FlashRuntimeConfigScript()
+{
+    // The configuration the player is shown with: drawn on a canvas, no
+    // splash or context menu, the movie at its own size, started at once.
+    return QStringLiteral(R"(window.RufflePlayer = window.RufflePlayer || {};
+window.RufflePlayer.config = {
+  preferredRenderer: 'canvas', splashScreen: false, letterbox: 'off',
+  autoplay: 'on', contextMenu: 'off'
+};)");
+}
+
 QString FlashRuntimeInjection(const QString &pageFolder)
 {
-    // Both as the page sees addresses: spaces and letters beyond ASCII
-    // percent-encoded.
-    const QString runtime =
-        QUrl::fromLocalFile(FlashRuntimeFolder() + QLatin1Char('/') + QLatin1String(kRuntimeScript))
-            .toString(QUrl::FullyEncoded);
+    const QString runtime = FlashRuntimeScriptUrl();
     QString prefix = QUrl::fromLocalFile(pageFolder).toString(QUrl::FullyEncoded);
     if (!prefix.endsWith(QLatin1Char('/')))
         prefix += QLatin1Char('/');
-    // The configuration the player is shown with: drawn on a canvas, no
-    // splash or context menu, the movie at its own size, started at once.
     return QStringLiteral(R"((function () {
   if (location.href.indexOf(%1) !== 0) return;
-  window.RufflePlayer = window.RufflePlayer || {};
-  window.RufflePlayer.config = {
-    preferredRenderer: 'canvas', splashScreen: false, letterbox: 'off',
-    autoplay: 'on', contextMenu: 'off'
-  };
+  %3
   document.addEventListener('DOMContentLoaded', function () {
     var script = document.createElement('script');
     script.src = %2;
     document.head.appendChild(script);
   });
 })();)")
-        .arg(JsString(prefix), JsString(runtime));
+        .arg(JsString(prefix), JsString(runtime), FlashRuntimeConfigScript());
 }

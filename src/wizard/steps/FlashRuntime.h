@@ -18,3 +18,13 @@ QString FlashRuntimeFolder();
 // runtime into each such page, which then turns the page's object and embed
 // elements into players.
 QString FlashRuntimeInjection(const QString &pageFolder);
+
+// The address of the runtime's script, as a page refers to it.
+QString FlashRuntimeScriptUrl();
+
+// JavaScript that configures the runtime as the wizard shows players; it
+// runs before the runtime's script.
+QString FlashRuntimeConfigScript();
+
+// A JavaScript string literal holding the text.
+QString JsString(const QString &text);

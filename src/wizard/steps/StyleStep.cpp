@@ -1,6 +1,333 @@
 #include "wizard/steps/StyleStep.h"
 
-TStyleStep::TStyleStep(TWizardContext &context) : TWizardStep(context, 3)
+#include "common/VwaError.h"
+#include "controls/SelectImageControl.h"
+#include "package/ColorText.h"
+#include "package/DesignTable.h"
+#include "package/PackageWriter.h"
+#include "wizard/steps/Application.h"
+#include "wizard/steps/FormControls.h"
+#include "wizard/steps/StepPanel.h"
+#include "wizard/steps/StylePreview.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTimer>
+#include <qdrawutil.h>
+
+// The colour swatch beside the hex text: the player's colour, in a panel
+// with a lowered outer and a raised inner bevel; a click opens the colour
+// dialog.
+class TColorSwatch : public QFrame
 {
-    Step2_SelectButtonStyle = AddPanel("Step2_SelectButtonStyle", kStepArea);
+  public:
+    explicit TColorSwatch(QWidget *parent) : QFrame(parent)
+    {
+        setObjectName(QStringLiteral("ShowColorPanel"));
+        setCursor(Qt::PointingHandCursor);
+        SetColor(0xFFFFFF);
+    }
+
+    TColor Color() const { return Value; }
+    void SetColor(TColor color)
+    {
+        Value = color;
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, ToQColor(color));
+        setPalette(pal);
+        update();
+    }
+
+    std::function<void()> OnClick;
+
+  protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QPalette bevels(QColor(245, 245, 245));
+        const QBrush fill(ToQColor(Value));
+        qDrawShadePanel(&p, rect(), bevels, true, 1, nullptr);
+        qDrawShadePanel(&p, rect().adjusted(1, 1, -1, -1), bevels, false, 1, &fill);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QFrame::mouseReleaseEvent(event);
+        if (OnClick && event->button() == Qt::LeftButton &&
+            rect().contains(event->position().toPoint()))
+            OnClick();
+    }
+
+  private:
+    TColor Value = 0xFFFFFF;
+};
+
+namespace
+{
+
+// Where the preview lies in the panel, and its size before the first one.
+constexpr QPoint kPreviewOrigin{16, 208};
+
+QSpinBox *MakeSpinEdit(QWidget *parent, const char *name, QRect bounds, int minimum, int value)
+{
+    auto *edit = new QSpinBox(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(bounds);
+    edit->setRange(minimum, kMaxPlayerSize);
+    edit->setValue(value);
+    return edit;
+}
+
+QFont SansSerif13()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+    return font;
+}
+
+} // namespace
+
+TStyleStep::TStyleStep(TWizardContext &context, const QString &paletteFile)
+    : TWizardStep(context, 3)
+{
+    QWidget *panel = Step2_SelectButtonStyle = AddPanel("Step2_SelectButtonStyle", kStepArea);
+
+    // The live preview first: it lies behind everything else of the panel.
+    ShockwaveFlash1 = new TStylePreview(panel, kPreviewOrigin, Context.PanelColor);
+
+    ButtonCount = new QComboBox(panel);
+    ButtonCount->setObjectName(QStringLiteral("ButtonCount"));
+    ButtonCount->addItems({QStringLiteral("1  Button"), QStringLiteral("3  Buttons")});
+    ButtonCount->setGeometry(16, 364, 121, ButtonCount->sizeHint().height());
+    ButtonCount->setCurrentIndex(1);
+
+    const QFont editFont = SansSerif13();
+    Label23 = MakeLabel(panel, "Label23", "Width:", QPoint(157, 366));
+    WidthEdit = MakeSpinEdit(panel, "WidthEdit", QRect(192, 360, 49, 26), kMinPlayerWidth, 150);
+    Label24 = MakeLabel(panel, "Label24", "Height:", QPoint(250, 366));
+    HeightEdit = MakeSpinEdit(panel, "HeightEdit", QRect(288, 360, 49, 26), kMinPlayerHeight, 50);
+    for (QSpinBox *edit : {WidthEdit, HeightEdit}) {
+        edit->setFont(editFont);
+        // The layout's edits are narrow: the arrows sit beside the digits.
+        edit->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    }
+
+    CreateColorControls(paletteFile);
+
+    DesignSelector = new TImageSelector(panel);
+    DesignSelector->setObjectName(QStringLiteral("DesignSelector"));
+    DesignSelector->setGeometry(16, 32, 536, 164);
+    DesignSelector->OnChange = [this](QObject *) { DesignSelectorChange(); };
+
+    connect(ButtonCount, &QComboBox::currentIndexChanged, this, &TStyleStep::ButtonCountChange);
+    connect(WidthEdit, &QSpinBox::valueChanged, this, [this] { SpinEditChange(WidthEdit); });
+    connect(HeightEdit, &QSpinBox::valueChanged, this, [this] { SpinEditChange(HeightEdit); });
+    connect(HexColor, &QLineEdit::textChanged, this, &TStyleStep::HexColorChange);
+    ShowColorPanel->OnClick = [this] { ShowColorPanelClick(); };
+
+    LoadDesignPictures();
+    SpinEditChange(WidthEdit);
+
+    // The colour is preset when the window is first shown.
+    Context.Window->installEventFilter(this);
+}
+
+void TStyleStep::CreateColorControls(const QString &paletteFile)
+{
+    QWidget *panel = Step2_SelectButtonStyle;
+    try {
+        ColorSelector = new TAdvColorSelector(paletteFile, Context.Window);
+    } catch (const EVwaError &error) {
+        // The wizard still starts: the colour can be typed or taken from the
+        // dialog. The message waits until the window runs.
+        PaletteError = error.Message() +
+                       QStringLiteral(" The colour palette is left out of step 3; the player's "
+                                      "colour can still be typed as hex text or chosen by "
+                                      "clicking the colour swatch.");
+        QTimer::singleShot(0, this, [this] { TApplication::ShowError(PaletteError); });
+    }
+    if (ColorSelector) {
+        ColorSelector->setObjectName(QStringLiteral("ColorSelector"));
+        ColorSelector->move(1, 1);
+        ColorSelector->OnChange = [this](QObject *) { ColorSelectorChange(); };
+        ColorSelectorPanel = new QFrame(panel);
+        ColorSelectorPanel->setObjectName(QStringLiteral("ColorSelectorPanel"));
+        ColorSelectorPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        ColorSelectorPanel->setGeometry(374, 212, ColorSelector->width() + 2,
+                                        ColorSelector->height() + 2);
+        ColorSelector->setParent(ColorSelectorPanel);
+        ColorSelector->move(1, 1);
+    }
+
+    const QFont font = SansSerif13();
+    Label13 = MakeLabel(panel, "Label13", QStringLiteral("or Hex:"), QPoint(376, 368), font);
+    HexColor = new QLineEdit(QStringLiteral("#FFFFFF"), panel);
+    HexColor->setObjectName(QStringLiteral("HexColor"));
+    HexColor->setGeometry(424, 368, 65, 21);
+    ShowColorPanel = new TColorSwatch(panel);
+    ShowColorPanel->setGeometry(496, 368, 57, 21);
+}
+
+void TStyleStep::LoadDesignPictures()
+{
+    for (int n = 1; n <= kDesignCount; ++n) {
+        const QString name = QStringLiteral(":/IMAGE%1").arg(n);
+        QImage picture(name, "JPEG");
+        if (picture.isNull())
+            throw EVwaError(QStringLiteral("The design picture %1 cannot be read").arg(name));
+        DesignSelector->AddImage(picture);
+    }
+    DesignSelector->SetRows(2);
+    DesignSelector->SetColumns(3);
+    DesignSelector->SetItemIndex(0);
+}
+
+bool TStyleStep::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Context.Window && event->type() == QEvent::Show) {
+        Context.Window->removeEventFilter(this);
+        FormShow();
+    }
+    return TWizardStep::eventFilter(watched, event);
+}
+
+void TStyleStep::FormShow()
+{
+    if (ColorSelector)
+        ColorSelector->SetItemIndex(16);
+}
+
+void TStyleStep::Enter()
+{
+    UpdateStylePreview();
+}
+
+bool TStyleStep::StyleValid() const
+{
+    return DesignSelector->ItemIndex() != -1 && HtmlToColor(HexColor->text()) != -1;
+}
+
+void TStyleStep::AddFacts(TStepFacts &facts) const
+{
+    facts.StyleValid = StyleValid();
+}
+
+void TStyleStep::AddSettings(TPlayerSettings &settings) const
+{
+    settings.DesignIndex = DesignSelector->ItemIndex();
+    settings.ButtonIndex = ButtonCount->currentIndex();
+    // The swatch's colour: the last valid colour shown.
+    settings.Color = ShowColorPanel->Color();
+    settings.WidthText = QString::number(WidthEdit->value());
+    settings.HeightText = QString::number(HeightEdit->value());
+}
+
+QSize TStyleStep::NativeSize() const
+{
+    return DesignSize(DesignSelector->ItemIndex(), ButtonCount->currentIndex());
+}
+
+void TStyleStep::DesignSelectorChange()
+{
+    // Next follows the validity; another design keeps the size.
+    emit NavigationChanged();
+    if (IsCurrent())
+        UpdateStylePreview();
+}
+
+void TStyleStep::SpinEditChange(QSpinBox *sender)
+{
+    // Without a design there are no proportions to keep.
+    if (DesignSelector->ItemIndex() != -1) {
+        const QSignalBlocker widthDetached(WidthEdit);
+        const QSignalBlocker heightDetached(HeightEdit);
+        if (sender == WidthEdit)
+            HeightEdit->setValue(
+                ProportionalPlayerSize(NativeSize(), WidthEdit->value(), std::nullopt).height());
+        else
+            WidthEdit->setValue(
+                ProportionalPlayerSize(NativeSize(), std::nullopt, HeightEdit->value()).width());
+    }
+    if (IsCurrent())
+        UpdateStylePreview();
+}
+
+void TStyleStep::ButtonCountChange()
+{
+    // The height stays; the width follows the new button count.
+    SpinEditChange(HeightEdit);
+}
+
+void TStyleStep::ColorSelectorChange()
+{
+    {
+        const QSignalBlocker detached(HexColor);
+        HexColor->setText(ColorToHtml(ColorSelector->SelectedColor()));
+    }
+    ShowColorPanel->SetColor(ColorSelector->SelectedColor());
+    DesignSelectorChange();
+}
+
+void TStyleStep::HexColorChange()
+{
+    const TColor color = HtmlToColor(HexColor->text());
+    if (color != -1) {
+        if (ColorSelector)
+            ColorSelector->SelectColor(color);
+        ShowColorPanel->SetColor(color);
+    }
+    DesignSelectorChange();
+}
+
+void TStyleStep::ShowColorPanelClick()
+{
+    // One dialog for the run: it opens with black the first time and then
+    // with the colour last confirmed in it, not the current colour.
+    if (!ColorDialog1) {
+        ColorDialog1 = new QColorDialog(Context.Window);
+        ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    }
+    ColorDialog1->setCurrentColor(DialogColor);
+    if (ColorDialog1->exec() != QDialog::Accepted)
+        return;
+    DialogColor = ColorDialog1->selectedColor();
+    HexColor->setText(ColorToHtml(ColorOf(DialogColor.rgb())));
+}
+
+void TStyleStep::UpdateStylePreview()
+{
+    // One refresh for what one user action changes: typing a palette colour
+    // runs the colour handlers twice, and both would write and show the same
+    // package.
+    if (PreviewQueued)
+        return;
+    PreviewQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        PreviewQueued = false;
+        if (IsCurrent())
+            RefreshPreview();
+    });
+}
+
+void TStyleStep::RefreshPreview()
+{
+    if (HtmlToColor(HexColor->text()) == -1)
+        return; // the preview on screen stays as it is
+    TPlayerSettings settings;
+    if (Context.PlayerSettings)
+        settings = Context.PlayerSettings();
+    else
+        AddSettings(settings);
+    Context.PackageWriter().WritePlayerPackage(settings, PreviewFolder(), true);
+    if (!Context.PackageFiles.isEmpty())
+        ShockwaveFlash1->Show(Context.PackageFiles.first(),
+                              QSize(WidthEdit->value(), HeightEdit->value()));
 }

@@ -50,3 +50,40 @@ TEST(DesignTable, GivesTheNativeStageOfEachDesign)
     EXPECT_THROW(DesignSize(6, 1), EVwaError);
     EXPECT_THROW(DesignSize(0, 2), EVwaError);
 }
+
+struct TProportionCase {
+    const char *Name;
+    int Design, Buttons; // design index, button index
+    std::optional<int> Width, Height;
+    QSize Expected;
+};
+
+class ProportionalSizeTest : public testing::TestWithParam<TProportionCase>
+{
+};
+
+// The size on the page keeps the design's proportions; the other side is
+// rounded half to even and kept within its range.
+TEST_P(ProportionalSizeTest, FollowsTheNativeProportions)
+{
+    const TProportionCase &c = GetParam();
+    EXPECT_EQ(ProportionalPlayerSize(DesignSize(c.Design, c.Buttons), c.Width, c.Height),
+              c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ProportionalSizeTest,
+    testing::Values(TProportionCase{"start", 0, 1, {}, {}, {150, 60}},
+                    TProportionCase{"design4", 3, 1, {}, {}, {180, 60}},
+                    TProportionCase{"design2", 1, 1, {}, {}, {165, 60}},
+                    TProportionCase{"one_button", 3, 0, {}, {}, {60, 60}},
+                    TProportionCase{"width", 0, 1, 200, {}, {200, 80}},
+                    TProportionCase{"height", 0, 1, {}, 50, {125, 50}},
+                    TProportionCase{"width_rounds", 3, 1, 200, {}, {200, 67}},
+                    // 2.5 x 5 = 12.5 and 2.5 x 7 = 17.5: halves go to the even side.
+                    TProportionCase{"half_down", 0, 1, {}, 5, {12, 5}},
+                    TProportionCase{"half_up", 0, 1, {}, 7, {18, 7}},
+                    TProportionCase{"smallest_width", 3, 1, 10, {}, {10, 3}},
+                    TProportionCase{"width_ceiling", 3, 1, {}, 50000, {100000, 50000}},
+                    TProportionCase{"both", 3, 1, 333, 44, {333, 44}}),
+    [](const testing::TestParamInfo<TProportionCase> &param) { return param.param.Name; });
