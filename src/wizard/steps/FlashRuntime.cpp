@@ -31,7 +31,11 @@ QString FlashRuntimePlace()
 
 QString FlashRuntimeFolder()
 {
-    const QString folder = FlashRuntimePlace();
+    return FlashRuntimeFolder(FlashRuntimePlace());
+}
+
+QString FlashRuntimeFolder(const QString &folder)
+{
     if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(kRuntimeScript)))
         return folder;
     throw EVwaError(QStringLiteral("The Flash runtime is missing: %1/%2")
@@ -40,9 +44,14 @@ QString FlashRuntimeFolder()
 
 QString FlashRuntimeScriptUrl()
 {
+    return FlashRuntimeScriptUrl(FlashRuntimePlace());
+}
+
+QString FlashRuntimeScriptUrl(const QString &runtimeFolder)
+{
     // As the page sees addresses: spaces and letters beyond ASCII
     // percent-encoded.
-    return QUrl::fromLocalFile(FlashRuntimeFolder() + QLatin1Char('/') +
+    return QUrl::fromLocalFile(FlashRuntimeFolder(runtimeFolder) + QLatin1Char('/') +
                                QLatin1String(kRuntimeScript))
         .toString(QUrl::FullyEncoded);
 }

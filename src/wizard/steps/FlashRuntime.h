@@ -12,6 +12,7 @@ QString FlashRuntimePlace();
 // The runtime's folder. Throws EVwaError naming the folder when ruffle.js
 // is not there.
 QString FlashRuntimeFolder();
+QString FlashRuntimeFolder(const QString &place);
 
 // JavaScript for a browser view that makes the pages under `pageFolder`
 // play their Flash movies as a browser with the plug-in did: it loads the
@@ -19,8 +20,10 @@ QString FlashRuntimeFolder();
 // elements into players.
 QString FlashRuntimeInjection(const QString &pageFolder);
 
-// The address of the runtime's script, as a page refers to it.
+// The address of the runtime's script, as a page refers to it. Throws
+// EVwaError like FlashRuntimeFolder when the script is not there.
 QString FlashRuntimeScriptUrl();
+QString FlashRuntimeScriptUrl(const QString &runtimeFolder);
 
 // JavaScript that configures the runtime as the wizard shows players; it
 // runs before the runtime's script.

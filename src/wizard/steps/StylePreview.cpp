@@ -1,6 +1,7 @@
 #include "wizard/steps/StylePreview.h"
 
 #include "common/TempFiles.h"
+#include "common/VwaError.h"
 #include "package/PackageFile.h"
 #include "package/PackageWriter.h"
 #include "wizard/steps/Application.h"
@@ -10,9 +11,14 @@
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace
 {
+
+// The room the preview takes for a message: the free part of the panel
+// between the design pictures, the palette and the controls below.
+constexpr QSize kMessageSize(361, 137);
 
 // The page's part that makes and swaps the players. A player larger than
 // the canvas limits of the browser is drawn smaller and scaled up: only its
@@ -123,7 +129,7 @@ const char *const kPageScript = R"JS(
 })();
 )JS";
 
-QString PageHtml(const QColor &background)
+QString PageHtml(const QColor &background, const QString &runtimeScriptUrl)
 {
     return QStringLiteral(R"(<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>Player style preview</title>
@@ -136,14 +142,31 @@ html, body { margin: 0; padding: 0; overflow: hidden; background: %1; }
 <script>%4</script>
 </head><body></body></html>
 )")
-        .arg(background.name(), FlashRuntimeConfigScript(), JsString(FlashRuntimeScriptUrl()),
+        .arg(background.name(), FlashRuntimeConfigScript(), JsString(runtimeScriptUrl),
              QString::fromLatin1(kPageScript));
+}
+
+// What the preview area shows when the runtime is not there.
+QString MissingRuntimeHtml(const QColor &background, const QString &reason)
+{
+    return QStringLiteral(
+               "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+               "<title>Player style preview</title></head>"
+               "<body style=\"margin: 0; padding: 8px; background: %1; "
+               "font: 12px Arial, sans-serif; color: #333\">"
+               "<p style=\"margin: 0 0 6px\"><b>The player preview cannot be shown.</b></p>"
+               "<p style=\"margin: 0 0 6px\">%2</p>"
+               "<p style=\"margin: 0\">Your choices are still kept and saved. Installing "
+               "Vantor Web Audio again brings the preview back.</p></body></html>")
+        .arg(background.name(), reason.toHtmlEscaped());
 }
 
 } // namespace
 
-TStylePreview::TStylePreview(QWidget *panel, QPoint origin, QColor background)
-    : QObject(panel), Panel(panel), Origin(origin), Background(background)
+TStylePreview::TStylePreview(QWidget *panel, QPoint origin, QColor background,
+                             QString runtimeFolder)
+    : QObject(panel), Panel(panel), Origin(origin), Background(background),
+      RuntimeFolder(std::move(runtimeFolder))
 {
 }
 
@@ -154,16 +177,25 @@ QString TStylePreview::PageFile()
 
 void TStylePreview::CreateBrowser()
 {
-    // The page first: without the runtime there is nothing to show.
-    const QString page = PageFile();
-    CreateFolder(PreviewFolder());
-    WriteFileReplacing(page, PageHtml(Background).toUtf8());
-    AddTempFile(page);
-
     View = CreatePreviewBrowser(Panel);
     View->setObjectName(QStringLiteral("ShockwaveFlash1"));
     View->setContextMenuPolicy(Qt::NoContextMenu);
-    View->setGeometry(QRect(Origin, QSize(361, 137)));
+    View->setGeometry(QRect(Origin, kMessageSize));
+
+    // Without the runtime there is nothing to play: the area says why.
+    QString runtimeScript;
+    try {
+        runtimeScript = FlashRuntimeScriptUrl(RuntimeFolder);
+    } catch (const EVwaError &error) {
+        Missing = true;
+        View->ShowHtml(MissingRuntimeHtml(Background, error.Message()));
+        return;
+    }
+
+    const QString page = PageFile();
+    CreateFolder(PreviewFolder());
+    WriteFileReplacing(page, PageHtml(Background, runtimeScript).toUtf8());
+    AddTempFile(page);
     View->SetLoadFinishedHandler([this](bool ok) {
         Loaded = ok;
         if (!ok) {
@@ -181,6 +213,14 @@ int TStylePreview::Show(const QString &movieFile, QSize size)
 {
     if (!View)
         CreateBrowser();
+    ++Serial;
+    if (Missing) {
+        View->setGeometry(
+            QRect(Origin, kMessageSize).intersected(Panel->rect().adjusted(1, 1, -2, -2)));
+        View->lower();
+        View->show();
+        return Serial;
+    }
     // Only the part inside the panel is shown; the page has the player at
     // its full size, so what shows is its top-left corner.
     const QRect visible = QRect(Origin, size).intersected(Panel->rect().adjusted(1, 1, -2, -2));
@@ -188,7 +228,6 @@ int TStylePreview::Show(const QString &movieFile, QSize size)
     View->lower();
     View->show();
 
-    ++Serial;
     const QString url = QUrl::fromLocalFile(movieFile).toString(QUrl::FullyEncoded) +
                         QStringLiteral("?") + QString::number(Serial);
     const QString call = QStringLiteral("vwaStylePreview.show(%1, %2, %3, %4)")

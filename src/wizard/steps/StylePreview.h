@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wizard/steps/FlashRuntime.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPoint>
@@ -27,8 +29,11 @@ class TStylePreview : public QObject
     Q_OBJECT
   public:
     // The preview's top-left corner is `origin` in `panel`; the page's
-    // background is `background` (the panel's colour).
-    TStylePreview(QWidget *panel, QPoint origin, QColor background);
+    // background is `background` (the panel's colour). The Flash runtime is
+    // taken from `runtimeFolder`; when it is not there, the preview area
+    // says so instead of showing players.
+    TStylePreview(QWidget *panel, QPoint origin, QColor background,
+                  QString runtimeFolder = FlashRuntimePlace());
 
     // Shows the movie file at `size` pixels; the view covers the part of it
     // inside the panel. Returns the serial the page knows the movie by.
@@ -38,6 +43,8 @@ class TStylePreview : public QObject
     TPreviewBrowser *Browser() const { return View; }
     int LastSerial() const { return Serial; }
     bool PageLoaded() const { return Loaded; }
+    // Whether the runtime was missing when the view was made.
+    bool RuntimeMissing() const { return Missing; }
 
     // The page's file.
     static QString PageFile();
@@ -48,8 +55,10 @@ class TStylePreview : public QObject
     QWidget *Panel;
     QPoint Origin;
     QColor Background;
+    QString RuntimeFolder;
     TPreviewBrowser *View = nullptr;
     bool Loaded = false;
+    bool Missing = false;
     QString Pending; // the newest request made before the page had loaded
     int Serial = 0;
 };

@@ -424,6 +424,41 @@ class TestStyleStep : public QObject
                  QStringLiteral("1000"));
     }
 
+    // Without the Flash runtime the preview area says what is missing
+    // instead of staying blank, and the step goes on working.
+    void missingFlashRuntime()
+    {
+        const QString missing = Work.filePath(QStringLiteral("no runtime"));
+        auto *preview = new TStylePreview(Step->Panels().first(), QPoint(16, 208),
+                                          QColor(0xF0, 0xF0, 0xF0), missing);
+        QCOMPARE(preview->Show(Work.filePath(QStringLiteral("movie.swf")), QSize(150, 60)), 1);
+        QVERIFY(preview->RuntimeMissing());
+        TPreviewBrowser *view = preview->Browser();
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->geometry(), QRect(16, 208, 361, 137)); // room for the words
+        QString text;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                auto answer = std::make_shared<QVariant>();
+                view->RunJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
+                                    [answer](const QVariant &value) { *answer = value; });
+                QTest::qWait(100);
+                text = answer->toString();
+                return text.contains(QStringLiteral("cannot be shown"));
+            },
+            30000));
+        QVERIFY2(text.contains(missing + QStringLiteral("/ruffle.js")), qPrintable(text));
+        if (const QString folder = qEnvironmentVariable("VWA_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QTest::qWait(200);
+            Step->Panels().first()->grab().save(folder +
+                                                QStringLiteral("/style-step-no-runtime.png"));
+        }
+        // Another change shows the same words, and nothing fails.
+        QCOMPARE(preview->Show(Work.filePath(QStringLiteral("movie.swf")), QSize(300, 120)), 2);
+        QCOMPARE(view->geometry(), QRect(16, 208, 361, 137));
+    }
+
     // Without the palette picture the wizard says so in words and works on:
     // the colour by hex text or dialog.
     void missingPalettePicture()
