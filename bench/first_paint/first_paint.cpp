@@ -23,11 +23,22 @@ namespace
 
 class TMinimalWindow : public QWidget
 {
+  public:
+    // With text, the window draws one line in the wizard's font: what any
+    // window with words pays for its fonts, which a bare one does not.
+    explicit TMinimalWindow(bool text) : Text(text) {}
+
   protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
+        if (Text) {
+            QFont font(QStringLiteral("MS Sans Serif"));
+            font.setPixelSize(11);
+            p.setFont(font);
+            p.drawText(16, 24, QStringLiteral("Step 1. Record New Audio Or Use Existing Audio"));
+        }
         if (!Reported) {
             Reported = true;
             std::printf("first paint\n");
@@ -35,6 +46,7 @@ class TMinimalWindow : public QWidget
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
     }
+    bool Text;
     bool Reported = false;
 };
 
@@ -73,9 +85,9 @@ std::vector<double> Sample(const QString &program, const QStringList &args, int 
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && QByteArray(argv[1]) == "--minimal") {
+    if (argc > 1 && QByteArray(argv[1]).startsWith("--minimal")) {
         QApplication app(argc, argv);
-        TMinimalWindow window;
+        TMinimalWindow window(QByteArray(argv[1]) == "--minimal-text");
         window.resize(743, 482);
         window.show();
         return app.exec();
@@ -87,11 +99,15 @@ int main(int argc, char **argv)
     Sample(QStringLiteral(VWA_PROGRAM), {}, 1);
     const double minimal = Median(
         Sample(QCoreApplication::applicationFilePath(), {QStringLiteral("--minimal")}, runs));
+    const double text = Median(
+        Sample(QCoreApplication::applicationFilePath(), {QStringLiteral("--minimal-text")}, runs));
     const double wizard = Median(Sample(QStringLiteral(VWA_PROGRAM), {}, runs));
     std::printf("first paint, median of %d runs (offscreen):\n", runs);
     std::printf("  minimal Qt window   %8.1f ms\n", minimal);
+    std::printf("  with a line of text %8.1f ms\n", text);
     std::printf("  VantorWebAudio      %8.1f ms\n", wizard);
     std::printf("  ratio               %8.2f (target <= 1.50)\n",
                 minimal > 0 ? wizard / minimal : 0.0);
+    std::printf("  ratio to the window with text %5.2f\n", text > 0 ? wizard / text : 0.0);
     return 0;
 }

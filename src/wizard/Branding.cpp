@@ -5,15 +5,20 @@
 #include "package/WebAddresses.h"
 
 #include <QDate>
+#include <QImageReader>
 #include <QPainter>
 
 namespace
 {
 
-// A picture resource, decoded now rather than at its first paint.
-QImage LoadPicture(const char *resource)
+// A picture resource, decoded now rather than at its first paint. Only the
+// named format's reader is asked: a resource name has no extension, and
+// guessing would load every image plugin there is before the first paint.
+QImage LoadPicture(const char *resource, const char *format)
 {
-    QImage picture(QStringLiteral(":/") + QLatin1String(resource));
+    QImageReader reader(QStringLiteral(":/") + QLatin1String(resource), format);
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
     if (picture.isNull())
         throw EVwaError(
             QStringLiteral("The built-in picture \"%1\" is missing").arg(QLatin1String(resource)));
@@ -34,10 +39,10 @@ void LoadBranding(TProgramBranding &branding, TBrandingPictures &pictures)
                 QStringLiteral("%1 \u00A9 %2").arg(title).arg(QDate::currentDate().year()),
                 QString::fromLatin1(kProductWebSite),
                 QStringLiteral("All rights reserved. Not for resale.")};
-    pictures.BackgroundPicture = LoadPicture("BG");
-    pictures.LeftPicture = LoadPicture("BG_LEFT");
-    pictures.BottomPicture = LoadPicture("BG_BOTTOM");
-    pictures.LogoPicture = LoadPicture("URL_LOGO");
+    pictures.BackgroundPicture = LoadPicture("BG", "JPEG");
+    pictures.LeftPicture = LoadPicture("BG_LEFT", "JPEG");
+    pictures.BottomPicture = LoadPicture("BG_BOTTOM", "JPEG");
+    pictures.LogoPicture = LoadPicture("URL_LOGO", "PNG");
 }
 
 void PaintWindowPictures(QPainter &painter, const TBrandingPictures &pictures)

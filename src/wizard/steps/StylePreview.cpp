@@ -137,7 +137,11 @@ QString PageHtml(const QColor &background, const QString &runtimeScriptUrl)
 html, body { margin: 0; padding: 0; overflow: hidden; background: %1; }
 .player { position: absolute; left: 0; top: 0; display: block; transform-origin: 0 0; }
 </style>
-<script>%2</script>
+<script>%2
+// Twice the movie's own rate: a new movie reads its setup.xml and draws with
+// it on its first frames, so they come sooner. Only drawing runs here; the
+// design-only movie has no sound whose timing this would change.
+window.RufflePlayer.config.frameRate = 50;</script>
 <script src=%3></script>
 <script>%4</script>
 </head><body></body></html>

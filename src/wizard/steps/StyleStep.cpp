@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -180,7 +181,9 @@ void TStyleStep::LoadDesignPictures()
 {
     for (int n = 1; n <= kDesignCount; ++n) {
         const QString name = QStringLiteral(":/IMAGE%1").arg(n);
-        QImage picture(name, "JPEG");
+        QImageReader reader(name, "JPEG"); // this reader only, as the window's pictures
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
         if (picture.isNull())
             throw EVwaError(QStringLiteral("The design picture %1 cannot be read").arg(name));
         DesignSelector->AddImage(picture);
