@@ -2,7 +2,7 @@
 # out a program (scripts/package-deb.sh packs the same tree with P = /usr):
 #
 #   P/bin/VantorWebAudio, P/bin/VantorChecker
-#   P/lib/vantorwebaudio/         the core, the wizard and the browser modules
+#   P/lib/vantorwebaudio/         the core, the wizard, the sound and browser modules
 #   P/share/vantorwebaudio/       read-only data (vwa_add_data): the Flash runtime
 #   P/share/applications/, P/share/icons/hicolor/, P/share/metainfo/
 #   P/share/man/man1/, P/share/doc/vantorwebaudio/
@@ -14,12 +14,13 @@
 # Libraries and modules are not programs: no execute bit.
 set(library_permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(TARGETS VantorWebAudio VantorChecker RUNTIME DESTINATION "${VWA_INSTALL_BINDIR}")
-install(TARGETS vwa_core vwa_wizard vwa_webengine vantorchecker_browser
+install(TARGETS vwa_core vwa_wizard vwa_media vwa_webengine vantorchecker_browser
   LIBRARY DESTINATION "${VWA_INSTALL_LIBDIR}" PERMISSIONS ${library_permissions})
 # Only what links the core looks for it: the program beside bin/, the wizard
-# beside itself. The browser modules and VantorChecker link Qt alone.
+# and the sound module beside themselves. The browser modules and
+# VantorChecker link Qt alone.
 set_target_properties(VantorWebAudio PROPERTIES INSTALL_RPATH "$ORIGIN/../${VWA_INSTALL_LIBDIR}")
-set_target_properties(vwa_wizard PROPERTIES INSTALL_RPATH "$ORIGIN")
+set_target_properties(vwa_wizard vwa_media PROPERTIES INSTALL_RPATH "$ORIGIN")
 set_target_properties(vwa_core vwa_webengine vantorchecker_browser VantorChecker
   PROPERTIES INSTALL_RPATH "")
 

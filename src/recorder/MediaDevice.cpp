@@ -1,6 +1,6 @@
 #include "recorder/MediaDevice.h"
 
-#include "recorder/PcmEngine.h"
+#include "recorder/MediaModule.h"
 #include "recorder/SoundFiles.h"
 
 #include <QFileInfo>
@@ -15,16 +15,32 @@ void TMediaDevice::Open()
 {
     Close();
     const QString suffix = QFileInfo(Name).suffix().toLower();
-    std::unique_ptr<TPcmEngine> engine;
-    if (suffix == QLatin1String("wav"))
-        engine = std::make_unique<TPcmEngine>(LoadWaveSound(Name), TPcmEngine::Recordable);
-    else if (suffix == QLatin1String("mp3"))
-        engine = std::make_unique<TPcmEngine>(DecodeMp3Sound(Name), TPcmEngine::PlayOnly);
-    else
+    if (suffix == QLatin1String("wav")) {
+        // The sound engine is made when the sound is first played, recorded
+        // into, moved in or saved: a sound only opened (the new recording
+        // the window starts with) does not load the sound module.
+        Waiting = std::make_unique<TWaveSound>(LoadWaveSound(Name));
+        WaitingRecordable = true;
+    } else if (suffix == QLatin1String("mp3")) {
+        Waiting = std::make_unique<TWaveSound>(DecodeMp3Sound(Name));
+        WaitingRecordable = false;
+    } else {
         throw EMCIDeviceError(
             QStringLiteral("Unable to open %1: only .wav and .mp3 files can be played").arg(Name));
-    connect(engine.get(), &TPcmEngine::PlayEnded, this, &TMediaDevice::EndNotifiedCommand);
-    Engine = std::move(engine);
+    }
+}
+
+TSoundEngine &TMediaDevice::OpenEngine(const char *command)
+{
+    RequireOpen(command);
+    if (!Engine) {
+        std::unique_ptr<TSoundEngine> engine(
+            MediaModule().CreateSoundEngine(std::move(*Waiting), WaitingRecordable));
+        Waiting.reset();
+        engine->OnPlayEnded = [this] { EndNotifiedCommand(); };
+        Engine = std::move(engine);
+    }
+    return *Engine;
 }
 
 void TMediaDevice::Close()
@@ -32,11 +48,12 @@ void TMediaDevice::Close()
     ++FileGeneration;
     NotifyPending = false;
     Engine.reset();
+    Waiting.reset();
 }
 
 void TMediaDevice::RequireOpen(const char *command) const
 {
-    if (!Engine)
+    if (!IsOpen())
         throw EMCIDeviceError(
             QStringLiteral("Unable to %1: no sound file is open").arg(QLatin1String(command)));
 }
@@ -58,45 +75,46 @@ void TMediaDevice::EndNotifiedCommand()
 
 void TMediaDevice::StartRecording()
 {
-    RequireOpen("record");
-    Engine->Stop();
+    TSoundEngine &engine = OpenEngine("record");
+    engine.Stop();
     EndNotifiedCommand();
-    Engine->StartRecording();
+    engine.StartRecording();
     NotifyPending = true;
 }
 
 void TMediaDevice::Play()
 {
-    RequireOpen("play");
-    Engine->Stop();
+    TSoundEngine &engine = OpenEngine("play");
+    engine.Stop();
     EndNotifiedCommand();
-    if (Engine->Position() == Engine->Length())
-        Engine->Seek(0);
-    Engine->Play();
+    if (engine.Position() == engine.Length())
+        engine.Seek(0);
+    engine.Play();
     NotifyPending = true;
 }
 
 void TMediaDevice::Stop()
 {
     RequireOpen("stop");
-    Engine->Stop();
+    if (Engine)
+        Engine->Stop();
     EndNotifiedCommand();
 }
 
 void TMediaDevice::SetPosition(qint64 ms)
 {
-    RequireOpen("seek");
-    Engine->Stop();
+    TSoundEngine &engine = OpenEngine("seek");
+    engine.Stop();
     EndNotifiedCommand();
-    Engine->Seek(ms);
+    engine.Seek(ms);
 }
 
 void TMediaDevice::Save()
 {
-    RequireOpen("save");
-    Engine->Stop();
+    TSoundEngine &engine = OpenEngine("save");
+    engine.Stop();
     EndNotifiedCommand();
-    Engine->Save(Name);
+    engine.Save(Name);
 }
 
 qint64 TMediaDevice::Position() const
@@ -106,10 +124,15 @@ qint64 TMediaDevice::Position() const
 
 qint64 TMediaDevice::Length() const
 {
+    if (Waiting) // as the engine measures it
+        return Waiting->Data.size() / Waiting->Format.BlockAlign() * 1000 /
+               Waiting->Format.SamplesPerSec;
     return Engine ? Engine->Length() : 0;
 }
 
 TMPModes TMediaDevice::Mode() const
 {
+    if (Waiting)
+        return TMPModes::mpStopped;
     return Engine ? Engine->Mode() : TMPModes::mpNotReady;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "audio/WaveFile.h"
 #include "common/VwaError.h"
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
-class TPcmEngine;
+class TSoundEngine;
 
 // The error of the media device; its message is the device's own text.
 VWA_DECLARE_ERROR(EMCIDeviceError);
@@ -18,7 +19,8 @@ enum class TMPModes { mpNotReady, mpStopped, mpPlaying, mpRecording, mpSeeking, 
 // The recorder's hidden media player: holds one open sound file and records
 // into it or plays it.
 //
-// The open sound is held in memory and played through the default output.
+// The open sound is held in memory and played through the default output
+// by the sound module's engine (recorder/MediaModule.h).
 // A ".wav" file can also be recorded into, from the default input in the
 // file's own format (inserted at the current position), and saved back as a
 // WAV file. A ".mp3" file is decoded when opened and only plays. Everything
@@ -47,7 +49,7 @@ class TMediaDevice : public QObject
     // Closes the device; a recording not saved is discarded. The file is
     // released, so that it may be deleted.
     void Close();
-    bool IsOpen() const { return Engine != nullptr; }
+    bool IsOpen() const { return Engine || Waiting; }
 
     void StartRecording();
     // Plays from the position; at the end of the sound it first rewinds.
@@ -66,10 +68,15 @@ class TMediaDevice : public QObject
 
   private:
     void RequireOpen(const char *command) const;
+    // The open sound's engine, made at the first command that needs it.
+    TSoundEngine &OpenEngine(const char *command);
     void EndNotifiedCommand();
 
     QString Name;
-    std::unique_ptr<TPcmEngine> Engine;
+    std::unique_ptr<TSoundEngine> Engine;
+    // The open sound until its engine is made.
+    std::unique_ptr<TWaveSound> Waiting;
+    bool WaitingRecordable = false;
     bool NotifyPending = false;
     // Goes up at every close: a notice posted while an earlier file was open
     // is dropped.

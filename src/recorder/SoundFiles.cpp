@@ -1,13 +1,9 @@
 #include "recorder/SoundFiles.h"
 
 #include "recorder/MediaDevice.h"
+#include "recorder/MediaModule.h"
 
-#include <QAudioBuffer>
-#include <QAudioDecoder>
-#include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
-#include <QUrl>
 
 namespace
 {
@@ -31,37 +27,5 @@ TWaveSound LoadWaveSound(const QString &fileName)
 
 TWaveSound DecodeMp3Sound(const QString &fileName)
 {
-    if (!QFileInfo(fileName).isFile())
-        throw OpenError(fileName, QStringLiteral("no such file"));
-
-    TWaveSound sound;
-    sound.Format.Channels = 2;
-    sound.Format.SamplesPerSec = 44100;
-    QAudioFormat format;
-    format.setSampleRate(44100);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-
-    // The decoder of Qt 6.4 fails on GStreamer unless told what to deliver.
-    QAudioDecoder decoder;
-    decoder.setAudioFormat(format);
-    decoder.setSource(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
-    QEventLoop decoding;
-    QString failure;
-    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &decoding, [&] {
-        const QAudioBuffer buffer = decoder.read();
-        sound.Data.append(buffer.constData<char>(), buffer.byteCount());
-    });
-    QObject::connect(&decoder, &QAudioDecoder::finished, &decoding, &QEventLoop::quit);
-    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &decoding,
-                     [&] {
-                         failure = decoder.errorString();
-                         decoding.quit();
-                     });
-    decoder.start();
-    decoding.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!failure.isEmpty())
-        throw OpenError(fileName,
-                        QStringLiteral("the file is not a playable MP3 sound (%1)").arg(failure));
-    return sound;
+    return MediaModule().DecodeMp3Sound(fileName);
 }

@@ -86,18 +86,26 @@ TEST(CommandLine, WizardWithoutDisplayExplainsWhatToDo)
 
 // Without a verb the program loads the wizard module and shows the window;
 // the program itself does without the widget and sound libraries, so the
-// command line starts quickly.
+// command line starts quickly. The window paints before the sound and web
+// libraries are loaded: they come with the first sound or browser.
 TEST(CommandLine, WizardComesFromItsModule)
 {
     QProcess wizard;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("VWA_REPORT_FIRST_PAINT"), QStringLiteral("1"));
+    // The dynamic loader names every library it loads; the wizard quits at
+    // its first paint.
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
     wizard.setProcessEnvironment(env);
     wizard.start(QStringLiteral(VWA_PROGRAM), {});
     ASSERT_TRUE(wizard.waitForFinished(60000));
-    EXPECT_EQ(wizard.exitCode(), 0) << wizard.readAllStandardError().toStdString();
+    const QByteArray loaded = wizard.readAllStandardError();
+    EXPECT_EQ(wizard.exitCode(), 0) << loaded.right(2000).toStdString();
     EXPECT_EQ(wizard.readAllStandardOutput(), QByteArray("first paint\n"));
+    EXPECT_TRUE(loaded.contains("libvwa_wizard.so"));
+    for (const char *library : {"libQt6Multimedia", "libpulse", "libQt6WebEngine", "libvwa_media"})
+        EXPECT_FALSE(loaded.contains(library)) << library << " loaded before the first paint";
 
     const TProgramRun libraries = RunTool(QStringLiteral("ldd"), {QStringLiteral(VWA_PROGRAM)});
     ASSERT_EQ(libraries.Status, 0);

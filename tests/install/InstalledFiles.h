@@ -22,6 +22,7 @@ inline QStringList ExpectedInstalledFiles()
         QStringLiteral("bin/VantorWebAudio"),
         QStringLiteral("lib/vantorwebaudio/libvantorchecker_browser.so"),
         QStringLiteral("lib/vantorwebaudio/libvwa_core.so"),
+        QStringLiteral("lib/vantorwebaudio/libvwa_media.so"),
         QStringLiteral("lib/vantorwebaudio/libvwa_webengine.so"),
         QStringLiteral("lib/vantorwebaudio/libvwa_wizard.so"),
         QStringLiteral("share/applications/") + kAppId + QStringLiteral(".desktop"),

@@ -92,6 +92,19 @@ TEST(InstalledTree, WizardComesUpWithItsPreviewRuntime)
     EXPECT_FALSE(run.Err.contains(QStringLiteral("missing")));
 }
 
+// The sound module, which the wizard loads at the first sound, finds the
+// core in the moved tree and every other library it needs.
+TEST(InstalledTree, SoundModuleFindsItsLibraries)
+{
+    const QString module = Installed(QStringLiteral("lib/vantorwebaudio/libvwa_media.so"));
+    const TProgramRun ldd = RunTool(QStringLiteral("ldd"), {module});
+    ASSERT_EQ(ldd.Status, 0) << ldd.Err.toStdString();
+    EXPECT_FALSE(ldd.Out.contains(QStringLiteral("not found"))) << ldd.Out.toStdString();
+    EXPECT_TRUE(ldd.Out.contains(QStringLiteral("libvwa_core.so => ") +
+                                 Installed(QStringLiteral("lib/vantorwebaudio/libvwa_core.so"))))
+        << ldd.Out.toStdString();
+}
+
 // A tree without its data looks for the runtime where that tree keeps it
 // (the wizard then says it is unable to register that folder, in a message
 // box that waits for the user: the program is ended once it has looked).

@@ -3,18 +3,17 @@
 #include "audio/LoopCatalogue.h"
 #include "common/TempDir.h"
 #include "common/TempFiles.h"
+#include "recorder/MediaModule.h"
 #include "wizard/steps/Application.h"
 #include "wizard/steps/FormControls.h"
 #include "wizard/steps/StepPanel.h"
 
-#include <QAudioOutput>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -221,14 +220,10 @@ void TLoopStep::UseBGLoopClick()
 
 void TLoopStep::CreateLoopTest()
 {
-    LoopTest = new QMediaPlayer(this);
-    LoopTest->setObjectName(QStringLiteral("LoopTest"));
-    LoopTestOutput = new QAudioOutput(this);
-    LoopTest->setAudioOutput(LoopTestOutput);
     // The player reports its failures later, not when asked to play: they
     // are shown the way the window shows any error.
-    connect(LoopTest, &QMediaPlayer::errorOccurred, this,
-            [](QMediaPlayer::Error, const QString &message) { TApplication::ShowError(message); });
+    LoopTest = MediaModule().CreateAuditionPlayer(
+        this, [](const QString &message) { TApplication::ShowError(message); });
 }
 
 void TLoopStep::PlayStopLoopClick()
@@ -238,8 +233,7 @@ void TLoopStep::PlayStopLoopClick()
     if (!LoopTest)
         CreateLoopTest();
     // Closing stops an audition in progress and lets go of the file.
-    LoopTest->stop();
-    LoopTest->setSource(QUrl());
+    LoopTest->Close();
 
     QString folder = GetTempDir();
     if (!folder.endsWith(QLatin1Char('/')))
@@ -248,16 +242,14 @@ void TLoopStep::PlayStopLoopClick()
     WriteAuditionFile(audition, ReadLoopSound(SelectedLoopIndex + 1));
     AddTempFile(audition);
 
-    if (QFile::exists(audition)) {
-        LoopTest->setSource(QUrl::fromLocalFile(audition));
-        LoopTest->play(); // once, from the start
-    }
+    if (QFile::exists(audition))
+        LoopTest->Play(audition); // once, from the start
 }
 
 void TLoopStep::StopLoopClick()
 {
-    if (LoopTest && LoopTest->playbackState() == QMediaPlayer::PlayingState)
-        LoopTest->stop();
+    if (LoopTest && LoopTest->IsPlaying())
+        LoopTest->Stop();
 }
 
 void TLoopStep::LoadLoopFileClick()

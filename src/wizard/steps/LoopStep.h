@@ -4,10 +4,9 @@
 
 #include <QIcon>
 
-class QAudioOutput;
 class QCheckBox;
 class QLabel;
-class QMediaPlayer;
+class TAuditionPlayer;
 class QPushButton;
 class QSlider;
 class QSpinBox;
@@ -64,6 +63,5 @@ class TLoopStep : public TWizardStep
     QPushButton *PlayStopLoop;
     QPushButton *StopLoop;
     QPushButton *LoadLoopFile;
-    QMediaPlayer *LoopTest = nullptr; // made at the first audition
-    QAudioOutput *LoopTestOutput = nullptr;
+    TAuditionPlayer *LoopTest = nullptr; // made at the first audition, owned by the step
 };

@@ -1,6 +1,4 @@
-#include "recorder/PcmEngine.h"
-
-#include "recorder/MediaDevice.h"
+#include "media/PcmEngine.h"
 
 #include <QAudioSink>
 #include <QAudioSource>
@@ -117,7 +115,8 @@ void TPcmEngine::SinkStateChanged()
     Sink->stop();
     Sink.reset();
     PositionBytes = Sound.Data.size();
-    emit PlayEnded();
+    if (OnPlayEnded)
+        OnPlayEnded();
 }
 
 qint64 TPcmEngine::PlayedBytes() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/WaveFile.h"
-#include "recorder/MediaDevice.h"
+#include "recorder/MediaModule.h"
 
 #include <QAudioFormat>
 #include <QBuffer>
@@ -11,12 +11,9 @@ class QAudioSink;
 class QAudioSource;
 class QIODevice;
 
-// The open sound of the media device, held in memory. Recording captures
-// the default input in the sound's own format and inserts it at the position
-// when it stops; playing feeds the default output from the position to the
-// end. Times are milliseconds; Stop keeps the position. Failures throw
-// EMCIDeviceError.
-class TPcmEngine : public QObject
+// The sound engine through Qt Multimedia's audio source and sink (see
+// TSoundEngine).
+class TPcmEngine : public QObject, public TSoundEngine
 {
     Q_OBJECT
   public:
@@ -24,18 +21,14 @@ class TPcmEngine : public QObject
     TPcmEngine(TWaveSound sound, TUse use);
     ~TPcmEngine() override;
 
-    void StartRecording();
-    void Play();
-    void Stop();
-    void Seek(qint64 ms);
-    void Save(const QString &fileName);
-    qint64 Position() const;
-    qint64 Length() const;
-    TMPModes Mode() const;
-
-  signals:
-    // A play reached the end of the sound by itself.
-    void PlayEnded();
+    void StartRecording() override;
+    void Play() override;
+    void Stop() override;
+    void Seek(qint64 ms) override;
+    void Save(const QString &fileName) override;
+    qint64 Position() const override;
+    qint64 Length() const override;
+    TMPModes Mode() const override;
 
   private:
     qint64 BytesToMs(qint64 bytes) const;
