@@ -322,7 +322,7 @@ const TVerbRegistrar make{{
     "                        the sample page (Project1)\n"
     "  --design 1-6          the player's design (1)\n"
     "  --buttons 1|3         one button or three (3)\n"
-    "  --color #RRGGBB       the player's colour (#FFFFFF)\n"
+    "  --color #RRGGBB       the player's colour (#C7DDF2, a light blue)\n"
     "  --width N             the player's width in pixels; the height follows in\n"
     "                        the design's proportions unless --height is given\n"
     "  --height N            its height (60); the width follows unless given\n"
