@@ -42,6 +42,8 @@ struct TWaveFormat {
 
     int BlockAlign() const { return Channels * (BitsPerSample / 8); }
     int BytesPerSec() const { return int(SamplesPerSec) * BlockAlign(); }
+    // Milliseconds of the whole frames in `bytes` of samples, rounded down.
+    qint64 BytesToMs(qint64 bytes) const { return bytes / BlockAlign() * 1000 / SamplesPerSec; }
     bool operator==(const TWaveFormat &) const = default;
 };
 

@@ -57,11 +57,6 @@ TPcmEngine::~TPcmEngine()
         Sink->stop();
 }
 
-qint64 TPcmEngine::BytesToMs(qint64 bytes) const
-{
-    return bytes / Sound.Format.BlockAlign() * 1000 / Sound.Format.SamplesPerSec;
-}
-
 void TPcmEngine::StartRecording()
 {
     if (Use == PlayOnly)
@@ -167,15 +162,15 @@ void TPcmEngine::Save(const QString &fileName)
 qint64 TPcmEngine::Position() const
 {
     if (Source)
-        return BytesToMs(PositionBytes + Captured.size());
+        return Sound.Format.BytesToMs(PositionBytes + Captured.size());
     if (Sink)
-        return BytesToMs(PlayedBytes());
-    return BytesToMs(PositionBytes);
+        return Sound.Format.BytesToMs(PlayedBytes());
+    return Sound.Format.BytesToMs(PositionBytes);
 }
 
 qint64 TPcmEngine::Length() const
 {
-    return BytesToMs(Sound.Data.size() + Captured.size());
+    return Sound.Format.BytesToMs(Sound.Data.size() + Captured.size());
 }
 
 TMPModes TPcmEngine::Mode() const

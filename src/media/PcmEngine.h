@@ -31,7 +31,6 @@ class TPcmEngine : public QObject, public TSoundEngine
     TMPModes Mode() const override;
 
   private:
-    qint64 BytesToMs(qint64 bytes) const;
     qint64 PlayedBytes() const;
     void TakeCaptured();
     void SinkStateChanged();

@@ -124,9 +124,8 @@ qint64 TMediaDevice::Position() const
 
 qint64 TMediaDevice::Length() const
 {
-    if (Waiting) // as the engine measures it
-        return Waiting->Data.size() / Waiting->Format.BlockAlign() * 1000 /
-               Waiting->Format.SamplesPerSec;
+    if (Waiting) // opened, not yet played, recorded into or saved
+        return Waiting->Format.BytesToMs(Waiting->Data.size());
     return Engine ? Engine->Length() : 0;
 }
 

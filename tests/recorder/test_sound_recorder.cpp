@@ -228,6 +228,8 @@ class TestSoundRecorder : public QObject
         // The end's notice stops the device and refreshes the buttons.
         QTRY_COMPARE_WITH_TIMEOUT(recorder->GetMode(), TMPModes::mpStopped, int(length) + 5000);
         QCOMPARE(recorder->MediaPlayer()->Position(), recorder->MediaPlayer()->Length());
+        // Measured the same before the first play and by the playing engine.
+        QCOMPARE(recorder->MediaPlayer()->Length(), length);
         QTRY_VERIFY(OwnButton(*recorder, "PLAY")->isEnabled());
 
         // PLAY at the end starts again from the beginning.

@@ -4,6 +4,7 @@
 
 #include "package/SetupXml.h"
 #include "support/LocalWebServer.h"
+#include "support/TextFiles.h"
 #include "support/WizardWindow.h"
 #include "wizard/steps/Application.h"
 #include "wizard/steps/OptionsStep.h"
@@ -17,19 +18,6 @@
 #include <QTcpServer>
 #include <QtTest>
 #include <memory>
-
-namespace
-{
-
-// The lines of a text file the wizard writes (each ends in CR LF).
-QStringList CrLfLines(const QByteArray &text)
-{
-    QStringList lines = QString::fromUtf8(text).split(QStringLiteral("\r\n"));
-    lines.removeLast();
-    return lines;
-}
-
-} // namespace
 
 class TestOptionsStep : public QObject
 {
@@ -48,7 +36,7 @@ class TestOptionsStep : public QObject
     {
         TPlayerSettings settings;
         Step->AddSettings(settings);
-        const QStringList lines = CrLfLines(FillSetupXml(settings, {}, false));
+        const QStringList lines = SplitCrLf(FillSetupXml(settings, {}, false));
         return {lines.value(3), lines.value(15)};
     }
 

@@ -5,6 +5,7 @@
 #include "recorder/SndRec.h"
 #include "support/AudioFiles.h"
 #include "support/LocalWebServer.h"
+#include "support/TextFiles.h"
 #include "support/WizardWindow.h"
 #include "wizard/MainWindow.h"
 #include "wizard/steps/Application.h"
@@ -26,25 +27,6 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
-
-namespace
-{
-
-// The lines of a text file the wizard writes (each ends in CR LF).
-QStringList CrLfLines(const QByteArray &text)
-{
-    QStringList lines = QString::fromUtf8(text).split(QStringLiteral("\r\n"));
-    lines.removeLast();
-    return lines;
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestProjectStep : public QObject
 {
@@ -347,7 +329,7 @@ class TestProjectStep : public QObject
         QTest::mouseClick(next, Qt::LeftButton);
         QCOMPARE(form.CurrentStep(), 7);
         const QStringList setup =
-            CrLfLines(ReadFile(sites + QStringLiteral("/Shop Welcome/setup.xml")));
+            SplitCrLf(ReadFile(sites + QStringLiteral("/Shop Welcome/setup.xml")));
         QCOMPARE(setup.value(3), QStringLiteral("<3.Autoplay param=\"1\"/>"));
         QCOMPARE(setup.value(15),
                  QStringLiteral("<15.URL param=\"%1\"/>")

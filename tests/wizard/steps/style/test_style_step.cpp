@@ -11,6 +11,7 @@
 #include "package/PackageWriter.h"
 #include "recorder/SndRec.h"
 #include "support/AudioFiles.h"
+#include "support/TextFiles.h"
 #include "support/WizardWindow.h"
 #include "wizard/MainWindow.h"
 #include "wizard/steps/Application.h"
@@ -32,19 +33,6 @@
 
 namespace
 {
-
-QStringList CrLfLines(const QByteArray &text)
-{
-    QStringList lines = QString::fromUtf8(text).split(QStringLiteral("\r\n"));
-    lines.removeLast();
-    return lines;
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Share of the picture's pixels that are shades (towards black or white) of
 // `rgb`, within the rectangle.
@@ -368,7 +356,7 @@ class TestStyleStep : public QObject
         // Behind the panel's other controls.
         QCOMPARE(Step->Panels().first()->children().indexOf(view), 0);
         const QStringList setup =
-            CrLfLines(ReadFile(PreviewFolder() + QStringLiteral("/Project1/setup.xml")));
+            SplitCrLf(ReadFile(PreviewFolder() + QStringLiteral("/Project1/setup.xml")));
         QCOMPARE(setup.mid(0, 3), QStringList({QStringLiteral("<0.Design param=\"4\"/>"),
                                                QStringLiteral("<1.ButtonCount param=\"3\"/>"),
                                                QStringLiteral("<2.Color param=\"0xC03020\"/>")}));
@@ -524,12 +512,12 @@ class TestStyleStep : public QObject
         QTest::mouseClick(next, Qt::LeftButton);
         QCOMPARE(form.CurrentStep(), 7);
         const QStringList setup =
-            CrLfLines(ReadFile(sites + QStringLiteral("/Project1/setup.xml")));
+            SplitCrLf(ReadFile(sites + QStringLiteral("/Project1/setup.xml")));
         QCOMPARE(setup.mid(0, 3), QStringList({QStringLiteral("<0.Design param=\"5\"/>"),
                                                QStringLiteral("<1.ButtonCount param=\"1\"/>"),
                                                QStringLiteral("<2.Color param=\"0x336699\"/>")}));
         const QStringList script =
-            CrLfLines(ReadFile(sites + QStringLiteral("/Project1/VantorWebAudio.js")));
+            SplitCrLf(ReadFile(sites + QStringLiteral("/Project1/VantorWebAudio.js")));
         QVERIFY2(script.value(0).endsWith(QStringLiteral(" width=\"45\" height=\"45\">');")),
                  qPrintable(script.value(0)));
     }
