@@ -29,31 +29,14 @@ QString FlashRuntimePlace()
     return DataFile(QStringLiteral("flash"));
 }
 
-QString FlashRuntimeFolder()
-{
-    return FlashRuntimeFolder(FlashRuntimePlace());
-}
-
-QString FlashRuntimeFolder(const QString &folder)
-{
-    if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(kRuntimeScript)))
-        return folder;
-    throw EVwaError(QStringLiteral("The Flash runtime is missing: %1/%2")
-                        .arg(folder, QLatin1String(kRuntimeScript)));
-}
-
-QString FlashRuntimeScriptUrl()
-{
-    return FlashRuntimeScriptUrl(FlashRuntimePlace());
-}
-
 QString FlashRuntimeScriptUrl(const QString &runtimeFolder)
 {
+    const QString script = runtimeFolder + QLatin1Char('/') + QLatin1String(kRuntimeScript);
+    if (!QFileInfo::exists(script))
+        throw EVwaError(QStringLiteral("The Flash runtime is missing: %1").arg(script));
     // As the page sees addresses: spaces and letters beyond ASCII
     // percent-encoded.
-    return QUrl::fromLocalFile(FlashRuntimeFolder(runtimeFolder) + QLatin1Char('/') +
-                               QLatin1String(kRuntimeScript))
-        .toString(QUrl::FullyEncoded);
+    return QUrl::fromLocalFile(script).toString(QUrl::FullyEncoded);
 }
 
 QString FlashRuntimeConfigScript()
@@ -65,22 +48,4 @@ window.RufflePlayer.config = {
   preferredRenderer: 'canvas', splashScreen: false, letterbox: 'off',
   autoplay: 'on', contextMenu: 'off'
 };)");
-}
-
-QString FlashRuntimeInjection(const QString &pageFolder)
-{
-    const QString runtime = FlashRuntimeScriptUrl();
-    QString prefix = QUrl::fromLocalFile(pageFolder).toString(QUrl::FullyEncoded);
-    if (!prefix.endsWith(QLatin1Char('/')))
-        prefix += QLatin1Char('/');
-    return QStringLiteral(R"((function () {
-  if (location.href.indexOf(%1) !== 0) return;
-  %3
-  document.addEventListener('DOMContentLoaded', function () {
-    var script = document.createElement('script');
-    script.src = %2;
-    document.head.appendChild(script);
-  });
-})();)")
-        .arg(JsString(prefix), JsString(runtime), FlashRuntimeConfigScript());
 }
