@@ -3,27 +3,44 @@
 #include "common/ProductInfo.h"
 #include "common/VwaError.h"
 #include "package/WebAddresses.h"
+#include "wizard/PictureBlock.h"
+#include "wizard/PictureDecoders.h"
 
 #include <QDate>
-#include <QImageReader>
 #include <QPainter>
+#include <QResource>
 
 namespace
 {
 
-// A picture resource, decoded now rather than at its first paint. Only the
-// named format's reader is asked: a resource name has no extension, and
-// guessing would load every image plugin there is before the first paint.
-QImage LoadPicture(const char *resource, const char *format)
+// Room for the three JPEG pictures (1.5 MB of 32-bit pixels).
+constexpr std::size_t kPictureBlockSize = std::size_t(2) << 20;
+
+[[noreturn]] void PictureMissing(const char *resource)
 {
-    QImageReader reader(QStringLiteral(":/") + QLatin1String(resource), format);
-    reader.setAutoDetectImageFormat(false);
-    const QImage picture = reader.read();
+    throw EVwaError(
+        QStringLiteral("The built-in picture \"%1\" is missing").arg(QLatin1String(resource)));
+}
+
+// A JPEG picture resource, decoded now rather than at its first paint, into
+// the block while it has room.
+QImage LoadJpegPicture(const char *resource, TPictureBlock &block)
+{
+    const QResource file(QStringLiteral(":/") + QLatin1String(resource));
+    const QImage picture = DecodeJpeg(file.uncompressedData(), &block);
     if (picture.isNull())
-        throw EVwaError(
-            QStringLiteral("The built-in picture \"%1\" is missing").arg(QLatin1String(resource)));
-    return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                             : QImage::Format_RGB32);
+        PictureMissing(resource);
+    return picture;
+}
+
+// The PNG picture resource, with its alpha premultiplied for painting.
+QImage LoadPngPicture(const char *resource)
+{
+    const QResource file(QStringLiteral(":/") + QLatin1String(resource));
+    const QImage picture = DecodePng(file.uncompressedData());
+    if (picture.isNull())
+        PictureMissing(resource);
+    return picture;
 }
 
 } // namespace
@@ -39,10 +56,11 @@ void LoadBranding(TProgramBranding &branding, TBrandingPictures &pictures)
                 QStringLiteral("%1 \u00A9 %2").arg(title).arg(QDate::currentDate().year()),
                 QString::fromLatin1(kProductWebSite),
                 QStringLiteral("All rights reserved. Not for resale.")};
-    pictures.BackgroundPicture = LoadPicture("BG", "JPEG");
-    pictures.LeftPicture = LoadPicture("BG_LEFT", "JPEG");
-    pictures.BottomPicture = LoadPicture("BG_BOTTOM", "JPEG");
-    pictures.LogoPicture = LoadPicture("URL_LOGO", "PNG");
+    TPictureBlock block(kPictureBlockSize);
+    pictures.BackgroundPicture = LoadJpegPicture("BG", block);
+    pictures.LeftPicture = LoadJpegPicture("BG_LEFT", block);
+    pictures.BottomPicture = LoadJpegPicture("BG_BOTTOM", block);
+    pictures.LogoPicture = LoadPngPicture("URL_LOGO");
 }
 
 void PaintWindowPictures(QPainter &painter, const TBrandingPictures &pictures)

@@ -20,9 +20,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 
-TMainForm::TMainForm(QWidget *parent) : QWidget(parent), Context(this)
+TMainForm::TMainForm(QWidget *parent, TStepCreation creation) : QWidget(parent), Context(this)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -32,7 +33,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent), Context(this)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
-    FormCreate();
+    FormCreate(creation);
 }
 
 TMainForm::~TMainForm()
@@ -40,9 +41,10 @@ TMainForm::~TMainForm()
     FormDestroy();
 }
 
-// Window creation: the steps in their order, each making its own panels and
-// controls, then step 1 shown.
-void TMainForm::FormCreate()
+// Window creation: the frame, step 1 and the navigation, then the other
+// steps in their order, each making its own panels and controls (or, made
+// after the first paint, when the window has painted), then step 1 shown.
+void TMainForm::FormCreate(TStepCreation creation)
 {
     Context.PanelColor = QColor(245, 245, 245);
     try {
@@ -56,32 +58,49 @@ void TMainForm::FormCreate()
     CenterForm(this);
 
     Context.PlayerSettings = [this] { return PlayerSettings(); };
-    auto *project = new TProjectStep(Context);
-    auto *complete = new TCompleteStep(Context, *project);
-    Steps = {new TVoiceStep(Context),
-             new TLoopStep(Context),
-             new TStyleStep(Context),
-             new TOptionsStep(Context),
-             new TPreviewStep(Context),
-             project,
-             complete};
-    for (TWizardStep *step : Steps) {
-        connect(step, &TWizardStep::NavigationChanged, this, [this, step] {
-            if (step->Number() == CurrentStep())
-                UpdateNavigation();
-        });
-        connect(step, &TWizardStep::ShowAgain, this, [this, step] { ShowStep(step->Number()); });
-    }
-    connect(complete, &TCompleteStep::StartOverRequested, this, [this] { ShowStep(1); });
-    connect(complete, &TCompleteStep::ExitRequested, this, &QWidget::close);
-
     CreateNavigationButtons();
-    for (QObject *child : children())
-        if (auto *panel = qobject_cast<TStepPanel *>(child))
-            StyleStepPanel(panel, Context.PanelColor);
+    AddStep(new TVoiceStep(Context));
     const TglSmallFontsDefence fontFix(this);
+    if (creation == TStepCreation::AllAtOnce)
+        CreateRemainingSteps();
+    else
+        PendingSteps = true;
     StepIndex = -1;
     ShowStep(1);
+}
+
+void TMainForm::CreateRemainingSteps()
+{
+    if (Steps.size() == std::size_t(kStepCount))
+        return;
+    PendingSteps = false;
+    AddStep(new TLoopStep(Context));
+    AddStep(new TStyleStep(Context));
+    AddStep(new TOptionsStep(Context));
+    AddStep(new TPreviewStep(Context));
+    auto *project = new TProjectStep(Context);
+    AddStep(project);
+    auto *complete = new TCompleteStep(Context, *project);
+    AddStep(complete);
+    connect(complete, &TCompleteStep::StartOverRequested, this, [this] { ShowStep(1); });
+    connect(complete, &TCompleteStep::ExitRequested, this, &QWidget::close);
+    if (StepIndex >= 0)
+        UpdateNavigation();
+}
+
+void TMainForm::AddStep(TWizardStep *step)
+{
+    Steps.push_back(step);
+    connect(step, &TWizardStep::NavigationChanged, this, [this, step] {
+        if (step->Number() == CurrentStep())
+            UpdateNavigation();
+    });
+    connect(step, &TWizardStep::ShowAgain, this, [this, step] { ShowStep(step->Number()); });
+    for (TStepPanel *panel : step->Panels()) {
+        StyleStepPanel(panel, Context.PanelColor);
+        const TglSmallFontsDefence fontFix(panel);
+        panel->setVisible(step->Number() == CurrentStep());
+    }
 }
 
 // The logo and the three hidden labels below the steps, of which only the
@@ -108,6 +127,11 @@ void TMainForm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     PaintWindowPictures(painter, Pictures);
+    // The window is on screen: the other steps are made next.
+    if (PendingSteps) {
+        PendingSteps = false;
+        QTimer::singleShot(0, this, &TMainForm::CreateRemainingSteps);
+    }
 }
 
 void TMainForm::LinkClick(QLabel *sender)
@@ -143,8 +167,9 @@ void TMainForm::CreateNavigationButtons()
     connect(CancelButton, &QPushButton::clicked, this, &TMainForm::CancelButtonClick);
 }
 
-TPlayerSettings TMainForm::PlayerSettings() const
+TPlayerSettings TMainForm::PlayerSettings()
 {
+    CreateRemainingSteps();
     // Every value starts as the start value of its control; each step puts
     // in the values of the controls it has.
     TPlayerSettings settings;
@@ -164,6 +189,8 @@ void TMainForm::CenterForm(QWidget *form)
 
 void TMainForm::ShowStep(int N)
 {
+    if (N != 1)
+        CreateRemainingSteps();
     TWizardStep *step = Steps.at(std::size_t(N - 1));
     // The steps left behind stop what they play, and the new step's entry
     // action runs, before anything on screen changes: what fails there
@@ -212,6 +239,7 @@ void TMainForm::BackButtonClick()
 
 void TMainForm::NextButtonClick()
 {
+    CreateRemainingSteps();
     TStepFacts facts;
     for (const TWizardStep *step : Steps)
         step->AddFacts(facts);

@@ -19,8 +19,19 @@ class TMainForm : public QWidget
 {
     Q_OBJECT
   public:
-    explicit TMainForm(QWidget *parent = nullptr);
+    // When the steps after the first are made: with the window, or once it
+    // has first painted (the program's way: the window shows sooner, and
+    // anything that needs a later step makes them at once).
+    enum class TStepCreation { AllAtOnce, AfterFirstPaint };
+
+    explicit TMainForm(QWidget *parent = nullptr,
+                       TStepCreation creation = TStepCreation::AllAtOnce);
     ~TMainForm() override;
+
+    // Makes the steps not made yet, hidden unless current; nothing when all
+    // seven exist.
+    void CreateRemainingSteps();
+    int CreatedStepCount() const { return int(Steps.size()); }
 
     // Shows step N (1 to StepCount) after running its entry action, which
     // also runs when N is the step already shown.
@@ -33,8 +44,9 @@ class TMainForm : public QWidget
     // The shared state of the project being made (the last package, the
     // recorder's estimate) and the step objects.
     const TWizardContext &Project() const { return Context; }
-    template <class TStep> TStep *StepOf() const
+    template <class TStep> TStep *StepOf()
     {
+        CreateRemainingSteps();
         for (TWizardStep *step : Steps)
             if (auto *found = qobject_cast<TStep *>(step))
                 return found;
@@ -51,14 +63,17 @@ class TMainForm : public QWidget
     void paintEvent(QPaintEvent *event) override;
 
   private:
-    void FormCreate();
+    void FormCreate(TStepCreation creation);
+    // Joins a step made now to the window: its navigation signals, its
+    // panels' look and font correction, hidden unless it is current.
+    void AddStep(TWizardStep *step);
     void FormDestroy();
     void CreateBrandingControls();
     // Opens the caption of the label (the web address) in the browser.
     void LinkClick(QLabel *sender);
     void LogoPaintBoxClick();
     void CreateNavigationButtons();
-    TPlayerSettings PlayerSettings() const;
+    TPlayerSettings PlayerSettings();
     // Back and Next enabled as the leaving rules say for the step shown.
     void UpdateNavigation();
 
@@ -73,6 +88,7 @@ class TMainForm : public QWidget
     std::vector<TWizardStep *> Steps; // owned by the window, as its children
     int StepCount = kStepCount;
     int StepIndex = -1;
+    bool PendingSteps = false; // the steps after the first, until made
     QPushButton *BackButton = nullptr;
     QPushButton *NextButton = nullptr;
     QPushButton *CancelButton = nullptr;

@@ -60,7 +60,7 @@ extern "C" __attribute__((visibility("default"))) int VwaRunWizard(int argc, cha
 
     int status = 0;
     {
-        TMainForm form;
+        TMainForm form(nullptr, TMainForm::TStepCreation::AfterFirstPaint);
         TProgressWindow progressWindow; // hidden until an encoding runs
         const TglSmallFontsDefence fontFix(&progressWindow);
         form.SetProgressWindow(&progressWindow);

@@ -141,12 +141,28 @@ class TestCaptionsFit : public QObject
         QCOMPARE(kept->font().family(), QStringLiteral("Courier New"));
     }
 
-    // Every control with a caption on every step panel and below them.
+    // Every control with a caption on every step panel and below them, with
+    // the steps made with the window and (as the program makes them) after
+    // its first paint; on a screen of larger fonts none is left uncorrected.
+    void everyCaptionFits_data()
+    {
+        QTest::addColumn<TMainForm::TStepCreation>("creation");
+        QTest::newRow("steps made with the window") << TMainForm::TStepCreation::AllAtOnce;
+        QTest::newRow("steps made after the first paint")
+            << TMainForm::TStepCreation::AfterFirstPaint;
+    }
     void everyCaptionFits()
     {
-        TMainForm form;
+        QFETCH(TMainForm::TStepCreation, creation);
+        TMainForm form(nullptr, creation);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(form.CreatedStepCount(), kStepCount);
+        if (!TglSmallFontsDefence::IsSmallFonts(&form))
+            for (QWidget *control : form.findChildren<QWidget *>())
+                QVERIFY2(control->font().family().compare(QLatin1String("MS Sans Serif"),
+                                                          Qt::CaseInsensitive) != 0,
+                         qPrintable(control->objectName()));
         QStringList problems;
         int checked = 0;
         const auto check = [&](QWidget *control, const QString &where) {

@@ -1,10 +1,13 @@
-// The wizard window's look: the branding record and pictures, the window's
-// painting pixel by pixel, the step panels' tab and colours, the logo's
-// link, and the check of the preview's Flash runtime at start.
+// The wizard window's look: the branding record and pictures (and the
+// decoders and memory block they are read with), the window's painting
+// pixel by pixel, the step panels' tab and colours, the logo's link, and
+// the check of the preview's Flash runtime at start.
 
 #include "support/WizardWindow.h"
 #include "wizard/Branding.h"
 #include "wizard/MainWindow.h"
+#include "wizard/PictureBlock.h"
+#include "wizard/PictureDecoders.h"
 #include "wizard/RegisterFlash.h"
 #include "wizard/steps/Application.h"
 #include "wizard/steps/FlashRuntime.h"
@@ -12,10 +15,12 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -46,6 +51,29 @@ bool Near(QRgb a, QRgb b, int tolerance = 2)
 {
     return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance &&
            qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+QByteArray Resource(const char *name)
+{
+    return QResource(QStringLiteral(":/") + QLatin1String(name)).uncompressedData();
+}
+
+// The largest difference of any channel, alpha included, over two pictures
+// of the same size; -1 when the sizes differ.
+int LargestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
 }
 
 QString Rgb(QRgb c)
@@ -152,6 +180,86 @@ class TestWindowLook : public QObject
                 clear += qAlpha(over) == 0;
             }
         QVERIFY(opaque > 50 && clear > 500);
+    }
+
+    // The window's pictures, decoded by libjpeg and libpng directly, are the
+    // pictures Qt's own readers make of the same resources.
+    void picturesAsQtReadsThem_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("BG") << "BG" << QByteArray("JPEG");
+        QTest::newRow("BG_LEFT") << "BG_LEFT" << QByteArray("JPEG");
+        QTest::newRow("BG_BOTTOM") << "BG_BOTTOM" << QByteArray("JPEG");
+        QTest::newRow("URL_LOGO") << "URL_LOGO" << QByteArray("PNG");
+    }
+    void picturesAsQtReadsThem()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QByteArray, format);
+        const QByteArray data = Resource(qPrintable(resource));
+        const QImage ours = format == "PNG" ? DecodePng(data) : DecodeJpeg(data);
+        QCOMPARE(ours.format(),
+                 format == "PNG" ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        QImageReader reader(QStringLiteral(":/") + resource, format);
+        const QImage qts = reader.read();
+        QVERIFY(!qts.isNull());
+        QCOMPARE(LargestDifference(ours, qts), 0);
+    }
+
+    // Data that is not a picture of the format, or is cut short, gives no
+    // picture (libjpeg's faults come back to the caller; the program goes
+    // on).
+    void brokenPictureData_data()
+    {
+        const QByteArray jpeg = Resource("BG");
+        const QByteArray png = Resource("URL_LOGO");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("asJpeg");
+        QTest::newRow("no data, JPEG") << QByteArray() << true;
+        QTest::newRow("no data, PNG") << QByteArray() << false;
+        QTest::newRow("PNG read as JPEG") << png << true;
+        QTest::newRow("JPEG read as PNG") << jpeg << false;
+        QTest::newRow("JPEG header only") << jpeg.left(200) << true;
+        QTest::newRow("PNG cut in half") << png.left(png.size() / 2) << false;
+        QTest::newRow("words") << QByteArray("not a picture at all") << true;
+    }
+    void brokenPictureData()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, asJpeg);
+        TPictureBlock block(std::size_t(1) << 20);
+        const QImage picture = asJpeg ? DecodeJpeg(data, &block) : DecodePng(data);
+        QVERIFY(picture.isNull());
+    }
+
+    // The block hands out pictures one after the other while it has room;
+    // a JPEG that does not fit gets memory of its own; the pictures stay
+    // good after the block is gone.
+    void pictureBlock()
+    {
+        const QByteArray jpeg = Resource("BG_LEFT"); // 160 x 440
+        const QImage reference = DecodeJpeg(jpeg);
+        QImage first, second, own;
+        {
+            TPictureBlock block(std::size_t(2) << 20);
+            QVERIFY(block.Free() >= std::size_t(2) << 20);
+            first = block.Take(QSize(600, 440), QImage::Format_RGB32);
+            QVERIFY(!first.isNull());
+            QCOMPARE(first.bytesPerLine() % 64, 0);
+            second = DecodeJpeg(jpeg, &block);
+            QCOMPARE(second.constBits(), first.constBits() + first.sizeInBytes());
+            QVERIFY(block.Take(QSize(0, 10), QImage::Format_RGB32).isNull());
+            QVERIFY(block.Take(QSize(1000, 1000), QImage::Format_RGB32).isNull());
+            const std::size_t left = block.Free();
+            own = DecodeJpeg(Resource("BG"), &block); // 600 x 440 no longer fits
+            QVERIFY(!own.isNull());
+            QCOMPARE(block.Free(), left);
+            first.fill(qRgb(10, 20, 30));
+        }
+        QCOMPARE(first.pixel(599, 439), qRgb(10, 20, 30));
+        QCOMPARE(LargestDifference(second, reference), 0);
+        QCOMPARE(own.size(), QSize(600, 440));
     }
 
     // A picture that did not load is left out and the rest is painted.

@@ -1,6 +1,8 @@
 // The wizard window as the frame of its steps: the step table on screen,
 // navigation, entry actions that fail, and the error handler. Controls are
-// found by the names of the window layout.
+// found by the names of the window layout. The whole suite runs twice: with
+// the steps made with the window, and (VWA_TEST_STEPS=after-first-paint) as
+// the program makes them, step 1 first and the others once it has painted.
 
 #include "common/VwaError.h"
 #include "recorder/SndRec.h"
@@ -12,7 +14,9 @@
 #include "wizard/steps/PreviewBrowser.h"
 #include "wizard/steps/PreviewStep.h"
 #include "wizard/steps/StepPanel.h"
+#include "wizard/steps/StyleStep.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,12 +65,26 @@ class TestWizardNavigation : public QObject
         QVERIFY(WriteToneWav(Voice, 48000, 1, 0.5));
     }
 
+    static TMainForm::TStepCreation Creation()
+    {
+        return qgetenv("VWA_TEST_STEPS") == "after-first-paint"
+                   ? TMainForm::TStepCreation::AfterFirstPaint
+                   : TMainForm::TStepCreation::AllAtOnce;
+    }
+
+    std::unique_ptr<TMainForm> NewForm(TMainForm::TStepCreation creation)
+    {
+        auto form = std::make_unique<TMainForm>(nullptr, creation);
+        Find<TSoundRecorder>(form.get(), "Recorder")->LoadFile(Voice);
+        return form;
+    }
+
     void init()
     {
-        Form = std::make_unique<TMainForm>();
-        Find<TSoundRecorder>(Form.get(), "Recorder")->LoadFile(Voice);
+        Form = NewForm(Creation());
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QTRY_COMPARE(Form->CreatedStepCount(), kStepCount);
     }
     void cleanup() { Form.reset(); }
 
@@ -125,6 +143,47 @@ class TestWizardNavigation : public QObject
         QVERIFY(Button("NextButton")->isEnabled());
         QCOMPARE(Button("NextButton")->text(), QStringLiteral("Next >"));
         QVERIFY(Button("CancelButton")->isVisible());
+    }
+
+    // The program's window makes step 1 before it shows and the other steps
+    // once it has painted: then they are all there, hidden, with their
+    // panels' look, and the style step has preset its colour as at the
+    // window's first show.
+    void laterStepsMadeAfterFirstPaint()
+    {
+        Form = NewForm(TMainForm::TStepCreation::AfterFirstPaint);
+        QCOMPARE(Form->CreatedStepCount(), 1);
+        QVERIFY(!Form->findChild<QWidget *>(QStringLiteral("PanelForLoopAudio")));
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QTRY_COMPARE(Form->CreatedStepCount(), kStepCount);
+        QCOMPARE(VisibleStepPanels(), QStringList({QStringLiteral("SelectDevicePanel"),
+                                                   QStringLiteral("Step1_SoundInput")}));
+        for (auto *panel : Form->findChildren<TStepPanel *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(!panel->Caption().isEmpty(), qPrintable(panel->objectName()));
+        auto *autoPlay = Find<QCheckBox>(Form.get(), "AutoPlay");
+        QVERIFY(autoPlay->autoFillBackground());
+        QCOMPARE(autoPlay->palette().color(QPalette::Window), QColor(245, 245, 245));
+        QCOMPARE(Find<QLineEdit>(Form.get(), "HexColor")->text(), QStringLiteral("#C7DDF2"));
+        TPlayerSettings settings;
+        Form->StepOf<TStyleStep>()->AddSettings(settings);
+        QCOMPARE(settings.Color, kStartPlayerColor);
+        GoTo(3);
+        QCOMPARE(VisibleStepPanels(), QStringList{QStringLiteral("Step2_SelectButtonStyle")});
+    }
+
+    // A click on Next before the window has painted makes the other steps
+    // at once and goes on.
+    void nextBeforeFirstPaint()
+    {
+        Form = NewForm(TMainForm::TStepCreation::AfterFirstPaint);
+        Form->show();
+        QCOMPARE(Form->CreatedStepCount(), 1);
+        Button("NextButton")->click();
+        QCOMPARE(Form->CurrentStep(), 2);
+        QCOMPARE(Form->CreatedStepCount(), kStepCount);
+        QCOMPARE(VisibleStepPanels(), QStringList{QStringLiteral("PanelForLoopAudio")});
+        QVERIFY(Button("BackButton")->isVisible());
     }
 
     // Next walks the steps one at a time with the button rules of each.

@@ -137,8 +137,12 @@ TStyleStep::TStyleStep(TWizardContext &context, const QString &paletteFile)
     LoadDesignPictures();
     SpinEditChange(WidthEdit);
 
-    // The colour is preset when the window is first shown.
-    Context.Window->installEventFilter(this);
+    // The colour is preset when the window is first shown (at once when
+    // the step is made after that).
+    if (Context.Window->isVisible())
+        FormShow();
+    else
+        Context.Window->installEventFilter(this);
 }
 
 void TStyleStep::CreateColorControls(const QString &paletteFile)
