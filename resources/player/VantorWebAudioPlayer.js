@@ -127,7 +127,7 @@ const PART=32768;
 const decode=(context,bytes,inParts,done)=>{
 const go=(data,whole,next=()=>{})=>{
 try{
-const promise=context.decodeAudioData(data,(buffer)=>{done(buffer,whole);next();},whole?()=>done(null):next);
+const promise=context.decodeAudioData(data,(buffer)=>{done(buffer,whole);setTimeout(next);},whole?()=>done(null):next);
 if(promise)promise.catch(()=>{});
 }catch(e){
 done(null);

@@ -7,14 +7,23 @@
 const TMediaModule &MediaModule()
 {
     static const TMediaModule *module = nullptr;
-    if (!module) {
-        const QString path = LibraryFolder() + QStringLiteral("/libvwa_media.so");
-        QLibrary library(path);
-        auto *entry = reinterpret_cast<TMediaModuleFn *>(library.resolve(kMediaModuleSymbol));
-        if (!entry)
-            throw EMCIDeviceError(QStringLiteral("Unable to load the sound module %1: %2")
-                                      .arg(path, library.errorString()));
-        module = entry();
-    }
+    if (!module)
+        module = &LoadMediaModule(LibraryFolder() + QStringLiteral("/libvwa_media.so"));
     return *module;
+}
+
+const TMediaModule &LoadMediaModule(const QString &path)
+{
+    const auto failure = [&path](const QString &reason) {
+        return EMCIDeviceError(
+            QStringLiteral("Unable to load the sound module %1: %2").arg(path, reason));
+    };
+    QLibrary library(path);
+    if (!library.load())
+        throw failure(library.errorString());
+    auto *entry = reinterpret_cast<TMediaModuleFn *>(library.resolve(kMediaModuleSymbol));
+    if (!entry)
+        throw failure(QStringLiteral("it is not the sound module (it has no %1)")
+                          .arg(QLatin1String(kMediaModuleSymbol)));
+    return *entry();
 }

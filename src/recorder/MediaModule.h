@@ -66,9 +66,14 @@ struct TMediaModule {
                                              std::function<void(const QString &)> onError);
 };
 
-// The module, loaded at the first call. Throws EMCIDeviceError when it
-// cannot be loaded.
+// The module, loaded at the first call from beside the program's
+// libraries. Throws EMCIDeviceError when it cannot be loaded.
 const TMediaModule &MediaModule();
+
+// Loads the module file at `path` (kept loaded for the rest of the run).
+// Throws EMCIDeviceError naming the file and the loader's reason when it is
+// missing or is not the module.
+const TMediaModule &LoadMediaModule(const QString &path);
 
 // The module's entry point: returns its TMediaModule.
 using TMediaModuleFn = const TMediaModule *();

@@ -4,9 +4,11 @@
 
 #include "audio/RecorderDisplay.h"
 #include "audio/WaveFile.h"
+#include "common/ProgramFolders.h"
 #include "common/TempDir.h"
 #include "recorder/AudioVizualizator.h"
 #include "recorder/MediaDevice.h"
+#include "recorder/MediaModule.h"
 #include "recorder/SndRec.h"
 #include "support/SoundServer.h"
 
@@ -339,6 +341,51 @@ class TestSoundRecorder : public QObject
     }
 
     // The trace moves while the recorder plays and is still otherwise.
+    // The sound module comes from beside the program's libraries; a file
+    // that is missing or is not the module is reported with its path and
+    // the loader's reason.
+    void soundModuleThatCannotLoad_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing/libvwa_media.so"
+                                 << "No such file";
+        QTest::newRow("not a library") << "text.so"
+                                       << "";
+        QTest::newRow("a library without the module's entry")
+            << LibraryFolder() + QStringLiteral("/libvwa_core.so") << "VwaMediaModule";
+    }
+    void soundModuleThatCannotLoad()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        if (!file.startsWith(QLatin1Char('/')))
+            file = dir.filePath(file);
+        if (file.endsWith(QLatin1String("text.so"))) {
+            QFile text(file);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("not a library\n");
+        }
+        QString message;
+        try {
+            LoadMediaModule(file);
+        } catch (const EMCIDeviceError &e) {
+            message = e.Message();
+        }
+        QVERIFY2(
+            message.startsWith(QStringLiteral("Unable to load the sound module %1: ").arg(file)),
+            qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+    }
+
+    void soundModuleLoads()
+    {
+        const TMediaModule &module = MediaModule();
+        QVERIFY(module.CreateSoundEngine && module.DecodeMp3Sound && module.CreateAuditionPlayer);
+        QCOMPARE(&LoadMediaModule(LibraryFolder() + QStringLiteral("/libvwa_media.so")), &module);
+    }
+
     void levelDisplayFollowsTheMode()
     {
         auto recorder = MakeRecorder();

@@ -177,12 +177,14 @@
   // Decodes a sound; in two goes when it is long and `inParts`: its
   // beginning at once, so that it can start playing, then the whole.
   // done(buffer, whole) is called for each, done(null) when the sound cannot
-  // be had.
+  // be had. The whole is asked for after what done() starts (the browser
+  // decodes one sound after the other): the voice, when it is there, is
+  // decoded before the rest of the loop.
   const PART = 32768;
   const decode = (context, bytes, inParts, done) => {
     const go = (data, whole, next = () => {}) => {
       try {
-        const promise = context.decodeAudioData(data, (buffer) => { done(buffer, whole); next(); }, whole ? () => done(null) : next);
+        const promise = context.decodeAudioData(data, (buffer) => { done(buffer, whole); setTimeout(next); }, whole ? () => done(null) : next);
         if (promise) promise.catch(() => {});
       } catch (e) {
         done(null);

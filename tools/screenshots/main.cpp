@@ -80,10 +80,16 @@ int main(int argc, char **argv)
     QString failure;
     TApplication::SetErrorSink([&failure](const QString &message) { failure = message; });
 
-    TMainForm form;
+    // As the program makes the window: steps 2 to 7 once it has painted.
+    TMainForm form(nullptr, TMainForm::TStepCreation::AfterFirstPaint);
     form.findChild<TSoundRecorder *>(QStringLiteral("Recorder"))->LoadFile(voice);
-    form.findChild<QLineEdit *>(QStringLiteral("ProjectFolder"))->setText(work.path());
     form.show();
+    Settle(100);
+    if (form.CreatedStepCount() != kStepCount) {
+        std::fprintf(stderr, "screenshots: the steps after the first were not made\n");
+        return 1;
+    }
+    form.findChild<QLineEdit *>(QStringLiteral("ProjectFolder"))->setText(work.path());
     auto *next = form.findChild<QPushButton *>(QStringLiteral("NextButton"));
     for (int step = 1; step <= 7; ++step) {
         // The previews load a page and a movie.
