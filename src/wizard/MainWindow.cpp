@@ -73,17 +73,27 @@ void TMainForm::CreateRemainingSteps()
 {
     if (Steps.size() == std::size_t(kStepCount))
         return;
+    // A step that could not be made (a built-in picture missing from a
+    // broken installation) is not tried again: what needs the steps is
+    // told the same fault each time, and the user stays on step 1.
+    if (!StepsProblem.isEmpty())
+        throw EVwaError(StepsProblem);
     PendingSteps = false;
-    AddStep(new TLoopStep(Context));
-    AddStep(new TStyleStep(Context));
-    AddStep(new TOptionsStep(Context));
-    AddStep(new TPreviewStep(Context));
-    auto *project = new TProjectStep(Context);
-    AddStep(project);
-    auto *complete = new TCompleteStep(Context, *project);
-    AddStep(complete);
-    connect(complete, &TCompleteStep::StartOverRequested, this, [this] { ShowStep(1); });
-    connect(complete, &TCompleteStep::ExitRequested, this, &QWidget::close);
+    try {
+        AddStep(new TLoopStep(Context));
+        AddStep(new TStyleStep(Context));
+        AddStep(new TOptionsStep(Context));
+        AddStep(new TPreviewStep(Context));
+        auto *project = new TProjectStep(Context);
+        AddStep(project);
+        auto *complete = new TCompleteStep(Context, *project);
+        AddStep(complete);
+        connect(complete, &TCompleteStep::StartOverRequested, this, [this] { ShowStep(1); });
+        connect(complete, &TCompleteStep::ExitRequested, this, &QWidget::close);
+    } catch (const EVwaError &e) {
+        StepsProblem = e.Message();
+        throw;
+    }
     if (StepIndex >= 0)
         UpdateNavigation();
 }

@@ -29,7 +29,8 @@ class TMainForm : public QWidget
     ~TMainForm() override;
 
     // Makes the steps not made yet, hidden unless current; nothing when all
-    // seven exist.
+    // seven exist. Throws EVwaError when one cannot be made, then and at
+    // every later call.
     void CreateRemainingSteps();
     int CreatedStepCount() const { return int(Steps.size()); }
 
@@ -89,6 +90,7 @@ class TMainForm : public QWidget
     int StepCount = kStepCount;
     int StepIndex = -1;
     bool PendingSteps = false; // the steps after the first, until made
+    QString StepsProblem;      // why they could not be made, if so
     QPushButton *BackButton = nullptr;
     QPushButton *NextButton = nullptr;
     QPushButton *CancelButton = nullptr;

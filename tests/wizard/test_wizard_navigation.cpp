@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -184,6 +185,32 @@ class TestWizardNavigation : public QObject
         QCOMPARE(Form->CreatedStepCount(), kStepCount);
         QCOMPARE(VisibleStepPanels(), QStringList{QStringLiteral("PanelForLoopAudio")});
         QVERIFY(Button("BackButton")->isVisible());
+    }
+
+    // A broken installation (the design pictures gone): the window still
+    // paints and runs on step 1; the fault is told when the steps are made
+    // and again at each Next, and no step is made twice.
+    void stepThatCannotBeMade()
+    {
+        QStringList errors;
+        TApplication::SetErrorSink([&errors](const QString &message) { errors << message; });
+        Q_CLEANUP_RESOURCE(previews);
+        const auto restore = qScopeGuard([this] {
+            Form.reset();
+            Q_INIT_RESOURCE(previews);
+            TApplication::SetErrorSink({});
+        });
+        Form = NewForm(TMainForm::TStepCreation::AfterFirstPaint);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QTRY_COMPARE(errors.size(), 1);
+        QVERIFY2(errors.at(0).contains(QStringLiteral("design picture")), qPrintable(errors.at(0)));
+        QTest::mouseClick(Button("NextButton"), Qt::LeftButton);
+        QCOMPARE(errors, QStringList({errors.at(0), errors.at(0)}));
+        QCOMPARE(Form->CurrentStep(), 1);
+        QCOMPARE(VisibleStepPanels(), QStringList({QStringLiteral("SelectDevicePanel"),
+                                                   QStringLiteral("Step1_SoundInput")}));
+        QCOMPARE(Form->findChildren<TStepPanel *>(QStringLiteral("PanelForLoopAudio")).size(), 1);
     }
 
     // Next walks the steps one at a time with the button rules of each.
