@@ -340,7 +340,6 @@ class TestSoundRecorder : public QObject
         QCOMPARE(ReadAll(second), ReadAll(SpeechMp3));
     }
 
-    // The trace moves while the recorder plays and is still otherwise.
     // The sound module comes from beside the program's libraries; a file
     // that is missing or is not the module is reported with its path and
     // the loader's reason.
@@ -351,7 +350,7 @@ class TestSoundRecorder : public QObject
         QTest::newRow("missing") << "missing/libvwa_media.so"
                                  << "No such file";
         QTest::newRow("not a library") << "text.so"
-                                       << "";
+                                       << "ELF";
         QTest::newRow("a library without the module's entry")
             << LibraryFolder() + QStringLiteral("/libvwa_core.so") << "VwaMediaModule";
     }
@@ -365,7 +364,8 @@ class TestSoundRecorder : public QObject
         if (file.endsWith(QLatin1String("text.so"))) {
             QFile text(file);
             QVERIFY(text.open(QIODevice::WriteOnly));
-            text.write("not a library\n");
+            // Longer than a library's header, so that the header is read.
+            text.write(QByteArray("not a library\n").repeated(10));
         }
         QString message;
         try {
@@ -386,6 +386,7 @@ class TestSoundRecorder : public QObject
         QCOMPARE(&LoadMediaModule(LibraryFolder() + QStringLiteral("/libvwa_media.so")), &module);
     }
 
+    // The trace moves while the recorder plays and is still otherwise.
     void levelDisplayFollowsTheMode()
     {
         auto recorder = MakeRecorder();
