@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -389,7 +391,8 @@ TEncoderSource PrepareVoiceForEncoder(const QString &path)
         return TEncoderSource(path);
 
     QFile in(path);
-    auto out = std::make_unique<QTemporaryFile>(GetTempDir() + QStringLiteral("voice-XXXXXX.wav"));
+    // In this run's own folder, which goes with the run however it ends.
+    auto out = std::make_unique<QTemporaryFile>(RunTempDir() + QStringLiteral("voice-XXXXXX.wav"));
     try {
         if (!in.open(QIODevice::ReadOnly))
             throw EWaveFile(in.errorString());
@@ -402,6 +405,16 @@ TEncoderSource PrepareVoiceForEncoder(const QString &path)
     } catch (const EWaveFile &e) {
         if (e.Fault() == TWaveFault::CutOff)
             RefuseCutOff(path, in.size()); // it changed since the check
+        // A write into the temporary folder that failed names the folder,
+        // and a full one says so (a short write carries no reason).
+        const QString folder = QFileInfo(out->fileTemplate()).path();
+        const bool full = FileSystemIsFull(folder);
+        if (full || out->error() == QFileDevice::WriteError ||
+            out->error() == QFileDevice::OpenError)
+            Refuse(path, QStringLiteral("could not be converted for the encoder: the copy in the "
+                                        "temporary folder \"%1\" could not be written: %2.")
+                             .arg(folder, full ? QString::fromLocal8Bit(std::strerror(ENOSPC))
+                                               : e.Message()));
         Refuse(path,
                QStringLiteral("could not be converted for the encoder: %1.").arg(e.Message()));
     }
