@@ -41,8 +41,12 @@ class TMessageTail
         QString text = QString::fromLocal8Bit(Tail);
         text.remove(escapes);
         const QStringList lines = text.split(lineBreaks, Qt::SkipEmptyParts);
+        // A message may follow the figures of a progress line that was not
+        // ended ("  128.0  100.0  98.5  1.0  0.5Error writing mp3 output").
+        static const QRegularExpression figures(
+            QStringLiteral("^\\s*(?:[\\d.,%|:/]+\\s+)+[\\d.,%|:/]+(?=[A-Za-z])"));
         for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-            const QString trimmed = line->trimmed();
+            const QString trimmed = QString(*line).remove(figures).trimmed();
             if (!trimmed.isEmpty())
                 return trimmed;
         }

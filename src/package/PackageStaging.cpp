@@ -294,7 +294,8 @@ TPackageStaging::TPackageStaging(const QString &parentFolder) : FParent(parentFo
             QDir(QFile::decodeName(pattern)).removeRecursively();
             ThrowFilesIn(parentFolder, error);
         }
-        FStaging = QFile::decodeName(pattern);
+        // Absolute, so that every staged path has it as its beginning.
+        FStaging = QFileInfo(QFile::decodeName(pattern)).absoluteFilePath();
         FRoot = FStaging + QLatin1Char('/') + QLatin1String(kFilesName);
     } catch (...) {
         for (const QString &folder : CreatedFolders)

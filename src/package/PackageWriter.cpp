@@ -46,12 +46,12 @@ QString Name(const char *fileName)
     return QLatin1String(fileName);
 }
 
-// The files' paths relative to `root`.
+// The files' paths relative to `root`, in which they all lie.
 QStringList Relative(const QStringList &files, const QString &root)
 {
     QStringList relative;
     for (const QString &file : files)
-        relative << QDir(root).relativeFilePath(file);
+        relative << file.mid(root.size() + 1);
     return relative;
 }
 

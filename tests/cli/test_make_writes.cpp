@@ -22,7 +22,9 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/statvfs.h>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -169,6 +171,32 @@ TEST_F(MakeWritesTest, AFolderWhereAPackageFileGoesIsRefusedBeforeAnythingIsWrit
     EXPECT_EQ(SnapshotOf(Out), before);
 }
 
+// An output folder given relative to the working folder is written there,
+// and named in messages as it was given.
+TEST_F(MakeWritesTest, ARelativeOutputFolderIsWrittenAndNamedAsGiven)
+{
+    const auto makeIn = [&](const QStringList &options) {
+        QProcess make;
+        make.setWorkingDirectory(Root.path());
+        make.start(ProgramPath(), QStringList{QStringLiteral("make"), QStringLiteral("--voice"),
+                                              Voice, QStringLiteral("--out"),
+                                              QStringLiteral("Sites")} +
+                                      options);
+        EXPECT_TRUE(make.waitForFinished(120000));
+        return std::make_pair(make.exitCode(), QString::fromUtf8(make.readAllStandardError()));
+    };
+    auto [status, err] = makeIn({});
+    ASSERT_EQ(status, 0) << err.toStdString();
+    EXPECT_TRUE(QFileInfo(Out + QStringLiteral("/Project1/setup.xml")).isFile());
+    EXPECT_TRUE(NamesStartingWith(SnapshotOf(Out), ".VantorWebAudio").empty());
+
+    ASSERT_TRUE(QDir().mkpath(Out + QStringLiteral("/Promo/VantorWebAudio.js")));
+    std::tie(status, err) = makeIn({QStringLiteral("--name"), QStringLiteral("Promo")});
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err, QStringLiteral("VantorWebAudio make: Cannot create file "
+                                  "\"Sites/Promo/VantorWebAudio.js\": Is a directory\n"));
+}
+
 namespace
 {
 
@@ -222,6 +250,7 @@ struct TFullDiskCase {
     QStringList Second;  // the make that meets the full disk
     double VoiceSeconds; // of the second make's voice
     qint64 Leave;        // bytes left free before it
+    const char *Message; // after "make: ", %1 the output folder, %2 the voice; or none
 };
 
 void PrintTo(const TFullDiskCase &c, std::ostream *out)
@@ -261,6 +290,10 @@ TEST_P(MakeOnAFullDiskTest, LeavesTheEarlierPackageAndNoPartOfTheNew)
     EXPECT_TRUE(run.Err.contains(QStringLiteral("No space left on device")))
         << run.Err.toStdString();
     EXPECT_TRUE(run.Err.contains(QStringLiteral("\"") + Out)) << run.Err.toStdString();
+    if (GetParam().Message) {
+        EXPECT_EQ(run.Err, QStringLiteral("VantorWebAudio make: %1\n")
+                               .arg(QString::fromUtf8(GetParam().Message).arg(Out, voice)));
+    }
     EXPECT_FALSE(run.Err.contains(QStringLiteral(".VantorWebAudio-staging"))) << run.Err.toStdString();
     EXPECT_TRUE(run.Out.isEmpty());
     EXPECT_EQ(SnapshotOf(disk), before);
@@ -277,7 +310,9 @@ INSTANTIATE_TEST_SUITE_P(
                        QStringLiteral("--stereo"), QStringLiteral("--sample-rate"),
                        QStringLiteral("44100")},
                       20.0,
-                      96 * 1024},
+                      96 * 1024,
+                      "Cannot create file \"%1/Project1/VantorWebAudio.mp3\": No space left on "
+                      "device (Unable to encode %2 to MP3: Error writing mp3 output)"},
         // Hardly anything fits: the movie, written while the encoder runs,
         // fails too.
         TFullDiskCase{"remake_movie_does_not_fit",
@@ -286,15 +321,18 @@ INSTANTIATE_TEST_SUITE_P(
                        QStringLiteral("--stereo"), QStringLiteral("--sample-rate"),
                        QStringLiteral("44100")},
                       20.0,
-                      4 * 1024},
+                      4 * 1024,
+                      nullptr},
         // The loop (about 200 KB) is new and does not fit.
         TFullDiskCase{"remake_with_a_loop",
                       true,
                       {QStringLiteral("--loop"), QStringLiteral("1")},
                       1.0,
-                      96 * 1024},
+                      96 * 1024,
+                      "Cannot create file \"%1/Project1/VantorWebAudio-loop.mp3\": No space left "
+                      "on device"},
         // A new package on a full disk.
-        TFullDiskCase{"new_package", false, {}, 1.0, 0}),
+        TFullDiskCase{"new_package", false, {}, 1.0, 0, nullptr}),
     [](const testing::TestParamInfo<TFullDiskCase> &p) { return std::string(p.param.Name); });
 
 // A temporary folder too full for the converted voice: the message names

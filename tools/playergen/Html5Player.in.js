@@ -32,7 +32,7 @@
   // relative to the page. The scheme is read as the browser reads it (tabs
   // and line breaks dropped, blanks and control characters in front).
   const jumpAllowed = (url) => {
-    const scheme = /^([a-z][a-z0-9+.-]*):/i.exec(url.replace(/[\t\n\r]/g, '').replace(/^[\0- ]+/, ''));
+    const scheme = /^([a-z][a-z0-9+.-]*):/i.exec(url.replace(/[\t\n\r]/g, '').replace(/^[\0-\x20]+/, ''));
     return !scheme || /^https?$/i.test(scheme[1]);
   };
   // The whole player is drawn in one picture, so that shapes between whole

@@ -244,6 +244,14 @@ class TestOptionsStep : public QObject
         QCOMPARE(label->isVisible(), !warning.isEmpty());
         if (!warning.isEmpty())
             QCOMPARE(label->text(), warning);
+        // VWA_SCREENSHOT_DIR=folder keeps a picture of the step with the line.
+        if (const QString folder = qEnvironmentVariable("VWA_SCREENSHOT_DIR");
+            !folder.isEmpty() && QByteArray(QTest::currentDataTag()) == "script") {
+            QDir().mkpath(folder);
+            Control("AutoPlayJumpURLPanel")
+                ->grab()
+                .save(folder + QStringLiteral("/options-step-script-address.png"));
+        }
         TStepFacts facts;
         Step->AddFacts(facts);
         QCOMPARE(MayGoNext(4, facts), warning.isEmpty());
