@@ -39,7 +39,8 @@ QString Reason(int error)
 
 [[noreturn]] void ThrowFile(const QString &userPath, int error)
 {
-    throw EFCreateError(QStringLiteral("Cannot create file \"%1\": %2").arg(userPath, Reason(error)));
+    throw EFCreateError(
+        QStringLiteral("Cannot create file \"%1\": %2").arg(userPath, Reason(error)));
 }
 
 [[noreturn]] void ThrowFilesIn(const QString &folder, int error)
@@ -168,10 +169,9 @@ bool IsInside(const QByteArray &relative)
     return true;
 }
 
-// Undoes a commit into `parent` (ending in '/'), from the last step back: a file that was renamed over
-// gets its old name back, a file that was new there is removed, a folder
-// the commit made goes when it is empty. Returns the first failure's
-// errno and path, 0 when all went back.
+// Undoes a commit into `parent` (ending in '/'), from the last step back: a file that was renamed
+// over gets its old name back, a file that was new there is removed, a folder the commit made goes
+// when it is empty. Returns the first failure's errno and path, 0 when all went back.
 int Undo(const QByteArray &parent, const QByteArray &staging, const TJournal &journal,
          QByteArray &failedPath)
 {
@@ -286,8 +286,8 @@ TPackageStaging::TPackageStaging(const QString &parentFolder) : FParent(parentFo
         QByteArray pattern = parent + kStagingPrefix + "XXXXXX";
         if (!mkdtemp(pattern.data()))
             ThrowFilesIn(parentFolder, errno);
-        OwnerLock = open((pattern + '/' + kOwnerName).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
-                         0600);
+        OwnerLock =
+            open((pattern + '/' + kOwnerName).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (OwnerLock < 0 || flock(OwnerLock, LOCK_EX) != 0 ||
             mkdir((pattern + '/' + kFilesName).constData(), 0700) != 0) {
             const int error = errno;

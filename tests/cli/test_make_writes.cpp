@@ -54,7 +54,8 @@ QList<pid_t> ProcessesMentioning(const QString &text)
         if (!number || pid == getpid())
             continue;
         QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(QFile::encodeName(text)))
+        if (cmdline.open(QIODevice::ReadOnly) &&
+            cmdline.readAll().contains(QFile::encodeName(text)))
             found << pid;
     }
     return found;
@@ -114,8 +115,7 @@ class MakeWritesTest : public testing::Test
                            QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-e"),
                            QStringLiteral("floating-point"), QStringLiteral("-b"),
                            QStringLiteral("32"), path, QStringLiteral("synth"),
-                           QString::number(seconds), QStringLiteral("sine"),
-                           QStringLiteral("300")})
+                           QString::number(seconds), QStringLiteral("sine"), QStringLiteral("300")})
                       .Status,
                   0);
         return path;
@@ -178,10 +178,10 @@ TEST_F(MakeWritesTest, ARelativeOutputFolderIsWrittenAndNamedAsGiven)
     const auto makeIn = [&](const QStringList &options) {
         QProcess make;
         make.setWorkingDirectory(Root.path());
-        make.start(ProgramPath(), QStringList{QStringLiteral("make"), QStringLiteral("--voice"),
-                                              Voice, QStringLiteral("--out"),
-                                              QStringLiteral("Sites")} +
-                                      options);
+        make.start(ProgramPath(),
+                   QStringList{QStringLiteral("make"), QStringLiteral("--voice"), Voice,
+                               QStringLiteral("--out"), QStringLiteral("Sites")} +
+                       options);
         EXPECT_TRUE(make.waitForFinished(120000));
         return std::make_pair(make.exitCode(), QString::fromUtf8(make.readAllStandardError()));
     };
@@ -294,7 +294,8 @@ TEST_P(MakeOnAFullDiskTest, LeavesTheEarlierPackageAndNoPartOfTheNew)
         EXPECT_EQ(run.Err, QStringLiteral("VantorWebAudio make: %1\n")
                                .arg(QString::fromUtf8(GetParam().Message).arg(Out, voice)));
     }
-    EXPECT_FALSE(run.Err.contains(QStringLiteral(".VantorWebAudio-staging"))) << run.Err.toStdString();
+    EXPECT_FALSE(run.Err.contains(QStringLiteral(".VantorWebAudio-staging")))
+        << run.Err.toStdString();
     EXPECT_TRUE(run.Out.isEmpty());
     EXPECT_EQ(SnapshotOf(disk), before);
     EXPECT_TRUE(TempLeftovers().isEmpty()) << TempLeftovers().join(' ').toStdString();
@@ -347,12 +348,14 @@ TEST_F(MakeWritesTest, AFullTemporaryFolderIsNamedWithTheCause)
     const QString voice = FloatVoice(QStringLiteral("float.wav"), 2.0);
     const TProgramRun run = Make({}, voice);
     EXPECT_EQ(run.Status, 1);
-    EXPECT_TRUE(run.Err.startsWith(QStringLiteral(
-        "VantorWebAudio make: The voice file \"%1\" could not be converted for the encoder: the "
-        "copy in the temporary folder \"%2/vantorwebaudio/run-")
-                                       .arg(voice, runtime)))
+    EXPECT_TRUE(
+        run.Err.startsWith(QStringLiteral("VantorWebAudio make: The voice file \"%1\" could not be "
+                                          "converted for the encoder: the "
+                                          "copy in the temporary folder \"%2/vantorwebaudio/run-")
+                               .arg(voice, runtime)))
         << run.Err.toStdString();
-    EXPECT_TRUE(run.Err.endsWith(QStringLiteral("could not be written: No space left on device.\n")))
+    EXPECT_TRUE(
+        run.Err.endsWith(QStringLiteral("could not be written: No space left on device.\n")))
         << run.Err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Out));
     EXPECT_TRUE(TempLeftovers().isEmpty()) << TempLeftovers().join(' ').toStdString();
@@ -370,9 +373,9 @@ TEST_F(MakeWritesTest, TwoMakesOfOnePackageAtOnceLeaveOneWholePackage)
                          QStringLiteral("--jump-url"), QStringLiteral("https://example.com/a"),
                          QStringLiteral("--loop"), QStringLiteral("5")});
     const QStringList second =
-        MakeArgs(otherVoice, {QStringLiteral("--color"), QStringLiteral("#445566"),
-                              QStringLiteral("--design"), QStringLiteral("4"),
-                              QStringLiteral("--loop"), QStringLiteral("3")});
+        MakeArgs(otherVoice,
+                 {QStringLiteral("--color"), QStringLiteral("#445566"), QStringLiteral("--design"),
+                  QStringLiteral("4"), QStringLiteral("--loop"), QStringLiteral("3")});
     // Each one's package, made alone.
     std::vector<TFolderSnapshot> alone;
     for (const QStringList &args : {first, second}) {

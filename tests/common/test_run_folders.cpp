@@ -23,8 +23,8 @@ class RunFolders : public testing::Test
     {
         ASSERT_TRUE(Root.isValid());
         OldRuntime = qgetenv("XDG_RUNTIME_DIR");
-        ASSERT_TRUE(QFile::setPermissions(Root.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                           QFile::ExeOwner));
+        ASSERT_TRUE(QFile::setPermissions(Root.path(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Root.path()));
     }
     void TearDown() override

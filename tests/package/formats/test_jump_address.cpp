@@ -31,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         TJumpCase{"//example.com/x", "", true}, TJumpCase{"#top", "", true},
         TJumpCase{"?page=2", "", true}, TJumpCase{"", "", true},
         // A colon after something that is no scheme: a relative path.
-        TJumpCase{"a b:c", "", true}, TJumpCase{"1http:x", "", true},
-        TJumpCase{"/x:y", "", true}, TJumpCase{"page.html?time=10:30", "", true},
+        TJumpCase{"a b:c", "", true}, TJumpCase{"1http:x", "", true}, TJumpCase{"/x:y", "", true},
+        TJumpCase{"page.html?time=10:30", "", true},
         TJumpCase{"javascript:alert(1)", "javascript", false},
         TJumpCase{"JavaScript:alert(1)", "javascript", false},
         TJumpCase{" \x01javascript:alert(1)", "javascript", false},

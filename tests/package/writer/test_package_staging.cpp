@@ -197,7 +197,9 @@ TEST_F(PackageStagingTest, AWriterKilledHalfWayIsUndoneByTheNext)
                       QByteArray("script new")); // the mix the next writer finds
         }
 
-        { TPackageStaging next(Parent); }
+        {
+            TPackageStaging next(Parent);
+        }
         EXPECT_EQ(SnapshotOf(Parent), before);
     }
 }
