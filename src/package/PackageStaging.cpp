@@ -276,6 +276,12 @@ std::function<void(int)> &TPackageStaging::BeforeRename()
     return hook;
 }
 
+bool &TPackageStaging::UseHardLinks()
+{
+    static bool use = true;
+    return use;
+}
+
 TPackageStaging::TPackageStaging(const QString &parentFolder) : FParent(parentFolder)
 {
     CreatedFolders = MakeFolders(parentFolder);
@@ -404,8 +410,9 @@ void TPackageStaging::Commit(const QStringList &files)
         if (S_ISREG(st.st_mode))
             chmod((Native(FRoot) + '/' + relatives[i]).constData(), st.st_mode & 07777);
         const QByteArray old = staging + '/' + kOldName + '/' + relatives[i];
-        if (link(target.constData(), old.constData()) != 0) {
-            if (errno == ENOSPC || errno == EIO || errno == EDQUOT || errno == EROFS)
+        if (!UseHardLinks() || link(target.constData(), old.constData()) != 0) {
+            if (UseHardLinks() &&
+                (errno == ENOSPC || errno == EIO || errno == EDQUOT || errno == EROFS))
                 ThrowFile(userPath(relatives[i]), errno);
             moveAside[std::size_t(i)] = true; // no hard links here
         }

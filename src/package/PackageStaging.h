@@ -62,6 +62,9 @@ class TPackageStaging
     // For tests: called before each rename of a commit with its number
     // (from 0), so that a test can make one fail or end the process there.
     static std::function<void(int)> &BeforeRename();
+    // For tests: off, the earlier files are moved aside as on a file system
+    // without hard links (FAT on a USB stick), which cannot be mounted here.
+    static bool &UseHardLinks();
 
   private:
     QString FParent;

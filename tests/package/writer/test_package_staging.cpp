@@ -67,7 +67,11 @@ class PackageStagingTest : public testing::Test
         Parent = Root.filePath(QStringLiteral("Sites"));
         TPackageStaging::BeforeRename() = nullptr;
     }
-    void TearDown() override { TPackageStaging::BeforeRename() = nullptr; }
+    void TearDown() override
+    {
+        TPackageStaging::BeforeRename() = nullptr;
+        TPackageStaging::UseHardLinks() = true;
+    }
 
     // The earlier package, and beside and among its files the owner's own.
     void MakeEarlierPackage()
@@ -106,6 +110,11 @@ TEST_F(PackageStagingTest, CommitPutsThePackageInPlaceAndTouchesNothingElse)
     const TFiles next = Package("new", true);
     Stage(staging, next);
     staging.Commit(Names(next));
+    // Without hard links the same comes out.
+    TPackageStaging::UseHardLinks() = false;
+    TPackageStaging again(Parent);
+    Stage(again, next);
+    again.Commit(Names(next));
 
     for (const auto &[name, bytes] : next)
         EXPECT_EQ(ReadFile(Parent + QLatin1Char('/') + name), bytes) << name.toStdString();
@@ -121,18 +130,21 @@ TEST_F(PackageStagingTest, CommitPutsThePackageInPlaceAndTouchesNothingElse)
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-class FailedRenameTest : public PackageStagingTest, public testing::WithParamInterface<int>
+class FailedRenameTest : public PackageStagingTest,
+                         public testing::WithParamInterface<std::tuple<int, bool>>
 {
 };
 
 // Whichever rename fails, the ones before it are undone: the earlier
-// package, the owner's files and nothing else, byte for byte.
+// package, the owner's files and nothing else, byte for byte; also where
+// the earlier files are moved aside for want of hard links.
 TEST_P(FailedRenameTest, PutsTheEarlierPackageBack)
 {
     MakeEarlierPackage();
     const TFolderSnapshot before = SnapshotOf(Parent);
+    TPackageStaging::UseHardLinks() = std::get<1>(GetParam());
     TPackageStaging::BeforeRename() = [](int rename) {
-        if (rename == GetParam())
+        if (rename == std::get<0>(GetParam()))
             throw EFCreateError(QStringLiteral("the disk failed"));
     };
     {
@@ -144,7 +156,8 @@ TEST_P(FailedRenameTest, PutsTheEarlierPackageBack)
     EXPECT_EQ(SnapshotOf(Parent), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRename, FailedRenameTest, testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(EachRename, FailedRenameTest,
+                         testing::Combine(testing::Range(0, 6), testing::Bool()));
 
 // A package new to a folder that did not exist: nothing is left of it, the
 // folder neither.
@@ -168,15 +181,18 @@ TEST_F(PackageStagingTest, AFailedNewPackageLeavesNothing)
 // before its renames leaves only its staging folder, which goes too.
 TEST_F(PackageStagingTest, AWriterKilledHalfWayIsUndoneByTheNext)
 {
-    for (const int killedAt : {-1, 3}) {
+    for (const auto &[killedAt, hardLinks] :
+         {std::pair(-1, true), std::pair(3, true), std::pair(3, false), std::pair(4, false)}) {
         SCOPED_TRACE(killedAt);
+        SCOPED_TRACE(hardLinks);
+        TPackageStaging::UseHardLinks() = hardLinks;
         QDir(Parent).removeRecursively();
         MakeEarlierPackage();
         const TFolderSnapshot before = SnapshotOf(Parent);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            TPackageStaging::BeforeRename() = [killedAt](int rename) {
+            TPackageStaging::BeforeRename() = [killedAt = killedAt](int rename) {
                 if (rename == killedAt)
                     _exit(0);
             };
