@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace
 {
@@ -61,19 +60,23 @@ template <class E> void RethrowAs(const EVwaError &e, const QString &message)
         throw E(message);
 }
 
-// An error that names staged files names them as the user will know them,
-// keeping its kind.
-[[noreturn]] void RethrowForUser(const EVwaError &e, const TPackageStaging &staging)
+// Rethrows the exception being handled; one that names staged files names
+// them as the user will know them, keeping its kind.
+[[noreturn]] void RethrowForUser(const TPackageStaging &staging)
 {
-    const QString message = staging.ForUser(e.Message());
-    if (message == e.Message())
+    try {
         throw;
-    RethrowAs<EFCreateError>(e, message);
-    RethrowAs<ELameExeEncoder>(e, message);
-    RethrowAs<EVoiceFile>(e, message);
-    RethrowAs<ESWFFile>(e, message);
-    RethrowAs<EFOpenError>(e, message);
-    throw EVwaError(message);
+    } catch (const EVwaError &e) {
+        const QString message = staging.ForUser(e.Message());
+        if (message == e.Message())
+            throw;
+        RethrowAs<EFCreateError>(e, message);
+        RethrowAs<ELameExeEncoder>(e, message);
+        RethrowAs<EVoiceFile>(e, message);
+        RethrowAs<ESWFFile>(e, message);
+        RethrowAs<EFOpenError>(e, message);
+        throw EVwaError(message);
+    }
 }
 
 } // namespace
@@ -184,9 +187,9 @@ void TPackageWriter::WritePlayerPackage(const TPlayerSettings &settings,
             written.removeAll(
                 JoinPath(JoinPath(staging.Root(), settings.ProjectName), Name(kLoopFileName)));
         staging.Commit(Relative(written, staging.Root()));
-    } catch (const EVwaError &e) {
+    } catch (...) {
         staged.Restore();
-        RethrowForUser(e, staging);
+        RethrowForUser(staging);
     }
     staged.Keep(staging);
 }
@@ -265,8 +268,6 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
         try {
             Services.EncodeToMP3(source.Path(), voiceFile, whileEncoding);
         } catch (const ELameExeEncoder &e) {
-            if (QFileInfo::exists(voiceFile))
-                PackageFiles << voiceFile;
             // The encoder names the file it read: the user's, not the
             // converted copy.
             QString message = e.Message();
@@ -281,12 +282,6 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
             if (message == e.Message())
                 throw;
             throw ELameExeEncoder(message);
-        } catch (...) {
-            // What a failed encoding left behind is listed all the same, so
-            // that the exit clean-up removes it.
-            if (QFileInfo::exists(voiceFile))
-                PackageFiles << voiceFile;
-            throw;
         }
         PackageFiles << voiceFile;
         // A player whose voice has nothing to play is no player.
@@ -369,8 +364,8 @@ void TPackageWriter::SaveProjectFiles(const TPlayerSettings &settings, const QSt
         }
         saved.removeDuplicates();
         staging.Commit(Relative(saved, staging.Root()));
-    } catch (const EVwaError &e) {
-        RethrowForUser(e, staging);
+    } catch (...) {
+        RethrowForUser(staging);
     }
     if (Services.ShowScriptTag)
         Services.ShowScriptTag(scriptTag);
