@@ -1,15 +1,18 @@
 // Fuzz target: the voice check over any bytes a user's file may hold, and
-// the conversion of every WAV it passes. The check either refuses with
-// EVoiceFile or passes a voice whose sound lies inside the file: a WAV with
-// at least one whole frame, all of its data present; an MP3 whose first
-// frame starts two frames of one stream. A WAV converts to 16-bit PCM of the
+// the way to the encoder of every voice it passes. The check either refuses
+// with EVoiceFile or passes a voice whose sound lies inside the file: a WAV
+// with at least one whole frame, all of its data present; an MP3 whose first
+// frame starts two frames of one kind. A WAV converts to 16-bit PCM of the
 // same rate with the same number of frames, at most two channels, and reads
-// back.
+// back. An MP3 is decoded (libmpg123, from its first frame) into the same
+// 16-bit WAV, or refused with EMpegAudio; what it decodes to reads back with
+// the decoder's rate and channels and every frame it gave.
 //
 // Input: a name byte, then the file. An odd name byte names it .mp3, an even
 // one .wav.
 
 #include "audio/MP3Probe.h"
+#include "audio/MpegAudioReader.h"
 #include "audio/VoiceFile.h"
 
 #include <QBuffer>
@@ -48,6 +51,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const auto *b = reinterpret_cast<const quint8 *>(bytes.constData());
         Check(FindChainedFrames(b, qint32(bytes.size()), qint32(info.FirstFrame), 2) ==
               info.FirstFrame);
+        auto in = std::make_unique<QBuffer>();
+        in->setData(bytes);
+        in->open(QIODevice::ReadOnly);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        try {
+            const auto reader = OpenMpegSamples(std::move(in), info.FirstFrame);
+            const TPcmFormat format = reader->Format();
+            Check(format.SampleRate >= 8000 && format.SampleRate <= 48000);
+            Check(format.Channels == 1 || format.Channels == 2);
+            const TVoiceLevel level = WriteEncoderWave(*reader, out);
+            const TWaveSound sound = ParseWaveFile(out.data());
+            Check(sound.Format.SamplesPerSec == format.SampleRate);
+            Check(sound.Format.Channels == format.Channels && sound.Format.BitsPerSample == 16);
+            Check(sound.Data.size() == level.Frames * format.Channels * 2);
+            Check(level.Peak <= 1.0);
+        } catch (const EMpegAudio &) {
+        }
         return 0;
     }
 
