@@ -7,7 +7,8 @@
 
 QString NotAFileProblem(const QString &path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (path.isEmpty() || stat(QFile::encodeName(path).constData(), &st) != 0) {
         const int error = path.isEmpty() ? ENOENT : errno;
         if (error == ENOENT)

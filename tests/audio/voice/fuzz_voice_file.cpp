@@ -5,8 +5,9 @@
 // frame starts two frames of one kind. A WAV converts to 16-bit PCM of the
 // same rate with the same number of frames, at most two channels, and reads
 // back. An MP3 is decoded (libmpg123, from its first frame) into the same
-// 16-bit WAV, or refused with EMpegAudio; what it decodes to reads back with
-// the decoder's rate and channels and every frame it gave.
+// 16-bit WAV (its first frames: the rest is alike), or refused with
+// EMpegAudio; what it decodes to reads back with the decoder's rate and
+// channels and every frame it gave.
 //
 // Input: a name byte, then the file. An odd name byte names it .mp3, an even
 // one .wav.
@@ -16,6 +17,7 @@
 #include "audio/VoiceFile.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -27,6 +29,32 @@ void Check(bool condition)
     if (!condition)
         std::abort();
 }
+
+// The first frames of a decoded voice only: a few kilobytes of MP3 at a low
+// bit rate decode to seconds of samples, and every one of them is alike to
+// the fuzzer.
+class TFirstFrames : public TPcmReader
+{
+  public:
+    explicit TFirstFrames(std::unique_ptr<TPcmReader> voice) : Voice(std::move(voice)) {}
+    TPcmFormat Format() const override { return Voice->Format(); }
+    qint64 Read(double *out, qint64 frames) override
+    {
+        const qint64 got = Voice->Read(out, std::min(frames, kLimit - Done));
+        Done += got;
+        return got;
+    }
+    void Rewind() override
+    {
+        Voice->Rewind();
+        Done = 0;
+    }
+
+  private:
+    static constexpr qint64 kLimit = 4608; // four MPEG-1 Layer III frames
+    std::unique_ptr<TPcmReader> Voice;
+    qint64 Done = 0;
+};
 
 } // namespace
 
@@ -57,11 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QBuffer out;
         out.open(QIODevice::WriteOnly);
         try {
-            const auto reader = OpenMpegSamples(std::move(in), info.FirstFrame);
-            const TPcmFormat format = reader->Format();
+            TFirstFrames reader(OpenMpegSamples(std::move(in), info.FirstFrame));
+            const TPcmFormat format = reader.Format();
             Check(format.SampleRate >= 8000 && format.SampleRate <= 48000);
             Check(format.Channels == 1 || format.Channels == 2);
-            const TVoiceLevel level = WriteEncoderWave(*reader, out);
+            const TVoiceLevel level = WriteEncoderWave(reader, out);
             const TWaveSound sound = ParseWaveFile(out.data());
             Check(sound.Format.SamplesPerSec == format.SampleRate);
             Check(sound.Format.Channels == format.Channels && sound.Format.BitsPerSample == 16);

@@ -188,6 +188,9 @@ TEST_P(GoodVoice, PassesAndIsEncodedAsItIsOrConverted)
     const TEncoderSource source = PrepareVoiceForEncoder(path);
     EXPECT_EQ(source.IsConverted(), c.Converted);
     EXPECT_EQ(source.Path() == path, !c.Converted);
+    // A converted WAV is the conversion's bytes, header and all.
+    if (c.Kind == TVoiceKind::Wave && c.Converted)
+        EXPECT_EQ(ReadBytes(source.Path()), ConvertWaveBytes(c.Bytes));
 }
 
 // Two frames of one stream in a row that straddle the end of the first

@@ -44,7 +44,7 @@ QByteArray JunkWithFalseSync()
 QByteArray VbrNoTwoAlike()
 {
     return ReadBytes(QStringLiteral(VWA_SOURCE_DIR "/tests/audio/voice/fuzz_voice_file-seeds/"
-                                    "vbr-no-two-alike.mp3.bin"))
+                                                   "vbr-no-two-alike.mp3.bin"))
         .mid(1);
 }
 
@@ -240,13 +240,19 @@ TEST_F(VoicePipeline, ChecksWhatTheEncoderMadeAgainstWhatItWasGiven)
         QByteArray Bytes; // else the file's bytes
         QString Problem;
     } cases[] = {
-        {"silent.mp3", silence, {},
+        {"silent.mp3",
+         silence,
+         {},
          QStringLiteral("is silent, far quieter than the voice (%1 dB of full scale): its sound "
                         "was lost.")
              .arg(source.Given().RmsDb(), 0, 'f', 1)},
-        {"short.mp3", firstTenth, {},
+        {"short.mp3",
+         firstTenth,
+         {},
          QStringLiteral("lasts 0.20 s, much less than the voice's 2.00 s.")},
-        {"text.mp3", {}, QByteArray(3000, 'x'),
+        {"text.mp3",
+         {},
+         QByteArray(3000, 'x'),
          QStringLiteral("cannot be decoded: it holds no MPEG audio frame the decoder can read.")},
     };
     for (const auto &c : cases) {
