@@ -1,6 +1,7 @@
 #include "audio/MpegAudioReader.h"
 
 #include <QIODevice>
+#include <QRegularExpression>
 #include <cstdio>
 #include <mpg123.h>
 #include <mutex>
@@ -11,11 +12,19 @@ namespace
 
 constexpr int kMaxIdleReads = 64;
 
+// The decoder's words for what went wrong, without its code number and
+// final stop (the message goes on after them).
 QString Reason(mpg123_handle *handle, int status)
 {
     const char *text =
-        status == MPG123_ERR ? mpg123_strerror(handle) : mpg123_plain_strerror(status);
-    return QString::fromUtf8(text ? text : "unknown error");
+        mpg123_plain_strerror(status == MPG123_ERR ? mpg123_errcode(handle) : status);
+    static const QRegularExpression code(QStringLiteral("\\s*\\(code \\d+\\)\\s*$"));
+    QString reason = QString::fromUtf8(text ? text : "unknown error").remove(code).trimmed();
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toLower();
+    return reason;
 }
 
 struct THandleDeleter {
@@ -81,6 +90,7 @@ class TMpegReader : public TPcmReader
             const int status = mpg123_read(Handle, Floats.data() + filled,
                                            (wanted - filled) * sizeof(float), &bytes);
             filled += bytes / sizeof(float);
+            Decoded += qint64(bytes / sizeof(float)) / FFormat.Channels;
             // A decoder that goes on giving nothing has nothing more to give.
             idle = bytes == 0 ? idle + 1 : 0;
             if (status == MPG123_DONE || idle > kMaxIdleReads)
@@ -105,6 +115,7 @@ class TMpegReader : public TPcmReader
     void Open()
     {
         Ended = false;
+        Decoded = 0;
         if (!Device->seek(Base))
             throw EMpegAudio(Device->errorString());
         const int status = mpg123_open_handle(Handle, this);
@@ -133,6 +144,12 @@ class TMpegReader : public TPcmReader
     {
         if (status == MPG123_DONE || status == MPG123_NEED_MORE)
             throw EMpegAudio(QStringLiteral("it holds no MPEG audio frame the decoder can read"));
+        // Damage after the first frames: the decoder skips a little of it
+        // (up to 1 KB of bytes that are no frame), not a hole of more.
+        if (Decoded > 0)
+            throw EMpegAudio(QStringLiteral("it is damaged %1 s in (%2)")
+                                 .arg(double(Decoded) / FFormat.SampleRate, 0, 'f', 2)
+                                 .arg(Reason(Handle, status)));
         throw EMpegAudio(Reason(Handle, status));
     }
 
@@ -168,6 +185,7 @@ class TMpegReader : public TPcmReader
     TPcmFormat FFormat;
     std::vector<float> Floats;
     bool Ended = false;
+    qint64 Decoded = 0; // sample frames since the first
 };
 
 } // namespace

@@ -7,9 +7,12 @@
 #include "audio/MpegAudioReader.h"
 #include "audio/VoiceFile.h"
 #include "audio/voice/VoiceFixtures.h"
+#include "common/TempDir.h"
 #include "support/AudioFiles.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <cmath>
@@ -56,7 +59,17 @@ class VoicePipeline : public testing::Test
         ASSERT_TRUE(Dir.isValid());
         ASSERT_TRUE(WriteToneWav(Tone, 44100, 1, 2.0));
         ASSERT_EQ(Lame({QStringLiteral("-b"), QStringLiteral("64"), Tone, ToneMp3}), QString());
+        // A private temporary folder of its own, so that what is left there
+        // is this test's and not that of a test running beside it.
+        OldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QString runtime = Path("runtime");
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        ASSERT_TRUE(
+            QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
+
+    void TearDown() override { qputenv("XDG_RUNTIME_DIR", OldRuntime); }
 
     QString Path(const char *name) const { return Dir.filePath(QLatin1String(name)); }
 
@@ -67,6 +80,7 @@ class VoicePipeline : public testing::Test
     }
 
     QTemporaryDir Dir;
+    QByteArray OldRuntime;
     const QString Tone = Dir.filePath(QStringLiteral("tone.wav"));
     const QString ToneMp3 = Dir.filePath(QStringLiteral("tone.mp3"));
 };
@@ -128,6 +142,36 @@ TEST_F(VoicePipeline, DecodesVariableBitRates)
     EXPECT_EQ(Given(decoded).Format, (TWaveFormat{TWaveFormat::Pcm, 2, 48000, 16}));
     EXPECT_EQ(decoded.Given().Frames, 48000);
     EXPECT_NEAR(decoded.Given().RmsDb(), kToneDb, 0.5);
+}
+
+// Damage inside the stream: a little junk is skipped, as players skip it
+// (the frame it cut is lost); a hole of more than a kilobyte refuses the
+// voice, saying where.
+TEST_F(VoicePipeline, SkipsALittleDamageAndRefusesAHoleSayingWhere)
+{
+    const QByteArray mp3 = ReadBytes(ToneMp3);
+    const qsizetype half = mp3.size() / 2;
+    const QString scratched = Path("scratched.mp3");
+    ASSERT_TRUE(WriteBytes(scratched, mp3.left(half) + QByteArray(500, '\x11') + mp3.mid(half)));
+    EXPECT_NEAR(PrepareVoiceForEncoder(scratched).Given().Seconds(), 2.0, 0.06);
+
+    const QString holed = Path("holed.mp3");
+    ASSERT_TRUE(WriteBytes(holed, mp3.left(half) + QByteArray(5000, '\x11') + mp3.mid(half)));
+    try {
+        PrepareVoiceForEncoder(holed);
+        ADD_FAILURE() << "passed";
+    } catch (const EVoiceFile &e) {
+        static const QRegularExpression message(
+            QStringLiteral("^The voice file \"(.*)\" could not be decoded: it is damaged "
+                           "([0-9.]+) s in \\(failed to find valid MPEG data within limit on "
+                           "resync\\)\\.$"));
+        const QRegularExpressionMatch match = message.match(e.Message());
+        ASSERT_TRUE(match.hasMatch()) << e.Message().toStdString();
+        EXPECT_EQ(match.captured(1), holed);
+        EXPECT_NEAR(match.captured(2).toDouble(), 1.0, 0.1);
+    }
+    // Nothing of the decoding stays in the private temporary folder.
+    EXPECT_TRUE(QDir(GetTempDir()).entryList(QDir::Files).isEmpty());
 }
 
 // A WAV the encoder takes is handed over as it is, byte for byte, and its
