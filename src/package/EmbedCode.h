@@ -18,6 +18,9 @@ inline constexpr const char *kScriptFileName = "VantorWebAudio.js";
 // where a browser has no Flash runtime.
 inline constexpr const char *kHtml5PlayerFileName = "VantorWebAudioPlayer.js";
 
+// The transcript beside the HTML5 player: UTF-8 text, lines ending in CR LF.
+inline constexpr const char *kTranscriptFileName = "VantorWebAudio-transcript.txt";
+
 // The path with every backslash turned into a slash.
 QString ToUrlPath(const QString &path);
 
@@ -48,7 +51,15 @@ QByteArray ScriptText(const QStringList &embedLines);
 
 // The line after the embed code that loads the HTML5 player from the
 // movie's folder, so that it runs right after the object has been written.
-QString Html5PlayerLine(const QString &movieRef);
+// With a transcript the script element names its file (data-transcript).
+QString Html5PlayerLine(const QString &movieRef, bool transcript = false);
+
+// A transcript as a package keeps it: line breaks made LF, blank space
+// around the whole text taken away. Empty when there are no words.
+QString NormalizedTranscript(const QString &text);
+
+// The transcript file's bytes: UTF-8, each line ending in CR LF.
+QByteArray TranscriptFileText(const QString &transcript);
 
 // The sample page around the script tag, CR LF after each line.
 QByteArray SamplePageText(const QString &scriptTag);
@@ -62,7 +73,8 @@ struct TEmbedFiles {
 
 // Writes the sample page to pageFileName and then the script into the folder
 // the movie reference names beside it, replacing existing files. With
-// html5Player the script loads the HTML5 player after the embed code.
+// html5Player the script loads the HTML5 player after the embed code, and
+// with transcript tells it that the package has one.
 TEmbedFiles WriteEmbedFiles(const QString &pageFileName, const QString &movieRef,
                             const QString &widthText, const QString &heightText,
-                            bool html5Player = false);
+                            bool html5Player = false, bool transcript = false);

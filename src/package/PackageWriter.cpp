@@ -58,7 +58,7 @@ void CheckProjectFolder(const QString &projectFolder, const QString &projectName
     const QString packageFolder = PackageFolder(projectFolder, projectName);
     CheckCreatable(packageFolder, true);
     // The longest names in the package folder.
-    for (const char *name : {kHtml5PlayerFileName, kLoopFileName})
+    for (const char *name : {kTranscriptFileName, kHtml5PlayerFileName, kLoopFileName})
         CheckCreatable(JoinPath(packageFolder, Name(name)), false);
     CheckCreatable(JoinPath(projectFolder, SamplePageName(projectName)), false);
 }
@@ -96,14 +96,19 @@ void TPackageWriter::WritePlayerPackage(const TPlayerSettings &settings,
         return;
     }
 
-    // The movie and the HTML5 player do not need the voice: they are
-    // written while the encoder runs. The HTML5 player is listed last, after
-    // the files every package has, also when a later step fails.
+    // The movie, the HTML5 player and its transcript do not need the voice:
+    // they are written while the encoder runs. The HTML5 player and the
+    // transcript are listed last, after the files every package has, also
+    // when a later step fails.
     const QString html5Player = JoinPath(packageFolder, Name(kHtml5PlayerFileName));
+    const QString transcript = JoinPath(packageFolder, Name(kTranscriptFileName));
     bool html5PlayerWritten = false;
+    bool transcriptWritten = false;
     const auto listHtml5Player = [&] {
         if (html5PlayerWritten)
             PackageFiles << html5Player;
+        if (transcriptWritten)
+            PackageFiles << transcript;
     };
     PackageFiles << movie;
     try {
@@ -112,6 +117,10 @@ void TPackageWriter::WritePlayerPackage(const TPlayerSettings &settings,
             if (settings.Html5Player) {
                 WriteFileReplacing(html5Player, ResourceBytes(QStringLiteral("HTML5_PLAYER")));
                 html5PlayerWritten = true;
+                if (!settings.Transcript.isEmpty()) {
+                    WriteFileReplacing(transcript, TranscriptFileText(settings.Transcript));
+                    transcriptWritten = true;
+                }
             }
         });
         WriteEmbedFiles(settings, JoinPath(parentFolder, SamplePageName(settings.ProjectName)),
@@ -206,8 +215,9 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
 void TPackageWriter::WriteEmbedFiles(const TPlayerSettings &settings, const QString &pageFileName,
                                      const QString &movieRef, bool rememberFiles)
 {
-    const TEmbedFiles files = ::WriteEmbedFiles(pageFileName, movieRef, settings.WidthText,
-                                                settings.HeightText, settings.Html5Player);
+    const TEmbedFiles files =
+        ::WriteEmbedFiles(pageFileName, movieRef, settings.WidthText, settings.HeightText,
+                          settings.Html5Player, !settings.Transcript.isEmpty());
     if (rememberFiles)
         PackageFiles << files.ScriptPath << files.PagePath;
     if (Services.ShowScriptTag)

@@ -4,7 +4,9 @@
 
 class QCheckBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class TPreviewBrowser;
 
@@ -13,6 +15,9 @@ class TPreviewBrowser;
 // try in a browser on the step. The address is not checked: the player
 // sends the visitor to whatever is typed. The browser opens only web
 // addresses (http and https) and says why when a page does not open.
+// A box below takes what the message says, for visitors who cannot hear
+// it; the first time Next is pressed with it empty, the step stays and
+// says kindly what a transcript does (Next again goes on without one).
 class TOptionsStep : public TWizardStep
 {
     Q_OBJECT
@@ -20,6 +25,7 @@ class TOptionsStep : public TWizardStep
     explicit TOptionsStep(TWizardContext &context);
 
     void AddSettings(TPlayerSettings &settings) const override;
+    bool RemindsBeforeNext() override;
 
     // The step's browser, made the first time it is needed.
     TPreviewBrowser *CheckJumpURLBrowser();
@@ -36,6 +42,10 @@ class TOptionsStep : public TWizardStep
     QCheckBox *UseJumpURL;
     QLineEdit *JumpURLEdit;
     QPushButton *CheckPage;
+    QLabel *TranscriptLabel;
+    QPlainTextEdit *TranscriptEdit;
+    QLabel *TranscriptNote; // the reminder, shown once
+    bool Reminded = false;
     QFrame *Panel1;
     TPreviewBrowser *Browser = nullptr;
     QString Requested; // the address last asked for, as typed
