@@ -443,13 +443,14 @@
       const first = this.loop || this.voice;
       let begun;
       const get = (track) => stream(this.folder + track.file, (bytes, complete) => {
+        // The voice after the loop's first part, or its failure.
+        if (!begun && (!bytes || complete || bytes.length >= FIRST)) {
+          begun = true;
+          if (first !== this.voice) get(this.voice);
+        }
         if (!bytes) return this.arrived(track, null, true);
         track.bytes = bytes;
         track.complete = complete;
-        if (!begun && (complete || bytes.length >= FIRST)) {
-          begun = true;
-          if (this.loop) get(this.voice);
-        }
         // The first part, then each time the bytes have doubled, then all.
         if (complete || bytes.length >= Math.max(FIRST, 2 * (track.decoded || 0))) this.want(track);
       });
