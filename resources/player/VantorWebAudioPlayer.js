@@ -335,6 +335,18 @@ this.failed=true;
 this.failure=why+' Click to try again.';
 this.ready=false;
 }
+openSound(){
+const Context=window.AudioContext||window.webkitAudioContext;
+if(this.audio||!Context)return;
+this.audio=new Context({latencyHint:'playback'});
+if(navigator.audioSession)navigator.audioSession.type='playback';
+this.audio.onstatechange=()=>{
+if(this.audio.state==='running'&&this.waiting){
+this.waiting=false;
+this.render();
+}
+};
+}
 load(){
 const s=this.settings;
 if(!this.audio)return this.fail('This browser cannot play sound.');
@@ -346,14 +358,15 @@ this.queue=[];
 const first=this.loop||this.voice;
 let begun;
 const get=(track)=>stream(this.folder+track.file,(bytes,complete)=>{
+if(!begun&&(!bytes||complete||bytes.length>=FIRST)){
+begun=true;
+if(first!==this.voice)get(this.voice);
+}
 if(!bytes)return this.arrived(track,null,true);
 track.bytes=bytes;
 track.complete=complete;
-if(!begun&&(complete||bytes.length>=FIRST)){
-begun=true;
-if(this.loop)get(this.voice);
-}
-if(complete||bytes.length>=Math.max(FIRST,2*(track.decoded||0)))this.want(track);
+if(complete||(bytes.length>=Math.max(FIRST,2*(track.decoded||0))&&
+!(performance.now()-track.decodedAt<1000)))this.want(track);
 });
 get(first);
 }
@@ -362,6 +375,7 @@ if(!this.queue.includes(track))this.queue.push(track);
 if(this.decoding||!(track=this.queue.shift()))return;
 const whole=track.complete,bytes=track.bytes.subarray(0,whole?track.bytes.length:wholeFrames(track.bytes));
 track.decoded=track.bytes.length;
+track.decodedAt=performance.now();
 this.decoding=true;
 let once;
 const done=(buffer)=>{

@@ -2,7 +2,8 @@
 // Chromium (/usr/bin/chromium, through playwright-core), Firefox ESR
 // (/usr/bin/firefox-esr, over WebDriver BiDi through puppeteer-core) and
 // WebKitGTK (its MiniBrowser through WebKitWebDriver, over classic
-// WebDriver). Firefox and MiniBrowser want a display: run under xvfb-run.
+// WebDriver). Run under xvfb-run: MiniBrowser wants a display, and on one
+// each engine plays to the sound server.
 //
 //   const browser = await launch('firefox', { autoplay: false });
 //   const site = await serveSite(folder);          // harness's server, with the ear below
@@ -99,8 +100,9 @@ const freePort = () => new Promise((resolve) => {
 });
 
 async function launchChromium(autoplay) {
+  // On a display it plays to the sound server; headless it plays to nothing.
   const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
+    executablePath: '/usr/bin/chromium', headless: !process.env.DISPLAY,
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
       '--no-first-run', ...(autoplay ? ['--autoplay-policy=no-user-gesture-required'] : [])],
   });
@@ -128,7 +130,7 @@ async function launchChromium(autoplay) {
 
 async function launchFirefox(autoplay) {
   const browser = await puppeteer.launch({
-    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: !process.env.DISPLAY,
     extraPrefsFirefox: autoplay ? { 'media.autoplay.default': 0, 'media.autoplay.block-webaudio': false }
       : { 'media.autoplay.default': 1, 'media.autoplay.block-webaudio': true },
   });
@@ -216,6 +218,16 @@ async function launchWebKit(autoplay) {
           type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: keys[key] }, { type: 'keyUp', value: keys[key] }],
         }]),
         screenshot: async () => Buffer.from(await call('GET', `${session}/screenshot`), 'base64'),
+        // The role and name that assistive technology is given for the
+        // element an expression finds (WebDriver's computed role and label).
+        async accessible(expression) {
+          const element = await call('POST', `${session}/execute/sync`, { script: `return ${expression};`, args: [] });
+          const id = element['element-6066-11e4-a52e-4f735466cecf'];
+          return {
+            role: await call('GET', `${session}/element/${id}/computedrole`),
+            label: await call('GET', `${session}/element/${id}/computedlabel`),
+          };
+        },
         close: () => call('POST', `${session}/url`, { url: 'about:blank' }),
       };
     },

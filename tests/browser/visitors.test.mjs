@@ -144,10 +144,16 @@ function sineFacts(samples) {
   const peak = Math.max(...rms.map(([, r]) => r));
   const loud = rms.filter(([, r]) => r > peak / 2);
   const first = loud[0][0] + 2205, last = loud.at(-1)[0] + window - 2205;
-  const inner = rms.filter(([i]) => i >= first && i + window <= last).map(([, r]) => r);
-  let step = 0;
-  for (let i = first + 1; i < last - 1; i++) step = Math.max(step, Math.abs(samples[i + 1] - 2 * samples[i] + samples[i - 1]));
-  return { seconds: (last - first) / 44100, lowest: Math.min(...inner) / peak, amplitude: peak * Math.SQRT2, step };
+  const inner = rms.filter(([i]) => i >= first && i + window <= last);
+  const low = inner.reduce((a, b) => (b[1] < a[1] ? b : a));
+  let step = 0, stepAt = 0;
+  for (let i = first + 1; i < last - 1; i++) {
+    const d = Math.abs(samples[i + 1] - 2 * samples[i] + samples[i - 1]);
+    if (d > step) [step, stepAt] = [d, i];
+  }
+  // Where: seconds after the tone began.
+  const at = (i) => ((i - first) / 44100 + 0.05).toFixed(3);
+  return { seconds: (last - first) / 44100, lowest: low[1] / peak, lowestAt: at(low[0]), amplitude: peak * Math.SQRT2, step, stepAt: at(stepAt) };
 }
 
 for (const engine of engineNames) {
@@ -219,6 +225,10 @@ for (const engine of engineNames) {
       const [expanded, visible, text] = await shown();
       assert.deepEqual([expanded, visible], ['true', true]);
       assert.equal(text.trim(), transcriptText);
+      if (tab.accessible) {
+        assert.deepEqual(await tab.accessible(`${player()}.shadowRoot.querySelector('button.more')`),
+          { role: 'button', label: 'Transcript' });
+      }
       if (tab.ariaSnapshot) {
         // What a screen reader is given: the button, open, and the words.
         const tree = await tab.ariaSnapshot('.vantor-web-audio-player');
@@ -287,7 +297,7 @@ for (const engine of engineNames) {
     execFileSync(process.env.VWA_PROGRAM, ['make', '--voice', makeSilentVoice(work, 1000), '--out', site, '--quiet',
       '--loop', '1', '--autoplay', '--start-volume', '100', '--bg-volume', '100', '--lead-time', '2', '--end-time', '7']);
     const sine = path.join(work, 'sine.wav');
-    execFileSync('sox', ['-n', '-r', '44100', '-c', '1', sine, 'synth', '4', 'sine', '440', 'gain', '-8']);
+    execFileSync('sox', ['-n', '-r', '44100', '-c', '1', sine, 'synth', process.env.VWA_SINE_SECONDS ?? '4', 'sine', '440', 'gain', '-8']);
     execFileSync('lame', ['--quiet', '--nohist', '-m', 'm', '-b', '64', '--cbr', sine, path.join(site, 'Project1/VantorWebAudio-loop.mp3')]);
     const recording = recordSoundServer();
     let samples;
@@ -301,9 +311,11 @@ for (const engine of engineNames) {
     } finally {
       samples = await recording.stop();
     }
-    const { seconds, lowest, amplitude, step } = sineFacts(samples);
+    const { seconds, lowest, lowestAt, amplitude, step, stepAt } = sineFacts(samples);
+    if (process.env.VWA_KEEP_RECORDING) fs.writeFileSync(process.env.VWA_KEEP_RECORDING, Buffer.from(Int16Array.from(samples, (v) => v * 32767).buffer));
     assert.ok(seconds > 8.5, `the tone sounded ${seconds.toFixed(2)} s of the 10 s played, two seams in them`);
-    assert.ok(lowest > 0.9, `no dip: the tone fell to ${(lowest * 100).toFixed(1)}% of its loudness`);
-    assert.ok(step < amplitude * 0.05, `no click: a step of ${step.toFixed(4)} in a wave of amplitude ${amplitude.toFixed(3)}`);
+    assert.ok(lowest > 0.9, `no dip: the tone fell to ${(lowest * 100).toFixed(1)}% of its loudness ${lowestAt} s in`);
+    assert.ok(step < amplitude * 0.05,
+      `no click: a step of ${step.toFixed(4)} ${stepAt} s in, in a wave of amplitude ${amplitude.toFixed(3)}`);
   });
 }

@@ -428,6 +428,24 @@
       this.ready = false;
     }
 
+    // The sound output takes a while to open: it is asked for as soon as
+    // the player is made, while setup.xml is on its way.
+    openSound() {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (this.audio || !Context) return;
+      // A message, not a game: a longer output buffer, so that a busy
+      // machine does not break the sound up.
+      this.audio = new Context({ latencyHint: 'playback' });
+      // Plays also when a phone is set to silent, as a video would.
+      if (navigator.audioSession) navigator.audioSession.type = 'playback';
+      this.audio.onstatechange = () => {
+        if (this.audio.state === 'running' && this.waiting) {
+          this.waiting = false;
+          this.render();
+        }
+      };
+    }
+
     // Fetches the voice and the loop as they arrive and decodes them in
     // turn. The player is ready as soon as its first sound can begin: the
     // loop's first seconds, or without a loop the voice's. Only then are the
@@ -451,8 +469,10 @@
         if (!bytes) return this.arrived(track, null, true);
         track.bytes = bytes;
         track.complete = complete;
-        // The first part, then each time the bytes have doubled, then all.
-        if (complete || bytes.length >= Math.max(FIRST, 2 * (track.decoded || 0))) this.want(track);
+        // The first part, then each time the bytes have doubled (at most
+        // once a second: decoding competes with playing), then all.
+        if (complete || (bytes.length >= Math.max(FIRST, 2 * (track.decoded || 0)) &&
+          !(performance.now() - track.decodedAt < 1000))) this.want(track);
       });
       get(first);
     }
@@ -465,6 +485,7 @@
       if (this.decoding || !(track = this.queue.shift())) return;
       const whole = track.complete, bytes = track.bytes.subarray(0, whole ? track.bytes.length : wholeFrames(track.bytes));
       track.decoded = track.bytes.length;
+      track.decodedAt = performance.now();
       this.decoding = true;
       let once;
       const done = (buffer) => {
