@@ -70,9 +70,10 @@ QByteArray ScriptText(const QStringList &embedLines)
 
 QString Html5PlayerLine(const QString &movieRef, bool transcript)
 {
-    const QString names = transcript ? QStringLiteral(" data-transcript=\"%1\"")
-                                           .arg(QLatin1String(kTranscriptFileName))
-                                     : QString();
+    const QString names =
+        transcript
+            ? QStringLiteral(" data-transcript=\"%1\"").arg(QLatin1String(kTranscriptFileName))
+            : QString();
     return QStringLiteral("document.write('<script src=\"") + PageAddress(ScriptFolder(movieRef)) +
            QLatin1String(kHtml5PlayerFileName) + QLatin1Char('"') + names +
            QStringLiteral("></script>');") + kLineEnd;
@@ -81,7 +82,8 @@ QString Html5PlayerLine(const QString &movieRef, bool transcript)
 QString NormalizedTranscript(const QString &text)
 {
     QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return lines.trimmed();
 }
 

@@ -144,9 +144,16 @@ async function launchFirefox(autoplay) {
       await page.goto(url);
       return {
         errors,
-        evaluate: (expression) => page.evaluate(expression),
+        // puppeteer's own evaluate counts as a click of the visitor (user
+        // activation), which lets Firefox play: the page is asked directly.
+        async evaluate(expression) {
+          const answer = await page.mainFrame().browsingContext.defaultRealm.evaluate(
+            `(async () => JSON.stringify(await (${expression})))()`, true, { userActivation: false });
+          if (answer.type === 'exception') throw new Error(answer.exceptionDetails.text);
+          return answer.result.type === 'string' ? JSON.parse(answer.result.value) : undefined;
+        },
         click: (x, y) => page.mouse.click(x, y),
-        press: (key) => page.keyboard.press(key === ' ' ? 'Space' : key),
+        press: (key) => page.keyboard.press(key),
         screenshot: () => page.screenshot(),
         close: () => page.close(),
       };

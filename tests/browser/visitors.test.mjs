@@ -26,8 +26,15 @@ after(async () => {
   for (const browser of browsers.values()) await (await browser).close();
   fs.rmSync(work, { recursive: true, force: true });
 });
-const browserFor = (engine, autoplay = true) => {
-  const key = `${engine} ${autoplay}`;
+// One browser of an engine at a time: a second Firefox would hand its pages
+// to the first, with the first one's preferences.
+const browserFor = async (engine, autoplay = true) => {
+  const key = `${engine} ${autoplay}`, other = `${engine} ${!autoplay}`;
+  if (browsers.has(other)) {
+    const open = browsers.get(other);
+    browsers.delete(other);
+    await (await open).close();
+  }
   if (!browsers.has(key)) browsers.set(key, launch(engine, { autoplay }));
   return browsers.get(key);
 };
@@ -210,7 +217,7 @@ for (const engine of engineNames) {
 
   test(`${engine}: the transcript is a button after the player's, and real text it shows`, async () => {
     await visit(engine, make(['--transcript-file', transcriptFile]), samplePage, {}, async (tab) => {
-      await waitFor(tab, `${player()}.shadowRoot.querySelector('button.more')`, 'the transcript button');
+      await waitFor(tab, `!!${player()}.shadowRoot.querySelector('button.more')`, 'the transcript button');
       const all = await buttons(tab);
       assert.deepEqual(all.map(([name]) => name), ['Play', 'Pause', 'Stop', 'Transcript']);
       const [, , , width, height] = all[3];

@@ -205,14 +205,16 @@ TEST_F(MakeVerbTest, TranscriptGoesBesideThePlayerAndTheScriptNamesIt)
     QFile file(transcript);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     // A byte order mark, blank lines around, old Mac and Windows line ends.
-    file.write("\xEF\xBB\xBF\r\nGr\xC3\xBC\xC3\x9F""e \xE2\x80\x93 caf\xC3\xA9.\r\n\r\nSee you <soon> & "
+    file.write("\xEF\xBB\xBF\r\nGr\xC3\xBC\xC3\x9F"
+               "e \xE2\x80\x93 caf\xC3\xA9.\r\n\r\nSee you <soon> & "
                "'then'.\rBye\n\n");
     file.close();
     const TProgramRun run = Make({QStringLiteral("--transcript-file"), transcript});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Err, QString());
     EXPECT_EQ(ReadFile(Out + QStringLiteral("/Project1/VantorWebAudio-transcript.txt")),
-              QByteArray("Gr\xC3\xBC\xC3\x9F""e \xE2\x80\x93 caf\xC3\xA9.\r\n\r\nSee you <soon> & "
+              QByteArray("Gr\xC3\xBC\xC3\x9F"
+                         "e \xE2\x80\x93 caf\xC3\xA9.\r\n\r\nSee you <soon> & "
                          "'then'.\r\nBye\r\n"));
     const QStringList script = Script(QStringLiteral("Project1"));
     ASSERT_EQ(script.size(), 9);
@@ -237,7 +239,12 @@ TEST_F(MakeVerbTest, TranscriptThatIsNoTextIsRefused)
         int Status;
         const char *Message;
     } cases[] = {
-        {"latin1.txt", "Gr\xFC\xDF""e", {}, 1, "is not UTF-8 text"},
+        {"latin1.txt",
+         "Gr\xFC\xDF"
+         "e",
+         {},
+         1,
+         "is not UTF-8 text"},
         {"voice.wav", QByteArray("RIFF\0\0\0\0WAVE", 12), {}, 1, "is not UTF-8 text"},
         {"blank.txt", " \r\n\t\n", {}, 1, "is empty"},
         {"fine.txt", "Hello.", {QStringLiteral("--flash-only")}, 2, "--flash-only"},
@@ -249,7 +256,8 @@ TEST_F(MakeVerbTest, TranscriptThatIsNoTextIsRefused)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.Bytes);
         file.close();
-        const TProgramRun run = Make(QStringList{QStringLiteral("--transcript-file"), path} + c.Extra);
+        const TProgramRun run =
+            Make(QStringList{QStringLiteral("--transcript-file"), path} + c.Extra);
         EXPECT_EQ(run.Status, c.Status) << run.Err.toStdString();
         EXPECT_TRUE(run.Err.contains(QLatin1String(c.Message))) << run.Err.toStdString();
         if (c.Status == 1)

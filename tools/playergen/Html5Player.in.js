@@ -298,7 +298,8 @@
       });
       this.openSound();
       if (transcript && /^[\w.-]+$/.test(transcript)) {
-        fetchBytes(this.folder + transcript, (bytes) => bytes && this.showTranscript(new TextDecoder().decode(bytes).trim()));
+        fetchBytes(this.folder + transcript, (bytes) => bytes &&
+          this.showTranscript(new TextDecoder().decode(bytes).replace(/\r\n?/g, '\n').trim()));
       }
       fetchBytes(this.folder + 'setup.xml', (bytes) => {
         const s = this.settings = readSettings(bytes ? new TextDecoder().decode(bytes) : '');

@@ -59,11 +59,11 @@ TEST(DesignTable, WarnsOfButtonsSmallerThanAFingertip)
         int Design, Buttons, Width, Height;
         double Side;
     } cases[] = {
-        {0, 1, 150, 60, 45},    // the start size
-        {4, 0, 35, 35, 24.5},   // design 5's 28-pixel button, just large enough
-        {4, 0, 34, 34, 23.8},   // and just too small
-        {3, 1, 300, 20, 14.5},  // wide but low: the height decides
-        {3, 1, 60, 400, 14.5},  // narrow but tall: the width decides
+        {0, 1, 150, 60, 45},   // the start size
+        {4, 0, 35, 35, 24.5},  // design 5's 28-pixel button, just large enough
+        {4, 0, 34, 34, 23.8},  // and just too small
+        {3, 1, 300, 20, 14.5}, // wide but low: the height decides
+        {3, 1, 60, 400, 14.5}, // narrow but tall: the width decides
     };
     for (const auto &c : cases) {
         const QSize size(c.Width, c.Height);

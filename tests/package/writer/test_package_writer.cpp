@@ -266,8 +266,9 @@ TEST_F(PackageWriterTest, TranscriptComesLastAndIsSaved)
     Writer->SaveProjectFiles(settings, sites);
     EXPECT_EQ(ReadFile(sites + QStringLiteral("/Project1/VantorWebAudio-transcript.txt")),
               QByteArray("Hello,\r\nworld.\r\n"));
-    EXPECT_TRUE(CrLfLines(ReadFile(sites + QStringLiteral("/Project1/VantorWebAudio.js")))[8]
-                    .contains(QStringLiteral(" data-transcript=\"VantorWebAudio-transcript.txt\"")));
+    EXPECT_TRUE(
+        CrLfLines(ReadFile(sites + QStringLiteral("/Project1/VantorWebAudio.js")))[8].contains(
+            QStringLiteral(" data-transcript=\"VantorWebAudio-transcript.txt\"")));
 }
 
 // Saving copies the preview under the current project name, which may differ
