@@ -418,6 +418,8 @@ class TestWizardNavigation : public QObject
             Find<QLineEdit>(Form.get(), "ProjectFolder")->setText(blocker.fileName());
         } else {
             Find<TSoundRecorder>(Form.get(), "Recorder")->NewRecording();
+            // A transcript, so that Next goes on to the preview at once.
+            Find<QPlainTextEdit>(Form.get(), "TranscriptEdit")->setPlainText(QStringLiteral("Hi."));
         }
         const QString memo = Find<QPlainTextEdit>(Form.get(), "Memo1")->toPlainText();
 
