@@ -194,7 +194,7 @@ at+=length;
 return at>start?at:b.length;
 };
 class Player{
-constructor(object,movieUrl,transcript){
+constructor(object,movieUrl,{first,transcript}={}){
 const size=(value)=>/^\d+(\.\d+)?$/.test(value=value.trim())?value+'px':value;
 const host=this.host=document.createElement('span');
 const height=size(object.getAttribute('height')||'60');
@@ -221,6 +221,10 @@ this.pause();
 this.render();
 });
 this.openSound();
+if(first&&/^[\w.-]+$/.test(first)&&this.audio){
+const early=this.early={file:first};
+stream(this.folder+first,(...got)=>early.take?early.take(...got):(early.got=got));
+}
 if(transcript&&/^[\w.-]+$/.test(transcript)){
 fetchBytes(this.folder+transcript,(bytes)=>bytes&&
 this.showTranscript(new TextDecoder().decode(bytes).replace(/\r\n?/g,'\n').trim()));
@@ -358,7 +362,14 @@ this.loop=s.loopPath?{file:s.loopPath}:null;
 this.queue=[];
 const first=this.loop||this.voice;
 let begun;
-const get=(track)=>stream(this.folder+track.file,(bytes,complete)=>{
+const get=(track)=>{
+const early=this.early;
+this.early=null;
+if(!early||early.file!==track.file)return stream(this.folder+track.file,got(track));
+early.take=got(track);
+if(early.got)early.take(...early.got);
+};
+const got=(track)=>(bytes,complete)=>{
 if(!begun&&(!bytes||complete||bytes.length>=FIRST)){
 begun=true;
 if(first!==this.voice)get(this.voice);
@@ -368,7 +379,7 @@ track.bytes=bytes;
 track.complete=complete;
 if(complete||(bytes.length>=Math.max(FIRST,2*(track.decoded||0))&&
 !(performance.now()-track.decodedAt<1000)))this.want(track);
-});
+};
 get(first);
 }
 want(track){
@@ -564,11 +575,11 @@ const param=object.querySelector('param[name="src" i]');
 return param&&param.getAttribute('value');
 };
 if(!flashRuntime()){
-const script=document.currentScript,transcript=script&&script.getAttribute('data-transcript');
+const script=document.currentScript,hint=(name)=>script&&script.getAttribute('data-'+name);
 for(const object of[...document.getElementsByTagName('object')]){
 const movie=movieOf(object);
 if(movie&&/(^|\/)VantorWebAudio\.swf$/i.test(movie.split(/[?#]/)[0])){
-new Player(object,new URL(movie,document.baseURI).href,transcript);
+new Player(object,new URL(movie,document.baseURI).href,{first:hint('first'),transcript:hint('transcript')});
 }
 }
 }

@@ -68,12 +68,13 @@ QByteArray ScriptText(const QStringList &embedLines)
     return script.toUtf8();
 }
 
-QString Html5PlayerLine(const QString &movieRef, bool transcript)
+QString Html5PlayerLine(const QString &movieRef, const THtml5PlayerHints &hints)
 {
-    const QString names =
-        transcript
-            ? QStringLiteral(" data-transcript=\"%1\"").arg(QLatin1String(kTranscriptFileName))
-            : QString();
+    QString names;
+    if (!hints.FirstSound.isEmpty())
+        names += QStringLiteral(" data-first=\"%1\"").arg(hints.FirstSound);
+    if (hints.Transcript)
+        names += QStringLiteral(" data-transcript=\"%1\"").arg(QLatin1String(kTranscriptFileName));
     return QStringLiteral("document.write('<script src=\"") + PageAddress(ScriptFolder(movieRef)) +
            QLatin1String(kHtml5PlayerFileName) + QLatin1Char('"') + names +
            QStringLiteral("></script>');") + kLineEnd;
@@ -112,7 +113,7 @@ QByteArray SamplePageText(const QString &scriptTag)
 
 TEmbedFiles WriteEmbedFiles(const QString &pageFileName, const QString &movieRef,
                             const QString &widthText, const QString &heightText, bool html5Player,
-                            bool transcript)
+                            const THtml5PlayerHints &hints)
 {
     TEmbedFiles files;
     files.ScriptTag = ScriptTag(movieRef);
@@ -123,7 +124,7 @@ TEmbedFiles WriteEmbedFiles(const QString &pageFileName, const QString &movieRef
     WriteFileReplacing(files.PagePath, SamplePageText(files.ScriptTag));
     QByteArray script = ScriptText(lines);
     if (html5Player)
-        script += Html5PlayerLine(movieRef, transcript).toUtf8();
+        script += Html5PlayerLine(movieRef, hints).toUtf8();
     WriteFileReplacing(files.ScriptPath, script);
     return files;
 }

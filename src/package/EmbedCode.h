@@ -49,10 +49,20 @@ QString ScriptTag(const QString &movieRef);
 // each.
 QByteArray ScriptText(const QStringList &embedLines);
 
+// What the script element that loads the HTML5 player tells it about the
+// package: the sound file the first sound comes from (the loop, or the
+// voice without one), so that it is asked for at once beside setup.xml;
+// and whether there is a transcript.
+struct THtml5PlayerHints {
+    QString FirstSound;
+    bool Transcript = false;
+};
+
 // The line after the embed code that loads the HTML5 player from the
 // movie's folder, so that it runs right after the object has been written.
-// With a transcript the script element names its file (data-transcript).
-QString Html5PlayerLine(const QString &movieRef, bool transcript = false);
+// The hints become attributes of the script element (data-first,
+// data-transcript).
+QString Html5PlayerLine(const QString &movieRef, const THtml5PlayerHints &hints = {});
 
 // A transcript as a package keeps it: line breaks made LF, blank space
 // around the whole text taken away. Empty when there are no words.
@@ -73,8 +83,8 @@ struct TEmbedFiles {
 
 // Writes the sample page to pageFileName and then the script into the folder
 // the movie reference names beside it, replacing existing files. With
-// html5Player the script loads the HTML5 player after the embed code, and
-// with transcript tells it that the package has one.
+// html5Player the script loads the HTML5 player after the embed code, with
+// the hints.
 TEmbedFiles WriteEmbedFiles(const QString &pageFileName, const QString &movieRef,
                             const QString &widthText, const QString &heightText,
-                            bool html5Player = false, bool transcript = false);
+                            bool html5Player = false, const THtml5PlayerHints &hints = {});

@@ -41,6 +41,13 @@ QString Name(const char *fileName)
     return QLatin1String(fileName);
 }
 
+// The first sound is the loop's when setup.xml names one.
+THtml5PlayerHints Html5PlayerHints(const TPlayerSettings &settings)
+{
+    return {Name(settings.UseBGLoop ? kLoopFileName : kVoiceFileName),
+            !settings.Transcript.isEmpty()};
+}
+
 } // namespace
 
 QString PreviewFolder()
@@ -217,7 +224,7 @@ void TPackageWriter::WriteEmbedFiles(const TPlayerSettings &settings, const QStr
 {
     const TEmbedFiles files =
         ::WriteEmbedFiles(pageFileName, movieRef, settings.WidthText, settings.HeightText,
-                          settings.Html5Player, !settings.Transcript.isEmpty());
+                          settings.Html5Player, Html5PlayerHints(settings));
     if (rememberFiles)
         PackageFiles << files.ScriptPath << files.PagePath;
     if (Services.ShowScriptTag)

@@ -262,11 +262,20 @@ export async function openPage(site, pageName, { ruffle = true, autoplay = true,
   // [ms since the epoch, body bytes] for each piece of a response that
   // arrived, as the browser saw it.
   const received = [];
+  const finished = []; // [ms since the epoch, path] of each response come whole
   if (slowLink) {
     const cdp = await context.newCDPSession(page);
     let clock = null; // epoch ms minus the events' own clock
-    cdp.on('Network.requestWillBeSent', (e) => { clock ??= e.wallTime * 1000 - e.timestamp * 1000; });
+    const paths = new Map();
+    cdp.on('Network.requestWillBeSent', (e) => {
+      clock ??= e.wallTime * 1000 - e.timestamp * 1000;
+      paths.set(e.requestId, new URL(e.request.url).pathname);
+    });
     cdp.on('Network.dataReceived', (e) => received.push([e.timestamp * 1000 + clock, e.dataLength]));
+    // Chromium reports a ranged request read to its end as aborted.
+    for (const end of ['Network.loadingFinished', 'Network.loadingFailed']) {
+      cdp.on(end, (e) => finished.push([e.timestamp * 1000 + clock, paths.get(e.requestId)]));
+    }
     await cdp.send('Network.enable');
     await cdp.send('Network.emulateNetworkConditions', {
       offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8,
@@ -348,6 +357,10 @@ export async function openPage(site, pageName, { ruffle = true, autoplay = true,
     // Over a slow link: the bytes of responses that had arrived by `time`
     // (ms since the epoch).
     bytesBefore: (time) => received.filter(([t]) => t <= time).reduce((sum, [, bytes]) => sum + bytes, 0),
+
+    // Over a slow link: when the browser had the responses for `urlPath`
+    // whole, in ms since the epoch, one a response.
+    arrivedWhole: (urlPath) => finished.filter(([, p]) => p === urlPath).map(([t]) => t),
 
     // The time of navigation, in ms since the epoch.
     navigated: () => page.evaluate(() => performance.timeOrigin),

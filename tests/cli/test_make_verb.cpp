@@ -185,9 +185,10 @@ TEST_F(MakeVerbTest, FlashOnlyLeavesOutTheHtml5PlayerAndNothingElse)
     QStringList fullScript = CrLfLines(ReadFile(full + QStringLiteral("/Shop/VantorWebAudio.js")));
     ASSERT_EQ(script.size(), 8);
     ASSERT_EQ(fullScript.size(), 9);
+    // The HTML5 player is told that the first sound comes from the loop.
     EXPECT_EQ(fullScript.takeLast(),
-              QStringLiteral(
-                  "document.write('<script src=\"Shop/VantorWebAudioPlayer.js\"></script>');"));
+              QStringLiteral("document.write('<script src=\"Shop/VantorWebAudioPlayer.js\" "
+                             "data-first=\"VantorWebAudio-loop.mp3\"></script>');"));
     EXPECT_EQ(script, fullScript);
     EXPECT_EQ(ReadFile(full + QStringLiteral("/Shop/VantorWebAudioPlayer.js")),
               ReadFile(QStringLiteral(VWA_SOURCE_DIR "/resources/player/VantorWebAudioPlayer.js")));
@@ -219,8 +220,9 @@ TEST_F(MakeVerbTest, TranscriptGoesBesideThePlayerAndTheScriptNamesIt)
     const QStringList script = Script(QStringLiteral("Project1"));
     ASSERT_EQ(script.size(), 9);
     EXPECT_EQ(script[8], QStringLiteral("document.write('<script src=\"Project1/"
-                                        "VantorWebAudioPlayer.js\" data-transcript=\""
-                                        "VantorWebAudio-transcript.txt\"></script>');"));
+                                        "VantorWebAudioPlayer.js\" data-first=\"VantorWebAudio."
+                                        "mp3\" data-transcript=\"VantorWebAudio-transcript."
+                                        "txt\"></script>');"));
     for (const char *name : {"setup.xml", "VantorWebAudio.swf", "VantorWebAudioPlayer.js"})
         EXPECT_EQ(ReadFile(Out + QStringLiteral("/Project1/") + QLatin1String(name)),
                   ReadFile(plain + QStringLiteral("/Project1/") + QLatin1String(name)))

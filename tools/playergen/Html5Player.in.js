@@ -9,9 +9,10 @@
  * fades and times, and the jump to the address when the message has ended.
  * It fetches nothing but the package's own files, and the sounds as they
  * arrive: the first sound starts when the first few seconds of it are in.
- * Where the embed script names a transcript (data-transcript on the script
- * element that loads this file), a Transcript button below the player shows
- * it as text.
+ * The script element that loads this file may say which sound file the
+ * first sound comes from (data-first): it is asked for at once, beside
+ * setup.xml. Where it names a transcript (data-transcript), a Transcript
+ * button below the player shows it as text.
  *
  * The player's element carries data-state: loading, ready, playing, paused,
  * waiting (the browser holds the sound back until the visitor clicks) or
@@ -269,7 +270,7 @@
   // ---- the player --------------------------------------------------------
 
   class Player {
-    constructor(object, movieUrl, transcript) {
+    constructor(object, movieUrl, { first, transcript } = {}) {
       const size = (value) => /^\d+(\.\d+)?$/.test(value = value.trim()) ? value + 'px' : value;
       const host = this.host = document.createElement('span');
       const height = size(object.getAttribute('height') || '60');
@@ -297,6 +298,12 @@
         this.render();
       });
       this.openSound();
+      // The first sound's beginning is asked for beside setup.xml; load()
+      // takes it when setup.xml names the same file.
+      if (first && /^[\w.-]+$/.test(first) && this.audio) {
+        const early = this.early = { file: first };
+        stream(this.folder + first, (...got) => early.take ? early.take(...got) : (early.got = got));
+      }
       if (transcript && /^[\w.-]+$/.test(transcript)) {
         fetchBytes(this.folder + transcript, (bytes) => bytes &&
           this.showTranscript(new TextDecoder().decode(bytes).replace(/\r\n?/g, '\n').trim()));
@@ -461,7 +468,14 @@
       this.queue = [];
       const first = this.loop || this.voice;
       let begun;
-      const get = (track) => stream(this.folder + track.file, (bytes, complete) => {
+      const get = (track) => {
+        const early = this.early;
+        this.early = null;
+        if (!early || early.file !== track.file) return stream(this.folder + track.file, got(track));
+        early.take = got(track);
+        if (early.got) early.take(...early.got);
+      };
+      const got = (track) => (bytes, complete) => {
         // The voice after the loop's first part, or its failure.
         if (!begun && (!bytes || complete || bytes.length >= FIRST)) {
           begun = true;
@@ -474,7 +488,7 @@
         // once a second: decoding competes with playing), then all.
         if (complete || (bytes.length >= Math.max(FIRST, 2 * (track.decoded || 0)) &&
           !(performance.now() - track.decodedAt < 1000))) this.want(track);
-      });
+      };
       get(first);
     }
 
@@ -720,11 +734,11 @@
   // This script runs right after the object that it follows is written;
   // the script element that loads it may name a transcript.
   if (!flashRuntime()) {
-    const script = document.currentScript, transcript = script && script.getAttribute('data-transcript');
+    const script = document.currentScript, hint = (name) => script && script.getAttribute('data-' + name);
     for (const object of [...document.getElementsByTagName('object')]) {
       const movie = movieOf(object);
       if (movie && /(^|\/)VantorWebAudio\.swf$/i.test(movie.split(/[?#]/)[0])) {
-        new Player(object, new URL(movie, document.baseURI).href, transcript);
+        new Player(object, new URL(movie, document.baseURI).href, { first: hint('first'), transcript: hint('transcript') });
       }
     }
   }

@@ -264,11 +264,10 @@ test('over a slow link the first sound comes from the first part of the loop', a
         const heard = await visit.firstSound(60000);
         const loop = '/Project1/VantorWebAudio-loop.mp3';
         await visit.waitForRequest('/Project1/VantorWebAudio.mp3', 30000);
-        // Each answer is noted when it has been sent whole.
         const end = Date.now() + 60000;
-        while (visit.site.transfers.filter((x) => x.path === loop).length < (ranges ? 2 : 1) && Date.now() < end) await sleep(200);
-        const loopDone = Math.max(...visit.site.transfers.filter((x) => x.path === loop).map((x) => x.end));
-        assert.ok(heard < loopDone, 'heard before the whole loop had arrived');
+        while (visit.arrivedWhole(loop).length < (ranges ? 2 : 1) && Date.now() < end) await sleep(200);
+        const loopDone = Math.max(...visit.arrivedWhole(loop));
+        assert.ok(heard < loopDone, `heard ${Math.round(loopDone - heard)} ms before the whole loop had arrived`);
         if (ranges) {
           assert.ok(visit.bytesBefore(heard) <= 64 * 1024, `${visit.bytesBefore(heard)} bytes before the first sound`);
           assert.deepEqual(visit.site.ranges.filter(([file]) => file === loop).map(([, range]) => range),

@@ -301,9 +301,10 @@ TEST_F(PackageWriterTest, SaveUnderAnotherNameThanThePreview)
         CrLfLines(ReadFile(promo.filePath(QStringLiteral("VantorWebAudio.js"))));
     ASSERT_EQ(script.size(), 9);
     EXPECT_TRUE(script[1].contains(QStringLiteral("value=\"Promo/VantorWebAudio.swf\"")));
+    // Without a loop the first sound is the voice's.
     EXPECT_EQ(script[8],
-              QStringLiteral("document.write('<script src=\"Promo/VantorWebAudioPlayer.js\">"
-                             "</script>');"));
+              QStringLiteral("document.write('<script src=\"Promo/VantorWebAudioPlayer.js\" "
+                             "data-first=\"VantorWebAudio.mp3\"></script>');"));
     // The record still describes the preview.
     EXPECT_EQ(PackageFiles, preview);
     EXPECT_EQ(SamplePagePath, preview[4]);
