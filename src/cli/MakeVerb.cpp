@@ -9,6 +9,7 @@
 #include "audio/VoiceFile.h"
 #include "audio/WaveFile.h"
 #include "cli/CommandLine.h"
+#include "common/FileKind.h"
 #include "common/ProductInfo.h"
 #include "common/TempDir.h"
 #include "flow/EncodingRules.h"
@@ -81,9 +82,11 @@ class TMakeOptions
 
         TMakeRequest request;
         request.VoiceFile = Required("voice");
-        if (!QFileInfo(request.VoiceFile).isFile())
+        // A folder, a named pipe or a device is said to be one, and is not
+        // opened: a pipe or a device would be read for ever.
+        if (const QString problem = NotAFileProblem(request.VoiceFile); !problem.isEmpty())
             throw EUsageError(
-                QStringLiteral("the voice file '%1' does not exist").arg(request.VoiceFile));
+                QStringLiteral("the voice file '%1' %2").arg(request.VoiceFile, problem));
         request.OutFolder = Required("out");
         ReadLook(request.Settings);
         ReadOptions(request.Settings);
@@ -93,9 +96,10 @@ class TMakeOptions
         request.Quiet = IsSet("quiet");
         if (IsSet("transcript-file")) {
             request.TranscriptFile = Required("transcript-file");
-            if (!QFileInfo(request.TranscriptFile).isFile())
-                throw EUsageError(QStringLiteral("the transcript file '%1' does not exist")
-                                      .arg(request.TranscriptFile));
+            if (const QString problem = NotAFileProblem(request.TranscriptFile);
+                !problem.isEmpty())
+                throw EUsageError(QStringLiteral("the transcript file '%1' %2")
+                                      .arg(request.TranscriptFile, problem));
             // Only the HTML5 player shows a transcript.
             if (!request.Settings.Html5Player)
                 throw EUsageError(QStringLiteral("--transcript-file needs the HTML5 player, which "
