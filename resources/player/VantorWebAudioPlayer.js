@@ -195,6 +195,26 @@ return at>start?at:b.length;
 };
 class Player{
 constructor(object,movieUrl,{first,transcript}={}){
+const folder=this.folder=movieUrl.replace(/[?#].*/,'').replace(/[^/]*$/,'');
+const named=(file)=>file&&/^[\w.-]+$/.test(file);
+this.openSound();
+if(named(first)&&this.audio){
+const early=this.early={file:first};
+stream(folder+first,(...got)=>early.take?early.take(...got):(early.got=got));
+}
+fetchBytes(folder+'setup.xml',(bytes)=>{
+const s=this.settings=readSettings(bytes?new TextDecoder().decode(bytes):'');
+this.build();
+if(!bytes)this.fail('The player\u2019s settings could not be loaded.');
+else if(s.designOnly)this.ready=true;
+else if(s.audioPath)this.load();
+else this.fail('The package names no message.');
+this.render();
+});
+if(named(transcript)){
+fetchBytes(folder+transcript,(bytes)=>bytes&&
+this.showTranscript(new TextDecoder().decode(bytes).replace(/\r\n?/g,'\n').trim()));
+}
 const size=(value)=>/^\d+(\.\d+)?$/.test(value=value.trim())?value+'px':value;
 const host=this.host=document.createElement('span');
 const height=size(object.getAttribute('height')||'60');
@@ -210,7 +230,6 @@ this.box.className='box';
 this.box.style.height=height;
 this.stage=this.box.appendChild(document.createElement('div'));
 object.parentNode.replaceChild(host,object);
-this.folder=movieUrl.replace(/[?#].*/,'').replace(/[^/]*$/,'');
 this.buttons=[];
 this.render();
 addEventListener('resize',()=>this.layout());
@@ -218,24 +237,6 @@ addEventListener(STARTED,(event)=>{
 if(event.detail===host||!this.playing||this.paused)return;
 this.waiting=false;
 this.pause();
-this.render();
-});
-this.openSound();
-if(first&&/^[\w.-]+$/.test(first)&&this.audio){
-const early=this.early={file:first};
-stream(this.folder+first,(...got)=>early.take?early.take(...got):(early.got=got));
-}
-if(transcript&&/^[\w.-]+$/.test(transcript)){
-fetchBytes(this.folder+transcript,(bytes)=>bytes&&
-this.showTranscript(new TextDecoder().decode(bytes).replace(/\r\n?/g,'\n').trim()));
-}
-fetchBytes(this.folder+'setup.xml',(bytes)=>{
-const s=this.settings=readSettings(bytes?new TextDecoder().decode(bytes):'');
-this.build();
-if(!bytes)this.fail('The player\u2019s settings could not be loaded.');
-else if(s.designOnly)this.ready=true;
-else if(s.audioPath)this.load();
-else this.fail('The package names no message.');
 this.render();
 });
 }
@@ -455,7 +456,7 @@ this.stop();
 this.playing=true;
 dispatchEvent(new CustomEvent(STARTED,{detail:this.host}));
 if(s.designOnly)return;
-this.t0=context.currentTime+0.02;
+this.t0=context.currentTime;
 this.voiceGain=this.output(s.audioVolume);
 if(this.loop){
 const volume=(this.loopGain=this.output(0)).gain;

@@ -96,8 +96,7 @@ class TMakeOptions
         request.Quiet = IsSet("quiet");
         if (IsSet("transcript-file")) {
             request.TranscriptFile = Required("transcript-file");
-            if (const QString problem = NotAFileProblem(request.TranscriptFile);
-                !problem.isEmpty())
+            if (const QString problem = NotAFileProblem(request.TranscriptFile); !problem.isEmpty())
                 throw EUsageError(QStringLiteral("the transcript file '%1' %2")
                                       .arg(request.TranscriptFile, problem));
             // Only the HTML5 player shows a transcript.

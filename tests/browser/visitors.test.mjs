@@ -224,7 +224,7 @@ for (const engine of engineNames) {
       assert.ok(width >= 24 && height >= 24, `the transcript button is ${width} x ${height}`);
       const panel = `${player()}.shadowRoot.getElementById(${player()}.shadowRoot.querySelector('button.more').getAttribute('aria-controls'))`;
       const shown = () => tab.evaluate(`[${player()}.shadowRoot.querySelector('button.more').getAttribute('aria-expanded'),
-        ${panel}.offsetHeight > 0, ${panel}.innerText]`);
+        ${panel}.offsetHeight > 0, ${panel}.textContent]`);
       assert.deepEqual((await shown()).slice(0, 2), ['false', false]);
       for (let i = 0; i < 4; i++) await tab.press('Tab');
       assert.equal(await focused(tab), 'Transcript');
