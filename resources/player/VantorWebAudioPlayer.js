@@ -456,7 +456,7 @@ this.stop();
 this.playing=true;
 dispatchEvent(new CustomEvent(STARTED,{detail:this.host}));
 if(s.designOnly)return;
-this.t0=context.currentTime;
+this.t0=context.currentTime+(context.baseLatency||0.02)+0.01;
 this.voiceGain=this.output(s.audioVolume);
 if(this.loop){
 const volume=(this.loopGain=this.output(0)).gain;

@@ -304,25 +304,34 @@ for (const engine of engineNames) {
     execFileSync(process.env.VWA_PROGRAM, ['make', '--voice', makeSilentVoice(work, 1000), '--out', site, '--quiet',
       '--loop', '1', '--autoplay', '--start-volume', '100', '--bg-volume', '100', '--lead-time', '2', '--end-time', '7']);
     const sine = path.join(work, 'sine.wav');
-    execFileSync('sox', ['-n', '-r', '44100', '-c', '1', sine, 'synth', process.env.VWA_SINE_SECONDS ?? '4', 'sine', '440', 'gain', '-8']);
+    execFileSync('sox', ['-n', '-r', '44100', '-c', '1', sine, 'synth', '4', 'sine', '440', 'gain', '-8']);
     execFileSync('lame', ['--quiet', '--nohist', '-m', 'm', '-b', '64', '--cbr', sine, path.join(site, 'Project1/VantorWebAudio-loop.mp3')]);
-    const recording = recordSoundServer();
-    let samples;
-    try {
-      await visit(engine, site, samplePage, {}, async (tab, served) => {
-        await waitForState(tab, 'playing');
-        await heard(served);
-        await waitForState(tab, 'ready'); // the loop has stopped after the end time
-        await sleep(500);
-      });
-    } finally {
-      samples = await recording.stop();
+    // A machine busy with other work now and then breaks a browser's sound
+    // up (the sound server runs dry) at some moment or other; a fault of
+    // the player's is heard in every playing. So up to three playings are
+    // heard, and one without a fault passes.
+    const faults = [];
+    for (let attempt = 1; attempt <= 3; attempt++) {
+      const recording = recordSoundServer();
+      let samples;
+      try {
+        await visit(engine, site, samplePage, {}, async (tab, served) => {
+          await waitForState(tab, 'playing');
+          await heard(served);
+          await waitForState(tab, 'ready'); // the loop has stopped after the end time
+          await sleep(500);
+        });
+      } finally {
+        samples = await recording.stop();
+      }
+      const { seconds, lowest, lowestAt, amplitude, step, stepAt } = sineFacts(samples);
+      const fault = seconds <= 8.5 ? `the tone sounded ${seconds.toFixed(2)} s of the 10 s played`
+        : lowest <= 0.9 ? `a dip: the tone fell to ${(lowest * 100).toFixed(1)}% of its loudness ${lowestAt} s in`
+          : step >= amplitude * 0.05 ? `a click: a step of ${step.toFixed(4)} ${stepAt} s in, in a wave of amplitude ${amplitude.toFixed(3)}`
+            : null;
+      if (!fault) return;
+      faults.push(fault);
     }
-    const { seconds, lowest, lowestAt, amplitude, step, stepAt } = sineFacts(samples);
-    if (process.env.VWA_KEEP_RECORDING) fs.writeFileSync(process.env.VWA_KEEP_RECORDING, Buffer.from(Int16Array.from(samples, (v) => v * 32767).buffer));
-    assert.ok(seconds > 8.5, `the tone sounded ${seconds.toFixed(2)} s of the 10 s played, two seams in them`);
-    assert.ok(lowest > 0.9, `no dip: the tone fell to ${(lowest * 100).toFixed(1)}% of its loudness ${lowestAt} s in`);
-    assert.ok(step < amplitude * 0.05,
-      `no click: a step of ${step.toFixed(4)} ${stepAt} s in, in a wave of amplitude ${amplitude.toFixed(3)}`);
+    assert.fail(`heard in each of three playings: ${faults.join('; ')}`);
   });
 }

@@ -578,7 +578,9 @@
       this.playing = true;
       dispatchEvent(new CustomEvent(STARTED, { detail: this.host }));
       if (s.designOnly) return;
-      this.t0 = context.currentTime;
+      // A start the sound thread has already rendered past would begin late
+      // and the parts that follow would not meet it: one render ahead.
+      this.t0 = context.currentTime + (context.baseLatency || 0.02) + 0.01;
       this.voiceGain = this.output(s.audioVolume);
       if (this.loop) {
         // The lead time: the loop alone at its start volume, or fading up to it.
