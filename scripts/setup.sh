@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev zlib1g-dev libjpeg62-turbo-dev libpng-dev libmpg123-dev
   qt6-base-dev qt6-multimedia-dev qt6-webengine-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-image-formats-plugins
+  qt6-l10n-tools  # lupdate and lrelease: the translations
   # running: encoder, sound, playback back end
   lame pulseaudio pulseaudio-utils
   gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio
@@ -19,6 +20,7 @@ packages=(
   nodejs npm chromium xvfb xauth ffmpeg espeak-ng sox imagemagick
   firefox-esr webkit2gtk-driver  # the HTML5 player in Firefox ESR and WebKitGTK (MiniBrowser)
   libxcb1-dev  # the checker test drives its windows on a private X display
+  at-spi2-core python3-pyatspi  # the accessibility test reads the wizard as a screen reader does
   # the Debian package (scripts/package-deb.sh) and the checks of the installed files
   dpkg-dev lintian desktop-file-utils appstream man-db groff-base
 )

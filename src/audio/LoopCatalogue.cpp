@@ -2,6 +2,7 @@
 
 #include "audio/MP3Probe.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace
@@ -15,7 +16,8 @@ QString Numbered(const char *prefix, int number)
 void OpenResource(QFile &resource)
 {
     if (!resource.open(QIODevice::ReadOnly))
-        throw EResNotFound(QStringLiteral("Resource %1 not found").arg(resource.fileName().mid(2)));
+        throw EResNotFound(QCoreApplication::translate("LoopCatalogue", "Resource %1 not found")
+                               .arg(resource.fileName().mid(2)));
 }
 
 } // namespace
@@ -50,5 +52,5 @@ QString LoopTimeText(int number)
     OpenResource(resource);
     TMP3FrameInfo info;
     const qint32 milliseconds = ProbeMP3Stream(resource, info);
-    return QString::number(milliseconds / 1000) + QStringLiteral(" seconds");
+    return QCoreApplication::translate("LoopCatalogue", "%1 seconds").arg(milliseconds / 1000);
 }

@@ -95,10 +95,12 @@ QString FindLameExecutable()
         return onPath;
     const QString where =
         programDir.isEmpty()
-            ? QStringLiteral("on the PATH")
-            : QStringLiteral("beside the program (%1) or on the PATH").arg(programDir);
+            ? QCoreApplication::translate("MP3Encoder", "on the PATH")
+            : QCoreApplication::translate("MP3Encoder", "beside the program (%1) or on the PATH")
+                  .arg(programDir);
     throw ELameExeEncoder(
-        QStringLiteral("The MP3 encoder \"%1\" was not found %2. Install the \"%1\" package.")
+        QCoreApplication::translate(
+            "MP3Encoder", "The MP3 encoder \"%1\" was not found %2. Install the \"%1\" package.")
             .arg(name, where));
 }
 
@@ -149,8 +151,9 @@ void TLameExeEncoder::Encode()
     lame.setStandardOutputFile(QProcess::nullDevice());
     lame.start();
     if (!lame.waitForStarted(-1))
-        throw ELameExeEncoder(QStringLiteral("Unable to start the MP3 encoder %1: %2")
-                                  .arg(program, lame.errorString()));
+        throw ELameExeEncoder(
+            QCoreApplication::translate("MP3Encoder", "Unable to start the MP3 encoder %1: %2")
+                .arg(program, lame.errorString()));
 
     // However this is left, the encoder does not run on behind it.
     struct TStopper {
@@ -176,8 +179,9 @@ void TLameExeEncoder::Encode()
         messages.Add(lame.readAllStandardError());
         if (running.elapsed() > limitMs)
             throw ELameExeEncoder(
-                QStringLiteral("The MP3 encoder %1 had not finished encoding \"%2\" (a voice of "
-                               "%3 s) after %4 s and was stopped: it seems to hang.")
+                QCoreApplication::translate(
+                    "MP3Encoder", "The MP3 encoder %1 had not finished encoding \"%2\" (a voice of "
+                                  "%3 s) after %4 s and was stopped: it seems to hang.")
                     .arg(program, SourceFile, QString::number(playingMs / 1000.0, 'f', 1),
                          QString::number(limitMs / 1000.0, 'g', 4)));
         if (OnProgress)
@@ -189,14 +193,17 @@ void TLameExeEncoder::Encode()
 
     if (lame.exitStatus() != QProcess::NormalExit)
         throw ELameExeEncoder(
-            QStringLiteral("The MP3 encoder %1 stopped unexpectedly while encoding %2.")
+            QCoreApplication::translate(
+                "MP3Encoder", "The MP3 encoder %1 stopped unexpectedly while encoding %2.")
                 .arg(program, SourceFile));
     if (lame.exitCode() != 0) {
         QString reason = messages.LastLine();
         if (reason.isEmpty())
-            reason =
-                QStringLiteral("%1 ended with exit status %2").arg(program).arg(lame.exitCode());
+            reason = QCoreApplication::translate("MP3Encoder", "%1 ended with exit status %2")
+                         .arg(program)
+                         .arg(lame.exitCode());
         throw ELameExeEncoder(
-            QStringLiteral("Unable to encode %1 to MP3: %2").arg(SourceFile, reason));
+            QCoreApplication::translate("MP3Encoder", "Unable to encode %1 to MP3: %2")
+                .arg(SourceFile, reason));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "common/FileKind.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -295,8 +296,9 @@ qint32 ProbeMP3Buffer(const quint8 *buffer, qint32 n, qint32 audioSize, TMP3Fram
 qint32 ProbeMP3Stream(QIODevice &stream, TMP3FrameInfo &info)
 {
     if (!stream.isReadable() || stream.isSequential())
-        throw EVwaError(QStringLiteral("The audio cannot be measured: its stream is not open "
-                                       "for reading or cannot seek."));
+        throw EVwaError(QCoreApplication::translate(
+            "MP3Probe", "The audio cannot be measured: its stream is not open "
+                        "for reading or cannot seek."));
     const TPositionKeeper keeper(stream);
     const qint64 start = keeper.Position();
     qint64 size = stream.size() - start;
@@ -332,13 +334,15 @@ qint32 ProbeMP3File(const QString &path, TMP3FrameInfo &info)
     if (QFileInfo::exists(path)) {
         const QString problem = NotAFileProblem(path);
         if (!problem.isEmpty())
-            throw EFOpenError(QStringLiteral("Cannot open file \"%1\": it %2").arg(path, problem));
+            throw EFOpenError(
+                QCoreApplication::translate("MP3Probe", "Cannot open file \"%1\": it %2")
+                    .arg(path, problem));
     }
     QFile file(path);
     // Unbuffered: a buffered file would read ahead 16 KiB instead of the
     // 8192 bytes the probe looks at.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw EFOpenError(
-            QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()));
+        throw EFOpenError(QCoreApplication::translate("MP3Probe", "Cannot open file \"%1\": %2")
+                              .arg(path, file.errorString()));
     return ProbeMP3Stream(file, info);
 }

@@ -1,5 +1,6 @@
 #include "audio/MpegAudioReader.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <cstdio>
@@ -132,8 +133,9 @@ class TMpegReader : public TPcmReader
         if (status != MPG123_OK)
             Fail(status);
         if (TPcmFormat{quint32(rate), channels} != FFormat)
-            throw EMpegAudio(QStringLiteral("its sound changes from %1 Hz with %2 channels to %3 "
-                                            "Hz with %4 partway")
+            throw EMpegAudio(QCoreApplication::translate(
+                                 "MpegAudio", "its sound changes from %1 Hz with %2 channels to %3 "
+                                              "Hz with %4 partway")
                                  .arg(FFormat.SampleRate)
                                  .arg(FFormat.Channels)
                                  .arg(rate)
@@ -143,11 +145,12 @@ class TMpegReader : public TPcmReader
     [[noreturn]] void Fail(int status)
     {
         if (status == MPG123_DONE || status == MPG123_NEED_MORE)
-            throw EMpegAudio(QStringLiteral("it holds no MPEG audio frame the decoder can read"));
+            throw EMpegAudio(QCoreApplication::translate(
+                "MpegAudio", "it holds no MPEG audio frame the decoder can read"));
         // Damage after the first frames: the decoder skips a little of it
         // (up to 1 KB of bytes that are no frame), not a hole of more.
         if (Decoded > 0)
-            throw EMpegAudio(QStringLiteral("it is damaged %1 s in (%2)")
+            throw EMpegAudio(QCoreApplication::translate("MpegAudio", "it is damaged %1 s in (%2)")
                                  .arg(double(Decoded) / FFormat.SampleRate, 0, 'f', 2)
                                  .arg(Reason(Handle, status)));
         throw EMpegAudio(Reason(Handle, status));

@@ -1,5 +1,6 @@
 #include "audio/RecorderDisplay.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -26,10 +27,12 @@ QString FormatSize(qint64 bytes)
     if (bytes >= 0 && bytes <= 9999)
         return QString::number(bytes);
     if (bytes >= 10000 && bytes <= 1048575)
-        return QString::number(bytes / 1024) + QStringLiteral("Kb");
+        return QString::number(bytes / 1024) +
+               QCoreApplication::translate("RecorderDisplay", "Kb", "kilobytes");
     QLocale locale = QLocale::system();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(double(bytes / 10485) / 100, 'g', 15) + QStringLiteral("Mb");
+    return locale.toString(double(bytes / 10485) / 100, 'g', 15) +
+           QCoreApplication::translate("RecorderDisplay", "Mb", "megabytes");
 }
 
 int EstimateOutputSize(qint64 lengthMs, int bitRateKbps)

@@ -6,6 +6,7 @@
 #include "common/TempDir.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -50,17 +51,17 @@ QString Quoted(const QString &path)
 
 [[noreturn]] void RefuseCutOff(const QString &path, qint64 size)
 {
-    Refuse(path, QStringLiteral("is cut off after %1 bytes.").arg(size));
+    Refuse(path, QCoreApplication::translate("VoiceFile", "is cut off after %1 bytes.").arg(size));
 }
 
 [[noreturn]] void RefuseNoSound(const QString &path)
 {
-    Refuse(path, QStringLiteral("holds no sound."));
+    Refuse(path, QCoreApplication::translate("VoiceFile", "holds no sound."));
 }
 
 [[noreturn]] void RefuseNotSound(const QString &path)
 {
-    Refuse(path, QStringLiteral("is not a WAV or MP3 file."));
+    Refuse(path, QCoreApplication::translate("VoiceFile", "is not a WAV or MP3 file."));
 }
 
 QByteArray ReadAt(QIODevice &device, qint64 at, qint64 size)
@@ -93,21 +94,24 @@ TVoiceInfo CheckWave(QIODevice &device, const QString &path, qint64 size)
         case TWaveFault::NoSound:
             RefuseNoSound(path);
         case TWaveFault::Unsupported:
-            Refuse(path, QStringLiteral("holds WAV sound the encoder cannot take: %1. Save it as "
-                                        "16-bit PCM WAV or as MP3.")
+            Refuse(path, QCoreApplication::translate(
+                             "VoiceFile", "holds WAV sound the encoder cannot take: %1. Save it as "
+                                          "16-bit PCM WAV or as MP3.")
                              .arg(e.Message()));
         case TWaveFault::Damaged:
             break;
         }
-        Refuse(path, QStringLiteral("is a damaged WAV file: %1.").arg(e.Message()));
+        Refuse(path, QCoreApplication::translate("VoiceFile", "is a damaged WAV file: %1.")
+                         .arg(e.Message()));
     }
     if (info.Wave.IsCutOff())
         RefuseCutOff(path, size);
     if (info.Wave.FrameCount() == 0)
         RefuseNoSound(path);
     if (EncoderReadsAsMpeg(path))
-        Refuse(path, QStringLiteral("holds WAV sound but its name ends in \"%1\"; rename it to "
-                                    "end in \".wav\".")
+        Refuse(path, QCoreApplication::translate(
+                         "VoiceFile", "holds WAV sound but its name ends in \"%1\"; rename it to "
+                                      "end in \".wav\".")
                          .arg(path.right(4)));
     info.Kind = TVoiceKind::Wave;
     return info;
@@ -153,7 +157,8 @@ TVoiceInfo CheckMP3(QIODevice &device, const QString &path, qint64 size)
         TMP3FrameInfo frame;
         if (IsFrameSync(header) && DecodeFrameHeader(frame, 0, header) &&
             start + frame.FrameLength + 3 >= end)
-            Refuse(path, QStringLiteral("holds no sound: it is a single MP3 frame."));
+            Refuse(path, QCoreApplication::translate("VoiceFile",
+                                                     "holds no sound: it is a single MP3 frame."));
     }
     RefuseNotSound(path);
 }
@@ -164,8 +169,9 @@ void CheckConvertedSize(const TWaveLayout &layout)
 {
     const qint64 bytes = layout.FrameCount() * ConvertedFormat(layout.Format).BlockAlign();
     if (bytes > qint64(std::numeric_limits<quint32>::max()) - 58)
-        throw EWaveFile(QStringLiteral("the converted sound would exceed the 4 GB a WAV file "
-                                       "can hold"),
+        throw EWaveFile(QCoreApplication::translate(
+                            "VoiceFile", "the converted sound would exceed the 4 GB a WAV file "
+                                         "can hold"),
                         TWaveFault::Unsupported);
 }
 
@@ -175,18 +181,18 @@ QString VoiceFileTitle(const QString &path)
 {
     try {
         if (QFileInfo(path).absoluteFilePath().startsWith(GetTempDir()))
-            return QStringLiteral("The recording");
+            return QCoreApplication::translate("VoiceFile", "The recording");
     } catch (const EVwaError &) {
         // Without a private temporary folder no recording lies there.
     }
-    return QStringLiteral("The voice file ") + Quoted(path);
+    return QCoreApplication::translate("VoiceFile", "The voice file %1").arg(Quoted(path));
 }
 
 TVoiceInfo CheckVoiceDevice(QIODevice &device, const QString &path)
 {
     const qint64 size = device.size();
     if (size == 0)
-        Refuse(path, QStringLiteral("holds no sound: it is empty."));
+        Refuse(path, QCoreApplication::translate("VoiceFile", "holds no sound: it is empty."));
     if (ReadAt(device, 0, 4) == "RIFF")
         return CheckWave(device, path, size);
     return CheckMP3(device, path, size);
@@ -204,7 +210,8 @@ TVoiceInfo CheckVoiceFile(const QString &path)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        Refuse(path, QStringLiteral("cannot be opened: %1.").arg(file.errorString()));
+        Refuse(path, QCoreApplication::translate("VoiceFile", "cannot be opened: %1.")
+                         .arg(file.errorString()));
     return CheckVoiceDevice(file, path);
 }
 
@@ -266,13 +273,16 @@ std::unique_ptr<TPcmReader> OpenVoiceSamples(const QString &path, const TVoiceIn
 {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
-        Refuse(path, QStringLiteral("cannot be opened: %1.").arg(file->errorString()));
+        Refuse(path, QCoreApplication::translate("VoiceFile", "cannot be opened: %1.")
+                         .arg(file->errorString()));
     try {
         if (info.Kind == TVoiceKind::Wave)
             return OpenWaveSamples(std::move(file), info.Wave);
         return OpenMpegSamples(std::move(file), info.FirstFrame);
     } catch (const EMpegAudio &e) {
-        Refuse(path, QStringLiteral("could not be decoded: %1.").arg(e.Message()));
+        Refuse(
+            path,
+            QCoreApplication::translate("VoiceFile", "could not be decoded: %1.").arg(e.Message()));
     }
 }
 
@@ -316,15 +326,19 @@ TEncoderSource PrepareVoiceForEncoder(const QString &path, const TVoiceProcessin
             if (full || out->error() == QFileDevice::WriteError ||
                 out->error() == QFileDevice::OpenError)
                 Refuse(path,
-                       QStringLiteral("could not be converted for the encoder: the copy in the "
-                                      "temporary folder \"%1\" could not be written: %2.")
+                       QCoreApplication::translate(
+                           "VoiceFile", "could not be converted for the encoder: the copy in the "
+                                        "temporary folder \"%1\" could not be written: %2.")
                            .arg(folder, full ? QString::fromLocal8Bit(std::strerror(ENOSPC))
                                              : e.Message()));
         }
-        Refuse(path,
-               QStringLiteral("could not be converted for the encoder: %1.").arg(e.Message()));
+        Refuse(path, QCoreApplication::translate("VoiceFile",
+                                                 "could not be converted for the encoder: %1.")
+                         .arg(e.Message()));
     } catch (const EMpegAudio &e) {
-        Refuse(path, QStringLiteral("could not be decoded: %1.").arg(e.Message()));
+        Refuse(
+            path,
+            QCoreApplication::translate("VoiceFile", "could not be decoded: %1.").arg(e.Message()));
     }
 }
 
@@ -338,26 +352,31 @@ void CheckEncodedVoice(const TEncoderSource &source, const QString &encoded, con
             throw EMpegAudio(file->errorString());
         made = MeasureLevel(*OpenMpegSamples(std::move(file)));
     } catch (const EMpegAudio &e) {
-        throw EVoiceFile(QStringLiteral("%1 was encoded to MP3, but what the encoder wrote cannot "
+        throw EVoiceFile(
+            QCoreApplication::translate("VoiceFile",
+                                        "%1 was encoded to MP3, but what the encoder wrote cannot "
                                         "be decoded: %2.")
-                             .arg(VoiceFileTitle(voice), e.Message()));
+                .arg(VoiceFileTitle(voice), e.Message()));
     }
     const double shortfall = given.Seconds() - made.Seconds();
     if (shortfall > std::max(kShortfallFraction * given.Seconds(), kShortfallSeconds))
-        throw EVoiceFile(QStringLiteral("%1 was encoded to MP3, but what the encoder wrote lasts "
-                                        "%2 s, much less than the voice's %3 s.")
+        throw EVoiceFile(QCoreApplication::translate(
+                             "VoiceFile", "%1 was encoded to MP3, but what the encoder wrote lasts "
+                                          "%2 s, much less than the voice's %3 s.")
                              .arg(VoiceFileTitle(voice))
                              .arg(made.Seconds(), 0, 'f', 2)
                              .arg(given.Seconds(), 0, 'f', 2));
     if (given.Seconds() >= kLevelCheckSeconds && given.RmsDb() > kAudibleDb &&
         !(made.RmsDb() >= given.RmsDb() - kQuieterDb))
         throw EVoiceFile(
-            QStringLiteral("%1 was encoded to MP3, but what the encoder wrote is %2, "
-                           "far quieter than the voice (%3 dB of full scale): its "
-                           "sound was lost.")
+            QCoreApplication::translate("VoiceFile",
+                                        "%1 was encoded to MP3, but what the encoder wrote is %2, "
+                                        "far quieter than the voice (%3 dB of full scale): its "
+                                        "sound was lost.")
                 .arg(VoiceFileTitle(voice),
                      std::isfinite(made.RmsDb())
-                         ? QStringLiteral("at %1 dB of full scale").arg(made.RmsDb(), 0, 'f', 1)
+                         ? QCoreApplication::translate("VoiceFile", "at %1 dB of full scale")
+                               .arg(made.RmsDb(), 0, 'f', 1)
                          : QStringLiteral("silent"))
                 .arg(given.RmsDb(), 0, 'f', 1));
 }

@@ -1,5 +1,6 @@
 #include "audio/VoicePipeline.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QtEndian>
 #include <algorithm>
@@ -122,7 +123,9 @@ class TWaveReader : public TPcmReader
         const qint64 bytes = count * Layout.Format.BlockAlign();
         Block.resize(bytes);
         if (Device->read(Block.data(), bytes) != bytes)
-            throw EWaveFile(QStringLiteral("the sound data ends early"), TWaveFault::CutOff);
+            throw EWaveFile(
+                QCoreApplication::translate("VoicePipeline", "the sound data ends early"),
+                TWaveFault::CutOff);
         Mixer.Mix(Block.constData(), count, out);
         Done += count;
         return count;
@@ -131,7 +134,9 @@ class TWaveReader : public TPcmReader
     void Rewind() override
     {
         if (!Device->seek(Layout.DataOffset))
-            throw EWaveFile(QStringLiteral("the sound data ends early"), TWaveFault::CutOff);
+            throw EWaveFile(
+                QCoreApplication::translate("VoicePipeline", "the sound data ends early"),
+                TWaveFault::CutOff);
         Done = 0;
     }
 
@@ -255,8 +260,9 @@ TVoiceLevel WriteEncoderWave(TPcmReader &reader, QIODevice &out)
         level.Frames += got;
         dataSize += samples.size();
         if (dataSize > maxData)
-            throw EWaveFile(QStringLiteral("the converted sound would exceed the 4 GB a WAV "
-                                           "file can hold"),
+            throw EWaveFile(QCoreApplication::translate(
+                                "VoicePipeline", "the converted sound would exceed the 4 GB a WAV "
+                                                 "file can hold"),
                             TWaveFault::Unsupported);
         if (out.write(samples) != samples.size())
             throw EWaveFile(out.errorString());

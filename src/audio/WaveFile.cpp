@@ -1,6 +1,7 @@
 #include "audio/WaveFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -40,7 +41,7 @@ TWaveFormat ParseFormatChunk(const QByteArray &bytes, quint32 size, quint16 &tag
                              quint32 &channelMask)
 {
     if (size < 16)
-        throw EWaveFile(QStringLiteral("the format chunk is too short"));
+        throw EWaveFile(QCoreApplication::translate("WaveFile", "the format chunk is too short"));
     TWaveFormat format;
     tag = U16At(bytes, 0);
     quint16 encoding = tag;
@@ -61,17 +62,21 @@ TWaveFormat ParseFormatChunk(const QByteArray &bytes, quint32 size, quint16 &tag
     if (!pcm && !flt)
         throw EWaveFile(
             (encoding == TWaveFormat::Pcm || encoding == TWaveFormat::Float
-                 ? QStringLiteral("its samples have %1 bits").arg(format.BitsPerSample)
-                 : QStringLiteral("its sound is compressed (format %1)").arg(encoding)) +
-                QStringLiteral("; only uncompressed PCM of 8, 16, 24 or 32 bits and "
-                               "32-bit float can be read"),
+                 ? QCoreApplication::translate("WaveFile", "its samples have %1 bits")
+                       .arg(format.BitsPerSample)
+                 : QCoreApplication::translate("WaveFile", "its sound is compressed (format %1)")
+                       .arg(encoding)) +
+                QCoreApplication::translate("WaveFile",
+                                            "; only uncompressed PCM of 8, 16, 24 or 32 bits and "
+                                            "32-bit float can be read"),
             TWaveFault::Unsupported);
     // Limits far beyond any real sound keep the byte arithmetic in range.
     if (format.Channels == 0 || format.Channels > 32 || format.SamplesPerSec == 0 ||
         format.SamplesPerSec > 768000)
-        throw EWaveFile(QStringLiteral("the format chunk names %1 channels at %2 Hz")
-                            .arg(format.Channels)
-                            .arg(format.SamplesPerSec));
+        throw EWaveFile(
+            QCoreApplication::translate("WaveFile", "the format chunk names %1 channels at %2 Hz")
+                .arg(format.Channels)
+                .arg(format.SamplesPerSec));
     format.Encoding = flt ? TWaveFormat::Float : TWaveFormat::Pcm;
     return format;
 }
@@ -132,15 +137,19 @@ TWaveLayout ReadWaveLayout(QIODevice &device)
     const qint64 fileSize = device.size();
     const QByteArray riff = ReadAt(device, 0, 12);
     if (!riff.startsWith("RIFF"))
-        throw EWaveFile(QStringLiteral("not a WAV file"), TWaveFault::NotWave);
+        throw EWaveFile(QCoreApplication::translate("WaveFile", "not a WAV file"),
+                        TWaveFault::NotWave);
     if (riff.size() < 12) {
         // It ends inside a header that starts as a WAV file's does.
         if (QByteArrayLiteral("WAVE").startsWith(riff.mid(8)))
-            throw EWaveFile(QStringLiteral("not a WAV file"), TWaveFault::CutOff);
-        throw EWaveFile(QStringLiteral("not a WAV file"), TWaveFault::NotWave);
+            throw EWaveFile(QCoreApplication::translate("WaveFile", "not a WAV file"),
+                            TWaveFault::CutOff);
+        throw EWaveFile(QCoreApplication::translate("WaveFile", "not a WAV file"),
+                        TWaveFault::NotWave);
     }
     if (riff.mid(8, 4) != "WAVE")
-        throw EWaveFile(QStringLiteral("not a WAV file"), TWaveFault::NotWave);
+        throw EWaveFile(QCoreApplication::translate("WaveFile", "not a WAV file"),
+                        TWaveFault::NotWave);
 
     TWaveLayout layout;
     bool haveFormat = false;
@@ -159,13 +168,15 @@ TWaveLayout ReadWaveLayout(QIODevice &device)
             const qint64 wanted = std::min<quint32>(size, 26);
             const QByteArray fields = ReadAt(device, body, wanted);
             if (available < wanted || fields.size() < wanted)
-                throw EWaveFile(QStringLiteral("the format chunk is cut short"),
-                                TWaveFault::CutOff);
+                throw EWaveFile(
+                    QCoreApplication::translate("WaveFile", "the format chunk is cut short"),
+                    TWaveFault::CutOff);
             layout.Format = ParseFormatChunk(fields, size, layout.FormatTag, layout.ChannelMask);
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat)
-                throw EWaveFile(QStringLiteral("the sound data comes before its format"));
+                throw EWaveFile(QCoreApplication::translate(
+                    "WaveFile", "the sound data comes before its format"));
             layout.DataOffset = body;
             layout.DeclaredDataSize = size;
             layout.PresentDataSize = available;
@@ -184,8 +195,9 @@ TWaveLayout ReadWaveLayout(QIODevice &device)
     const TWaveFault fault = at != fileSize ? TWaveFault::CutOff
                              : haveFormat   ? TWaveFault::NoSound
                                             : TWaveFault::Damaged;
-    throw EWaveFile(haveFormat ? QStringLiteral("the file holds no sound data")
-                               : QStringLiteral("the file has no format chunk"),
+    throw EWaveFile(haveFormat
+                        ? QCoreApplication::translate("WaveFile", "the file holds no sound data")
+                        : QCoreApplication::translate("WaveFile", "the file has no format chunk"),
                     fault);
 }
 
@@ -215,12 +227,14 @@ QString CreateRecordingFile(const QString &folder)
     const QString path = folder + QStringLiteral("Wave%1.wav").arg(n);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw EWaveFile(QStringLiteral("Unable to create %1: %2").arg(path, file.errorString()));
+        throw EWaveFile(QCoreApplication::translate("WaveFile", "Unable to create %1: %2")
+                            .arg(path, file.errorString()));
     const QByteArray header = WaveFileBytes(TWaveFormat{}, {});
     if (file.write(header) != header.size()) {
         const QString reason = file.errorString();
         file.remove();
-        throw EWaveFile(QStringLiteral("Unable to write %1: %2").arg(path, reason));
+        throw EWaveFile(
+            QCoreApplication::translate("WaveFile", "Unable to write %1: %2").arg(path, reason));
     }
     return path;
 }

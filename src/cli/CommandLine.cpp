@@ -2,6 +2,7 @@
 
 #include "common/Interruption.h"
 #include "common/ProductInfo.h"
+#include "common/ProgramLanguage.h"
 #include "common/TempDir.h"
 
 #include <QCoreApplication>
@@ -35,37 +36,92 @@ QString Wrapped(const QString &text, int indent, int width = 79)
     return out;
 }
 
+QString VerbText(const char *text)
+{
+    return QCoreApplication::translate("VerbHelp", text);
+}
+
+QString ExitStatusLine()
+{
+    return QCoreApplication::translate(
+        "CommandLine", "Exit status: 0 on success, 2 for a usage error, 1 for any other failure.");
+}
+
 void PrintHelp(QTextStream &out)
 {
     std::vector<TVerb> verbs = Verbs();
     std::sort(verbs.begin(), verbs.end(),
               [](const TVerb &a, const TVerb &b) { return qstrcmp(a.Name, b.Name) < 0; });
-    out << "Usage: " << kProgramName << " [VERB ARGUMENTS...]\n\n"
-        << "Without arguments " << kProgramName << " starts the wizard, which needs a display\n"
-        << "(without one: xvfb-run -a " << kProgramName << ").\n"
-        << "With a verb it works on the command line, without a window:\n\n";
+    const QString program = QString::fromLatin1(kProgramName);
+    out << QCoreApplication::translate("CommandLine", "Usage: %1 [--lang CODE] [VERB ARGUMENTS...]")
+               .arg(program)
+        << "\n\n"
+        << QCoreApplication::translate(
+               "CommandLine", "Without arguments %1 starts the wizard, which needs a display\n"
+                              "(without one: xvfb-run -a %1).\n"
+                              "With a verb it works on the command line, without a window:")
+               .arg(program)
+        << "\n\n";
     for (const TVerb &verb : verbs) {
         out << "  " << kProgramName << ' ' << verb.Name;
         if (*verb.Arguments)
             out << ' ' << verb.Arguments;
-        out << '\n' << Wrapped(QString::fromUtf8(verb.Summary), 6);
+        out << '\n' << Wrapped(VerbText(verb.Summary), 6);
     }
-    out << "\n  " << kProgramName << " VERB --help  show a verb's options\n"
-        << "  " << kProgramName << " --help       show this text\n"
-        << "  " << kProgramName << " --version    show the version\n\n"
-        << "Exit status: 0 on success, 2 for a usage error, 1 for any other failure.\n";
+    const auto line = [&out](const QString &usage, const QString &text) {
+        out << "  " << usage.leftJustified(qMax(int(usage.size()), 19)) << "  " << text << '\n';
+    };
+    out << '\n';
+    line(program + QStringLiteral(" VERB --help"),
+         QCoreApplication::translate("CommandLine", "show a verb's options"));
+    line(program + QStringLiteral(" --help"),
+         QCoreApplication::translate("CommandLine", "show this text"));
+    line(program + QStringLiteral(" --version"),
+         QCoreApplication::translate("CommandLine", "show the version"));
+    out << '\n'
+        << Wrapped(QCoreApplication::translate(
+                       "CommandLine",
+                       "--lang CODE, before or after the verb, chooses the language of the "
+                       "wizard and the messages: %1 (English), de (German), fr (French) or es "
+                       "(Spanish). Without it the language follows LANGUAGE, LC_ALL, LC_MESSAGES "
+                       "and LANG.")
+                       .arg(QStringLiteral("en")),
+                   0)
+        << '\n'
+        << ExitStatusLine() << '\n';
+}
+
+// One option of `VERB --help`: its name from column 3 and its description
+// from column 25, on the next line when the name reaches that far.
+void PrintOption(QTextStream &out, const QString &name, const QString &description)
+{
+    constexpr int kColumn = 24;
+    const QString head = QStringLiteral("  ") + name;
+    const QString text = Wrapped(description, kColumn);
+    if (head.size() + 2 > kColumn)
+        out << head << '\n' << text;
+    else
+        out << head.leftJustified(kColumn) << text.mid(kColumn);
 }
 
 void PrintVerbHelp(const TVerb &verb, QTextStream &out)
 {
-    out << "Usage: " << kProgramName << ' ' << verb.Name;
+    out << QCoreApplication::translate("CommandLine", "Usage: %1")
+               .arg(QString::fromLatin1(kProgramName))
+        << ' ' << verb.Name;
     if (*verb.Arguments)
         out << ' ' << verb.Arguments;
-    out << "\n\n" << Wrapped(QString::fromUtf8(verb.Summary), 0) << "\nOptions:\n";
-    if (verb.Details)
-        out << verb.Details;
-    out << "  --help                show this text\n\n"
-        << "Exit status: 0 on success, 2 for a usage error, 1 for any other failure.\n";
+    out << "\n\n"
+        << Wrapped(VerbText(verb.Summary), 0) << '\n'
+        << QCoreApplication::translate("CommandLine", "Options:") << '\n';
+    for (const TVerbOption &option : verb.Options)
+        PrintOption(out, QString::fromLatin1(option.Name), VerbText(option.Description));
+    PrintOption(out, QStringLiteral("--help"),
+                QCoreApplication::translate("CommandLine", "show this text"));
+    PrintOption(out, QStringLiteral("--lang CODE"),
+                QCoreApplication::translate("CommandLine",
+                                            "the language of the messages: de, en, es or fr"));
+    out << '\n' << ExitStatusLine() << '\n';
 }
 
 bool AsksForHelp(const QStringList &args)
@@ -86,6 +142,7 @@ int RunCommandLine(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kProductVersion));
+    InstallProgramTranslations();
     QTextStream out(stdout);
     QTextStream err(stderr);
     TCommandIo io{out, err};
@@ -106,7 +163,11 @@ int RunCommandLine(int argc, char **argv)
         return verbName == QLatin1String(v.Name);
     });
     if (verb == verbs.end()) {
-        err << kProgramName << ": unknown verb or option '" << verbName << "' (try --help)\n";
+        err << kProgramName << ": "
+            << QCoreApplication::translate("CommandLine",
+                                           "unknown verb or option '%1' (try --help)")
+                   .arg(verbName)
+            << '\n';
         return 2;
     }
     if (AsksForHelp(args)) {
@@ -126,7 +187,9 @@ int RunCommandLine(int argc, char **argv)
     } catch (const EUsageError &e) {
         out.flush();
         err << kProgramName << ' ' << verb->Name << ": " << e.Message() << '\n'
-            << "Usage: " << kProgramName << ' ' << verb->Name << ' ' << verb->Arguments << '\n';
+            << QCoreApplication::translate("CommandLine", "Usage: %1")
+                   .arg(QString::fromLatin1(kProgramName))
+            << ' ' << verb->Name << ' ' << verb->Arguments << '\n';
         return 2;
     } catch (const EVwaError &e) {
         out.flush();
@@ -137,4 +200,13 @@ int RunCommandLine(int argc, char **argv)
         err << kProgramName << ' ' << verb->Name << ": " << e.what() << '\n';
         return 1;
     }
+}
+
+int RefuseLanguageOption(int argc, char **argv, const TLanguageOption &option)
+{
+    QCoreApplication app(argc, argv);
+    InstallProgramTranslations();
+    QTextStream err(stderr);
+    err << kProgramName << ": " << LanguageOptionProblem(option) << '\n';
+    return 2;
 }

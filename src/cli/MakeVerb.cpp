@@ -23,6 +23,7 @@
 #include "package/ProjectName.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <unistd.h>
@@ -78,7 +79,7 @@ class TMakeOptions
         if (!Parser.parse(QStringList{QStringLiteral("make")} + args))
             throw EUsageError(Parser.errorText());
         if (!Parser.positionalArguments().isEmpty())
-            throw EUsageError(QStringLiteral("unexpected argument '%1'")
+            throw EUsageError(QCoreApplication::translate("MakeVerb", "unexpected argument '%1'")
                                   .arg(Parser.positionalArguments().constFirst()));
 
         TMakeRequest request;
@@ -86,8 +87,8 @@ class TMakeOptions
         // A folder, a named pipe or a device is said to be one, and is not
         // opened: a pipe or a device would be read for ever.
         if (const QString problem = NotAFileProblem(request.VoiceFile); !problem.isEmpty())
-            throw EUsageError(
-                QStringLiteral("the voice file '%1' %2").arg(request.VoiceFile, problem));
+            throw EUsageError(QCoreApplication::translate("MakeVerb", "the voice file '%1' %2")
+                                  .arg(request.VoiceFile, problem));
         request.OutFolder = Required("out");
         ReadLook(request.Settings);
         ReadOptions(request.Settings);
@@ -98,12 +99,14 @@ class TMakeOptions
         if (IsSet("transcript-file")) {
             request.TranscriptFile = Required("transcript-file");
             if (const QString problem = NotAFileProblem(request.TranscriptFile); !problem.isEmpty())
-                throw EUsageError(QStringLiteral("the transcript file '%1' %2")
-                                      .arg(request.TranscriptFile, problem));
+                throw EUsageError(
+                    QCoreApplication::translate("MakeVerb", "the transcript file '%1' %2")
+                        .arg(request.TranscriptFile, problem));
             // Only the HTML5 player shows a transcript.
             if (!request.Settings.Html5Player)
-                throw EUsageError(QStringLiteral("--transcript-file needs the HTML5 player, which "
-                                                 "--flash-only leaves out"));
+                throw EUsageError(QCoreApplication::translate(
+                    "MakeVerb", "--transcript-file needs the HTML5 player, which "
+                                "--flash-only leaves out"));
         }
         return request;
     }
@@ -113,7 +116,8 @@ class TMakeOptions
     {
         const QString text = Parser.value(QLatin1String(name));
         if (text.isEmpty())
-            throw EUsageError(QStringLiteral("--%1 is required").arg(QLatin1String(name)));
+            throw EUsageError(QCoreApplication::translate("MakeVerb", "--%1 is required")
+                                  .arg(QLatin1String(name)));
         return text;
     }
 
@@ -127,7 +131,8 @@ class TMakeOptions
         bool ok = false;
         const int value = text.toInt(&ok);
         if (!ok || value < minimum || value > maximum)
-            throw EUsageError(QStringLiteral("--%1 must be a whole number from %2 to %3, not '%4'")
+            throw EUsageError(QCoreApplication::translate(
+                                  "MakeVerb", "--%1 must be a whole number from %2 to %3, not '%4'")
                                   .arg(QLatin1String(name))
                                   .arg(minimum)
                                   .arg(maximum)
@@ -147,7 +152,7 @@ class TMakeOptions
             for (int choice : choices)
                 names << QString::number(choice);
             throw EUsageError(
-                QStringLiteral("--%1 must be one of %2, not '%3'")
+                QCoreApplication::translate("MakeVerb", "--%1 must be one of %2, not '%3'")
                     .arg(QLatin1String(name), names.join(QStringLiteral(", ")), text));
         }
         return value;
@@ -165,8 +170,9 @@ class TMakeOptions
         if (IsSet("color")) {
             settings.Color = HtmlToColor(Parser.value(QStringLiteral("color")));
             if (settings.Color < 0)
-                throw EUsageError(QStringLiteral("--color must be #RRGGBB, not '%1'")
-                                      .arg(Parser.value(QStringLiteral("color"))));
+                throw EUsageError(
+                    QCoreApplication::translate("MakeVerb", "--color must be #RRGGBB, not '%1'")
+                        .arg(Parser.value(QStringLiteral("color"))));
         }
         std::optional<int> width, height;
         if (IsSet("width"))
@@ -188,16 +194,18 @@ class TMakeOptions
             // setup.xml is read line by line: a line break would cut it.
             for (QChar c : settings.JumpURL)
                 if (c.category() == QChar::Other_Control)
-                    throw EUsageError(QStringLiteral("--jump-url cannot hold control characters"));
+                    throw EUsageError(QCoreApplication::translate(
+                        "MakeVerb", "--jump-url cannot hold control characters"));
             // The player sends visitors to web pages only.
             if (const QString problem = JumpURLProblem(settings.JumpURL); !problem.isEmpty())
-                throw EUsageError(QStringLiteral("--jump-url: %1").arg(problem));
+                throw EUsageError(
+                    QCoreApplication::translate("MakeVerb", "--jump-url: %1").arg(problem));
         }
         if (IsSet("name"))
             settings.ProjectName = Parser.value(QStringLiteral("name"));
         const QString problem = ProjectNameProblem(settings.ProjectName);
         if (!problem.isEmpty())
-            throw EUsageError(QStringLiteral("--name: %1").arg(problem));
+            throw EUsageError(QCoreApplication::translate("MakeVerb", "--name: %1").arg(problem));
     }
 
     void ReadLoop(TPlayerSettings &settings) const
@@ -234,22 +242,26 @@ QString ReadTranscriptFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EVwaError(QStringLiteral("The transcript %1 cannot be read: %2")
-                            .arg(fileName, file.errorString()));
+        throw EVwaError(
+            QCoreApplication::translate("MakeVerb", "The transcript %1 cannot be read: %2")
+                .arg(fileName, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EVwaError(QStringLiteral("The transcript %1 cannot be read: %2")
-                            .arg(fileName, file.errorString()));
+        throw EVwaError(
+            QCoreApplication::translate("MakeVerb", "The transcript %1 cannot be read: %2")
+                .arg(fileName, file.errorString()));
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError() || text.contains(QChar::Null))
-        throw EVwaError(QStringLiteral("The transcript %1 is not UTF-8 text: save it as UTF-8 "
-                                       "plain text and try again.")
+        throw EVwaError(QCoreApplication::translate(
+                            "MakeVerb", "The transcript %1 is not UTF-8 text: save it as UTF-8 "
+                                        "plain text and try again.")
                             .arg(fileName));
     const QString transcript = NormalizedTranscript(text);
     if (transcript.isEmpty())
-        throw EVwaError(QStringLiteral("The transcript %1 is empty: it should hold the words of "
-                                       "the message.")
+        throw EVwaError(QCoreApplication::translate(
+                            "MakeVerb", "The transcript %1 is empty: it should hold the words of "
+                                        "the message.")
                             .arg(fileName));
     return transcript;
 }
@@ -290,11 +302,13 @@ class TTerminalProgress
         if (!Shown)
             return;
         const qint64 written = CurrentFileSize(target);
-        Err << "\rEncoding the voice: ";
-        if (ExpectedBytes > 0)
-            Err << EncodeProgressPercent(written, ExpectedBytes) << "%   ";
-        else
-            Err << written / 1024 << " KB   ";
+        Err << '\r'
+            << (ExpectedBytes > 0
+                    ? QCoreApplication::translate("MakeVerb", "Encoding the voice: %1%")
+                          .arg(EncodeProgressPercent(written, ExpectedBytes))
+                    : QCoreApplication::translate("MakeVerb", "Encoding the voice: %1 KB")
+                          .arg(written / 1024))
+            << "   ";
         Err.flush();
         LineOpen = true;
     }
@@ -334,7 +348,10 @@ int RunMake(const QStringList &args, TCommandIo &io)
         request.Settings.DesignIndex, request.Settings.ButtonIndex,
         QSize(request.Settings.WidthText.toInt(), request.Settings.HeightText.toInt()));
     if (!small.isEmpty())
-        io.Err << kProgramName << " make: warning: " << small << " The size is kept.\n";
+        io.Err
+            << kProgramName << " make: "
+            << QCoreApplication::translate("MakeVerb", "warning: %1 The size is kept.").arg(small)
+            << '\n';
     CheckProjectFolder(request.OutFolder, request.Settings.ProjectName);
 
     TTerminalProgress progress(io.Err, request.VoiceFile, request.Encoding.Kilobits, request.Quiet);
@@ -376,43 +393,61 @@ const TVerbRegistrar make{{
     "[--bg-volume 0-100] [--lead-time S] [--end-time S] [--fade-up] [--fade-out] "
     "[--bitrate 8|16|32|64|128|256] [--sample-rate 11025|22050|44100|48000] [--stereo] "
     "[--transcript-file FILE] [--flash-only] [--quiet]",
-    "Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag "
-    "to paste into a web page. The package plays in every browser: an HTML5 player stands in "
-    "for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for "
-    "sites that run their own. --quiet shows no encoding progress.",
+    QT_TRANSLATE_NOOP(
+        "VerbHelp",
+        "Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag "
+        "to paste into a web page. The package plays in every browser: an HTML5 player stands in "
+        "for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for "
+        "sites that run their own. --quiet shows no encoding progress."),
     RunMake,
-    "  --voice FILE          the voice message, a WAV or MP3 file (required)\n"
-    "  --out FOLDER          where the package folder and the sample page go\n"
-    "                        (required; made when missing)\n"
-    "  --name NAME           the project name, which names the package folder and\n"
-    "                        the sample page (Project1)\n"
-    "  --design 1-6          the player's design (1)\n"
-    "  --buttons 1|3         one button or three (3)\n"
-    "  --color #RRGGBB       the player's colour (#C7DDF2, a light blue)\n"
-    "  --width N             the player's width in pixels; the height follows in\n"
-    "                        the design's proportions unless --height is given\n"
-    "  --height N            its height (60); the width follows unless given\n"
-    "  --autoplay            the player starts by itself\n"
-    "  --jump-url URL        the web address the visitor is sent to when the\n"
-    "                        message has ended: http://, https:// or relative to\n"
-    "                        the page\n"
-    "  --loop 1-12           a background loop under the voice (none)\n"
-    "  --start-volume 0-100  the loop's volume before and after the voice (100)\n"
-    "  --bg-volume 0-100     its volume while the voice speaks (20)\n"
-    "  --lead-time S         seconds of loop before the voice (3)\n"
-    "  --end-time S          seconds of loop after the voice (3)\n"
-    "  --fade-up             fade the background loop up\n"
-    "  --fade-out            fade the background loop out\n"
-    "  --bitrate N           the voice's MP3 bit rate in kbit/s: 8, 16, 32, 64, 128\n"
-    "                        or 256 (16)\n"
-    "  --sample-rate HZ      its sample rate: 11025, 22050, 44100 or 48000 (22050);\n"
-    "                        256 kbit/s always gets 44100, 8 and 16 at most 22050\n"
-    "  --stereo              encode two channels (one otherwise)\n"
-    "  --transcript-file FILE\n"
-    "                        what the message says, as UTF-8 text, for visitors\n"
-    "                        who cannot hear it: the HTML5 player offers it\n"
-    "  --flash-only          leave out the HTML5 player: the Flash movie alone\n"
-    "  --quiet               show no encoding progress (shown only on a terminal)\n",
+    {
+        {"--voice FILE",
+         QT_TRANSLATE_NOOP("VerbHelp", "the voice message, a WAV or MP3 file (required)")},
+        {"--out FOLDER",
+         QT_TRANSLATE_NOOP(
+             "VerbHelp",
+             "where the package folder and the sample page go (required; made when missing)")},
+        {"--name NAME",
+         QT_TRANSLATE_NOOP(
+             "VerbHelp",
+             "the project name, which names the package folder and the sample page (Project1)")},
+        {"--design 1-6", QT_TRANSLATE_NOOP("VerbHelp", "the player's design (1)")},
+        {"--buttons 1|3", QT_TRANSLATE_NOOP("VerbHelp", "one button or three (3)")},
+        {"--color #RRGGBB",
+         QT_TRANSLATE_NOOP("VerbHelp", "the player's colour (#C7DDF2, a light blue)")},
+        {"--width N",
+         QT_TRANSLATE_NOOP("VerbHelp", "the player's width in pixels; the height follows in the "
+                                       "design's proportions unless --height is given")},
+        {"--height N",
+         QT_TRANSLATE_NOOP("VerbHelp", "its height (60); the width follows unless given")},
+        {"--autoplay", QT_TRANSLATE_NOOP("VerbHelp", "the player starts by itself")},
+        {"--jump-url URL",
+         QT_TRANSLATE_NOOP("VerbHelp", "the web address the visitor is sent to when the message "
+                                       "has ended: http://, https:// or relative to the page")},
+        {"--loop 1-12", QT_TRANSLATE_NOOP("VerbHelp", "a background loop under the voice (none)")},
+        {"--start-volume 0-100",
+         QT_TRANSLATE_NOOP("VerbHelp", "the loop's volume before and after the voice (100)")},
+        {"--bg-volume 0-100",
+         QT_TRANSLATE_NOOP("VerbHelp", "its volume while the voice speaks (20)")},
+        {"--lead-time S", QT_TRANSLATE_NOOP("VerbHelp", "seconds of loop before the voice (3)")},
+        {"--end-time S", QT_TRANSLATE_NOOP("VerbHelp", "seconds of loop after the voice (3)")},
+        {"--fade-up", QT_TRANSLATE_NOOP("VerbHelp", "fade the background loop up")},
+        {"--fade-out", QT_TRANSLATE_NOOP("VerbHelp", "fade the background loop out")},
+        {"--bitrate N",
+         QT_TRANSLATE_NOOP("VerbHelp",
+                           "the voice's MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)")},
+        {"--sample-rate HZ",
+         QT_TRANSLATE_NOOP("VerbHelp", "its sample rate: 11025, 22050, 44100 or 48000 (22050); 256 "
+                                       "kbit/s always gets 44100, 8 and 16 at most 22050")},
+        {"--stereo", QT_TRANSLATE_NOOP("VerbHelp", "encode two channels (one otherwise)")},
+        {"--transcript-file FILE",
+         QT_TRANSLATE_NOOP("VerbHelp", "what the message says, as UTF-8 text, for visitors who "
+                                       "cannot hear it: the HTML5 player offers it")},
+        {"--flash-only",
+         QT_TRANSLATE_NOOP("VerbHelp", "leave out the HTML5 player: the Flash movie alone")},
+        {"--quiet",
+         QT_TRANSLATE_NOOP("VerbHelp", "show no encoding progress (shown only on a terminal)")},
+    },
 }};
 
 } // namespace

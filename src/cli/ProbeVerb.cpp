@@ -7,6 +7,7 @@
 #include "cli/CommandLine.h"
 #include "common/ProductInfo.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace
@@ -17,26 +18,29 @@ QString NoFramesProblem(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot be read: %1").arg(file.errorString());
+        return QCoreApplication::translate("ProbeVerb", "cannot be read: %1")
+            .arg(file.errorString());
     if (file.size() == 0)
-        return QStringLiteral("holds no MP3 frames: it is empty");
+        return QCoreApplication::translate("ProbeVerb", "holds no MP3 frames: it is empty");
     try {
         // The voice check looks through the whole file, and lets the bit
         // rate change from frame to frame.
         if (CheckVoiceDevice(file, path).Kind == TVoiceKind::Wave)
-            return QStringLiteral("holds no MP3 frames: it is a WAV file");
-        return QStringLiteral("holds MP3 frames, but their playing time cannot be measured from "
-                              "their headers: no frame count, and no three frames of one bit "
-                              "rate in a row in the first 8192 bytes behind the tags");
+            return QCoreApplication::translate("ProbeVerb",
+                                               "holds no MP3 frames: it is a WAV file");
+        return QCoreApplication::translate(
+            "ProbeVerb", "holds MP3 frames, but their playing time cannot be measured from "
+                         "their headers: no frame count, and no three frames of one bit "
+                         "rate in a row in the first 8192 bytes behind the tags");
     } catch (const EVoiceFile &) {
-        return QStringLiteral("holds no MP3 frames");
+        return QCoreApplication::translate("ProbeVerb", "holds no MP3 frames");
     }
 }
 
 int RunProbe(const QStringList &args, TCommandIo &io)
 {
     if (args.isEmpty())
-        throw EUsageError(QStringLiteral("no file given"));
+        throw EUsageError(QCoreApplication::translate("ProbeVerb", "no file given"));
     // A file that cannot be opened or measured is reported and the rest are
     // still measured.
     int status = 0;
@@ -61,10 +65,12 @@ int RunProbe(const QStringList &args, TCommandIo &io)
     return status;
 }
 
-const TVerbRegistrar probe{{"probe", "FILE...",
-                            "Print each MP3 file's playing time in milliseconds, as the "
-                            "wizard measures it for setup.xml. A file that cannot be read, "
-                            "or holds no MP3 frames, is reported and the exit status is 1.",
-                            RunProbe}};
+const TVerbRegistrar probe{
+    {"probe", "FILE...",
+     QT_TRANSLATE_NOOP("VerbHelp",
+                       "Print each MP3 file's playing time in milliseconds, as the wizard "
+                       "measures it for setup.xml. A file that cannot be read, or holds no MP3 "
+                       "frames, is reported and the exit status is 1."),
+     RunProbe}};
 
 } // namespace

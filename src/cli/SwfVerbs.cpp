@@ -5,13 +5,15 @@
 #include "cli/CommandLine.h"
 #include "swf/swffmt.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
 int RunSwfInfo(const QStringList &args, TCommandIo &io)
 {
     if (args.size() != 1)
-        throw EUsageError(QStringLiteral("expected one movie file"));
+        throw EUsageError(QCoreApplication::translate("SwfVerbs", "expected one movie file"));
     const TSWFFile movie(args[0]);
     io.Out << "signature: " << (movie.Compressed() ? "CWS" : "FWS") << '\n'
            << "version: " << int(movie.Version()) << '\n'
@@ -33,7 +35,8 @@ int32_t ParseExtent(const QString &text, const char *what)
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value < 0)
-        throw EUsageError(QStringLiteral("%1 must be a whole number of pixels from 0 up, not '%2'")
+        throw EUsageError(QCoreApplication::translate(
+                              "SwfVerbs", "%1 must be a whole number of pixels from 0 up, not '%2'")
                               .arg(QLatin1String(what), text));
     return value;
 }
@@ -41,19 +44,28 @@ int32_t ParseExtent(const QString &text, const char *what)
 int RunSwfStage(const QStringList &args, TCommandIo &io)
 {
     if (args.size() != 3)
-        throw EUsageError(QStringLiteral("expected a movie file, a width and a height"));
+        throw EUsageError(
+            QCoreApplication::translate("SwfVerbs", "expected a movie file, a width and a height"));
     const int32_t width = ParseExtent(args[1], "WIDTH");
     const int32_t height = ParseExtent(args[2], "HEIGHT");
     TSWFFile movie(args[0]);
     movie.SetStageSize(args[0], width, height);
-    io.Out << args[0] << ": stage " << width << " x " << height << " pixels\n";
+    io.Out << QCoreApplication::translate("SwfVerbs", "%1: stage %2 x %3 pixels")
+                  .arg(args[0])
+                  .arg(width)
+                  .arg(height)
+           << '\n';
     return 0;
 }
 
-const TVerbRegistrar swfInfo{{"swf-info", "FILE",
-                              "Print a Flash movie's header, stage, frame fields and tag count",
-                              RunSwfInfo}};
-const TVerbRegistrar swfStage{{"swf-stage", "FILE WIDTH HEIGHT",
-                               "Set a Flash movie's stage size in pixels, in place", RunSwfStage}};
+const TVerbRegistrar swfInfo{
+    {"swf-info", "FILE",
+     QT_TRANSLATE_NOOP("VerbHelp",
+                       "Print a Flash movie's header, stage, frame fields and tag count"),
+     RunSwfInfo}};
+const TVerbRegistrar swfStage{
+    {"swf-stage", "FILE WIDTH HEIGHT",
+     QT_TRANSLATE_NOOP("VerbHelp", "Set a Flash movie's stage size in pixels, in place"),
+     RunSwfStage}};
 
 } // namespace

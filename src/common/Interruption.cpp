@@ -1,5 +1,6 @@
 #include "common/Interruption.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -26,13 +27,14 @@ QString SignalName(int signal)
 {
     switch (signal) {
     case SIGINT:
-        return QStringLiteral("Interrupted (Ctrl+C)");
+        return QCoreApplication::translate("Interruption", "Interrupted (Ctrl+C)");
     case SIGTERM:
-        return QStringLiteral("Stopped by SIGTERM");
+        return QCoreApplication::translate("Interruption", "Stopped by SIGTERM");
     case SIGHUP:
-        return QStringLiteral("Stopped: the terminal was closed (SIGHUP)");
+        return QCoreApplication::translate("Interruption",
+                                           "Stopped: the terminal was closed (SIGHUP)");
     default:
-        return QStringLiteral("Stopped by signal %1").arg(signal);
+        return QCoreApplication::translate("Interruption", "Stopped by signal %1").arg(signal);
     }
 }
 
@@ -48,8 +50,9 @@ sigset_t CaughtSignals()
 } // namespace
 
 EInterrupted::EInterrupted(int signal)
-    : EVwaError(SignalName(signal) + QStringLiteral(": nothing was written, and what was made "
-                                                    "so far has been removed.")),
+    : EVwaError(SignalName(signal) + QCoreApplication::translate(
+                                         "Interruption", ": nothing was written, and what was made "
+                                                         "so far has been removed.")),
       FSignal(signal)
 {
 }

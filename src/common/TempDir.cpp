@@ -2,6 +2,7 @@
 
 #include "common/VwaError.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -65,7 +66,8 @@ QString GetTempDir()
         if (!dir.isEmpty())
             return dir + QLatin1Char('/');
     }
-    throw EVwaError(QStringLiteral("Unable to create a private temporary folder (%1): %2")
+    throw EVwaError(QCoreApplication::translate(
+                        "TempDir", "Unable to create a private temporary folder (%1): %2")
                         .arg(candidates.last(), QString::fromLocal8Bit(std::strerror(errno))));
 }
 
@@ -90,7 +92,8 @@ class TRunFolder
         const QString temp = GetTempDir();
         QByteArray pattern = QFile::encodeName(temp) + kNewRunPrefix + "XXXXXX";
         if (!mkdtemp(pattern.data()))
-            throw EVwaError(QStringLiteral("Unable to create a folder in the temporary folder "
+            throw EVwaError(QCoreApplication::translate(
+                                "TempDir", "Unable to create a folder in the temporary folder "
                                            "%1: %2")
                                 .arg(temp, QString::fromLocal8Bit(std::strerror(errno))));
         const QByteArray lock = pattern + '/' + kRunLockName;
@@ -98,7 +101,8 @@ class TRunFolder
         if (Lock < 0 || flock(Lock, LOCK_EX) != 0) {
             const int error = errno;
             QDir(QFile::decodeName(pattern)).removeRecursively();
-            throw EVwaError(QStringLiteral("Unable to create a folder in the temporary folder "
+            throw EVwaError(QCoreApplication::translate(
+                                "TempDir", "Unable to create a folder in the temporary folder "
                                            "%1: %2")
                                 .arg(temp, QString::fromLocal8Bit(std::strerror(error))));
         }

@@ -3,6 +3,7 @@
 #include "common/ProgramFolders.h"
 #include "common/VwaError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -144,22 +145,27 @@ TAdvColorSelector::TAdvColorSelector(const QString &paletteFile, QWidget *parent
 {
     Initialise();
     if (!QFileInfo(paletteFile).isFile())
-        throw EVwaError(
-            QStringLiteral("The colour palette picture %1 is missing.").arg(paletteFile));
+        throw EVwaError(QCoreApplication::translate("TAdvColorSelector",
+                                                    "The colour palette picture %1 is missing.")
+                            .arg(paletteFile));
     QImageReader reader(paletteFile, "BMP");
     reader.setAutoDetectImageFormat(false);
     Picture = reader.read();
     if (Picture.isNull())
-        throw EVwaError(QStringLiteral("The colour palette picture %1 could not be read (%2).")
-                            .arg(paletteFile, reader.errorString()));
+        throw EVwaError(
+            QCoreApplication::translate("TAdvColorSelector",
+                                        "The colour palette picture %1 could not be read (%2).")
+                .arg(paletteFile, reader.errorString()));
     if (Picture.width() < kMinPaletteWidth || Picture.height() < kMinPaletteHeight)
-        throw EVwaError(QStringLiteral("The colour palette picture %1 is %2 x %3 pixels, smaller "
-                                       "than the %4 x %5 it needs.")
-                            .arg(paletteFile)
-                            .arg(Picture.width())
-                            .arg(Picture.height())
-                            .arg(kMinPaletteWidth)
-                            .arg(kMinPaletteHeight));
+        throw EVwaError(
+            QCoreApplication::translate("TAdvColorSelector",
+                                        "The colour palette picture %1 is %2 x %3 pixels, smaller "
+                                        "than the %4 x %5 it needs.")
+                .arg(paletteFile)
+                .arg(Picture.width())
+                .arg(Picture.height())
+                .arg(kMinPaletteWidth)
+                .arg(kMinPaletteHeight));
     Picture = Picture.convertToFormat(QImage::Format_RGB32);
     resize(Picture.width() + 2, Picture.height() + 2);
     LoadPaletteFromBitmap();

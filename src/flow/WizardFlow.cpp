@@ -1,51 +1,73 @@
 #include "flow/WizardFlow.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <array>
 
 namespace
 {
 
-const QString kNext = QStringLiteral("Next >");
-const QString kSaveAll = QStringLiteral("Save All >");
+// The captions as written; StepRow gives them in the user's language.
+struct TStepText {
+    QList<const char *> PanelCaptions;
+    const char *NextCaption;
+    bool BackShown;
+    bool NextShown;
+};
 
-const std::array<TStepRow, kStepCount> &StepTable()
+const char *const kNext = QT_TRANSLATE_NOOP("WizardFlow", "Next >");
+const char *const kSaveAll = QT_TRANSLATE_NOOP("WizardFlow", "Save All >");
+
+const std::array<TStepText, kStepCount> kStepTexts = {{
+    {{QT_TRANSLATE_NOOP("WizardFlow", "Step 1. Record New Audio Or Use Existing Audio"),
+      QT_TRANSLATE_NOOP("WizardFlow", "Audio Recorder And Player")},
+     kNext,
+     false,
+     true},
+    {{QT_TRANSLATE_NOOP("WizardFlow", "Step 2. Select Background Audio Loop")}, kNext, true, true},
+    {{QT_TRANSLATE_NOOP("WizardFlow",
+                        "Step 3. Select Vantor Web Audio Player Style, Color And Size")},
+     kNext,
+     true,
+     true},
+    {{QT_TRANSLATE_NOOP("WizardFlow", "Step 4. Set Auto-Play And Auto-Send To URL Options")},
+     kNext,
+     true,
+     true},
+    {{QT_TRANSLATE_NOOP("WizardFlow", "Step 5. Preview Your Vantor Web Audio Player")},
+     kNext,
+     true,
+     true},
+    {{QT_TRANSLATE_NOOP("WizardFlow",
+                        "Step 6. Select A Project Name And Save Vantor Web Audio Files")},
+     kSaveAll,
+     true,
+     true},
+    {{QT_TRANSLATE_NOOP("WizardFlow", "Step 7. Vantor Web Audio Player Complete")},
+     kNext,
+     true,
+     false},
+}};
+
+QString Translated(const char *text)
 {
-    static const std::array<TStepRow, kStepCount> table = {{
-        {1,
-         {QStringLiteral("Step 1. Record New Audio Or Use Existing Audio"),
-          QStringLiteral("Audio Recorder And Player")},
-         kNext,
-         false,
-         true},
-        {2, {QStringLiteral("Step 2. Select Background Audio Loop")}, kNext, true, true},
-        {3,
-         {QStringLiteral("Step 3. Select Vantor Web Audio Player Style, Color And Size")},
-         kNext,
-         true,
-         true},
-        {4,
-         {QStringLiteral("Step 4. Set Auto-Play And Auto-Send To URL Options")},
-         kNext,
-         true,
-         true},
-        {5, {QStringLiteral("Step 5. Preview Your Vantor Web Audio Player")}, kNext, true, true},
-        {6,
-         {QStringLiteral("Step 6. Select A Project Name And Save Vantor Web Audio Files")},
-         kSaveAll,
-         true,
-         true},
-        {7, {QStringLiteral("Step 7. Vantor Web Audio Player Complete")}, kNext, true, false},
-    }};
-    return table;
+    return QCoreApplication::translate("WizardFlow", text);
 }
 
 } // namespace
 
-const TStepRow &StepRow(int number)
+TStepRow StepRow(int number)
 {
     Q_ASSERT(number >= 1 && number <= kStepCount);
-    return StepTable()[std::size_t(number - 1)];
+    const TStepText &text = kStepTexts[std::size_t(number - 1)];
+    TStepRow row;
+    row.Number = number;
+    for (const char *caption : text.PanelCaptions)
+        row.PanelCaptions << Translated(caption);
+    row.NextCaption = Translated(text.NextCaption);
+    row.BackShown = text.BackShown;
+    row.NextShown = text.NextShown;
+    return row;
 }
 
 bool MayGoNext(int number, const TStepFacts &facts)
@@ -67,7 +89,8 @@ bool MayGoBack(int number, const TStepFacts &facts)
 QString GoNextProblem(int number, const TStepFacts &facts)
 {
     if (number == 1 && !facts.VoiceOpen)
-        return QStringLiteral("The sound file cannot be played. Load another file, or choose "
-                              "to record a new message.");
+        return QCoreApplication::translate("WizardFlow",
+                                           "The sound file cannot be played. Load another file, "
+                                           "or choose to record a new message.");
     return QString();
 }

@@ -20,8 +20,8 @@ struct TStepRow {
     bool NextShown = true;
 };
 
-// The row of step `number` (1 to kStepCount).
-const TStepRow &StepRow(int number);
+// The row of step `number` (1 to kStepCount), in the user's language.
+TStepRow StepRow(int number);
 
 // What the steps with leaving rules report.
 struct TStepFacts {

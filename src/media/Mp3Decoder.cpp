@@ -2,6 +2,7 @@
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QUrl>
@@ -9,10 +10,11 @@
 TWaveSound DecodeMp3File(const QString &fileName)
 {
     const auto openError = [&](const QString &reason) {
-        return EMCIDeviceError(QStringLiteral("Unable to open %1: %2").arg(fileName, reason));
+        return EMCIDeviceError(QCoreApplication::translate("Mp3Decoder", "Unable to open %1: %2")
+                                   .arg(fileName, reason));
     };
     if (!QFileInfo(fileName).isFile())
-        throw openError(QStringLiteral("no such file"));
+        throw openError(QCoreApplication::translate("Mp3Decoder", "no such file"));
 
     TWaveSound sound;
     sound.Format.Channels = 2;
@@ -41,6 +43,8 @@ TWaveSound DecodeMp3File(const QString &fileName)
     decoder.start();
     decoding.exec(QEventLoop::ExcludeUserInputEvents);
     if (!failure.isEmpty())
-        throw openError(QStringLiteral("the file is not a playable MP3 sound (%1)").arg(failure));
+        throw openError(
+            QCoreApplication::translate("Mp3Decoder", "the file is not a playable MP3 sound (%1)")
+                .arg(failure));
     return sound;
 }

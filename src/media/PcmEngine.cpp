@@ -2,6 +2,7 @@
 
 #include <QAudioSink>
 #include <QAudioSource>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSaveFile>
 
@@ -28,17 +29,17 @@ QString AudioErrorText(QAudio::Error error)
 {
     switch (error) {
     case QAudio::OpenError:
-        return QStringLiteral("the sound device could not be opened");
+        return QCoreApplication::translate("PcmEngine", "the sound device could not be opened");
     case QAudio::IOError:
-        return QStringLiteral("the sound device failed while in use");
+        return QCoreApplication::translate("PcmEngine", "the sound device failed while in use");
     case QAudio::UnderrunError:
-        return QStringLiteral("the sound device ran out of data");
+        return QCoreApplication::translate("PcmEngine", "the sound device ran out of data");
     case QAudio::FatalError:
-        return QStringLiteral("the sound device is not available");
+        return QCoreApplication::translate("PcmEngine", "the sound device is not available");
     case QAudio::NoError:
         break;
     }
-    return QStringLiteral("no error");
+    return QCoreApplication::translate("PcmEngine", "no error");
 }
 
 } // namespace
@@ -60,10 +61,12 @@ TPcmEngine::~TPcmEngine()
 void TPcmEngine::StartRecording()
 {
     if (Use == PlayOnly)
-        throw EMCIDeviceError(QStringLiteral("Unable to record: an MP3 file can only be played"));
+        throw EMCIDeviceError(QCoreApplication::translate(
+            "PcmEngine", "Unable to record: an MP3 file can only be played"));
     const QAudioDevice input = QMediaDevices::defaultAudioInput();
     if (input.isNull())
-        throw EMCIDeviceError(QStringLiteral("Unable to record: there is no sound input"));
+        throw EMCIDeviceError(
+            QCoreApplication::translate("PcmEngine", "Unable to record: there is no sound input"));
     Source = std::make_unique<QAudioSource>(input, Format);
     Captured.clear();
     SourceIO = Source->start();
@@ -71,7 +74,8 @@ void TPcmEngine::StartRecording()
         const QString reason = AudioErrorText(Source->error());
         Source.reset();
         SourceIO = nullptr;
-        throw EMCIDeviceError(QStringLiteral("Unable to record: %1").arg(reason));
+        throw EMCIDeviceError(
+            QCoreApplication::translate("PcmEngine", "Unable to record: %1").arg(reason));
     }
     connect(SourceIO, &QIODevice::readyRead, this, &TPcmEngine::TakeCaptured);
 }
@@ -86,7 +90,8 @@ void TPcmEngine::Play()
 {
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull())
-        throw EMCIDeviceError(QStringLiteral("Unable to play: there is no sound output"));
+        throw EMCIDeviceError(
+            QCoreApplication::translate("PcmEngine", "Unable to play: there is no sound output"));
     PlayBuffer.close();
     PlayBuffer.setData(Sound.Data);
     PlayBuffer.open(QIODevice::ReadOnly);
@@ -98,7 +103,8 @@ void TPcmEngine::Play()
     if (Sink->error() != QAudio::NoError && Sink->error() != QAudio::UnderrunError) {
         const QString reason = AudioErrorText(Sink->error());
         Sink.reset();
-        throw EMCIDeviceError(QStringLiteral("Unable to play: %1").arg(reason));
+        throw EMCIDeviceError(
+            QCoreApplication::translate("PcmEngine", "Unable to play: %1").arg(reason));
     }
 }
 
@@ -150,13 +156,15 @@ void TPcmEngine::Seek(qint64 ms)
 void TPcmEngine::Save(const QString &fileName)
 {
     if (Use == PlayOnly)
-        throw EMCIDeviceError(
-            QStringLiteral("Unable to save %1: an MP3 file can only be played").arg(fileName));
+        throw EMCIDeviceError(QCoreApplication::translate(
+                                  "PcmEngine", "Unable to save %1: an MP3 file can only be played")
+                                  .arg(fileName));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(WaveFileBytes(Sound.Format, Sound.Data)) < 0 || !file.commit())
-        throw EMCIDeviceError(QStringLiteral("Unable to save the recording to %1: %2")
-                                  .arg(fileName, file.errorString()));
+        throw EMCIDeviceError(
+            QCoreApplication::translate("PcmEngine", "Unable to save the recording to %1: %2")
+                .arg(fileName, file.errorString()));
 }
 
 qint64 TPcmEngine::Position() const

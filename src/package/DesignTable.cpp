@@ -2,6 +2,7 @@
 
 #include "common/VwaError.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -28,9 +29,10 @@ constexpr double kSmallestButtons[kDesignCount][2] = {
 void CheckDesignIndex(int designIndex, int buttonIndex)
 {
     if (designIndex < 0 || designIndex >= kDesignCount || buttonIndex < 0 || buttonIndex > 1)
-        throw EVwaError(QStringLiteral("No player design %1 with button index %2")
-                            .arg(designIndex + 1)
-                            .arg(buttonIndex));
+        throw EVwaError(
+            QCoreApplication::translate("DesignTable", "No player design %1 with button index %2")
+                .arg(designIndex + 1)
+                .arg(buttonIndex));
 }
 
 } // namespace
@@ -67,9 +69,10 @@ QString SmallButtonsWarning(int designIndex, int buttonIndex, QSize playerSize)
     const double scale = kMinButtonTarget / SmallestButtonSide(designIndex, buttonIndex);
     const int width = int(std::ceil(stage.width() * scale - 1e-9));
     const int height = int(std::ceil(stage.height() * scale - 1e-9));
-    return QStringLiteral("At %1 x %2 the buttons are %3 pixels across, smaller than the "
-                          "%4 x %4 that visitors can easily click or tap; %5 x %6 or larger "
-                          "gives them that.")
+    return QCoreApplication::translate(
+               "DesignTable", "At %1 x %2 the buttons are %3 pixels across, smaller than the "
+                              "%4 x %4 that visitors can easily click or tap; %5 x %6 or larger "
+                              "gives them that.")
         .arg(playerSize.width())
         .arg(playerSize.height())
         .arg(int(side)) // truncated: never more than there is

@@ -1,5 +1,7 @@
 #include "package/JumpAddress.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -42,8 +44,10 @@ QString JumpURLProblem(const QString &url)
     const QString scheme = JumpURLScheme(url);
     if (scheme.isEmpty() || scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         return {};
-    return QStringLiteral("An address starting with \"%1:\" cannot be used: visitors can only be "
-                          "sent to web pages, with an address starting with http:// or https:// "
-                          "or one relative to the page.")
+    return QCoreApplication::translate(
+               "JumpAddress",
+               "An address starting with \"%1:\" cannot be used: visitors can only be "
+               "sent to web pages, with an address starting with http:// or https:// "
+               "or one relative to the page.")
         .arg(scheme);
 }

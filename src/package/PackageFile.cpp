@@ -1,5 +1,6 @@
 #include "package/PackageFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -24,8 +25,8 @@ QString WithSlashes(const QString &path)
 [[noreturn]] void ThrowCannotCreate(const QString &path, bool folder, int error)
 {
     throw EFCreateError(
-        (folder ? QStringLiteral("Cannot create folder \"%1\": %2")
-                : QStringLiteral("Cannot create file \"%1\": %2"))
+        (folder ? QCoreApplication::translate("PackageFile", "Cannot create folder \"%1\": %2")
+                : QCoreApplication::translate("PackageFile", "Cannot create file \"%1\": %2"))
             .arg(path, QString::fromLocal8Bit(std::generic_category().message(error).c_str())));
 }
 
@@ -96,8 +97,9 @@ void CreateFolder(const QString &path)
     const QFileInfo info(path);
     if (info.exists() && !info.isDir())
         error = std::make_error_code(std::errc::file_exists);
-    throw EFCreateError(QStringLiteral("Cannot create folder \"%1\": %2")
-                            .arg(path, QString::fromLocal8Bit(error.message().c_str())));
+    throw EFCreateError(
+        QCoreApplication::translate("PackageFile", "Cannot create folder \"%1\": %2")
+            .arg(path, QString::fromLocal8Bit(error.message().c_str())));
 }
 
 void CopyFileReplacing(const QString &source, const QString &destination)
@@ -112,10 +114,12 @@ void CopyFileReplacing(const QString &source, const QString &destination)
     // means something to the user.
     const QString reason = QString::fromLocal8Bit(error.message().c_str());
     if (!QFileInfo(source).isReadable())
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\": %2 is gone from the "
-                                           "preview (%3)")
+        throw EFCreateError(QCoreApplication::translate(
+                                "PackageFile", "Cannot create file \"%1\": %2 is gone from the "
+                                               "preview (%3)")
                                 .arg(destination, QFileInfo(source).fileName(), reason));
-    throw EFCreateError(QStringLiteral("Cannot create file \"%1\": %2").arg(destination, reason));
+    throw EFCreateError(QCoreApplication::translate("PackageFile", "Cannot create file \"%1\": %2")
+                            .arg(destination, reason));
 }
 
 void CheckCreatable(const QString &path, bool folder)

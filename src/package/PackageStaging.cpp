@@ -3,6 +3,7 @@
 #include "common/Interruption.h"
 #include "package/PackageFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
@@ -40,19 +41,22 @@ QString Reason(int error)
 [[noreturn]] void ThrowFile(const QString &userPath, int error)
 {
     throw EFCreateError(
-        QStringLiteral("Cannot create file \"%1\": %2").arg(userPath, Reason(error)));
+        QCoreApplication::translate("PackageStaging", "Cannot create file \"%1\": %2")
+            .arg(userPath, Reason(error)));
 }
 
 [[noreturn]] void ThrowFilesIn(const QString &folder, int error)
 {
     throw EFCreateError(
-        QStringLiteral("Cannot create files in folder \"%1\": %2").arg(folder, Reason(error)));
+        QCoreApplication::translate("PackageStaging", "Cannot create files in folder \"%1\": %2")
+            .arg(folder, Reason(error)));
 }
 
 [[noreturn]] void ThrowFolder(const QString &userPath, int error)
 {
     throw EFCreateError(
-        QStringLiteral("Cannot create folder \"%1\": %2").arg(userPath, Reason(error)));
+        QCoreApplication::translate("PackageStaging", "Cannot create folder \"%1\": %2")
+            .arg(userPath, Reason(error)));
 }
 
 // Writes what the file system holds of a file or folder through to the disk.
@@ -343,9 +347,11 @@ void TPackageStaging::Commit(const QStringList &files)
     for (const QString &file : files) {
         const QByteArray relative = Native(file);
         if (!IsInside(relative))
-            throw EFCreateError(QStringLiteral("Cannot create file \"%1\": not a place inside "
-                                               "the folder")
-                                    .arg(userPath(relative)));
+            throw EFCreateError(
+                QCoreApplication::translate("PackageStaging",
+                                            "Cannot create file \"%1\": not a place inside "
+                                            "the folder")
+                    .arg(userPath(relative)));
         relatives << relative;
         const QByteArray staged = Native(FRoot) + '/' + relative;
         struct stat st {
@@ -353,9 +359,11 @@ void TPackageStaging::Commit(const QStringList &files)
         if (lstat(staged.constData(), &st) != 0)
             ThrowFile(userPath(relative), errno);
         if (!S_ISREG(st.st_mode) || st.st_size == 0)
-            throw EFCreateError(QStringLiteral("Cannot create file \"%1\": it was not written "
-                                               "whole")
-                                    .arg(userPath(relative)));
+            throw EFCreateError(
+                QCoreApplication::translate("PackageStaging",
+                                            "Cannot create file \"%1\": it was not written "
+                                            "whole")
+                    .arg(userPath(relative)));
         if (const int error = SyncPath(staged))
             ThrowFile(userPath(relative), error);
         const qsizetype slash = relative.lastIndexOf('/');
@@ -467,7 +475,8 @@ void TPackageStaging::Commit(const QStringList &files)
         // the folder tries again to put the earlier files back.
         KeepStaging = true;
         throw EFCreateError(
-            QStringLiteral("%1; putting the earlier file \"%2\" back failed too: %3")
+            QCoreApplication::translate("PackageStaging",
+                                        "%1; putting the earlier file \"%2\" back failed too: %3")
                 .arg(e.Message(), QFile::decodeName(failed), Reason(error)));
     }
     // The commit is through once its journal is gone; the earlier files'

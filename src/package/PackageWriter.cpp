@@ -13,6 +13,7 @@
 #include "package/SetupXml.h"
 #include "swf/swffmt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,9 @@ QByteArray ResourceBytes(const QString &name)
 {
     QFile file(QStringLiteral(":/") + name);
     if (!file.open(QIODevice::ReadOnly))
-        throw EVwaError(QStringLiteral("The built-in resource \"%1\" is missing").arg(name));
+        throw EVwaError(
+            QCoreApplication::translate("PackageWriter", "The built-in resource \"%1\" is missing")
+                .arg(name));
     return file.readAll();
 }
 
@@ -290,7 +293,8 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
             // common cause, and is said so.
             if (FileSystemIsFull(folder))
                 message =
-                    QStringLiteral("Cannot create file \"%1\": %2 (%3)")
+                    QCoreApplication::translate("PackageWriter",
+                                                "Cannot create file \"%1\": %2 (%3)")
                         .arg(voiceFile, QString::fromLocal8Bit(std::strerror(ENOSPC)), message);
             if (message == e.Message())
                 throw;
@@ -299,16 +303,19 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
         PackageFiles << voiceFile;
         // A player whose voice has nothing to play is no player.
         if (CurrentFileSize(voiceFile) == 0)
-            throw EVoiceFile(QStringLiteral("%1 was given to the MP3 encoder, but the encoder "
+            throw EVoiceFile(
+                QCoreApplication::translate("PackageWriter",
+                                            "%1 was given to the MP3 encoder, but the encoder "
                                             "wrote nothing.")
-                                 .arg(VoiceFileTitle(voice)));
+                    .arg(VoiceFileTitle(voice)));
         TMP3FrameInfo info;
         audio.AudioTimeMs = ProbeMP3File(voiceFile, info);
         if (audio.AudioTimeMs <= 0)
-            throw EVoiceFile(
-                QStringLiteral("%1 was encoded to MP3, but what the encoder wrote measures 0 ms: "
-                               "it holds no sound a player can play.")
-                    .arg(VoiceFileTitle(voice)));
+            throw EVoiceFile(QCoreApplication::translate(
+                                 "PackageWriter",
+                                 "%1 was encoded to MP3, but what the encoder wrote measures 0 ms: "
+                                 "it holds no sound a player can play.")
+                                 .arg(VoiceFileTitle(voice)));
         CheckEncodedVoice(source, voiceFile, voice);
         audio.AudioPath = QFileInfo(voiceFile).fileName();
         if (!loopFile.isEmpty())
@@ -341,7 +348,8 @@ void TPackageWriter::SaveProjectFiles(const TPlayerSettings &settings, const QSt
     const bool complete = std::any_of(PackageFiles.cbegin(), PackageFiles.cend(),
                                       [](const QString &f) { return f.endsWith(".html"); });
     if (!complete)
-        throw EVwaError(QStringLiteral(
+        throw EVwaError(QCoreApplication::translate(
+            "PackageWriter",
             "The preview of the player was not completed, so there is nothing to save. "
             "Go back to the preview step to make it again."));
 
@@ -375,7 +383,9 @@ void TPackageWriter::SaveProjectFiles(const TPlayerSettings &settings, const QSt
             CopyFileReplacing(file, copy);
             if (QFileInfo(copy).size() != QFileInfo(file).size())
                 throw EFCreateError(
-                    QStringLiteral("Cannot create file \"%1\": the copy is not whole").arg(copy));
+                    QCoreApplication::translate("PackageWriter",
+                                                "Cannot create file \"%1\": the copy is not whole")
+                        .arg(copy));
             saved << copy;
         }
         saved.removeDuplicates();

@@ -2,6 +2,7 @@
 
 #include "common/VwaError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace
@@ -41,7 +42,8 @@ TTemplateText TTemplateText::FromResource(const char *name)
     QFile file(QStringLiteral(":/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
         throw EVwaError(
-            QStringLiteral("The built-in template \"%1\" is missing").arg(QLatin1String(name)));
+            QCoreApplication::translate("TemplateText", "The built-in template \"%1\" is missing")
+                .arg(QLatin1String(name)));
     return TTemplateText(QString::fromUtf8(file.readAll()));
 }
 

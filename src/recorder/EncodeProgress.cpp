@@ -20,7 +20,7 @@ TProgressWindow::TProgressWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("ProgressWindow"));
-    setWindowTitle(QStringLiteral("Encoding Sound"));
+    setWindowTitle(tr("Encoding Sound"));
     setFixedSize(377, 67);
     setFont(SansSerif(11, false));
     CreatePanels();
@@ -34,7 +34,7 @@ void TProgressWindow::CreatePanels()
     Panel1->setAutoFillBackground(true);
     Panel1->setPalette(QPalette(QColor(232, 232, 232)));
 
-    Panel2 = new QLabel(QStringLiteral("Audio conversion"), Panel1);
+    Panel2 = new QLabel(tr("Audio conversion"), Panel1);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(0, 0, 377, 25);
     Panel2->setAlignment(Qt::AlignCenter);

@@ -26,7 +26,7 @@ void TMediaDevice::Open()
         WaitingRecordable = false;
     } else {
         throw EMCIDeviceError(
-            QStringLiteral("Unable to open %1: only .wav and .mp3 files can be played").arg(Name));
+            tr("Unable to open %1: only .wav and .mp3 files can be played").arg(Name));
     }
 }
 
@@ -54,8 +54,7 @@ void TMediaDevice::Close()
 void TMediaDevice::RequireOpen(const char *command) const
 {
     if (!IsOpen())
-        throw EMCIDeviceError(
-            QStringLiteral("Unable to %1: no sound file is open").arg(QLatin1String(command)));
+        throw EMCIDeviceError(tr("Unable to %1: no sound file is open").arg(tr(command)));
 }
 
 // Posts the notice of the pending play or record, if there is one.
@@ -75,7 +74,7 @@ void TMediaDevice::EndNotifiedCommand()
 
 void TMediaDevice::StartRecording()
 {
-    TSoundEngine &engine = OpenEngine("record");
+    TSoundEngine &engine = OpenEngine(QT_TR_NOOP("record"));
     engine.Stop();
     EndNotifiedCommand();
     engine.StartRecording();
@@ -84,7 +83,7 @@ void TMediaDevice::StartRecording()
 
 void TMediaDevice::Play()
 {
-    TSoundEngine &engine = OpenEngine("play");
+    TSoundEngine &engine = OpenEngine(QT_TR_NOOP("play"));
     engine.Stop();
     EndNotifiedCommand();
     if (engine.Position() == engine.Length())
@@ -95,7 +94,7 @@ void TMediaDevice::Play()
 
 void TMediaDevice::Stop()
 {
-    RequireOpen("stop");
+    RequireOpen(QT_TR_NOOP("stop"));
     if (Engine)
         Engine->Stop();
     EndNotifiedCommand();
@@ -103,7 +102,7 @@ void TMediaDevice::Stop()
 
 void TMediaDevice::SetPosition(qint64 ms)
 {
-    TSoundEngine &engine = OpenEngine("seek");
+    TSoundEngine &engine = OpenEngine(QT_TR_NOOP("seek"));
     engine.Stop();
     EndNotifiedCommand();
     engine.Seek(ms);
@@ -111,7 +110,7 @@ void TMediaDevice::SetPosition(qint64 ms)
 
 void TMediaDevice::Save()
 {
-    TSoundEngine &engine = OpenEngine("save");
+    TSoundEngine &engine = OpenEngine(QT_TR_NOOP("save"));
     engine.Stop();
     EndNotifiedCommand();
     engine.Save(Name);

@@ -2,6 +2,7 @@
 
 #include "common/ProgramFolders.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 const TMediaModule &MediaModule()
@@ -16,14 +17,16 @@ const TMediaModule &LoadMediaModule(const QString &path)
 {
     const auto failure = [&path](const QString &reason) {
         return EMCIDeviceError(
-            QStringLiteral("Unable to load the sound module %1: %2").arg(path, reason));
+            QCoreApplication::translate("MediaModule", "Unable to load the sound module %1: %2")
+                .arg(path, reason));
     };
     QLibrary library(path);
     if (!library.load())
         throw failure(library.errorString());
     auto *entry = reinterpret_cast<TMediaModuleFn *>(library.resolve(kMediaModuleSymbol));
     if (!entry)
-        throw failure(QStringLiteral("it is not the sound module (it has no %1)")
-                          .arg(QLatin1String(kMediaModuleSymbol)));
+        throw failure(
+            QCoreApplication::translate("MediaModule", "it is not the sound module (it has no %1)")
+                .arg(QLatin1String(kMediaModuleSymbol)));
     return *entry();
 }

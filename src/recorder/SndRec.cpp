@@ -12,9 +12,10 @@
 #include <QPushButton>
 
 TSoundRecorder::TSoundRecorder(QWidget *parent)
-    : Player(new TMediaDevice(this)), RecButton(MakeButton("REC")), StopButton(MakeButton("STOP")),
-      PlayButton(MakeButton("PLAY")), BeginButton(MakeButton("Go to begin")),
-      ClearButton(MakeButton("Clear")), CanvasFont(QStringLiteral("Times New Roman"), 12)
+    : Player(new TMediaDevice(this)), RecButton(MakeButton(tr("REC"))),
+      StopButton(MakeButton(tr("STOP"))), PlayButton(MakeButton(tr("PLAY"))),
+      BeginButton(MakeButton(tr("Go to begin"))), ClearButton(MakeButton(tr("Clear"))),
+      CanvasFont(QStringLiteral("Times New Roman"), 12)
 {
     connect(Player, &TMediaDevice::Notify, this, &TSoundRecorder::PlayerNotify);
     Timer.setInterval(250);
@@ -38,9 +39,9 @@ TSoundRecorder::~TSoundRecorder()
         QFile::remove(fileName);
 }
 
-QPushButton *TSoundRecorder::MakeButton(const char *caption)
+QPushButton *TSoundRecorder::MakeButton(const QString &caption)
 {
-    auto *button = new QPushButton(QString::fromLatin1(caption), this);
+    auto *button = new QPushButton(caption, this);
     connect(button, &QPushButton::clicked, this, [this, button] { ButtonClick(button); });
     return button;
 }

@@ -84,7 +84,7 @@ class TSoundRecorder : public QWidget
     void PlayerNotify();
     // Refreshes the estimate; with a painter also draws the three lines.
     void DrawDisplay(QPainter *painter);
-    QPushButton *MakeButton(const char *caption);
+    QPushButton *MakeButton(const QString &caption);
 
     TMediaDevice *Player;
     QPushButton *RecButton;

@@ -3,13 +3,15 @@
 #include "recorder/MediaDevice.h"
 #include "recorder/MediaModule.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace
 {
 EMCIDeviceError OpenError(const QString &fileName, const QString &reason)
 {
-    return EMCIDeviceError(QStringLiteral("Unable to open %1: %2").arg(fileName, reason));
+    return EMCIDeviceError(
+        QCoreApplication::translate("SoundFiles", "Unable to open %1: %2").arg(fileName, reason));
 }
 } // namespace
 

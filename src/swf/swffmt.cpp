@@ -2,6 +2,7 @@
 
 #include "swf/bitsutil.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -152,7 +153,7 @@ QByteArray ReadMovieFile(const QString &fileName)
     struct stat st {
     };
     if (fstat(file.Handle(), &st) != 0)
-        throw ESWFFile(QStringLiteral("Too much file size!"));
+        throw ESWFFile(QCoreApplication::translate("SwfFile", "Too much file size!"));
     if (lseek(file.Handle(), 0, SEEK_SET) < 0)
         throw SystemError("File seek position failed! Error %1", errno);
     QByteArray bytes(static_cast<qsizetype>(kHeaderSize), Qt::Uninitialized);
@@ -310,7 +311,8 @@ uint32_t TSWFFile::FileLength() const
 
 void TSWFFile::ThrowDamaged(const QString &what) const
 {
-    throw ESWFFile(QStringLiteral("Target file \"%1\" is damaged: %2.").arg(FFileName, what));
+    throw ESWFFile(QCoreApplication::translate("SwfFile", "Target file \"%1\" is damaged: %2.")
+                       .arg(FFileName, what));
 }
 
 // Header and content, the content inflated when the movie is compressed.
@@ -324,7 +326,8 @@ void TSWFFile::ReadContent(const QByteArray &bytes)
         FCompressed = true;
     else if (std::memcmp(FHeader.data(), "FWS", 3) != 0)
         throw ESWFFile(
-            QStringLiteral("Target file \"%1\" is not Flash Media File!").arg(FFileName));
+            QCoreApplication::translate("SwfFile", "Target file \"%1\" is not Flash Media File!")
+                .arg(FFileName));
 
     const int64_t declared = int64_t{FileLength()} - int64_t{kHeaderSize};
     FBodyLength = static_cast<uint32_t>(declared);
@@ -339,7 +342,8 @@ void TSWFFile::ReadContent(const QByteArray &bytes)
     FBody = Inflate(stored, declared);
     if (FBody.size() != declared)
         ThrowDamaged(
-            QStringLiteral("its content does not have the length its header gives (%1 bytes)")
+            QCoreApplication::translate(
+                "SwfFile", "its content does not have the length its header gives (%1 bytes)")
                 .arg(FileLength()));
 }
 
@@ -350,12 +354,13 @@ void TSWFFile::ReadStage()
     int bitOffset = 0;
     uint32_t nbits = 0;
     if (!ReadBits(body, 5, position, bitOffset, nbits))
-        ThrowDamaged(QStringLiteral("its content is empty"));
+        ThrowDamaged(QCoreApplication::translate("SwfFile", "its content is empty"));
     FRectBits = static_cast<int>(nbits);
     FRectSize = (4 * FRectBits + 5) / 8 + 1;
     // The RECT and the four bytes of frame rate and frame count behind it.
     if (static_cast<int64_t>(FRectSize) + 4 > FBody.size())
-        ThrowDamaged(QStringLiteral("its content ends before the frame count"));
+        ThrowDamaged(
+            QCoreApplication::translate("SwfFile", "its content ends before the frame count"));
 
     int32_t rect[4]; // Xmin, Xmax, Ymin, Ymax in twips
     for (int32_t &value : rect) {
@@ -396,14 +401,16 @@ void TSWFFile::ReadTags()
         uint64_t length = header & 63;
         if (IsLongTag(header)) {
             if (p + 4 > end)
-                ThrowDamaged(QStringLiteral("tag %1 (code %2) runs past the end of its content")
+                ThrowDamaged(QCoreApplication::translate(
+                                 "SwfFile", "tag %1 (code %2) runs past the end of its content")
                                  .arg(i)
                                  .arg(code));
             length = qFromLittleEndian<quint32>(body + p);
             p += 4;
         }
         if (p + length > end)
-            ThrowDamaged(QStringLiteral("tag %1 (code %2) runs past the end of its content")
+            ThrowDamaged(QCoreApplication::translate(
+                             "SwfFile", "tag %1 (code %2) runs past the end of its content")
                              .arg(i)
                              .arg(code));
         tags[i] = {static_cast<uint32_t>(length), static_cast<uint32_t>(p), code};
@@ -446,7 +453,8 @@ void TSWFFile::RewriteStage(int32_t width, int32_t height)
         EncodeRect(PixelsToTwips(FStageLeft), PixelsToTwips(int64_t{FStageLeft} + width),
                    PixelsToTwips(FStageTop), PixelsToTwips(int64_t{FStageTop} + height));
     if (!rect)
-        throw ESWFFile(QStringLiteral("A stage of %1 x %2 pixels at (%3, %4) cannot be stored in "
+        throw ESWFFile(QCoreApplication::translate(
+                           "SwfFile", "A stage of %1 x %2 pixels at (%3, %4) cannot be stored in "
                                       "the movie \"%5\".")
                            .arg(width)
                            .arg(height)

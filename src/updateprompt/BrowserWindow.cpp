@@ -39,7 +39,7 @@ TBrowserForm::~TBrowserForm()
 
 void TBrowserForm::FormCreate()
 {
-    setWindowTitle(QString::fromLatin1(kCheckerTitle));
+    setWindowTitle(tr(kCheckerTitle));
     QApplication::setApplicationDisplayName(windowTitle());
 }
 
@@ -69,12 +69,13 @@ void TBrowserForm::Navigate(const QUrl &url)
 
 void TBrowserForm::ShowLoadProblem(const QUrl &url, const QString &reason)
 {
-    LoadProblem->setText(
-        QStringLiteral("<p style='font-size:17px'><b>The register page could not be shown.</b></p>"
-                       "<p>%1</p><p><b>%2</b></p>"
-                       "<p>Check the connection to the Internet, or open the address above "
-                       "in your web browser later.</p>")
-            .arg(reason.toHtmlEscaped(), url.toDisplayString().toHtmlEscaped()));
+    LoadProblem->setText(QStringLiteral("<p style='font-size:17px'><b>%1</b></p>"
+                                        "<p>%2</p><p><b>%3</b></p><p>%4</p>")
+                             .arg(tr("The register page could not be shown.").toHtmlEscaped(),
+                                  reason.toHtmlEscaped(), url.toDisplayString().toHtmlEscaped(),
+                                  tr("Check the connection to the Internet, or open the address "
+                                     "above in your web browser later.")
+                                      .toHtmlEscaped()));
     Stack->setCurrentWidget(LoadProblem);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // The checker's answer to the installer, handed to the system as the
 // process's exit status when the program ends: 0 when it starts, 1 after
@@ -12,4 +13,5 @@ inline int ExitCode = 0;
 inline QString RegisterPageAddress = QStringLiteral(VWA_REGISTER_PAGE_ADDRESS);
 
 // Caption of both windows and the application's title.
-inline constexpr const char *kCheckerTitle = "Vantor Web Audio Update";
+inline constexpr const char *kCheckerTitle =
+    QT_TRANSLATE_NOOP("TBrowserForm", "Vantor Web Audio Update");

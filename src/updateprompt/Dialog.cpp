@@ -47,25 +47,22 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, 
 
 QStringList TStartDialogForm::MessageLines()
 {
-    return {
-        QStringLiteral("The Vantor Web Audio setup utility was unable to determine"),
-        QStringLiteral("whether or not this is the most recent version of the software"),
-        QStringLiteral("available."),
-        QStringLiteral(" "),
-        QStringLiteral("In order to ensure that you are installing the most recent version"),
-        QStringLiteral("of the software, we highly recommend you register and download"),
-        QStringLiteral("the most recent version before continuing installation."),
-        QStringLiteral(" "),
-        QStringLiteral("If you would like to register, and download the most recent version"),
-        QStringLiteral(
-            "of the software, please click the \u201CDownload Latest Version\u201D button "),
-        QStringLiteral("below."),
-        QStringLiteral(" "),
-        QStringLiteral("If you would like to continue installation without obtaining the most "),
-        QStringLiteral(
-            "recent version of the software, click the \u201CContinue Without Update\u201D "),
-        QStringLiteral("button below."),
-    };
+    return tr("The Vantor Web Audio setup utility was unable to determine\n"
+              "whether or not this is the most recent version of the software\n"
+              "available.\n"
+              " \n"
+              "In order to ensure that you are installing the most recent version\n"
+              "of the software, we highly recommend you register and download\n"
+              "the most recent version before continuing installation.\n"
+              " \n"
+              "If you would like to register, and download the most recent version\n"
+              "of the software, please click the “Download Latest Version” button \n"
+              "below.\n"
+              " \n"
+              "If you would like to continue installation without obtaining the most \n"
+              "recent version of the software, click the “Continue Without Update” \n"
+              "button below.")
+        .split(QLatin1Char('\n'));
 }
 
 TStartDialogForm::TStartDialogForm(TBrowserForm *browserForm) : BrowserForm(browserForm)
@@ -98,15 +95,11 @@ TStartDialogForm::TStartDialogForm(TBrowserForm *browserForm) : BrowserForm(brow
     Memo1->setPlainText(MessageLines().join(QLatin1Char('\n')));
     Memo1->installEventFilter(this);
 
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Download Latest Version"),
-                         QRect(176, 288, 161, 25));
+    Button1 = MakeButton(this, "Button1", tr("Download Latest Version"), QRect(176, 288, 161, 25));
     Button1->setDefault(true);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Continue Without Update"),
-                         QRect(360, 288, 161, 25));
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("( recommended action )"),
-                       QRect(200, 316, 111, 13));
-    Label5 =
-        MakeLabel(this, "Label5", QStringLiteral("( not recommended )"), QRect(392, 316, 97, 13));
+    Button2 = MakeButton(this, "Button2", tr("Continue Without Update"), QRect(360, 288, 161, 25));
+    Label4 = MakeLabel(this, "Label4", tr("( recommended action )"), QRect(200, 316, 111, 13));
+    Label5 = MakeLabel(this, "Label5", tr("( not recommended )"), QRect(392, 316, 97, 13));
 
     connect(Button1, &QPushButton::clicked, this, &TStartDialogForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TStartDialogForm::Button2Click);

@@ -30,7 +30,8 @@ TRegisterPageView *CreateRegisterPageView(QWidget *parent, QString *problem)
     // comes from the Internet: as root the page is shown only when the
     // sandbox has been switched off on purpose.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
-        *problem = QStringLiteral("The web browser does not run as the root user.");
+        *problem = QCoreApplication::translate("RegisterPageView",
+                                               "The web browser does not run as the root user.");
         return nullptr;
     }
     static TCreateRegisterPageViewFn *create = nullptr;
@@ -48,7 +49,8 @@ TRegisterPageView *CreateRegisterPageView(QWidget *parent, QString *problem)
         }
         if (!create) {
             *problem =
-                QStringLiteral("The web browser module %1 could not be loaded%2")
+                QCoreApplication::translate("RegisterPageView",
+                                            "The web browser module %1 could not be loaded%2")
                     .arg(ModuleCandidates().constFirst(),
                          errors.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + errors);
             return nullptr;

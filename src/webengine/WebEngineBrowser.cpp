@@ -1,5 +1,6 @@
 #include "wizard/steps/PreviewBrowser.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -30,27 +31,29 @@ class TWebEngineBrowser final : public TPreviewBrowser
         settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         // The reason of a failed load comes with its status, so the wizard
         // hears of the end of each load from there.
-        QObject::connect(View->page(), &QWebEnginePage::loadingChanged, View,
-                         [this](const QWebEngineLoadingInfo &info) {
-                             switch (info.status()) {
-                             case QWebEngineLoadingInfo::LoadStartedStatus:
-                                 Error.clear();
-                                 return;
-                             case QWebEngineLoadingInfo::LoadSucceededStatus:
-                                 break;
-                             case QWebEngineLoadingInfo::LoadStoppedStatus:
-                                 Error = QStringLiteral("the loading was stopped");
-                                 break;
-                             case QWebEngineLoadingInfo::LoadFailedStatus:
-                                 Error = info.errorString().isEmpty()
-                                             ? QStringLiteral("error %1").arg(info.errorCode())
-                                             : info.errorString();
-                                 break;
-                             }
-                             if (LoadFinished)
-                                 LoadFinished(info.status() ==
-                                              QWebEngineLoadingInfo::LoadSucceededStatus);
-                         });
+        QObject::connect(
+            View->page(), &QWebEnginePage::loadingChanged, View,
+            [this](const QWebEngineLoadingInfo &info) {
+                switch (info.status()) {
+                case QWebEngineLoadingInfo::LoadStartedStatus:
+                    Error.clear();
+                    return;
+                case QWebEngineLoadingInfo::LoadSucceededStatus:
+                    break;
+                case QWebEngineLoadingInfo::LoadStoppedStatus:
+                    Error =
+                        QCoreApplication::translate("WebEngineBrowser", "the loading was stopped");
+                    break;
+                case QWebEngineLoadingInfo::LoadFailedStatus:
+                    Error = info.errorString().isEmpty()
+                                ? QCoreApplication::translate("WebEngineBrowser", "error %1")
+                                      .arg(info.errorCode())
+                                : info.errorString();
+                    break;
+                }
+                if (LoadFinished)
+                    LoadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+            });
     }
 
     void Navigate(const QUrl &url) override { View->load(url); }

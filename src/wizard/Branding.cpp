@@ -6,6 +6,7 @@
 #include "wizard/PictureBlock.h"
 #include "wizard/PictureDecoders.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QPainter>
 #include <QResource>
@@ -19,7 +20,8 @@ constexpr std::size_t kPictureBlockSize = std::size_t(2) << 20;
 [[noreturn]] void PictureMissing(const char *resource)
 {
     throw EVwaError(
-        QStringLiteral("The built-in picture \"%1\" is missing").arg(QLatin1String(resource)));
+        QCoreApplication::translate("Branding", "The built-in picture \"%1\" is missing")
+            .arg(QLatin1String(resource)));
 }
 
 // A JPEG picture resource, decoded now rather than at its first paint, into
@@ -55,7 +57,7 @@ void LoadBranding(TProgramBranding &branding, TBrandingPictures &pictures)
                 QStringLiteral("LinkURL"),
                 QStringLiteral("%1 \u00A9 %2").arg(title).arg(QDate::currentDate().year()),
                 QString::fromLatin1(kProductWebSite),
-                QStringLiteral("All rights reserved. Not for resale.")};
+                QCoreApplication::translate("Branding", "All rights reserved. Not for resale.")};
     TPictureBlock block(kPictureBlockSize);
     pictures.BackgroundPicture = LoadJpegPicture("BG", block);
     pictures.LeftPicture = LoadJpegPicture("BG_LEFT", block);

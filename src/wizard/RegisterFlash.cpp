@@ -2,6 +2,7 @@
 
 #include "wizard/steps/Application.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 bool RegisterFlash(const QString &runtimeFolder)
@@ -17,6 +18,8 @@ bool RegisterFlash(const QString &runtimeFolder)
     }
     const bool complete = loader && runtime && webAssembly;
     if (!complete)
-        TApplication::ShowError(QStringLiteral("Unable to register %1").arg(runtimeFolder));
+        TApplication::ShowError(
+            QCoreApplication::translate("RegisterFlash", "Unable to register %1")
+                .arg(runtimeFolder));
     return complete;
 }

@@ -2,6 +2,7 @@
 // the recorder). It is a module of its own, which the program loads only
 // when it starts the wizard, so that the command line starts without them.
 
+#include "common/ProgramLanguage.h"
 #include "common/TempDir.h"
 #include "common/TempFiles.h"
 #include "common/WizardModule.h"
@@ -55,6 +56,7 @@ extern "C" __attribute__((visibility("default"))) int VwaRunWizard(int argc, cha
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     TApplication app(argc, argv);
+    InstallProgramTranslations();
 
     // Before any window: the Flash runtime of the previews is checked, and
     // what runs that were killed left in the temporary folder is removed.

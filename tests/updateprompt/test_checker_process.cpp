@@ -22,8 +22,11 @@ constexpr xcb_keysym_t kEscape = 0xff1b;
 QProcessEnvironment Environment(const QString &display)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(QString::fromLatin1(name));
+    // English, whatever the machine's language.
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     if (!display.isEmpty()) {
         env.insert(QStringLiteral("DISPLAY"), display);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -43,11 +46,14 @@ bool WebEngineLoaded(const QProcess &process)
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
 }
 
-// Runs the program without a display.
-TRun RunHeadless(const QStringList &args)
+// Runs the program without a display, with `extra` environment variables.
+TRun RunHeadless(const QStringList &args, const QList<std::pair<QString, QString>> &extra = {})
 {
     QProcess process;
-    process.setProcessEnvironment(Environment(QString()));
+    QProcessEnvironment env = Environment(QString());
+    for (const auto &[name, value] : extra)
+        env.insert(name, value);
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(VWA_CHECKER), args);
     TRun run;
     if (!process.waitForFinished(30000)) {
@@ -86,13 +92,53 @@ class TestCheckerProcess : public QObject
     {
         const TRun help = RunHeadless({QStringLiteral("--help")});
         QCOMPARE(help.Status, 0);
-        QVERIFY2(help.Out.startsWith("Usage: VantorChecker\n"), help.Out.constData());
+        QVERIFY2(help.Out.startsWith("Usage: VantorChecker [--lang CODE]\n"), help.Out.constData());
         QVERIFY(help.Out.contains("  1  Download Latest Version"));
         QVERIFY(help.Out.contains(VWA_REGISTER_PAGE_ADDRESS));
 
         const TRun version = RunHeadless({QStringLiteral("--version")});
         QCOMPARE(version.Status, 0);
         QCOMPARE(version.Out, QByteArray("VantorChecker " VWA_VERSION "\n"));
+    }
+
+    // The help and the messages speak the language asked for with --lang, or
+    // else the environment's; a language it does not speak is a usage error.
+    void speaksTheLanguageAskedFor_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("expected");
+        const QStringList help{QStringLiteral("--help")};
+        QTest::newRow("--lang de") << QStringList{"--lang", "de", "--help"} << "C.UTF-8" << 0
+                                   << QByteArray("Aufruf: VantorChecker");
+        QTest::newRow("--lang=es after --help") << QStringList{"--help", "--lang=es"} << "C.UTF-8"
+                                                << 0 << QByteArray("Uso: VantorChecker");
+        QTest::newRow("LANG French")
+            << help << "fr_FR.UTF-8" << 0 << QByteArray("Utilisation : VantorChecker");
+        QTest::newRow("--lang en over a German desktop")
+            << QStringList{"--lang", "en", "--help"} << "de_DE.UTF-8" << 0
+            << QByteArray("Usage: VantorChecker");
+        QTest::newRow("LANG of a language it does not speak")
+            << help << "pt_BR.UTF-8" << 0 << QByteArray("Usage: VantorChecker");
+        QTest::newRow("--lang it") << QStringList{"--lang", "it"} << "C.UTF-8" << 2
+                                   << QByteArray("no translation into 'it'");
+        QTest::newRow("--lang without a code, German")
+            << QStringList{"--lang"} << "de_DE.UTF-8" << 2 << QByteArray("--lang");
+        QTest::newRow("no display, Spanish") << QStringList() << "es_ES.UTF-8" << 2
+                                             << QByteArray("no se ha encontrado ninguna pantalla");
+    }
+
+    void speaksTheLanguageAskedFor()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, lang);
+        QFETCH(int, status);
+        QFETCH(QByteArray, expected);
+        const TRun run = RunHeadless(args, {{QStringLiteral("LANG"), lang}});
+        QCOMPARE(run.Status, status);
+        const QByteArray shown = run.Out + run.Err;
+        QVERIFY2(shown.contains(expected), shown.constData());
     }
 
     // A question that cannot be asked is neither answer.

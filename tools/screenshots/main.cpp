@@ -5,11 +5,16 @@
 // without a display); a voice is loaded as if recorded, the project is
 // saved into a scratch folder to reach the last step.
 //
-//   screenshots <folder>
+//   screenshots [--lang CODE] <folder>
+//
+// --lang shows the window in one of the languages it speaks (de, en, es,
+// fr); without it the environment's language.
 //
 // QT_FONT_DPI with QT_ENABLE_HIGHDPI_SCALING=0 shows the window on a screen
 // set to larger fonts.
 
+#include "common/ProgramLanguage.h"
+#include "common/UiLanguage.h"
 #include "recorder/SndRec.h"
 #include "wizard/MainWindow.h"
 #include "wizard/steps/Application.h"
@@ -61,12 +66,16 @@ void Settle(int ms)
 
 int main(int argc, char **argv)
 {
+    const TLanguageOption language = TakeLanguageOption(argc, argv);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screenshots <folder>\n");
+    if (argc != 2 || (language.Given && language.Code.isEmpty())) {
+        std::fprintf(stderr, "usage: screenshots [--lang de|en|es|fr] <folder>\n");
         return 2;
     }
+    if (language.Given)
+        SetProgramLanguage(language.Code);
+    InstallProgramTranslations();
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(out.path())) {
         std::fprintf(stderr, "screenshots: cannot make %s\n", argv[1]);

@@ -3,6 +3,7 @@
 
 #include "updateprompt/RegisterPageView.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -54,30 +55,38 @@ class TWebEngineRegisterPageView final : public TRegisterPageView
     static QString Reason(const QWebEngineLoadingInfo &info)
     {
         if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
-            return QStringLiteral("The web server answered with status %1.").arg(info.errorCode());
+            return QCoreApplication::translate("CheckerWebEngine",
+                                               "The web server answered with status %1.")
+                .arg(info.errorCode());
         QString plain;
         switch (info.errorCode()) {
         case -105: // ERR_NAME_NOT_RESOLVED
-            plain = QStringLiteral("The web site's name could not be looked up: this computer "
-                                   "may not be connected to the Internet.");
+            plain = QCoreApplication::translate(
+                "CheckerWebEngine", "The web site's name could not be looked up: this computer "
+                                    "may not be connected to the Internet.");
             break;
         case -106: // ERR_INTERNET_DISCONNECTED
-            plain = QStringLiteral("This computer is not connected to the Internet.");
+            plain = QCoreApplication::translate("CheckerWebEngine",
+                                                "This computer is not connected to the Internet.");
             break;
         case -102: // ERR_CONNECTION_REFUSED
-            plain = QStringLiteral("The web site refused the connection.");
+            plain = QCoreApplication::translate("CheckerWebEngine",
+                                                "The web site refused the connection.");
             break;
         case -7:   // ERR_TIMED_OUT
         case -118: // ERR_CONNECTION_TIMED_OUT
-            plain = QStringLiteral("The web site did not answer in time.");
+            plain = QCoreApplication::translate("CheckerWebEngine",
+                                                "The web site did not answer in time.");
             break;
         default:
-            plain = QStringLiteral("The page could not be loaded.");
+            plain =
+                QCoreApplication::translate("CheckerWebEngine", "The page could not be loaded.");
             break;
         }
-        const QString detail = info.errorString().isEmpty()
-                                   ? QStringLiteral("error %1").arg(info.errorCode())
-                                   : info.errorString();
+        const QString detail =
+            info.errorString().isEmpty()
+                ? QCoreApplication::translate("CheckerWebEngine", "error %1").arg(info.errorCode())
+                : info.errorString();
         return QStringLiteral("%1 (%2)").arg(plain, detail);
     }
 

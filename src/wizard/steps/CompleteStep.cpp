@@ -16,24 +16,27 @@ TCompleteStep::TCompleteStep(TWizardContext &context, const TProjectStep &projec
     : TWizardStep(context, 7), Project(project)
 {
     QWidget *panel = CompleteReportPanel = AddPanel("CompleteReportPanel", kStepArea);
-    OpenProjectFolder =
-        MakeButton(panel, "OpenProjectFolder",
-                   "Open Folder Containing Your Vantor Web Audio Player", QRect(120, 32, 321, 25));
-    StartNew = MakeButton(panel, "StartNew", "Start Over And Create A New Vantor Web Audio Player",
-                          QRect(120, 64, 321, 25));
-    ExitApp = MakeButton(panel, "ExitApp", "Exit And Close The Vantor Web Audio Application",
+    OpenProjectFolder = MakeButton(panel, "OpenProjectFolder",
+                                   tr("Open Folder Containing Your Vantor Web Audio Player"),
+                                   QRect(120, 32, 321, 25));
+    StartNew =
+        MakeButton(panel, "StartNew", tr("Start Over And Create A New Vantor Web Audio Player"),
+                   QRect(120, 64, 321, 25));
+    ExitApp = MakeButton(panel, "ExitApp", tr("Exit And Close The Vantor Web Audio Application"),
                          QRect(120, 96, 321, 25));
-    Label1 = MakeLabel(panel, "Label1", "Vantor Web Audio HTML Player Code:", QPoint(168, 128));
-    Label22 = MakeLabel(panel, "Label22",
-                        "Copy and paste this HTML code into a new, or an existing HTML document.",
-                        QPoint(40, 152));
-    Label17 = MakeLabel(panel, "Label17",
-                        "Upload the HTML file, and the entire project folder to your web server.",
-                        QPoint(64, 172));
-    Label6 =
-        MakeLabel(panel, "Label6", "( This player code has been saved into an example .HTML file )",
-                  QPoint(88, 192));
-    CopyTextButton = MakeButton(panel, "CopyTextButton", "Copy HTML", QRect(484, 202, 75, 23));
+    Label1 = MakeLabel(panel, "Label1", tr("Vantor Web Audio HTML Player Code:"), QPoint(168, 128));
+    Label22 =
+        MakeLabel(panel, "Label22",
+                  tr("Copy and paste this HTML code into a new, or an existing HTML document."),
+                  QPoint(40, 152));
+    Label17 =
+        MakeLabel(panel, "Label17",
+                  tr("Upload the HTML file, and the entire project folder to your web server."),
+                  QPoint(64, 172));
+    Label6 = MakeLabel(panel, "Label6",
+                       tr("( This player code has been saved into an example .HTML file )"),
+                       QPoint(88, 192));
+    CopyTextButton = MakeButton(panel, "CopyTextButton", tr("Copy HTML"), QRect(484, 202, 75, 23));
     Memo1 = new QPlainTextEdit(panel);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(8, 232, 553, 161);

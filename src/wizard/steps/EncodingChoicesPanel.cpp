@@ -18,14 +18,14 @@
 namespace
 {
 
-QFrame *MakeGroup(QWidget *parent, const char *name, const char *caption, QRect bounds)
+QFrame *MakeGroup(QWidget *parent, const char *name, const QString &caption, QRect bounds)
 {
     auto *group = new QFrame(parent);
     group->setObjectName(QLatin1String(name));
     // The groups lie flat on the step panel.
     group->setFrameShape(QFrame::NoFrame);
     group->setGeometry(bounds);
-    auto *label = new QLabel(QLatin1String(caption), group);
+    auto *label = new QLabel(caption, group);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -34,9 +34,9 @@ QFrame *MakeGroup(QWidget *parent, const char *name, const char *caption, QRect 
     return group;
 }
 
-QRadioButton *MakeRadio(QFrame *group, const char *name, const char *text, int row)
+QRadioButton *MakeRadio(QFrame *group, const char *name, const QString &text, int row)
 {
-    auto *radio = new QRadioButton(QLatin1String(text), group);
+    auto *radio = new QRadioButton(text, group);
     radio->setObjectName(QLatin1String(name));
     radio->setGeometry(8, 32 + row * 24, group->width() - 8, 17);
     return radio;
@@ -87,19 +87,19 @@ TEncodingChoicesPanel::TEncodingChoicesPanel(QWidget *panel, TSoundRecorder *rec
                                              TWizardContext &context)
     : QObject(panel), Recorder(recorder), Context(context)
 {
-    Panel2 = MakeGroup(panel, "Panel2", "Sample Rate (Hz)", QRect(8, 24, 113, 129));
-    Rate11 = MakeRadio(Panel2, "Rate11", "11025", 0);
-    Rate22 = MakeRadio(Panel2, "Rate22", "22050", 1);
-    Rate44 = MakeRadio(Panel2, "Rate44", "44100", 2);
-    Rate48 = MakeRadio(Panel2, "Rate48", "48000", 3);
+    Panel2 = MakeGroup(panel, "Panel2", tr("Sample Rate (Hz)"), QRect(8, 24, 113, 129));
+    Rate11 = MakeRadio(Panel2, "Rate11", QStringLiteral("11025"), 0);
+    Rate22 = MakeRadio(Panel2, "Rate22", QStringLiteral("22050"), 1);
+    Rate44 = MakeRadio(Panel2, "Rate44", QStringLiteral("44100"), 2);
+    Rate48 = MakeRadio(Panel2, "Rate48", QStringLiteral("48000"), 3);
     Rate22->setChecked(true);
 
-    Panel3 = MakeGroup(panel, "Panel3", "Channels", QRect(128, 24, 72, 129));
-    Mono = MakeRadio(Panel3, "Mono", "Mono", 0);
-    Stereo = MakeRadio(Panel3, "Stereo", "Stereo", 1);
+    Panel3 = MakeGroup(panel, "Panel3", tr("Channels"), QRect(128, 24, 72, 129));
+    Mono = MakeRadio(Panel3, "Mono", tr("Mono"), 0);
+    Stereo = MakeRadio(Panel3, "Stereo", tr("Stereo"), 1);
     Mono->setChecked(true);
 
-    Panel4 = MakeGroup(panel, "Panel4", "Bit Rate (kbs)", QRect(200, 24, 89, 129));
+    Panel4 = MakeGroup(panel, "Panel4", tr("Bit Rate (kbs)"), QRect(200, 24, 89, 129));
     BitRate = new QComboBox(Panel4);
     BitRate->setObjectName(QStringLiteral("BitRate"));
     BitRate->setEditable(false);

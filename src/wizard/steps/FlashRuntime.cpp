@@ -33,7 +33,9 @@ QString FlashRuntimeScriptUrl(const QString &runtimeFolder)
 {
     const QString script = runtimeFolder + QLatin1Char('/') + QLatin1String(kRuntimeScript);
     if (!QFileInfo::exists(script))
-        throw EVwaError(QStringLiteral("The Flash runtime is missing: %1").arg(script));
+        throw EVwaError(
+            QCoreApplication::translate("FlashRuntime", "The Flash runtime is missing: %1")
+                .arg(script));
     // As the page sees addresses: spaces and letters beyond ASCII
     // percent-encoded.
     return QUrl::fromLocalFile(script).toString(QUrl::FullyEncoded);

@@ -4,17 +4,17 @@
 #include <QLabel>
 #include <QPushButton>
 
-QCheckBox *MakeCheckBox(QWidget *parent, const char *name, const char *text, QRect bounds)
+QCheckBox *MakeCheckBox(QWidget *parent, const char *name, const QString &text, QRect bounds)
 {
-    auto *box = new QCheckBox(QString::fromLatin1(text), parent);
+    auto *box = new QCheckBox(text, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(bounds);
     return box;
 }
 
-QPushButton *MakeButton(QWidget *parent, const char *name, const char *text, QRect bounds)
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, QRect bounds)
 {
-    auto *button = new QPushButton(QString::fromLatin1(text), parent);
+    auto *button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(bounds);
     return button;
@@ -38,9 +38,9 @@ QFont BoldFontOf(const QWidget *parent)
     return bold;
 }
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, QPoint pos)
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QPoint pos)
 {
-    auto *label = new QLabel(QString::fromLatin1(text), parent);
+    auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->move(pos);
     label->adjustSize();

@@ -9,6 +9,7 @@
 #include "wizard/steps/StepPanel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QHeaderView>
@@ -71,7 +72,8 @@ QTreeWidget *MakeLoopList(QWidget *parent)
     list->setObjectName(QStringLiteral("BuiltInSoundsListView"));
     list->setGeometry(8, 8, 225, 289);
     list->setColumnCount(2);
-    list->setHeaderLabels({QStringLiteral("Background Loop Title"), QStringLiteral("Loop Time")});
+    list->setHeaderLabels({QCoreApplication::translate("TLoopStep", "Background Loop Title"),
+                           QCoreApplication::translate("TLoopStep", "Loop Time")});
     list->setColumnWidth(0, 140);
     list->setColumnWidth(1, 70);
     list->setRootIsDecorated(false);
@@ -94,8 +96,8 @@ void WriteAuditionFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw EVwaError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+        throw EVwaError(QCoreApplication::translate("TLoopStep", "Cannot create file \"%1\". %2")
+                            .arg(path, file.errorString()));
 }
 
 } // namespace
@@ -105,7 +107,7 @@ TLoopStep::TLoopStep(TWizardContext &context) : TWizardStep(context, 2)
     PanelForLoopAudio = AddPanel("PanelForLoopAudio", kStepArea);
     UseBGLoop =
         MakeCheckBox(PanelForLoopAudio, "UseBGLoop",
-                     "Check this box to use a background audio loop", QRect(16, 32, 345, 17));
+                     tr("Check this box to use a background audio loop"), QRect(16, 32, 345, 17));
     // Checked as laid out; unchecked below once the list is filled, which
     // disables the rest.
     UseBGLoop->setChecked(true);
@@ -118,24 +120,29 @@ TLoopStep::TLoopStep(TWizardContext &context) : TWizardStep(context, 2)
     ImageList1 = LoopIcon();
     BuiltInSoundsListView->setIconSize(QSize(16, 16));
 
-    Label9 = MakeLabel(inner, "Label9", "Start Volume For Audio Loop:", QPoint(248, 8));
+    Label9 = MakeLabel(inner, "Label9", tr("Start Volume For Audio Loop:"), QPoint(248, 8));
     StartLoopVol = MakeTrackBar(inner, "StartLoopVol", QRect(240, 24, 273, 33), 100);
-    Label11 = MakeLabel(inner, "Label11", "Loop Lead Time:", QPoint(248, 72));
-    Label7 = MakeLabel(inner, "Label7", "(number of seconds before fade down)", QPoint(336, 72));
+    Label11 = MakeLabel(inner, "Label11", tr("Loop Lead Time:"), QPoint(248, 72));
+    Label7 =
+        MakeLabel(inner, "Label7", tr("(number of seconds before fade down)"), QPoint(336, 72));
     LeadTime = MakeSpinEdit(inner, "LeadTime", QRect(248, 88, 49, 26), 3);
-    Label14 = MakeLabel(inner, "Label14", "seconds", QPoint(304, 94));
-    Label20 = MakeLabel(inner, "Label20", "Background Volume for Audio Loop:", QPoint(248, 136));
+    Label14 = MakeLabel(inner, "Label14", tr("seconds"), QPoint(304, 94));
+    Label20 =
+        MakeLabel(inner, "Label20", tr("Background Volume for Audio Loop:"), QPoint(248, 136));
     BGLoopVol = MakeTrackBar(inner, "BGLoopVol", QRect(240, 152, 273, 33), 20);
-    Label27 = MakeLabel(inner, "Label27", "Loop End Time:", QPoint(248, 200));
-    Label15 = MakeLabel(inner, "Label15", "(number of seconds after any fade)", QPoint(328, 200));
+    Label27 = MakeLabel(inner, "Label27", tr("Loop End Time:"), QPoint(248, 200));
+    Label15 =
+        MakeLabel(inner, "Label15", tr("(number of seconds after any fade)"), QPoint(328, 200));
     EndTime = MakeSpinEdit(inner, "EndTime", QRect(248, 216, 49, 26), 3);
-    Label21 = MakeLabel(inner, "Label21", "seconds", QPoint(304, 222));
-    FadeUp = MakeCheckBox(inner, "FadeUp", "Fade Up Background Loop", QRect(248, 256, 161, 17));
-    FadeOut = MakeCheckBox(inner, "FadeOut", "Fade Out Background Loop", QRect(248, 280, 185, 17));
-    SelectedLoop = MakeLabel(inner, "SelectedLoop", "SelectedLoop", QPoint(248, 312));
-    PlayStopLoop = MakeButton(inner, "PlayStopLoop", "Play", QRect(8, 304, 49, 25));
-    StopLoop = MakeButton(inner, "StopLoop", "Stop", QRect(56, 304, 49, 25));
-    LoadLoopFile = MakeButton(inner, "LoadLoopFile", "Load from file...", QRect(112, 304, 121, 25));
+    Label21 = MakeLabel(inner, "Label21", tr("seconds"), QPoint(304, 222));
+    FadeUp = MakeCheckBox(inner, "FadeUp", tr("Fade Up Background Loop"), QRect(248, 256, 161, 17));
+    FadeOut =
+        MakeCheckBox(inner, "FadeOut", tr("Fade Out Background Loop"), QRect(248, 280, 185, 17));
+    SelectedLoop = MakeLabel(inner, "SelectedLoop", tr("SelectedLoop"), QPoint(248, 312));
+    PlayStopLoop = MakeButton(inner, "PlayStopLoop", tr("Play"), QRect(8, 304, 49, 25));
+    StopLoop = MakeButton(inner, "StopLoop", tr("Stop"), QRect(56, 304, 49, 25));
+    LoadLoopFile =
+        MakeButton(inner, "LoadLoopFile", tr("Load from file..."), QRect(112, 304, 121, 25));
 
     // The hidden audition player is made at the first audition: starting the
     // sound system's media framework would hold up the window's first paint.
@@ -160,7 +167,7 @@ TLoopStep::TLoopStep(TWizardContext &context) : TWizardStep(context, 2)
     connect(StopLoop, &QPushButton::clicked, this, &TLoopStep::StopLoopClick);
     connect(LoadLoopFile, &QPushButton::clicked, this, &TLoopStep::LoadLoopFileClick);
 
-    LoadLoopFile->setText(QStringLiteral("Add More Loops..."));
+    LoadLoopFile->setText(tr("Add More Loops..."));
     SelectedLoopIndex = -1;
     FillLoopList();
     UseBGLoop->setChecked(false);

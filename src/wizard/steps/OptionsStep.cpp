@@ -7,6 +7,7 @@
 #include "wizard/steps/StepPanel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,17 +28,23 @@ QString Escaped(const QString &text)
 QString PlainReason(const QString &error)
 {
     const std::pair<const char *, const char *> known[] = {
-        {"NAME_NOT_RESOLVED", "there is no web site of that name"},
-        {"CONNECTION_REFUSED", "the web site refused the connection"},
-        {"CONNECTION_TIMED_OUT", "the web site did not answer"},
-        {"TIMED_OUT", "the web site did not answer"},
-        {"INTERNET_DISCONNECTED", "this computer is not connected to the Internet"},
-        {"ADDRESS_UNREACHABLE", "the web site cannot be reached from here"},
-        {"CERT_", "the web site's security certificate is not valid"},
+        {"NAME_NOT_RESOLVED",
+         QT_TRANSLATE_NOOP("TOptionsStep", "there is no web site of that name")},
+        {"CONNECTION_REFUSED",
+         QT_TRANSLATE_NOOP("TOptionsStep", "the web site refused the connection")},
+        {"CONNECTION_TIMED_OUT", QT_TRANSLATE_NOOP("TOptionsStep", "the web site did not answer")},
+        {"TIMED_OUT", QT_TRANSLATE_NOOP("TOptionsStep", "the web site did not answer")},
+        {"INTERNET_DISCONNECTED",
+         QT_TRANSLATE_NOOP("TOptionsStep", "this computer is not connected to the Internet")},
+        {"ADDRESS_UNREACHABLE",
+         QT_TRANSLATE_NOOP("TOptionsStep", "the web site cannot be reached from here")},
+        {"CERT_",
+         QT_TRANSLATE_NOOP("TOptionsStep", "the web site's security certificate is not valid")},
     };
     for (const auto &[code, words] : known)
         if (error.contains(QLatin1String(code)))
-            return QStringLiteral("%1 (%2)").arg(QLatin1String(words), error);
+            return QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("TOptionsStep", words),
+                                                 error);
     return error;
 }
 
@@ -47,16 +54,17 @@ TOptionsStep::TOptionsStep(TWizardContext &context) : TWizardStep(context, 4)
 {
     QWidget *panel = AutoPlayJumpURLPanel = AddPanel("AutoPlayJumpURLPanel", kStepArea);
     AutoPlay = MakeCheckBox(panel, "AutoPlay",
-                            "Check this box to start the vantor web audio player automatically",
+                            tr("Check this box to start the vantor web audio player automatically"),
                             QRect(16, 36, 417, 17));
-    UseJumpURL = MakeCheckBox(panel, "UseJumpURL",
-                              "Check this box to send your prospect to a URL at the end of audio",
-                              QRect(16, 64, 409, 17));
+    UseJumpURL =
+        MakeCheckBox(panel, "UseJumpURL",
+                     tr("Check this box to send your prospect to a URL at the end of audio"),
+                     QRect(16, 64, 409, 17));
     JumpURLEdit = new QLineEdit(QStringLiteral("http://"), panel);
     JumpURLEdit->setObjectName(QStringLiteral("JumpURLEdit"));
     JumpURLEdit->setGeometry(16, 88, 537, 21);
     JumpURLEdit->setEnabled(false);
-    CheckPage = MakeButton(panel, "CheckPage", "Click To Verify The Auto-Send URL",
+    CheckPage = MakeButton(panel, "CheckPage", tr("Click To Verify The Auto-Send URL"),
                            QRect(16, 120, 217, 25));
     JumpURLWarning = new QLabel(panel);
     JumpURLWarning->setObjectName(QStringLiteral("JumpURLWarning"));
@@ -70,17 +78,17 @@ TOptionsStep::TOptionsStep(TWizardContext &context) : TWizardStep(context, 4)
     // The transcript box takes the top of the space the browser had.
     TranscriptLabel =
         MakeLabel(panel, "TranscriptLabel",
-                  "What your message says (for visitors who cannot hear it):", QPoint(16, 156));
+                  tr("What your message says (for visitors who cannot hear it):"), QPoint(16, 156));
     TranscriptEdit = new QPlainTextEdit(panel);
     TranscriptEdit->setObjectName(QStringLiteral("TranscriptEdit"));
     TranscriptEdit->setGeometry(16, 172, 537, 50);
     TranscriptEdit->setTabChangesFocus(true);
     TranscriptEdit->setAccessibleName(
-        QStringLiteral("What your message says (for visitors who cannot hear it)"));
+        tr("What your message says (for visitors who cannot hear it)"));
     TranscriptLabel->setBuddy(TranscriptEdit);
     TranscriptNote = MakeLabel(panel, "TranscriptNote",
-                               "A transcript lets visitors who cannot hear read your message. "
-                               "Type it above, or press Next again to go on without one.",
+                               tr("A transcript lets visitors who cannot hear read your message. "
+                                  "Type it above, or press Next again to go on without one."),
                                QPoint(16, 224));
     TranscriptNote->setWordWrap(true);
     TranscriptNote->setGeometry(16, 224, 537, 26);
@@ -154,8 +162,8 @@ TPreviewBrowser *TOptionsStep::CheckJumpURLBrowser()
         Browser->SetLoadFinishedHandler([this](bool ok) {
             if (!ok)
                 ShowMessage(
-                    QStringLiteral("The page did not open"),
-                    QStringLiteral("%1 could not be opened: %2.")
+                    tr("The page did not open"),
+                    tr("%1 could not be opened: %2.")
                         .arg(Escaped(Requested), Escaped(PlainReason(Browser->LoadError()))));
         });
         Browser->show();
@@ -174,14 +182,14 @@ void TOptionsStep::CheckPageClick()
     // addresses relative to its page.
     const QString typed = JumpURLEdit->text();
     if (const QString problem = JumpProblem(); !problem.isEmpty()) {
-        ShowMessage(QStringLiteral("Not a web page"), Escaped(problem));
+        ShowMessage(tr("Not a web page"), Escaped(problem));
         return;
     }
     const QUrl url(typed, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         url.host().isEmpty()) {
-        ShowMessage(QStringLiteral("Not a web address"),
+        ShowMessage(tr("Not a web address"),
                     QStringLiteral("\"%1\" is not a web address starting with http:// or "
                                    "https://, so it is not opened here. The player will still "
                                    "send visitors to it as typed, relative to its page.")

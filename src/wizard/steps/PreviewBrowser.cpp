@@ -3,6 +3,7 @@
 #include "common/ProgramFolders.h"
 #include "common/VwaError.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 namespace
@@ -26,7 +27,8 @@ TPreviewBrowser *CreatePreviewBrowser(QWidget *parent)
         create = reinterpret_cast<TCreatePreviewBrowserFn *>(
             module.resolve(kCreatePreviewBrowserSymbol));
         if (!create)
-            throw EVwaError(QStringLiteral("Unable to load the web browser module %1: %2")
+            throw EVwaError(QCoreApplication::translate(
+                                "PreviewBrowser", "Unable to load the web browser module %1: %2")
                                 .arg(ModulePath(), module.errorString()));
     }
     return create(parent);

@@ -56,40 +56,37 @@ TProjectStep::TProjectStep(TWizardContext &context) : TWizardStep(context, 6)
 {
     QWidget *panel = Step_4Panel = AddPanel("Step_4Panel", kStepArea);
     const QFont bold = BoldFontOf(panel);
-    Label4 = MakeLabel(panel, "Label4",
-                       QStringLiteral("Select A Name For The Audio Player ( use no spaces ) :"),
-                       QPoint(16, 40), bold);
+    Label4 =
+        MakeLabel(panel, "Label4", tr("Select A Name For The Audio Player ( use no spaces ) :"),
+                  QPoint(16, 40), bold);
     ProjectName = new QLineEdit(QStringLiteral("Project1"), panel);
     ProjectName->setObjectName(QStringLiteral("ProjectName"));
     ProjectName->setGeometry(16, 56, 153, 22);
-    BadSymbols1 = MakeRedLabel(panel, "BadSymbols1",
-                               QStringLiteral("1. These symbols cannot be used in project name:"),
-                               QPoint(176, 52));
+    BadSymbols1 =
+        MakeRedLabel(panel, "BadSymbols1", tr("1. These symbols cannot be used in project name:"),
+                     QPoint(176, 52));
     BadSymbols1a = MakeRedLabel(panel, "BadSymbols1a", SpacedBadSymbols(), QPoint(464, 52), true);
     // In a fixed-pitch font the list is wider than the room left of the
     // panel's edge: it moves left as far as the sentence before it allows.
     const int fits = panel->width() - 8 - BadSymbols1a->width();
     if (fits < BadSymbols1a->x())
         BadSymbols1a->move(std::max(fits, BadSymbols1->geometry().right() + 6), 52);
-    BadSymbols2 = MakeRedLabel(panel, "BadSymbols2",
-                               QStringLiteral("2. Project Name cannot be blank"), QPoint(176, 72));
-    Label5 =
-        MakeLabel(panel, "Label5",
-                  QStringLiteral("Select An Existing/New Folder To Save The Audio Player Files:"),
-                  QPoint(16, 96), bold);
+    BadSymbols2 =
+        MakeRedLabel(panel, "BadSymbols2", tr("2. Project Name cannot be blank"), QPoint(176, 72));
+    Label5 = MakeLabel(panel, "Label5",
+                       tr("Select An Existing/New Folder To Save The Audio Player Files:"),
+                       QPoint(16, 96), bold);
     ProjectFolder = new QLineEdit(panel);
     ProjectFolder->setObjectName(QStringLiteral("ProjectFolder"));
     ProjectFolder->setGeometry(16, 112, 401, 22);
-    Button1 = MakeButton(panel, "Button1", "Browse...", QRect(424, 111, 75, 23));
+    Button1 = MakeButton(panel, "Button1", tr("Browse..."), QRect(424, 111, 75, 23));
     CreateSubfolder =
-        MakeButton(panel, "CreateSubfolder", "Create Subfolder...", QRect(16, 138, 121, 25));
-    Label2 =
-        MakeLabel(panel, "Label2", QStringLiteral("Location Of Vantor Web Audio Player Flash:"),
-                  QPoint(16, 208), bold);
+        MakeButton(panel, "CreateSubfolder", tr("Create Subfolder..."), QRect(16, 138, 121, 25));
+    Label2 = MakeLabel(panel, "Label2", tr("Location Of Vantor Web Audio Player Flash:"),
+                       QPoint(16, 208), bold);
     SWFFileName = MakeLabel(panel, "SWFFileName", QString(), QPoint(16, 224), panel->font());
-    Label3 =
-        MakeLabel(panel, "Label3", QStringLiteral("Location Of Vantor Web Audio Example HTML:"),
-                  QPoint(16, 256), bold);
+    Label3 = MakeLabel(panel, "Label3", tr("Location Of Vantor Web Audio Example HTML:"),
+                       QPoint(16, 256), bold);
     HTMLFileName = MakeLabel(panel, "HTMLFileName", QString(), QPoint(16, 272), panel->font());
     for (QLabel *path : {SWFFileName, HTMLFileName})
         path->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -162,7 +159,7 @@ void TProjectStep::Button1Click()
     const QString typed = ProjectFolder->text();
     const QString start = QFileInfo(typed).isDir() ? typed : DesktopFolder();
     const QString chosen = QFileDialog::getExistingDirectory(
-        Context.Window, QStringLiteral("Select a folder where all files will be saved to:"), start);
+        Context.Window, tr("Select a folder where all files will be saved to:"), start);
     if (!chosen.isEmpty())
         ProjectFolder->setText(QDir::toNativeSeparators(chosen));
 }
@@ -171,17 +168,17 @@ void TProjectStep::CreateSubfolderClick()
 {
     bool ok = false;
     const QString name = QInputDialog::getText(
-        Context.Window, QStringLiteral("Create subfolder in selected folder"),
-        QStringLiteral("Enter fodler name:"), QLineEdit::Normal, QStringLiteral("Subfolder"), &ok);
+        Context.Window, tr("Create subfolder in selected folder"), tr("Enter fodler name:"),
+        QLineEdit::Normal, QStringLiteral("Subfolder"), &ok);
     if (!ok)
         return;
     QString problem;
     if (HasBadSymbols(name, QLatin1String(kBadSymbols)))
-        problem = QStringLiteral("Symbols \\/:?*|\"<> cannot be used in folder name");
+        problem = tr("Symbols \\/:?*|\"<> cannot be used in folder name");
     else if (name == QLatin1String(".") || name == QLatin1String(".."))
         problem = QStringLiteral("\"%1\" cannot be used as a folder name").arg(name);
     if (!problem.isEmpty()) {
-        QMessageBox::critical(Context.Window, QStringLiteral("Error craeting subfloder"), problem);
+        QMessageBox::critical(Context.Window, tr("Error craeting subfloder"), problem);
         return;
     }
     const QString folder = JoinPath(ProjectFolder->text(), name);
@@ -190,8 +187,8 @@ void TProjectStep::CreateSubfolderClick()
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error) {
-        QMessageBox::critical(Context.Window, QStringLiteral("Error craeting subfloder"),
-                              QStringLiteral("The folder \"%1\" cannot be created: %2.")
+        QMessageBox::critical(Context.Window, tr("Error craeting subfloder"),
+                              tr("The folder \"%1\" cannot be created: %2.")
                                   .arg(QDir::toNativeSeparators(folder),
                                        QString::fromLocal8Bit(error.message().c_str())));
         return;

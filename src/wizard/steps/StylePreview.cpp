@@ -153,16 +153,21 @@ window.RufflePlayer.config.frameRate = 50;</script>
 // What the preview area shows when the runtime is not there.
 QString MissingRuntimeHtml(const QColor &background, const QString &reason)
 {
-    return QStringLiteral(
-               "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
-               "<title>Player style preview</title></head>"
-               "<body style=\"margin: 0; padding: 8px; background: %1; "
-               "font: 12px Arial, sans-serif; color: #333\">"
-               "<p style=\"margin: 0 0 6px\"><b>The player preview cannot be shown.</b></p>"
-               "<p style=\"margin: 0 0 6px\">%2</p>"
-               "<p style=\"margin: 0\">Your choices are still kept and saved. Installing "
-               "Vantor Web Audio again brings the preview back.</p></body></html>")
-        .arg(background.name(), reason.toHtmlEscaped());
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+                          "<title>%3</title></head>"
+                          "<body style=\"margin: 0; padding: 8px; background: %1; "
+                          "font: 12px Arial, sans-serif; color: #333\">"
+                          "<p style=\"margin: 0 0 6px\"><b>%4</b></p>"
+                          "<p style=\"margin: 0 0 6px\">%2</p>"
+                          "<p style=\"margin: 0\">%5</p></body></html>")
+        .arg(background.name(), reason.toHtmlEscaped(),
+             QCoreApplication::translate("TStylePreview", "Player style preview").toHtmlEscaped(),
+             QCoreApplication::translate("TStylePreview", "The player preview cannot be shown.")
+                 .toHtmlEscaped(),
+             QCoreApplication::translate("TStylePreview",
+                                         "Your choices are still kept and saved. Installing "
+                                         "Vantor Web Audio again brings the preview back.")
+                 .toHtmlEscaped());
 }
 
 } // namespace
@@ -204,7 +209,7 @@ void TStylePreview::CreateBrowser()
         Loaded = ok;
         if (!ok) {
             TApplication::ShowError(
-                QStringLiteral("The player preview page %1 could not be shown.").arg(PageFile()));
+                tr("The player preview page %1 could not be shown.").arg(PageFile()));
             return;
         }
         if (!Pending.isEmpty())

@@ -106,14 +106,14 @@ TStyleStep::TStyleStep(TWizardContext &context, const QString &paletteFile)
 
     ButtonCount = new QComboBox(panel);
     ButtonCount->setObjectName(QStringLiteral("ButtonCount"));
-    ButtonCount->addItems({QStringLiteral("1  Button"), QStringLiteral("3  Buttons")});
+    ButtonCount->addItems({tr("1  Button"), tr("3  Buttons")});
     ButtonCount->setGeometry(16, 364, 121, ButtonCount->sizeHint().height());
     ButtonCount->setCurrentIndex(1);
 
     const QFont editFont = SansSerif13();
-    Label23 = MakeLabel(panel, "Label23", "Width:", QPoint(157, 366));
+    Label23 = MakeLabel(panel, "Label23", tr("Width:"), QPoint(157, 366));
     WidthEdit = MakeSpinEdit(panel, "WidthEdit", QRect(192, 360, 49, 26), kMinPlayerWidth, 150);
-    Label24 = MakeLabel(panel, "Label24", "Height:", QPoint(250, 366));
+    Label24 = MakeLabel(panel, "Label24", tr("Height:"), QPoint(250, 366));
     HeightEdit = MakeSpinEdit(panel, "HeightEdit", QRect(288, 360, 49, 26), kMinPlayerHeight, 50);
     ButtonSizeNote = MakeLabel(panel, "ButtonSizeNote", "", QPoint(157, 388));
     ButtonSizeNote->setStyleSheet(QStringLiteral("color: #b00000"));
@@ -156,10 +156,10 @@ void TStyleStep::CreateColorControls(const QString &paletteFile)
     } catch (const EVwaError &error) {
         // The wizard still starts: the colour can be typed or taken from the
         // dialog. The message waits until the window runs.
-        PaletteError = error.Message() +
-                       QStringLiteral(" The colour palette is left out of step 3; the player's "
-                                      "colour can still be typed as hex text or chosen by "
-                                      "clicking the colour swatch.");
+        PaletteError =
+            error.Message() + tr(" The colour palette is left out of step 3; the player's "
+                                 "colour can still be typed as hex text or chosen by "
+                                 "clicking the colour swatch.");
         QTimer::singleShot(0, this, [this] { TApplication::ShowError(PaletteError); });
     }
     if (ColorSelector) {
@@ -176,7 +176,7 @@ void TStyleStep::CreateColorControls(const QString &paletteFile)
     }
 
     const QFont font = SansSerif13();
-    Label13 = MakeLabel(panel, "Label13", QStringLiteral("or Hex:"), QPoint(376, 368), font);
+    Label13 = MakeLabel(panel, "Label13", tr("or Hex:"), QPoint(376, 368), font);
     HexColor = new QLineEdit(QStringLiteral("#FFFFFF"), panel);
     HexColor->setObjectName(QStringLiteral("HexColor"));
     HexColor->setGeometry(424, 368, 65, 21);
@@ -192,7 +192,7 @@ void TStyleStep::LoadDesignPictures()
         reader.setAutoDetectImageFormat(false);
         const QImage picture = reader.read();
         if (picture.isNull())
-            throw EVwaError(QStringLiteral("The design picture %1 cannot be read").arg(name));
+            throw EVwaError(tr("The design picture %1 cannot be read").arg(name));
         DesignSelector->AddImage(picture);
     }
     DesignSelector->SetRows(2);
@@ -285,7 +285,7 @@ void TStyleStep::UpdateButtonSizeNote()
     // Short beside the size; the whole sentence as its tip and for screen
     // readers.
     ButtonSizeNote->setText(
-        QStringLiteral("Buttons %1 px: under %2 px is hard to tap")
+        tr("Buttons %1 px: under %2 px is hard to tap")
             .arg(int(SmallestButtonOnPage(design, ButtonCount->currentIndex(), size)))
             .arg(kMinButtonTarget));
     ButtonSizeNote->adjustSize();

@@ -20,8 +20,8 @@
 namespace
 {
 
-const char *const kOpenDialogFilter =
-    "Sound files (*.wav *.mp3);;Wave files (*.wav);;MP3 files (*.mp3)";
+const char *const kOpenDialogFilter = QT_TRANSLATE_NOOP(
+    "TVoiceStep", "Sound files (*.wav *.mp3);;Wave files (*.wav);;MP3 files (*.mp3)");
 
 QFont BoldFont(const QFont &base, int pixelHeight)
 {
@@ -31,9 +31,9 @@ QFont BoldFont(const QFont &base, int pixelHeight)
     return font;
 }
 
-QRadioButton *MakeChoice(QWidget *panel, const char *name, const char *text, QRect bounds)
+QRadioButton *MakeChoice(QWidget *panel, const char *name, const QString &text, QRect bounds)
 {
-    auto *choice = new QRadioButton(QString::fromLatin1(text), panel);
+    auto *choice = new QRadioButton(text, panel);
     choice->setObjectName(QString::fromLatin1(name));
     choice->setGeometry(bounds);
     choice->setFont(BoldFont(panel->font(), 12));
@@ -56,21 +56,21 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
 
     RecordButton =
         MakeChoice(SelectDevicePanel, "RecordButton",
-                   "Record a new audio file using your PC microphone", QRect(128, 80, 369, 17));
-    SavedButton =
-        MakeChoice(SelectDevicePanel, "SavedButton",
-                   "Use an existing audio file in .MP3 or .WAV format", QRect(128, 104, 369, 17));
+                   tr("Record a new audio file using your PC microphone"), QRect(128, 80, 369, 17));
+    SavedButton = MakeChoice(SelectDevicePanel, "SavedButton",
+                             tr("Use an existing audio file in .MP3 or .WAV format"),
+                             QRect(128, 104, 369, 17));
     RecordButton->setChecked(true);
 
     QWidget *panel = Step1_SoundInput;
-    RecordBtn = MakeButton(panel, "RecordBtn", "Record", QRect(296, 24, 75, 23));
-    StopBtn = MakeButton(panel, "StopBtn", "Stop", QRect(296, 48, 75, 23));
-    PlayBtn = MakeButton(panel, "PlayBtn", "Play", QRect(296, 72, 75, 25));
-    ClearBtn = MakeButton(panel, "ClearBtn", "Clear", QRect(296, 160, 75, 23));
-    LoadBtn = MakeButton(panel, "LoadBtn", "Load...", QRect(296, 160, 75, 23));
+    RecordBtn = MakeButton(panel, "RecordBtn", tr("Record"), QRect(296, 24, 75, 23));
+    StopBtn = MakeButton(panel, "StopBtn", tr("Stop"), QRect(296, 48, 75, 23));
+    PlayBtn = MakeButton(panel, "PlayBtn", tr("Play"), QRect(296, 72, 75, 25));
+    ClearBtn = MakeButton(panel, "ClearBtn", tr("Clear"), QRect(296, 160, 75, 23));
+    LoadBtn = MakeButton(panel, "LoadBtn", tr("Load..."), QRect(296, 160, 75, 23));
     LoadBtn->setFont(BoldFont(panel->font(), 11));
     LoadBtn->hide();
-    FileNameLabel = new QLabel(QStringLiteral("Click Load to choose a file"), panel);
+    FileNameLabel = new QLabel(tr("Click Load to choose a file"), panel);
     FileNameLabel->setObjectName(QStringLiteral("FileNameLabel"));
     FileNameLabel->setGeometry(64, 168, 153, 13);
     FileNameLabel->setAlignment(Qt::AlignCenter);
@@ -115,9 +115,9 @@ void TVoiceStep::CreateRecorder()
     colours.setColor(QPalette::WindowText, Context.Window->palette().color(QPalette::WindowText));
     Recorder->setPalette(colours);
     Recorder->SetButtonsVisible(false);
-    Recorder->PositionCaption = QStringLiteral("Position -");
-    Recorder->LengthCaption = QStringLiteral("Length   -");
-    Recorder->OutputSizeCaption = QStringLiteral("Output size -");
+    Recorder->PositionCaption = tr("Position -");
+    Recorder->LengthCaption = tr("Length   -");
+    Recorder->OutputSizeCaption = tr("Output size -");
     Recorder->OutputSizeSink = &Context.ExpectedOutputSize;
 
     LevelDisplay = new TAudioVizualizator(Step1_SoundInput);
@@ -161,8 +161,8 @@ QString TVoiceStep::VoiceToEncode()
     const QString file = Recorder->SaveRecording();
     // An empty recording would make a player with nothing to say.
     if (Recorder->MediaPlayer()->Length() <= 0)
-        throw EVwaError(QStringLiteral(
-            "There is no voice message yet. Record one or load a sound file in step 1."));
+        throw EVwaError(
+            tr("There is no voice message yet. Record one or load a sound file in step 1."));
     return file;
 }
 
@@ -193,7 +193,7 @@ QFileDialog *TVoiceStep::OpenDialog()
     if (!OpenDialog1) {
         OpenDialog1 = new QFileDialog(Context.Window);
         OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-        OpenDialog1->setNameFilter(QString::fromLatin1(kOpenDialogFilter));
+        OpenDialog1->setNameFilter(tr(kOpenDialogFilter));
         OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     }
     return OpenDialog1;
@@ -222,11 +222,10 @@ void TVoiceStep::LoadBtnClick()
 void TVoiceStep::RecordButtonClick()
 {
     if (Context.ExpectedOutputSize != 0) {
-        const QString text = QStringLiteral("The audio file is already selected.\n") +
-                             QFileInfo(SelectedVoiceFile).fileName() +
-                             QStringLiteral("\nAre you sure you want to close it and to make new "
-                                            "record?\n");
-        if (QMessageBox::warning(Context.Window, QStringLiteral("Audio file is selected"), text,
+        const QString text = tr("The audio file is already selected.\n%1\nAre you sure you want "
+                                "to close it and to make new record?\n")
+                                 .arg(QFileInfo(SelectedVoiceFile).fileName());
+        if (QMessageBox::warning(Context.Window, tr("Audio file is selected"), text,
                                  QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
             CheckQuietly(SavedButton);
             return;
@@ -234,16 +233,16 @@ void TVoiceStep::RecordButtonClick()
     }
     Recorder->NewRecording();
     SelectedVoiceFile.clear();
-    FileNameLabel->setText(QStringLiteral("Click \"Load\" to open a file"));
+    FileNameLabel->setText(tr("Click \"Load\" to open a file"));
     emit ShowAgain();
 }
 
 void TVoiceStep::SavedButtonClick()
 {
     if (Context.ExpectedOutputSize != 0 &&
-        QMessageBox::warning(Context.Window, QStringLiteral("Audio data will be losed"),
-                             QStringLiteral("You have recorded sound now.\nAre you sure you want "
-                                            "to delete this record?"),
+        QMessageBox::warning(Context.Window, tr("Audio data will be losed"),
+                             tr("You have recorded sound now.\nAre you sure you want "
+                                "to delete this record?"),
                              QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
         CheckQuietly(RecordButton);
         return;

@@ -20,7 +20,7 @@ TStepPanel *TWizardStep::AddPanel(const char *name, QRect bounds)
     auto *panel = new TStepPanel(Context.Window, QLatin1String(name), StepNumber);
     panel->setGeometry(bounds);
     panel->SetBodyColor(Context.PanelColor);
-    const QStringList &captions = StepRow(StepNumber).PanelCaptions;
+    const QStringList captions = StepRow(StepNumber).PanelCaptions;
     if (StepPanels.size() < captions.size())
         panel->SetCaption(captions.at(StepPanels.size()));
     StepPanels << panel;

@@ -1,0 +1,1414 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Branding</name>
+    <message>
+        <source>The built-in picture &quot;%1&quot; is missing</source>
+        <translation>Das eingebaute Bild „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>All rights reserved. Not for resale.</source>
+        <translation>Alle Rechte vorbehalten. Nicht zum Weiterverkauf.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: no display found. Start the wizard under a virtual display with
+  xvfb-run -a %2
+or use the command line without a window: %1 --help</source>
+        <translation>%1: Keine Anzeige gefunden. Starten Sie den Assistenten auf einer virtuellen Anzeige mit
+  xvfb-run -a %2
+oder nutzen Sie die Befehlszeile ohne Fenster: %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: unable to load the wizard module %2</source>
+        <translation>%1: Das Assistentenmodul %2 kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success, 2 for a usage error, 1 for any other failure.</source>
+        <translation>Rückgabewert: 0 bei Erfolg, 2 bei einem Bedienfehler, 1 bei jedem anderen Fehler.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--lang CODE] [VERB ARGUMENTS...]</source>
+        <translation>Aufruf: %1 [--lang CODE] [VERB ARGUMENTS...]</translation>
+    </message>
+    <message>
+        <source>Without arguments %1 starts the wizard, which needs a display
+(without one: xvfb-run -a %1).
+With a verb it works on the command line, without a window:</source>
+        <translation>Ohne Argumente startet %1 den Assistenten, der eine Anzeige braucht
+(ohne Anzeige: xvfb-run -a %1).
+Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translation>
+    </message>
+    <message>
+        <source>show a verb&apos;s options</source>
+        <translation>die Optionen eines Befehls zeigen</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>diesen Text zeigen</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>die Version zeigen</translation>
+    </message>
+    <message>
+        <source>--lang CODE, before or after the verb, chooses the language of the wizard and the messages: %1 (English), de (German), fr (French) or es (Spanish). Without it the language follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG.</source>
+        <translation>--lang CODE, vor oder nach dem Befehl, wählt die Sprache des Assistenten und der Meldungen: %1 (Englisch), de (Deutsch), fr (Französisch) oder es (Spanisch). Ohne die Option folgt die Sprache LANGUAGE, LC_ALL, LC_MESSAGES und LANG.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>the language of the messages: de, en, es or fr</source>
+        <translation>die Sprache der Meldungen: de, en, es oder fr</translation>
+    </message>
+    <message>
+        <source>unknown verb or option &apos;%1&apos; (try --help)</source>
+        <translation>unbekannter Befehl oder unbekannte Option „%1“ (siehe --help)</translation>
+    </message>
+</context>
+<context>
+    <name>DesignTable</name>
+    <message>
+        <source>No player design %1 with button index %2</source>
+        <translation>Kein Player-Design %1 mit Tastenindex %2</translation>
+    </message>
+    <message>
+        <source>At %1 x %2 the buttons are %3 pixels across, smaller than the %4 x %4 that visitors can easily click or tap; %5 x %6 or larger gives them that.</source>
+        <translation>Bei %1 x %2 sind die Tasten %3 Pixel breit, kleiner als die %4 x %4, die Besucher bequem anklicken oder antippen können; ab %5 x %6 ist das gegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>does not exist</source>
+        <translation>existiert nicht</translation>
+    </message>
+    <message>
+        <source>cannot be reached: %1</source>
+        <translation>ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>is a named pipe (FIFO), not a file</source>
+        <translation>ist eine benannte Pipe (FIFO), keine Datei</translation>
+    </message>
+    <message>
+        <source>is a device, not a file</source>
+        <translation>ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>is a socket, not a file</source>
+        <translation>ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>FlashRuntime</name>
+    <message>
+        <source>The Flash runtime is missing: %1</source>
+        <translation>Die Flash-Laufzeit fehlt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Interruption</name>
+    <message>
+        <source>Interrupted (Ctrl+C)</source>
+        <translation>Unterbrochen (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Stopped by SIGTERM</source>
+        <translation>Durch SIGTERM beendet</translation>
+    </message>
+    <message>
+        <source>Stopped: the terminal was closed (SIGHUP)</source>
+        <translation>Beendet: Das Terminal wurde geschlossen (SIGHUP)</translation>
+    </message>
+    <message>
+        <source>Stopped by signal %1</source>
+        <translation>Durch Signal %1 beendet</translation>
+    </message>
+    <message>
+        <source>: nothing was written, and what was made so far has been removed.</source>
+        <translation>; es wurde nichts geschrieben, und was bis dahin entstanden war, wurde entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>JumpAddress</name>
+    <message>
+        <source>An address starting with &quot;%1:&quot; cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
+        <translation>Eine Adresse, die mit „%1:“ beginnt, ist nicht möglich: Besucher können nur zu Webseiten geleitet werden, mit einer Adresse, die mit http:// oder https:// beginnt oder sich auf die Seite bezieht.</translation>
+    </message>
+</context>
+<context>
+    <name>LoopCatalogue</name>
+    <message>
+        <source>Resource %1 not found</source>
+        <translation>Ressource %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>MP3Encoder</name>
+    <message>
+        <source>on the PATH</source>
+        <translation>im Suchpfad (PATH)</translation>
+    </message>
+    <message>
+        <source>beside the program (%1) or on the PATH</source>
+        <translation>neben dem Programm (%1) oder im Suchpfad (PATH)</translation>
+    </message>
+    <message>
+        <source>The MP3 encoder &quot;%1&quot; was not found %2. Install the &quot;%1&quot; package.</source>
+        <translation>Der MP3-Encoder „%1“ wurde %2 nicht gefunden. Installieren Sie das Paket „%1“.</translation>
+    </message>
+    <message>
+        <source>Unable to start the MP3 encoder %1: %2</source>
+        <translation>Der MP3-Encoder %1 kann nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>The MP3 encoder %1 had not finished encoding &quot;%2&quot; (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
+        <translation>Der MP3-Encoder %1 war mit „%2“ (eine Sprachaufnahme von %3 s) nach %4 s noch nicht fertig und wurde angehalten: Er scheint zu hängen.</translation>
+    </message>
+    <message>
+        <source>The MP3 encoder %1 stopped unexpectedly while encoding %2.</source>
+        <translation>Der MP3-Encoder %1 hat beim Kodieren von %2 unerwartet aufgehört.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit status %2</source>
+        <translation>%1 endete mit dem Status %2</translation>
+    </message>
+    <message>
+        <source>Unable to encode %1 to MP3: %2</source>
+        <translation>%1 kann nicht in MP3 umgewandelt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MP3Probe</name>
+    <message>
+        <source>The audio cannot be measured: its stream is not open for reading or cannot seek.</source>
+        <translation>Der Ton kann nicht vermessen werden: Sein Datenstrom ist nicht zum Lesen geöffnet oder nicht durchsuchbar.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: it %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden, denn sie %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MakeVerb</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>the voice file &apos;%1&apos; %2</source>
+        <translation>die Sprachdatei „%1“ %2</translation>
+    </message>
+    <message>
+        <source>the transcript file &apos;%1&apos; %2</source>
+        <translation>die Textdatei „%1“ %2</translation>
+    </message>
+    <message>
+        <source>--transcript-file needs the HTML5 player, which --flash-only leaves out</source>
+        <translation>--transcript-file braucht den HTML5-Player, den --flash-only weglässt</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 ist erforderlich</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>--%1 muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>--%1 must be one of %2, not &apos;%3&apos;</source>
+        <translation>--%1 muss einer dieser Werte sein: %2, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>--color must be #RRGGBB, not &apos;%1&apos;</source>
+        <translation>--color muss die Form #RRGGBB haben, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--jump-url cannot hold control characters</source>
+        <translation>--jump-url darf keine Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>--jump-url: %1</source>
+        <translation>--jump-url: %1</translation>
+    </message>
+    <message>
+        <source>--name: %1</source>
+        <translation>--name: %1</translation>
+    </message>
+    <message>
+        <source>The transcript %1 cannot be read: %2</source>
+        <translation>Die Textdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The transcript %1 is not UTF-8 text: save it as UTF-8 plain text and try again.</source>
+        <translation>Die Textdatei %1 ist kein UTF-8-Text: Speichern Sie sie als reinen UTF-8-Text und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The transcript %1 is empty: it should hold the words of the message.</source>
+        <translation>Die Textdatei %1 ist leer: Sie sollte den Wortlaut der Nachricht enthalten.</translation>
+    </message>
+    <message>
+        <source>Encoding the voice: %1%</source>
+        <translation>Sprachaufnahme wird kodiert: %1 %</translation>
+    </message>
+    <message>
+        <source>Encoding the voice: %1 KB</source>
+        <translation>Sprachaufnahme wird kodiert: %1 KB</translation>
+    </message>
+    <message>
+        <source>warning: %1 The size is kept.</source>
+        <translation>Warnung: %1 Die Größe bleibt erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaModule</name>
+    <message>
+        <source>Unable to load the sound module %1: %2</source>
+        <translation>Das Tonmodul %1 kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not the sound module (it has no %1)</source>
+        <translation>es ist nicht das Tonmodul (ihm fehlt %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Mp3Decoder</name>
+    <message>
+        <source>Unable to open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>the file is not a playable MP3 sound (%1)</source>
+        <translation>die Datei ist kein abspielbarer MP3-Ton (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>MpegAudio</name>
+    <message>
+        <source>its sound changes from %1 Hz with %2 channels to %3 Hz with %4 partway</source>
+        <translation>ihr Ton wechselt mittendrin von %1 Hz mit %2 Kanälen zu %3 Hz mit %4 Kanälen</translation>
+    </message>
+    <message>
+        <source>it holds no MPEG audio frame the decoder can read</source>
+        <translation>sie enthält keinen MPEG-Audio-Frame, den der Decoder lesen kann</translation>
+    </message>
+    <message>
+        <source>it is damaged %1 s in (%2)</source>
+        <translation>sie ist nach %1 s beschädigt (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PackageFile</name>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2 is gone from the preview (%3)</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden: %2 fehlt in der Vorschau (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>PackageStaging</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create files in folder &quot;%1&quot;: %2</source>
+        <translation>Im Ordner „%1“ können keine Dateien angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: not a place inside the folder</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden: Das ist kein Ort innerhalb des Ordners</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: it was not written whole</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden: Die Datei wurde nicht vollständig geschrieben</translation>
+    </message>
+    <message>
+        <source>%1; putting the earlier file &quot;%2&quot; back failed too: %3</source>
+        <translation>%1; auch das Zurücklegen der früheren Datei „%2“ ist fehlgeschlagen: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PackageWriter</name>
+    <message>
+        <source>The built-in resource &quot;%1&quot; is missing</source>
+        <translation>Die eingebaute Ressource „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2 (%3)</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 was given to the MP3 encoder, but the encoder wrote nothing.</source>
+        <translation>%1 wurde dem MP3-Encoder übergeben, aber der Encoder hat nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was encoded to MP3, but what the encoder wrote measures 0 ms: it holds no sound a player can play.</source>
+        <translation>%1 wurde in MP3 umgewandelt, aber was der Encoder geschrieben hat, dauert 0 ms: Es enthält keinen Ton, den ein Player abspielen kann.</translation>
+    </message>
+    <message>
+        <source>The preview of the player was not completed, so there is nothing to save. Go back to the preview step to make it again.</source>
+        <translation>Die Vorschau des Players wurde nicht fertiggestellt, daher gibt es nichts zu speichern. Gehen Sie zurück zum Vorschau-Schritt, um sie neu zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: the copy is not whole</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden: Die Kopie ist unvollständig</translation>
+    </message>
+</context>
+<context>
+    <name>PcmEngine</name>
+    <message>
+        <source>the sound device could not be opened</source>
+        <translation>das Tongerät konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the sound device failed while in use</source>
+        <translation>das Tongerät ist während der Nutzung ausgefallen</translation>
+    </message>
+    <message>
+        <source>the sound device ran out of data</source>
+        <translation>dem Tongerät sind die Daten ausgegangen</translation>
+    </message>
+    <message>
+        <source>the sound device is not available</source>
+        <translation>das Tongerät ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>no error</source>
+        <translation>kein Fehler</translation>
+    </message>
+    <message>
+        <source>Unable to record: an MP3 file can only be played</source>
+        <translation>Aufnahme nicht möglich: Eine MP3-Datei kann nur abgespielt werden</translation>
+    </message>
+    <message>
+        <source>Unable to record: there is no sound input</source>
+        <translation>Aufnahme nicht möglich: Es gibt keinen Toneingang</translation>
+    </message>
+    <message>
+        <source>Unable to record: %1</source>
+        <translation>Aufnahme nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Unable to play: there is no sound output</source>
+        <translation>Wiedergabe nicht möglich: Es gibt keinen Tonausgang</translation>
+    </message>
+    <message>
+        <source>Unable to play: %1</source>
+        <translation>Wiedergabe nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Unable to save %1: an MP3 file can only be played</source>
+        <translation>%1 kann nicht gespeichert werden: Eine MP3-Datei kann nur abgespielt werden</translation>
+    </message>
+    <message>
+        <source>Unable to save the recording to %1: %2</source>
+        <translation>Die Aufnahme kann nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewBrowser</name>
+    <message>
+        <source>Unable to load the web browser module %1: %2</source>
+        <translation>Das Webbrowser-Modul %1 kann nicht geladen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeVerb</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>holds no MP3 frames: it is empty</source>
+        <translation>enthält keine MP3-Frames: Die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>holds no MP3 frames: it is a WAV file</source>
+        <translation>enthält keine MP3-Frames: Es ist eine WAV-Datei</translation>
+    </message>
+    <message>
+        <source>holds MP3 frames, but their playing time cannot be measured from their headers: no frame count, and no three frames of one bit rate in a row in the first 8192 bytes behind the tags</source>
+        <translation>enthält MP3-Frames, aber ihre Spieldauer lässt sich nicht aus den Kopfzeilen bestimmen: keine Frame-Anzahl und keine drei Frames gleicher Bitrate hintereinander in den ersten 8192 Bytes nach den Tags</translation>
+    </message>
+    <message>
+        <source>holds no MP3 frames</source>
+        <translation>enthält keine MP3-Frames</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <translation>keine Datei angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectName</name>
+    <message>
+        <source>Project Name cannot be blank</source>
+        <translation>Der Projektname darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>These symbols cannot be used in project name: %1</source>
+        <translation>Diese Zeichen sind im Projektnamen nicht erlaubt: %1</translation>
+    </message>
+    <message>
+        <source>Project Name cannot hold line breaks, tabs or other control characters</source>
+        <translation>Der Projektname darf keine Zeilenumbrüche, Tabulatoren oder anderen Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>Project Name cannot be &quot;%1&quot;</source>
+        <translation>Der Projektname darf nicht „%1“ sein</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderDisplay</name>
+    <message>
+        <source>Kb</source>
+        <comment>kilobytes</comment>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <comment>megabytes</comment>
+        <translation>MB</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterFlash</name>
+    <message>
+        <source>Unable to register %1</source>
+        <translation>%1 kann nicht registriert werden</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFiles</name>
+    <message>
+        <source>Unable to open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SwfFile</name>
+    <message>
+        <source>Too much file size!</source>
+        <translation>Die Datei ist zu groß!</translation>
+    </message>
+    <message>
+        <source>Target file &quot;%1&quot; is damaged: %2.</source>
+        <translation>Die Zieldatei „%1“ ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>Target file &quot;%1&quot; is not Flash Media File!</source>
+        <translation>Die Zieldatei „%1“ ist keine Flash-Mediendatei!</translation>
+    </message>
+    <message>
+        <source>its content does not have the length its header gives (%1 bytes)</source>
+        <translation>ihr Inhalt hat nicht die Länge, die ihr Kopf angibt (%1 Bytes)</translation>
+    </message>
+    <message>
+        <source>its content is empty</source>
+        <translation>ihr Inhalt ist leer</translation>
+    </message>
+    <message>
+        <source>its content ends before the frame count</source>
+        <translation>ihr Inhalt endet vor der Frame-Anzahl</translation>
+    </message>
+    <message>
+        <source>tag %1 (code %2) runs past the end of its content</source>
+        <translation>Tag %1 (Code %2) reicht über das Ende des Inhalts hinaus</translation>
+    </message>
+    <message>
+        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie &quot;%5&quot;.</source>
+        <translation>Eine Bühne von %1 x %2 Pixeln bei (%3, %4) lässt sich im Film „%5“ nicht speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>SwfVerbs</name>
+    <message>
+        <source>expected one movie file</source>
+        <translation>eine Filmdatei erwartet</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number of pixels from 0 up, not &apos;%2&apos;</source>
+        <translation>%1 muss eine ganze Zahl von Pixeln ab 0 sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>expected a movie file, a width and a height</source>
+        <translation>eine Filmdatei, eine Breite und eine Höhe erwartet</translation>
+    </message>
+    <message>
+        <source>%1: stage %2 x %3 pixels</source>
+        <translation>%1: Bühne %2 x %3 Pixel</translation>
+    </message>
+</context>
+<context>
+    <name>TAdvColorSelector</name>
+    <message>
+        <source>The colour palette picture %1 is missing.</source>
+        <translation>Das Bild der Farbpalette %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The colour palette picture %1 could not be read (%2).</source>
+        <translation>Das Bild der Farbpalette %1 konnte nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>The colour palette picture %1 is %2 x %3 pixels, smaller than the %4 x %5 it needs.</source>
+        <translation>Das Bild der Farbpalette %1 ist %2 x %3 Pixel groß, kleiner als die nötigen %4 x %5.</translation>
+    </message>
+</context>
+<context>
+    <name>TCompleteStep</name>
+    <message>
+        <source>Open Folder Containing Your Vantor Web Audio Player</source>
+        <translation>Ordner mit Ihrem Vantor Web Audio Player öffnen</translation>
+    </message>
+    <message>
+        <source>Start Over And Create A New Vantor Web Audio Player</source>
+        <translation>Neu beginnen und einen neuen Vantor Web Audio Player erstellen</translation>
+    </message>
+    <message>
+        <source>Exit And Close The Vantor Web Audio Application</source>
+        <translation>Vantor Web Audio beenden und schließen</translation>
+    </message>
+    <message>
+        <source>Vantor Web Audio HTML Player Code:</source>
+        <translation>HTML-Code des Vantor Web Audio Players:</translation>
+    </message>
+    <message>
+        <source>Copy and paste this HTML code into a new, or an existing HTML document.</source>
+        <translation>Kopieren Sie diesen HTML-Code in ein neues oder vorhandenes HTML-Dokument.</translation>
+    </message>
+    <message>
+        <source>Upload the HTML file, and the entire project folder to your web server.</source>
+        <translation>Laden Sie die HTML-Datei und den ganzen Projektordner auf Ihren Webserver hoch.</translation>
+    </message>
+    <message>
+        <source>( This player code has been saved into an example .HTML file )</source>
+        <translation>( Dieser Player-Code wurde in einer HTML-Beispieldatei gespeichert )</translation>
+    </message>
+    <message>
+        <source>Copy HTML</source>
+        <translation>HTML kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingChoicesPanel</name>
+    <message>
+        <source>Sample Rate (Hz)</source>
+        <translation>Abtastrate (Hz)</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Bit Rate (kbs)</source>
+        <translation>Bitrate (kbit/s)</translation>
+    </message>
+</context>
+<context>
+    <name>TLoopStep</name>
+    <message>
+        <source>Background Loop Title</source>
+        <translation>Titel des Hintergrund-Loops</translation>
+    </message>
+    <message>
+        <source>Loop Time</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Check this box to use a background audio loop</source>
+        <translation>Aktivieren Sie dieses Feld, um einen Hintergrund-Loop zu verwenden</translation>
+    </message>
+    <message>
+        <source>Start Volume For Audio Loop:</source>
+        <translation>Startlautstärke des Loops:</translation>
+    </message>
+    <message>
+        <source>Loop Lead Time:</source>
+        <translation>Vorlaufzeit des Loops:</translation>
+    </message>
+    <message>
+        <source>(number of seconds before fade down)</source>
+        <translation>(Sekunden vor dem Leiserwerden)</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Background Volume for Audio Loop:</source>
+        <translation>Hintergrundlautstärke des Loops:</translation>
+    </message>
+    <message>
+        <source>Loop End Time:</source>
+        <translation>Nachlaufzeit des Loops:</translation>
+    </message>
+    <message>
+        <source>(number of seconds after any fade)</source>
+        <translation>(Sekunden nach dem Ein- oder Ausblenden)</translation>
+    </message>
+    <message>
+        <source>Fade Up Background Loop</source>
+        <translation>Hintergrund-Loop einblenden</translation>
+    </message>
+    <message>
+        <source>Fade Out Background Loop</source>
+        <translation>Hintergrund-Loop ausblenden</translation>
+    </message>
+    <message>
+        <source>SelectedLoop</source>
+        <translation>SelectedLoop</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Aus Datei laden...</translation>
+    </message>
+    <message>
+        <source>Add More Loops...</source>
+        <translation>Weitere Loops...</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Zurück</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TMediaDevice</name>
+    <message>
+        <source>Unable to open %1: only .wav and .mp3 files can be played</source>
+        <translation>%1 kann nicht geöffnet werden: Nur .wav- und .mp3-Dateien lassen sich abspielen</translation>
+    </message>
+    <message>
+        <source>Unable to %1: no sound file is open</source>
+        <translation>%1 nicht möglich: Keine Tondatei geöffnet</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>seek</source>
+        <translation>Springen</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsStep</name>
+    <message>
+        <source>there is no web site of that name</source>
+        <translation>eine Website dieses Namens gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the web site refused the connection</source>
+        <translation>die Website hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the web site did not answer</source>
+        <translation>die Website hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>this computer is not connected to the Internet</source>
+        <translation>dieser Computer ist nicht mit dem Internet verbunden</translation>
+    </message>
+    <message>
+        <source>the web site cannot be reached from here</source>
+        <translation>die Website ist von hier aus nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the web site&apos;s security certificate is not valid</source>
+        <translation>das Sicherheitszertifikat der Website ist ungültig</translation>
+    </message>
+    <message>
+        <source>Check this box to start the vantor web audio player automatically</source>
+        <translation>Aktivieren, damit der Player automatisch startet</translation>
+    </message>
+    <message>
+        <source>Check this box to send your prospect to a URL at the end of audio</source>
+        <translation>Aktivieren, um Besucher am Ende zu einer URL zu leiten</translation>
+    </message>
+    <message>
+        <source>Click To Verify The Auto-Send URL</source>
+        <translation>Zum Prüfen der URL klicken</translation>
+    </message>
+    <message>
+        <source>What your message says (for visitors who cannot hear it):</source>
+        <translation>Was Ihre Nachricht sagt (für Besucher, die sie nicht hören können):</translation>
+    </message>
+    <message>
+        <source>What your message says (for visitors who cannot hear it)</source>
+        <translation>Was Ihre Nachricht sagt (für Besucher, die sie nicht hören können)</translation>
+    </message>
+    <message>
+        <source>A transcript lets visitors who cannot hear read your message. Type it above, or press Next again to go on without one.</source>
+        <translation>Mit einer Abschrift können Besucher, die nicht hören können, Ihre Nachricht lesen. Tippen Sie sie oben ein, oder klicken Sie erneut auf Weiter, um ohne fortzufahren.</translation>
+    </message>
+    <message>
+        <source>The page did not open</source>
+        <translation>Die Seite wurde nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Not a web page</source>
+        <translation>Keine Webseite</translation>
+    </message>
+    <message>
+        <source>Not a web address</source>
+        <translation>Keine Webadresse</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressWindow</name>
+    <message>
+        <source>Encoding Sound</source>
+        <translation>Ton wird kodiert</translation>
+    </message>
+    <message>
+        <source>Audio conversion</source>
+        <translation>Audio-Umwandlung</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectStep</name>
+    <message>
+        <source>Select A Name For The Audio Player ( use no spaces ) :</source>
+        <translation>Wählen Sie einen Namen für den Audio-Player ( ohne Leerzeichen ):</translation>
+    </message>
+    <message>
+        <source>1. These symbols cannot be used in project name:</source>
+        <translation>1. Diese Zeichen sind im Projektnamen nicht erlaubt:</translation>
+    </message>
+    <message>
+        <source>2. Project Name cannot be blank</source>
+        <translation>2. Der Projektname darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Select An Existing/New Folder To Save The Audio Player Files:</source>
+        <translation>Wählen Sie einen vorhandenen/neuen Ordner für die Player-Dateien:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Create Subfolder...</source>
+        <translation>Unterordner anlegen...</translation>
+    </message>
+    <message>
+        <source>Location Of Vantor Web Audio Player Flash:</source>
+        <translation>Speicherort des Vantor Web Audio Players (Flash):</translation>
+    </message>
+    <message>
+        <source>Location Of Vantor Web Audio Example HTML:</source>
+        <translation>Speicherort der Vantor Web Audio Beispielseite (HTML):</translation>
+    </message>
+    <message>
+        <source>Select a folder where all files will be saved to:</source>
+        <translation>Wählen Sie einen Ordner, in dem alle Dateien gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>Create subfolder in selected folder</source>
+        <translation>Unterordner im gewählten Ordner anlegen</translation>
+    </message>
+    <message>
+        <source>Enter fodler name:</source>
+        <translation>Ordnername eingeben:</translation>
+    </message>
+    <message>
+        <source>Symbols \/:?*|&quot;&lt;&gt; cannot be used in folder name</source>
+        <translation>Die Zeichen \/:?*|&quot;&lt;&gt; sind in Ordnernamen nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Error craeting subfloder</source>
+        <translation>Fehler beim Anlegen des Unterordners</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be created: %2.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSoundRecorder</name>
+    <message>
+        <source>REC</source>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>PLAY</translation>
+    </message>
+    <message>
+        <source>Go to begin</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TStylePreview</name>
+    <message>
+        <source>Player style preview</source>
+        <translation>Vorschau des Player-Stils</translation>
+    </message>
+    <message>
+        <source>The player preview cannot be shown.</source>
+        <translation>Die Vorschau des Players kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Your choices are still kept and saved. Installing Vantor Web Audio again brings the preview back.</source>
+        <translation>Ihre Auswahl bleibt erhalten und wird gespeichert. Eine Neuinstallation von Vantor Web Audio bringt die Vorschau zurück.</translation>
+    </message>
+    <message>
+        <source>The player preview page %1 could not be shown.</source>
+        <translation>Die Vorschauseite des Players %1 konnte nicht angezeigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TStyleStep</name>
+    <message>
+        <source>1  Button</source>
+        <translation>1  Taste</translation>
+    </message>
+    <message>
+        <source>3  Buttons</source>
+        <translation>3  Tasten</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source> The colour palette is left out of step 3; the player&apos;s colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
+        <translation> Die Farbpalette fehlt in Schritt 3; die Farbe des Players lässt sich trotzdem als Hex-Wert eingeben oder mit einem Klick auf das Farbfeld wählen.</translation>
+    </message>
+    <message>
+        <source>or Hex:</source>
+        <translation>oder Hex:</translation>
+    </message>
+    <message>
+        <source>The design picture %1 cannot be read</source>
+        <translation>Das Designbild %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Buttons %1 px: under %2 px is hard to tap</source>
+        <translation>Tasten %1 px: unter %2 px schwer zu tippen</translation>
+    </message>
+</context>
+<context>
+    <name>TVoiceStep</name>
+    <message>
+        <source>Sound files (*.wav *.mp3);;Wave files (*.wav);;MP3 files (*.mp3)</source>
+        <translation>Tondateien (*.wav *.mp3);;Wave-Dateien (*.wav);;MP3-Dateien (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Record a new audio file using your PC microphone</source>
+        <translation>Neue Aufnahme mit dem Mikrofon Ihres PCs</translation>
+    </message>
+    <message>
+        <source>Use an existing audio file in .MP3 or .WAV format</source>
+        <translation>Vorhandene Tondatei im Format .MP3 oder .WAV verwenden</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Click Load to choose a file</source>
+        <translation>Klicken Sie auf Laden, um eine Datei zu wählen</translation>
+    </message>
+    <message>
+        <source>Position -</source>
+        <translation>Position -</translation>
+    </message>
+    <message>
+        <source>Length   -</source>
+        <translation>Länge    -</translation>
+    </message>
+    <message>
+        <source>Output size -</source>
+        <translation>Ausgabegröße -</translation>
+    </message>
+    <message>
+        <source>There is no voice message yet. Record one or load a sound file in step 1.</source>
+        <translation>Es gibt noch keine Sprachnachricht. Nehmen Sie in Schritt 1 eine auf, oder laden Sie eine Tondatei.</translation>
+    </message>
+    <message>
+        <source>The audio file is already selected.
+%1
+Are you sure you want to close it and to make new record?
+</source>
+        <translation>Die Tondatei ist bereits ausgewählt.
+%1
+Möchten Sie sie wirklich schließen und neu aufnehmen?
+</translation>
+    </message>
+    <message>
+        <source>Audio file is selected</source>
+        <translation>Tondatei ausgewählt</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load&quot; to open a file</source>
+        <translation>Klicken Sie auf „Laden“, um eine Datei zu öffnen</translation>
+    </message>
+    <message>
+        <source>Audio data will be losed</source>
+        <translation>Die Aufnahme geht verloren</translation>
+    </message>
+    <message>
+        <source>You have recorded sound now.
+Are you sure you want to delete this record?</source>
+        <translation>Sie haben gerade eine Aufnahme gemacht.
+Möchten Sie diese Aufnahme wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>TempDir</name>
+    <message>
+        <source>Unable to create a private temporary folder (%1): %2</source>
+        <translation>Ein privater temporärer Ordner kann nicht angelegt werden (%1): %2</translation>
+    </message>
+    <message>
+        <source>Unable to create a folder in the temporary folder %1: %2</source>
+        <translation>Im temporären Ordner %1 kann kein Ordner angelegt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateText</name>
+    <message>
+        <source>The built-in template &quot;%1&quot; is missing</source>
+        <translation>Die eingebaute Vorlage „%1“ fehlt</translation>
+    </message>
+</context>
+<context>
+    <name>UiLanguage</name>
+    <message>
+        <source>--lang needs a language: %1</source>
+        <translation>--lang braucht eine Sprache: %1</translation>
+    </message>
+    <message>
+        <source>--lang: there is no translation into &apos;%1&apos;; the languages are %2</source>
+        <translation>--lang: Eine Übersetzung in „%1“ gibt es nicht; die Sprachen sind %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerbHelp</name>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress.</source>
+        <translation>Erstellt aus einer Sprachdatei (WAV oder MP3) ein Player-Paket in FOLDER und gibt das Script-Tag aus, das Sie in eine Webseite einfügen. Das Paket spielt in jedem Browser: Wo es keine Flash-Laufzeit gibt, übernimmt ein HTML5-Player die Rolle des Flash-Films; --flash-only lässt ihn weg, für Websites mit eigener Laufzeit. --quiet zeigt keinen Fortschritt beim Kodieren.</translation>
+    </message>
+    <message>
+        <source>the voice message, a WAV or MP3 file (required)</source>
+        <translation>die Sprachnachricht, eine WAV- oder MP3-Datei (erforderlich)</translation>
+    </message>
+    <message>
+        <source>where the package folder and the sample page go (required; made when missing)</source>
+        <translation>wohin der Paketordner und die Beispielseite kommen (erforderlich; wird bei Bedarf angelegt)</translation>
+    </message>
+    <message>
+        <source>the project name, which names the package folder and the sample page (Project1)</source>
+        <translation>der Projektname, nach dem der Paketordner und die Beispielseite heißen (Project1)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s design (1)</source>
+        <translation>das Design des Players (1)</translation>
+    </message>
+    <message>
+        <source>one button or three (3)</source>
+        <translation>eine Taste oder drei (3)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s colour (#C7DDF2, a light blue)</source>
+        <translation>die Farbe des Players (#C7DDF2, ein helles Blau)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s width in pixels; the height follows in the design&apos;s proportions unless --height is given</source>
+        <translation>die Breite des Players in Pixeln; die Höhe folgt den Proportionen des Designs, wenn --height nicht angegeben ist</translation>
+    </message>
+    <message>
+        <source>its height (60); the width follows unless given</source>
+        <translation>seine Höhe (60); die Breite folgt, wenn sie nicht angegeben ist</translation>
+    </message>
+    <message>
+        <source>the player starts by itself</source>
+        <translation>der Player startet von selbst</translation>
+    </message>
+    <message>
+        <source>the web address the visitor is sent to when the message has ended: http://, https:// or relative to the page</source>
+        <translation>die Webadresse, zu der der Besucher nach dem Ende der Nachricht geleitet wird: http://, https:// oder relativ zur Seite</translation>
+    </message>
+    <message>
+        <source>a background loop under the voice (none)</source>
+        <translation>ein Hintergrund-Loop unter der Stimme (keiner)</translation>
+    </message>
+    <message>
+        <source>the loop&apos;s volume before and after the voice (100)</source>
+        <translation>die Lautstärke des Loops vor und nach der Stimme (100)</translation>
+    </message>
+    <message>
+        <source>its volume while the voice speaks (20)</source>
+        <translation>seine Lautstärke, während die Stimme spricht (20)</translation>
+    </message>
+    <message>
+        <source>seconds of loop before the voice (3)</source>
+        <translation>Sekunden Loop vor der Stimme (3)</translation>
+    </message>
+    <message>
+        <source>seconds of loop after the voice (3)</source>
+        <translation>Sekunden Loop nach der Stimme (3)</translation>
+    </message>
+    <message>
+        <source>fade the background loop up</source>
+        <translation>den Hintergrund-Loop einblenden</translation>
+    </message>
+    <message>
+        <source>fade the background loop out</source>
+        <translation>den Hintergrund-Loop ausblenden</translation>
+    </message>
+    <message>
+        <source>the voice&apos;s MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
+        <translation>die MP3-Bitrate der Stimme in kbit/s: 8, 16, 32, 64, 128 oder 256 (16)</translation>
+    </message>
+    <message>
+        <source>its sample rate: 11025, 22050, 44100 or 48000 (22050); 256 kbit/s always gets 44100, 8 and 16 at most 22050</source>
+        <translation>ihre Abtastrate: 11025, 22050, 44100 oder 48000 (22050); 256 kbit/s bekommt immer 44100, 8 und 16 höchstens 22050</translation>
+    </message>
+    <message>
+        <source>encode two channels (one otherwise)</source>
+        <translation>zwei Kanäle kodieren (sonst einer)</translation>
+    </message>
+    <message>
+        <source>what the message says, as UTF-8 text, for visitors who cannot hear it: the HTML5 player offers it</source>
+        <translation>was die Nachricht sagt, als UTF-8-Text, für Besucher, die sie nicht hören können: der HTML5-Player bietet ihn an</translation>
+    </message>
+    <message>
+        <source>leave out the HTML5 player: the Flash movie alone</source>
+        <translation>den HTML5-Player weglassen: nur der Flash-Film</translation>
+    </message>
+    <message>
+        <source>show no encoding progress (shown only on a terminal)</source>
+        <translation>keinen Fortschritt beim Kodieren zeigen (erscheint nur im Terminal)</translation>
+    </message>
+    <message>
+        <source>Print each MP3 file&apos;s playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
+        <translation>Gibt die Spieldauer jeder MP3-Datei in Millisekunden aus, so wie der Assistent sie für setup.xml misst. Eine Datei, die sich nicht lesen lässt oder keine MP3-Frames enthält, wird gemeldet, und der Status ist 1.</translation>
+    </message>
+    <message>
+        <source>Print a Flash movie&apos;s header, stage, frame fields and tag count</source>
+        <translation>Gibt Kopf, Bühne, Frame-Felder und Anzahl der Tags eines Flash-Films aus</translation>
+    </message>
+    <message>
+        <source>Set a Flash movie&apos;s stage size in pixels, in place</source>
+        <translation>Setzt die Bühnengröße eines Flash-Films in Pixeln, direkt in der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceFile</name>
+    <message>
+        <source>is cut off after %1 bytes.</source>
+        <translation>ist nach %1 Bytes abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>holds no sound.</source>
+        <translation>enthält keinen Ton.</translation>
+    </message>
+    <message>
+        <source>is not a WAV or MP3 file.</source>
+        <translation>ist keine WAV- oder MP3-Datei.</translation>
+    </message>
+    <message>
+        <source>holds WAV sound the encoder cannot take: %1. Save it as 16-bit PCM WAV or as MP3.</source>
+        <translation>enthält WAV-Ton, den der Encoder nicht verarbeiten kann: %1. Speichern Sie sie als 16-Bit-PCM-WAV oder als MP3.</translation>
+    </message>
+    <message>
+        <source>is a damaged WAV file: %1.</source>
+        <translation>ist eine beschädigte WAV-Datei: %1.</translation>
+    </message>
+    <message>
+        <source>holds WAV sound but its name ends in &quot;%1&quot;; rename it to end in &quot;.wav&quot;.</source>
+        <translation>enthält WAV-Ton, aber ihr Name endet auf „%1“; benennen Sie die Datei so um, dass ihr Name auf „.wav“ endet.</translation>
+    </message>
+    <message>
+        <source>holds no sound: it is a single MP3 frame.</source>
+        <translation>enthält keinen Ton: Es ist nur ein einzelner MP3-Frame.</translation>
+    </message>
+    <message>
+        <source>the converted sound would exceed the 4 GB a WAV file can hold</source>
+        <translation>der umgewandelte Ton würde die 4 GB überschreiten, die eine WAV-Datei fassen kann</translation>
+    </message>
+    <message>
+        <source>The recording</source>
+        <translation>Die Aufnahme</translation>
+    </message>
+    <message>
+        <source>The voice file %1</source>
+        <translation>Die Sprachdatei %1</translation>
+    </message>
+    <message>
+        <source>holds no sound: it is empty.</source>
+        <translation>enthält keinen Ton: Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1.</source>
+        <translation>kann nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>could not be decoded: %1.</source>
+        <translation>konnte nicht dekodiert werden: %1.</translation>
+    </message>
+    <message>
+        <source>could not be converted for the encoder: the copy in the temporary folder &quot;%1&quot; could not be written: %2.</source>
+        <translation>konnte nicht für den Encoder umgewandelt werden: Die Kopie im temporären Ordner „%1“ ließ sich nicht schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>could not be converted for the encoder: %1.</source>
+        <translation>konnte nicht für den Encoder umgewandelt werden: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was encoded to MP3, but what the encoder wrote cannot be decoded: %2.</source>
+        <translation>%1 wurde in MP3 umgewandelt, aber was der Encoder geschrieben hat, lässt sich nicht dekodieren: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice&apos;s %3 s.</source>
+        <translation>%1 wurde in MP3 umgewandelt, aber was der Encoder geschrieben hat, dauert %2 s, viel kürzer als die %3 s der Stimme.</translation>
+    </message>
+    <message>
+        <source>%1 was encoded to MP3, but what the encoder wrote is %2, far quieter than the voice (%3 dB of full scale): its sound was lost.</source>
+        <translation>%1 wurde in MP3 umgewandelt, aber was der Encoder geschrieben hat, ist %2, weit leiser als die Stimme (%3 dB unter Vollaussteuerung): Ihr Ton ist verloren gegangen.</translation>
+    </message>
+    <message>
+        <source>at %1 dB of full scale</source>
+        <translation>bei %1 dB unter Vollaussteuerung</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePipeline</name>
+    <message>
+        <source>the sound data ends early</source>
+        <translation>die Tondaten enden zu früh</translation>
+    </message>
+    <message>
+        <source>the converted sound would exceed the 4 GB a WAV file can hold</source>
+        <translation>der umgewandelte Ton würde die 4 GB überschreiten, die eine WAV-Datei fassen kann</translation>
+    </message>
+</context>
+<context>
+    <name>WaveFile</name>
+    <message>
+        <source>the format chunk is too short</source>
+        <translation>der Format-Block ist zu kurz</translation>
+    </message>
+    <message>
+        <source>its samples have %1 bits</source>
+        <translation>ihre Samples haben %1 Bit</translation>
+    </message>
+    <message>
+        <source>its sound is compressed (format %1)</source>
+        <translation>ihr Ton ist komprimiert (Format %1)</translation>
+    </message>
+    <message>
+        <source>; only uncompressed PCM of 8, 16, 24 or 32 bits and 32-bit float can be read</source>
+        <translation>; lesbar ist nur unkomprimiertes PCM mit 8, 16, 24 oder 32 Bit und 32-Bit-Gleitkomma</translation>
+    </message>
+    <message>
+        <source>the format chunk names %1 channels at %2 Hz</source>
+        <translation>der Format-Block nennt %1 Kanäle bei %2 Hz</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>keine WAV-Datei</translation>
+    </message>
+    <message>
+        <source>the format chunk is cut short</source>
+        <translation>der Format-Block ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the sound data comes before its format</source>
+        <translation>die Tondaten stehen vor ihrem Format</translation>
+    </message>
+    <message>
+        <source>the file holds no sound data</source>
+        <translation>die Datei enthält keine Tondaten</translation>
+    </message>
+    <message>
+        <source>the file has no format chunk</source>
+        <translation>die Datei hat keinen Format-Block</translation>
+    </message>
+    <message>
+        <source>Unable to create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WebEngineBrowser</name>
+    <message>
+        <source>the loading was stopped</source>
+        <translation>das Laden wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFlow</name>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>Save All &gt;</source>
+        <translation>Alles speichern &gt;</translation>
+    </message>
+    <message>
+        <source>Step 1. Record New Audio Or Use Existing Audio</source>
+        <translation>Schritt 1. Neue Aufnahme machen oder vorhandene Tondatei verwenden</translation>
+    </message>
+    <message>
+        <source>Audio Recorder And Player</source>
+        <translation>Aufnahme und Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Step 2. Select Background Audio Loop</source>
+        <translation>Schritt 2. Hintergrund-Loop wählen</translation>
+    </message>
+    <message>
+        <source>Step 3. Select Vantor Web Audio Player Style, Color And Size</source>
+        <translation>Schritt 3. Stil, Farbe und Größe des Players wählen</translation>
+    </message>
+    <message>
+        <source>Step 4. Set Auto-Play And Auto-Send To URL Options</source>
+        <translation>Schritt 4. Automatische Wiedergabe und Weiterleitung zu einer URL</translation>
+    </message>
+    <message>
+        <source>Step 5. Preview Your Vantor Web Audio Player</source>
+        <translation>Schritt 5. Vorschau Ihres Vantor Web Audio Players</translation>
+    </message>
+    <message>
+        <source>Step 6. Select A Project Name And Save Vantor Web Audio Files</source>
+        <translation>Schritt 6. Projektnamen wählen und Vantor Web Audio Dateien speichern</translation>
+    </message>
+    <message>
+        <source>Step 7. Vantor Web Audio Player Complete</source>
+        <translation>Schritt 7. Ihr Vantor Web Audio Player ist fertig</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be played. Load another file, or choose to record a new message.</source>
+        <translation>Die Tondatei lässt sich nicht abspielen. Laden Sie eine andere Datei, oder nehmen Sie eine neue Nachricht auf.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1414 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Branding</name>
+    <message>
+        <source>The built-in picture &quot;%1&quot; is missing</source>
+        <translation>Falta la imagen integrada &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>All rights reserved. Not for resale.</source>
+        <translation>Todos los derechos reservados. Prohibida la reventa.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: no display found. Start the wizard under a virtual display with
+  xvfb-run -a %2
+or use the command line without a window: %1 --help</source>
+        <translation>%1: no se ha encontrado ninguna pantalla. Inicie el asistente en una pantalla virtual con
+  xvfb-run -a %2
+o use la línea de comandos sin ventana: %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: unable to load the wizard module %2</source>
+        <translation>%1: no se puede cargar el módulo del asistente %2</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success, 2 for a usage error, 1 for any other failure.</source>
+        <translation>Estado de salida: 0 si todo va bien, 2 si hay un error de uso, 1 ante cualquier otro fallo.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--lang CODE] [VERB ARGUMENTS...]</source>
+        <translation>Uso: %1 [--lang CODE] [VERB ARGUMENTS...]</translation>
+    </message>
+    <message>
+        <source>Without arguments %1 starts the wizard, which needs a display
+(without one: xvfb-run -a %1).
+With a verb it works on the command line, without a window:</source>
+        <translation>Sin argumentos, %1 inicia el asistente, que necesita una pantalla
+(sin pantalla: xvfb-run -a %1).
+Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation>
+    </message>
+    <message>
+        <source>show a verb&apos;s options</source>
+        <translation>mostrar las opciones de una orden</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>mostrar este texto</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>mostrar la versión</translation>
+    </message>
+    <message>
+        <source>--lang CODE, before or after the verb, chooses the language of the wizard and the messages: %1 (English), de (German), fr (French) or es (Spanish). Without it the language follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG.</source>
+        <translation>--lang CODE, antes o después de la orden, elige el idioma del asistente y de los mensajes: %1 (inglés), de (alemán), fr (francés) o es (español). Sin esta opción, el idioma sigue a LANGUAGE, LC_ALL, LC_MESSAGES y LANG.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>the language of the messages: de, en, es or fr</source>
+        <translation>el idioma de los mensajes: de, en, es o fr</translation>
+    </message>
+    <message>
+        <source>unknown verb or option &apos;%1&apos; (try --help)</source>
+        <translation>orden u opción desconocida &apos;%1&apos; (pruebe --help)</translation>
+    </message>
+</context>
+<context>
+    <name>DesignTable</name>
+    <message>
+        <source>No player design %1 with button index %2</source>
+        <translation>No hay ningún diseño de reproductor %1 con el índice de botón %2</translation>
+    </message>
+    <message>
+        <source>At %1 x %2 the buttons are %3 pixels across, smaller than the %4 x %4 that visitors can easily click or tap; %5 x %6 or larger gives them that.</source>
+        <translation>Con %1 x %2 los botones miden %3 píxeles, menos que los %4 x %4 que los visitantes pueden pulsar o tocar con facilidad; %5 x %6 o más lo permite.</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>cannot be reached: %1</source>
+        <translation>no es accesible: %1</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>is a named pipe (FIFO), not a file</source>
+        <translation>es una tubería con nombre (FIFO), no un archivo</translation>
+    </message>
+    <message>
+        <source>is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>FlashRuntime</name>
+    <message>
+        <source>The Flash runtime is missing: %1</source>
+        <translation>Falta el entorno de ejecución de Flash: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Interruption</name>
+    <message>
+        <source>Interrupted (Ctrl+C)</source>
+        <translation>Interrumpido (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Stopped by SIGTERM</source>
+        <translation>Detenido por SIGTERM</translation>
+    </message>
+    <message>
+        <source>Stopped: the terminal was closed (SIGHUP)</source>
+        <translation>Detenido: se cerró el terminal (SIGHUP)</translation>
+    </message>
+    <message>
+        <source>Stopped by signal %1</source>
+        <translation>Detenido por la señal %1</translation>
+    </message>
+    <message>
+        <source>: nothing was written, and what was made so far has been removed.</source>
+        <translation>: no se ha escrito nada y se ha eliminado lo que se había creado hasta entonces.</translation>
+    </message>
+</context>
+<context>
+    <name>JumpAddress</name>
+    <message>
+        <source>An address starting with &quot;%1:&quot; cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
+        <translation>No se puede usar una dirección que empieza por &quot;%1:&quot;: los visitantes solo pueden ir a páginas web, con una dirección que empiece por http:// o https:// o relativa a la página.</translation>
+    </message>
+</context>
+<context>
+    <name>LoopCatalogue</name>
+    <message>
+        <source>Resource %1 not found</source>
+        <translation>No se encuentra el recurso %1</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+</context>
+<context>
+    <name>MP3Encoder</name>
+    <message>
+        <source>on the PATH</source>
+        <translation>en el PATH</translation>
+    </message>
+    <message>
+        <source>beside the program (%1) or on the PATH</source>
+        <translation>junto al programa (%1) ni en el PATH</translation>
+    </message>
+    <message>
+        <source>The MP3 encoder &quot;%1&quot; was not found %2. Install the &quot;%1&quot; package.</source>
+        <translation>No se encuentra el codificador MP3 &quot;%1&quot; %2. Instale el paquete &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unable to start the MP3 encoder %1: %2</source>
+        <translation>No se puede iniciar el codificador MP3 %1: %2</translation>
+    </message>
+    <message>
+        <source>The MP3 encoder %1 had not finished encoding &quot;%2&quot; (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
+        <translation>El codificador MP3 %1 no había terminado de codificar &quot;%2&quot; (una voz de %3 s) al cabo de %4 s y se ha detenido: parece bloqueado.</translation>
+    </message>
+    <message>
+        <source>The MP3 encoder %1 stopped unexpectedly while encoding %2.</source>
+        <translation>El codificador MP3 %1 se detuvo de forma inesperada al codificar %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit status %2</source>
+        <translation>%1 terminó con el estado de salida %2</translation>
+    </message>
+    <message>
+        <source>Unable to encode %1 to MP3: %2</source>
+        <translation>No se puede codificar %1 en MP3: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MP3Probe</name>
+    <message>
+        <source>The audio cannot be measured: its stream is not open for reading or cannot seek.</source>
+        <translation>No se puede medir el sonido: su flujo no está abierto para lectura o no permite desplazarse.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: it %2</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MakeVerb</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the voice file &apos;%1&apos; %2</source>
+        <translation>el archivo de voz &apos;%1&apos; %2</translation>
+    </message>
+    <message>
+        <source>the transcript file &apos;%1&apos; %2</source>
+        <translation>el archivo de transcripción &apos;%1&apos; %2</translation>
+    </message>
+    <message>
+        <source>--transcript-file needs the HTML5 player, which --flash-only leaves out</source>
+        <translation>--transcript-file necesita el reproductor HTML5, que --flash-only omite</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 es obligatorio</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>--%1 debe ser un número entero de %2 a %3, no &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be one of %2, not &apos;%3&apos;</source>
+        <translation>--%1 debe ser uno de estos valores: %2, no &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--color must be #RRGGBB, not &apos;%1&apos;</source>
+        <translation>--color debe tener la forma #RRGGBB, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--jump-url cannot hold control characters</source>
+        <translation>--jump-url no puede contener caracteres de control</translation>
+    </message>
+    <message>
+        <source>--jump-url: %1</source>
+        <translation>--jump-url: %1</translation>
+    </message>
+    <message>
+        <source>--name: %1</source>
+        <translation>--name: %1</translation>
+    </message>
+    <message>
+        <source>The transcript %1 cannot be read: %2</source>
+        <translation>No se puede leer la transcripción %1: %2</translation>
+    </message>
+    <message>
+        <source>The transcript %1 is not UTF-8 text: save it as UTF-8 plain text and try again.</source>
+        <translation>La transcripción %1 no es texto UTF-8: guárdela como texto sin formato UTF-8 y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The transcript %1 is empty: it should hold the words of the message.</source>
+        <translation>La transcripción %1 está vacía: debe contener las palabras del mensaje.</translation>
+    </message>
+    <message>
+        <source>Encoding the voice: %1%</source>
+        <translation>Codificando la voz: %1 %</translation>
+    </message>
+    <message>
+        <source>Encoding the voice: %1 KB</source>
+        <translation>Codificando la voz: %1 KB</translation>
+    </message>
+    <message>
+        <source>warning: %1 The size is kept.</source>
+        <translation>aviso: %1 Se mantiene el tamaño.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaModule</name>
+    <message>
+        <source>Unable to load the sound module %1: %2</source>
+        <translation>No se puede cargar el módulo de sonido %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not the sound module (it has no %1)</source>
+        <translation>no es el módulo de sonido (le falta %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Mp3Decoder</name>
+    <message>
+        <source>Unable to open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>the file is not a playable MP3 sound (%1)</source>
+        <translation>el archivo no es un sonido MP3 reproducible (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>MpegAudio</name>
+    <message>
+        <source>its sound changes from %1 Hz with %2 channels to %3 Hz with %4 partway</source>
+        <translation>su sonido cambia a mitad de %1 Hz con %2 canales a %3 Hz con %4 canales</translation>
+    </message>
+    <message>
+        <source>it holds no MPEG audio frame the decoder can read</source>
+        <translation>no contiene ninguna trama de audio MPEG que el decodificador pueda leer</translation>
+    </message>
+    <message>
+        <source>it is damaged %1 s in (%2)</source>
+        <translation>está dañado a los %1 s (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PackageFile</name>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
+        <translation>No se puede crear la carpeta &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2 is gone from the preview (%3)</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: %2 ya no está en la vista previa (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>PackageStaging</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create files in folder &quot;%1&quot;: %2</source>
+        <translation>No se pueden crear archivos en la carpeta &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
+        <translation>No se puede crear la carpeta &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: not a place inside the folder</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: no es una ubicación dentro de la carpeta</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: it was not written whole</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: no se ha escrito completo</translation>
+    </message>
+    <message>
+        <source>%1; putting the earlier file &quot;%2&quot; back failed too: %3</source>
+        <translation>%1; tampoco se ha podido restaurar el archivo anterior &quot;%2&quot;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PackageWriter</name>
+    <message>
+        <source>The built-in resource &quot;%1&quot; is missing</source>
+        <translation>Falta el recurso integrado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2 (%3)</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 was given to the MP3 encoder, but the encoder wrote nothing.</source>
+        <translation>%1 se entregó al codificador MP3, pero el codificador no escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 was encoded to MP3, but what the encoder wrote measures 0 ms: it holds no sound a player can play.</source>
+        <translation>%1 se codificó en MP3, pero lo que escribió el codificador dura 0 ms: no contiene ningún sonido que un reproductor pueda reproducir.</translation>
+    </message>
+    <message>
+        <source>The preview of the player was not completed, so there is nothing to save. Go back to the preview step to make it again.</source>
+        <translation>La vista previa del reproductor no se completó, así que no hay nada que guardar. Vuelva al paso de la vista previa para crearla de nuevo.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: the copy is not whole</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: la copia no está completa</translation>
+    </message>
+</context>
+<context>
+    <name>PcmEngine</name>
+    <message>
+        <source>the sound device could not be opened</source>
+        <translation>no se pudo abrir el dispositivo de sonido</translation>
+    </message>
+    <message>
+        <source>the sound device failed while in use</source>
+        <translation>el dispositivo de sonido falló mientras se usaba</translation>
+    </message>
+    <message>
+        <source>the sound device ran out of data</source>
+        <translation>el dispositivo de sonido se quedó sin datos</translation>
+    </message>
+    <message>
+        <source>the sound device is not available</source>
+        <translation>el dispositivo de sonido no está disponible</translation>
+    </message>
+    <message>
+        <source>no error</source>
+        <translation>ningún error</translation>
+    </message>
+    <message>
+        <source>Unable to record: an MP3 file can only be played</source>
+        <translation>No se puede grabar: un archivo MP3 solo se puede reproducir</translation>
+    </message>
+    <message>
+        <source>Unable to record: there is no sound input</source>
+        <translation>No se puede grabar: no hay ninguna entrada de sonido</translation>
+    </message>
+    <message>
+        <source>Unable to record: %1</source>
+        <translation>No se puede grabar: %1</translation>
+    </message>
+    <message>
+        <source>Unable to play: there is no sound output</source>
+        <translation>No se puede reproducir: no hay ninguna salida de sonido</translation>
+    </message>
+    <message>
+        <source>Unable to play: %1</source>
+        <translation>No se puede reproducir: %1</translation>
+    </message>
+    <message>
+        <source>Unable to save %1: an MP3 file can only be played</source>
+        <translation>No se puede guardar %1: un archivo MP3 solo se puede reproducir</translation>
+    </message>
+    <message>
+        <source>Unable to save the recording to %1: %2</source>
+        <translation>No se puede guardar la grabación en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewBrowser</name>
+    <message>
+        <source>Unable to load the web browser module %1: %2</source>
+        <translation>No se puede cargar el módulo del navegador web %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeVerb</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>holds no MP3 frames: it is empty</source>
+        <translation>no contiene tramas MP3: está vacío</translation>
+    </message>
+    <message>
+        <source>holds no MP3 frames: it is a WAV file</source>
+        <translation>no contiene tramas MP3: es un archivo WAV</translation>
+    </message>
+    <message>
+        <source>holds MP3 frames, but their playing time cannot be measured from their headers: no frame count, and no three frames of one bit rate in a row in the first 8192 bytes behind the tags</source>
+        <translation>contiene tramas MP3, pero su duración no se puede medir a partir de sus cabeceras: no hay recuento de tramas ni tres tramas seguidas de la misma tasa de bits en los primeros 8192 bytes tras las etiquetas</translation>
+    </message>
+    <message>
+        <source>holds no MP3 frames</source>
+        <translation>no contiene tramas MP3</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <translation>no se ha indicado ningún archivo</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectName</name>
+    <message>
+        <source>Project Name cannot be blank</source>
+        <translation>El nombre del proyecto no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>These symbols cannot be used in project name: %1</source>
+        <translation>Estos símbolos no se pueden usar en el nombre del proyecto: %1</translation>
+    </message>
+    <message>
+        <source>Project Name cannot hold line breaks, tabs or other control characters</source>
+        <translation>El nombre del proyecto no puede contener saltos de línea, tabulaciones ni otros caracteres de control</translation>
+    </message>
+    <message>
+        <source>Project Name cannot be &quot;%1&quot;</source>
+        <translation>El nombre del proyecto no puede ser &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderDisplay</name>
+    <message>
+        <source>Kb</source>
+        <comment>kilobytes</comment>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <comment>megabytes</comment>
+        <translation>MB</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterFlash</name>
+    <message>
+        <source>Unable to register %1</source>
+        <translation>No se puede registrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFiles</name>
+    <message>
+        <source>Unable to open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SwfFile</name>
+    <message>
+        <source>Too much file size!</source>
+        <translation>¡El archivo es demasiado grande!</translation>
+    </message>
+    <message>
+        <source>Target file &quot;%1&quot; is damaged: %2.</source>
+        <translation>El archivo de destino &quot;%1&quot; está dañado: %2.</translation>
+    </message>
+    <message>
+        <source>Target file &quot;%1&quot; is not Flash Media File!</source>
+        <translation>¡El archivo de destino &quot;%1&quot; no es un archivo de Flash!</translation>
+    </message>
+    <message>
+        <source>its content does not have the length its header gives (%1 bytes)</source>
+        <translation>su contenido no tiene la longitud que indica su cabecera (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>its content is empty</source>
+        <translation>su contenido está vacío</translation>
+    </message>
+    <message>
+        <source>its content ends before the frame count</source>
+        <translation>su contenido termina antes del número de fotogramas</translation>
+    </message>
+    <message>
+        <source>tag %1 (code %2) runs past the end of its content</source>
+        <translation>la etiqueta %1 (código %2) sobrepasa el final del contenido</translation>
+    </message>
+    <message>
+        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie &quot;%5&quot;.</source>
+        <translation>Un escenario de %1 x %2 píxeles en (%3, %4) no se puede guardar en la película &quot;%5&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>SwfVerbs</name>
+    <message>
+        <source>expected one movie file</source>
+        <translation>se esperaba un archivo de película</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number of pixels from 0 up, not &apos;%2&apos;</source>
+        <translation>%1 debe ser un número entero de píxeles desde 0, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>expected a movie file, a width and a height</source>
+        <translation>se esperaban un archivo de película, un ancho y un alto</translation>
+    </message>
+    <message>
+        <source>%1: stage %2 x %3 pixels</source>
+        <translation>%1: escenario de %2 x %3 píxeles</translation>
+    </message>
+</context>
+<context>
+    <name>TAdvColorSelector</name>
+    <message>
+        <source>The colour palette picture %1 is missing.</source>
+        <translation>Falta la imagen de la paleta de colores %1.</translation>
+    </message>
+    <message>
+        <source>The colour palette picture %1 could not be read (%2).</source>
+        <translation>No se pudo leer la imagen de la paleta de colores %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The colour palette picture %1 is %2 x %3 pixels, smaller than the %4 x %5 it needs.</source>
+        <translation>La imagen de la paleta de colores %1 mide %2 x %3 píxeles, menos que los %4 x %5 necesarios.</translation>
+    </message>
+</context>
+<context>
+    <name>TCompleteStep</name>
+    <message>
+        <source>Open Folder Containing Your Vantor Web Audio Player</source>
+        <translation>Abrir la carpeta de su reproductor Vantor Web Audio</translation>
+    </message>
+    <message>
+        <source>Start Over And Create A New Vantor Web Audio Player</source>
+        <translation>Empezar de nuevo y crear otro reproductor Vantor Web Audio</translation>
+    </message>
+    <message>
+        <source>Exit And Close The Vantor Web Audio Application</source>
+        <translation>Salir y cerrar la aplicación Vantor Web Audio</translation>
+    </message>
+    <message>
+        <source>Vantor Web Audio HTML Player Code:</source>
+        <translation>Código HTML del reproductor Vantor Web Audio:</translation>
+    </message>
+    <message>
+        <source>Copy and paste this HTML code into a new, or an existing HTML document.</source>
+        <translation>Copie y pegue este código HTML en un documento HTML nuevo o existente.</translation>
+    </message>
+    <message>
+        <source>Upload the HTML file, and the entire project folder to your web server.</source>
+        <translation>Suba el archivo HTML y toda la carpeta del proyecto a su servidor web.</translation>
+    </message>
+    <message>
+        <source>( This player code has been saved into an example .HTML file )</source>
+        <translation>( Este código se ha guardado en un archivo .HTML de ejemplo )</translation>
+    </message>
+    <message>
+        <source>Copy HTML</source>
+        <translation>Copiar HTML</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingChoicesPanel</name>
+    <message>
+        <source>Sample Rate (Hz)</source>
+        <translation>Frecuencia de muestreo (Hz)</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>Bit Rate (kbs)</source>
+        <translation>Tasa de bits (kbit/s)</translation>
+    </message>
+</context>
+<context>
+    <name>TLoopStep</name>
+    <message>
+        <source>Background Loop Title</source>
+        <translation>Título del bucle de fondo</translation>
+    </message>
+    <message>
+        <source>Loop Time</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Check this box to use a background audio loop</source>
+        <translation>Marque esta casilla para usar un bucle de audio de fondo</translation>
+    </message>
+    <message>
+        <source>Start Volume For Audio Loop:</source>
+        <translation>Volumen inicial del bucle:</translation>
+    </message>
+    <message>
+        <source>Loop Lead Time:</source>
+        <translation>Tiempo previo del bucle:</translation>
+    </message>
+    <message>
+        <source>(number of seconds before fade down)</source>
+        <translation>(segundos antes de bajar el volumen)</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Background Volume for Audio Loop:</source>
+        <translation>Volumen de fondo del bucle:</translation>
+    </message>
+    <message>
+        <source>Loop End Time:</source>
+        <translation>Tiempo final del bucle:</translation>
+    </message>
+    <message>
+        <source>(number of seconds after any fade)</source>
+        <translation>(segundos después de cualquier fundido)</translation>
+    </message>
+    <message>
+        <source>Fade Up Background Loop</source>
+        <translation>Fundido de entrada del bucle</translation>
+    </message>
+    <message>
+        <source>Fade Out Background Loop</source>
+        <translation>Fundido de salida del bucle</translation>
+    </message>
+    <message>
+        <source>SelectedLoop</source>
+        <translation>SelectedLoop</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Cargar desde archivo...</translation>
+    </message>
+    <message>
+        <source>Add More Loops...</source>
+        <translation>Más bucles...</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Atrás</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Siguiente &gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TMediaDevice</name>
+    <message>
+        <source>Unable to open %1: only .wav and .mp3 files can be played</source>
+        <translation>No se puede abrir %1: solo se pueden reproducir archivos .wav y .mp3</translation>
+    </message>
+    <message>
+        <source>Unable to %1: no sound file is open</source>
+        <translation>No se puede %1: no hay ningún archivo de sonido abierto</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>grabar</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>reproducir</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>detener</translation>
+    </message>
+    <message>
+        <source>seek</source>
+        <translation>desplazarse</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>guardar</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsStep</name>
+    <message>
+        <source>there is no web site of that name</source>
+        <translation>no existe ningún sitio web con ese nombre</translation>
+    </message>
+    <message>
+        <source>the web site refused the connection</source>
+        <translation>el sitio web rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>the web site did not answer</source>
+        <translation>el sitio web no respondió</translation>
+    </message>
+    <message>
+        <source>this computer is not connected to the Internet</source>
+        <translation>este equipo no está conectado a Internet</translation>
+    </message>
+    <message>
+        <source>the web site cannot be reached from here</source>
+        <translation>el sitio web no es accesible desde aquí</translation>
+    </message>
+    <message>
+        <source>the web site&apos;s security certificate is not valid</source>
+        <translation>el certificado de seguridad del sitio web no es válido</translation>
+    </message>
+    <message>
+        <source>Check this box to start the vantor web audio player automatically</source>
+        <translation>Marque para que el reproductor empiece solo</translation>
+    </message>
+    <message>
+        <source>Check this box to send your prospect to a URL at the end of audio</source>
+        <translation>Marque para enviar al visitante a una URL al final</translation>
+    </message>
+    <message>
+        <source>Click To Verify The Auto-Send URL</source>
+        <translation>Haga clic para comprobar la URL</translation>
+    </message>
+    <message>
+        <source>What your message says (for visitors who cannot hear it):</source>
+        <translation>Lo que dice su mensaje (para los visitantes que no pueden oírlo):</translation>
+    </message>
+    <message>
+        <source>What your message says (for visitors who cannot hear it)</source>
+        <translation>Lo que dice su mensaje (para los visitantes que no pueden oírlo)</translation>
+    </message>
+    <message>
+        <source>A transcript lets visitors who cannot hear read your message. Type it above, or press Next again to go on without one.</source>
+        <translation>Una transcripción permite leer su mensaje a los visitantes que no pueden oírlo. Escríbala arriba o pulse de nuevo Siguiente para continuar sin ella.</translation>
+    </message>
+    <message>
+        <source>The page did not open</source>
+        <translation>La página no se abrió</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>No se pudo abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not a web page</source>
+        <translation>No es una página web</translation>
+    </message>
+    <message>
+        <source>Not a web address</source>
+        <translation>No es una dirección web</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressWindow</name>
+    <message>
+        <source>Encoding Sound</source>
+        <translation>Codificando el sonido</translation>
+    </message>
+    <message>
+        <source>Audio conversion</source>
+        <translation>Conversión de audio</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectStep</name>
+    <message>
+        <source>Select A Name For The Audio Player ( use no spaces ) :</source>
+        <translation>Elija un nombre para el reproductor ( sin espacios ):</translation>
+    </message>
+    <message>
+        <source>1. These symbols cannot be used in project name:</source>
+        <translation>1. Estos símbolos no se pueden usar en el nombre:</translation>
+    </message>
+    <message>
+        <source>2. Project Name cannot be blank</source>
+        <translation>2. El nombre del proyecto no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Select An Existing/New Folder To Save The Audio Player Files:</source>
+        <translation>Elija una carpeta existente/nueva para los archivos del reproductor:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Create Subfolder...</source>
+        <translation>Crear subcarpeta...</translation>
+    </message>
+    <message>
+        <source>Location Of Vantor Web Audio Player Flash:</source>
+        <translation>Ubicación del reproductor Vantor Web Audio (Flash):</translation>
+    </message>
+    <message>
+        <source>Location Of Vantor Web Audio Example HTML:</source>
+        <translation>Ubicación de la página de ejemplo Vantor Web Audio (HTML):</translation>
+    </message>
+    <message>
+        <source>Select a folder where all files will be saved to:</source>
+        <translation>Elija la carpeta donde se guardarán todos los archivos:</translation>
+    </message>
+    <message>
+        <source>Create subfolder in selected folder</source>
+        <translation>Crear una subcarpeta en la carpeta elegida</translation>
+    </message>
+    <message>
+        <source>Enter fodler name:</source>
+        <translation>Nombre de la carpeta:</translation>
+    </message>
+    <message>
+        <source>Symbols \/:?*|&quot;&lt;&gt; cannot be used in folder name</source>
+        <translation>Los símbolos \/:?*|&quot;&lt;&gt; no se pueden usar en el nombre de una carpeta</translation>
+    </message>
+    <message>
+        <source>Error craeting subfloder</source>
+        <translation>Error al crear la subcarpeta</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be created: %2.</source>
+        <translation>No se puede crear la carpeta &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSoundRecorder</name>
+    <message>
+        <source>REC</source>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>PLAY</translation>
+    </message>
+    <message>
+        <source>Go to begin</source>
+        <translation>Ir al principio</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>TStylePreview</name>
+    <message>
+        <source>Player style preview</source>
+        <translation>Vista previa del estilo del reproductor</translation>
+    </message>
+    <message>
+        <source>The player preview cannot be shown.</source>
+        <translation>No se puede mostrar la vista previa del reproductor.</translation>
+    </message>
+    <message>
+        <source>Your choices are still kept and saved. Installing Vantor Web Audio again brings the preview back.</source>
+        <translation>Sus opciones se conservan y se guardan. Si vuelve a instalar Vantor Web Audio, la vista previa volverá.</translation>
+    </message>
+    <message>
+        <source>The player preview page %1 could not be shown.</source>
+        <translation>No se pudo mostrar la página de vista previa del reproductor %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TStyleStep</name>
+    <message>
+        <source>1  Button</source>
+        <translation>1  botón</translation>
+    </message>
+    <message>
+        <source>3  Buttons</source>
+        <translation>3  botones</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source> The colour palette is left out of step 3; the player&apos;s colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
+        <translation> La paleta de colores no está en el paso 3; el color del reproductor se puede escribir en hexadecimal o elegir con un clic en la muestra de color.</translation>
+    </message>
+    <message>
+        <source>or Hex:</source>
+        <translation>o hex.:</translation>
+    </message>
+    <message>
+        <source>The design picture %1 cannot be read</source>
+        <translation>No se puede leer la imagen del diseño %1</translation>
+    </message>
+    <message>
+        <source>Buttons %1 px: under %2 px is hard to tap</source>
+        <translation>Botones de %1 px: por debajo de %2 px cuesta tocarlos</translation>
+    </message>
+</context>
+<context>
+    <name>TVoiceStep</name>
+    <message>
+        <source>Sound files (*.wav *.mp3);;Wave files (*.wav);;MP3 files (*.mp3)</source>
+        <translation>Archivos de sonido (*.wav *.mp3);;Archivos Wave (*.wav);;Archivos MP3 (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Record a new audio file using your PC microphone</source>
+        <translation>Grabar un audio nuevo con el micrófono de su PC</translation>
+    </message>
+    <message>
+        <source>Use an existing audio file in .MP3 or .WAV format</source>
+        <translation>Usar un archivo de audio existente en formato .MP3 o .WAV</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Cargar...</translation>
+    </message>
+    <message>
+        <source>Click Load to choose a file</source>
+        <translation>Pulse Cargar para elegir un archivo</translation>
+    </message>
+    <message>
+        <source>Position -</source>
+        <translation>Posición -</translation>
+    </message>
+    <message>
+        <source>Length   -</source>
+        <translation>Duración -</translation>
+    </message>
+    <message>
+        <source>Output size -</source>
+        <translation>Tamaño final -</translation>
+    </message>
+    <message>
+        <source>There is no voice message yet. Record one or load a sound file in step 1.</source>
+        <translation>Todavía no hay ningún mensaje de voz. Grabe uno o cargue un archivo de sonido en el paso 1.</translation>
+    </message>
+    <message>
+        <source>The audio file is already selected.
+%1
+Are you sure you want to close it and to make new record?
+</source>
+        <translation>El archivo de audio ya está seleccionado.
+%1
+¿Seguro que desea cerrarlo y hacer una grabación nueva?
+</translation>
+    </message>
+    <message>
+        <source>Audio file is selected</source>
+        <translation>Archivo de audio seleccionado</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load&quot; to open a file</source>
+        <translation>Pulse &quot;Cargar&quot; para abrir un archivo</translation>
+    </message>
+    <message>
+        <source>Audio data will be losed</source>
+        <translation>Se perderán los datos de audio</translation>
+    </message>
+    <message>
+        <source>You have recorded sound now.
+Are you sure you want to delete this record?</source>
+        <translation>Acaba de grabar un sonido.
+¿Seguro que desea borrar esta grabación?</translation>
+    </message>
+</context>
+<context>
+    <name>TempDir</name>
+    <message>
+        <source>Unable to create a private temporary folder (%1): %2</source>
+        <translation>No se puede crear una carpeta temporal privada (%1): %2</translation>
+    </message>
+    <message>
+        <source>Unable to create a folder in the temporary folder %1: %2</source>
+        <translation>No se puede crear una carpeta en la carpeta temporal %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateText</name>
+    <message>
+        <source>The built-in template &quot;%1&quot; is missing</source>
+        <translation>Falta la plantilla integrada &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>UiLanguage</name>
+    <message>
+        <source>--lang needs a language: %1</source>
+        <translation>--lang necesita un idioma: %1</translation>
+    </message>
+    <message>
+        <source>--lang: there is no translation into &apos;%1&apos;; the languages are %2</source>
+        <translation>--lang: no hay traducción a &apos;%1&apos;; los idiomas son %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerbHelp</name>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress.</source>
+        <translation>Crea un paquete de reproductor en FOLDER a partir de un archivo de voz (WAV o MP3) y muestra la etiqueta script que se pega en una página web. El paquete funciona en todos los navegadores: un reproductor HTML5 sustituye a la película Flash donde no hay entorno de ejecución de Flash; --flash-only lo omite, para sitios que tienen el suyo. --quiet no muestra el progreso de la codificación.</translation>
+    </message>
+    <message>
+        <source>the voice message, a WAV or MP3 file (required)</source>
+        <translation>el mensaje de voz, un archivo WAV o MP3 (obligatorio)</translation>
+    </message>
+    <message>
+        <source>where the package folder and the sample page go (required; made when missing)</source>
+        <translation>dónde van la carpeta del paquete y la página de ejemplo (obligatorio; se crea si falta)</translation>
+    </message>
+    <message>
+        <source>the project name, which names the package folder and the sample page (Project1)</source>
+        <translation>el nombre del proyecto, que da nombre a la carpeta del paquete y a la página de ejemplo (Project1)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s design (1)</source>
+        <translation>el diseño del reproductor (1)</translation>
+    </message>
+    <message>
+        <source>one button or three (3)</source>
+        <translation>un botón o tres (3)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s colour (#C7DDF2, a light blue)</source>
+        <translation>el color del reproductor (#C7DDF2, un azul claro)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s width in pixels; the height follows in the design&apos;s proportions unless --height is given</source>
+        <translation>el ancho del reproductor en píxeles; el alto sigue las proporciones del diseño salvo que se indique --height</translation>
+    </message>
+    <message>
+        <source>its height (60); the width follows unless given</source>
+        <translation>su alto (60); el ancho se ajusta si no se indica</translation>
+    </message>
+    <message>
+        <source>the player starts by itself</source>
+        <translation>el reproductor empieza solo</translation>
+    </message>
+    <message>
+        <source>the web address the visitor is sent to when the message has ended: http://, https:// or relative to the page</source>
+        <translation>la dirección web a la que se envía al visitante al terminar el mensaje: http://, https:// o relativa a la página</translation>
+    </message>
+    <message>
+        <source>a background loop under the voice (none)</source>
+        <translation>un bucle de fondo bajo la voz (ninguno)</translation>
+    </message>
+    <message>
+        <source>the loop&apos;s volume before and after the voice (100)</source>
+        <translation>el volumen del bucle antes y después de la voz (100)</translation>
+    </message>
+    <message>
+        <source>its volume while the voice speaks (20)</source>
+        <translation>su volumen mientras habla la voz (20)</translation>
+    </message>
+    <message>
+        <source>seconds of loop before the voice (3)</source>
+        <translation>segundos de bucle antes de la voz (3)</translation>
+    </message>
+    <message>
+        <source>seconds of loop after the voice (3)</source>
+        <translation>segundos de bucle después de la voz (3)</translation>
+    </message>
+    <message>
+        <source>fade the background loop up</source>
+        <translation>fundido de entrada del bucle de fondo</translation>
+    </message>
+    <message>
+        <source>fade the background loop out</source>
+        <translation>fundido de salida del bucle de fondo</translation>
+    </message>
+    <message>
+        <source>the voice&apos;s MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
+        <translation>la tasa de bits MP3 de la voz en kbit/s: 8, 16, 32, 64, 128 o 256 (16)</translation>
+    </message>
+    <message>
+        <source>its sample rate: 11025, 22050, 44100 or 48000 (22050); 256 kbit/s always gets 44100, 8 and 16 at most 22050</source>
+        <translation>su frecuencia de muestreo: 11025, 22050, 44100 o 48000 (22050); 256 kbit/s siempre usa 44100, 8 y 16 como mucho 22050</translation>
+    </message>
+    <message>
+        <source>encode two channels (one otherwise)</source>
+        <translation>codificar dos canales (uno si no)</translation>
+    </message>
+    <message>
+        <source>what the message says, as UTF-8 text, for visitors who cannot hear it: the HTML5 player offers it</source>
+        <translation>lo que dice el mensaje, como texto UTF-8, para los visitantes que no pueden oírlo: el reproductor HTML5 lo ofrece</translation>
+    </message>
+    <message>
+        <source>leave out the HTML5 player: the Flash movie alone</source>
+        <translation>omitir el reproductor HTML5: solo la película Flash</translation>
+    </message>
+    <message>
+        <source>show no encoding progress (shown only on a terminal)</source>
+        <translation>no mostrar el progreso de la codificación (solo se muestra en un terminal)</translation>
+    </message>
+    <message>
+        <source>Print each MP3 file&apos;s playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
+        <translation>Muestra la duración de cada archivo MP3 en milisegundos, tal como la mide el asistente para setup.xml. Un archivo que no se puede leer o no contiene tramas MP3 se indica y el estado de salida es 1.</translation>
+    </message>
+    <message>
+        <source>Print a Flash movie&apos;s header, stage, frame fields and tag count</source>
+        <translation>Muestra la cabecera, el escenario, los campos de fotogramas y el número de etiquetas de una película Flash</translation>
+    </message>
+    <message>
+        <source>Set a Flash movie&apos;s stage size in pixels, in place</source>
+        <translation>Fija el tamaño del escenario de una película Flash en píxeles, en el propio archivo</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceFile</name>
+    <message>
+        <source>is cut off after %1 bytes.</source>
+        <translation>se corta tras %1 bytes.</translation>
+    </message>
+    <message>
+        <source>holds no sound.</source>
+        <translation>no contiene sonido.</translation>
+    </message>
+    <message>
+        <source>is not a WAV or MP3 file.</source>
+        <translation>no es un archivo WAV ni MP3.</translation>
+    </message>
+    <message>
+        <source>holds WAV sound the encoder cannot take: %1. Save it as 16-bit PCM WAV or as MP3.</source>
+        <translation>contiene sonido WAV que el codificador no admite: %1. Guárdelo como WAV PCM de 16 bits o como MP3.</translation>
+    </message>
+    <message>
+        <source>is a damaged WAV file: %1.</source>
+        <translation>es un archivo WAV dañado: %1.</translation>
+    </message>
+    <message>
+        <source>holds WAV sound but its name ends in &quot;%1&quot;; rename it to end in &quot;.wav&quot;.</source>
+        <translation>contiene sonido WAV pero su nombre termina en &quot;%1&quot;; cámbielo para que termine en &quot;.wav&quot;.</translation>
+    </message>
+    <message>
+        <source>holds no sound: it is a single MP3 frame.</source>
+        <translation>no contiene sonido: es una sola trama MP3.</translation>
+    </message>
+    <message>
+        <source>the converted sound would exceed the 4 GB a WAV file can hold</source>
+        <translation>el sonido convertido superaría los 4 GB que admite un archivo WAV</translation>
+    </message>
+    <message>
+        <source>The recording</source>
+        <translation>La grabación</translation>
+    </message>
+    <message>
+        <source>The voice file %1</source>
+        <translation>El archivo de voz %1</translation>
+    </message>
+    <message>
+        <source>holds no sound: it is empty.</source>
+        <translation>no contiene sonido: está vacío.</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1.</source>
+        <translation>no se puede abrir: %1.</translation>
+    </message>
+    <message>
+        <source>could not be decoded: %1.</source>
+        <translation>no se pudo decodificar: %1.</translation>
+    </message>
+    <message>
+        <source>could not be converted for the encoder: the copy in the temporary folder &quot;%1&quot; could not be written: %2.</source>
+        <translation>no se pudo convertir para el codificador: no se pudo escribir la copia en la carpeta temporal &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>could not be converted for the encoder: %1.</source>
+        <translation>no se pudo convertir para el codificador: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was encoded to MP3, but what the encoder wrote cannot be decoded: %2.</source>
+        <translation>%1 se codificó en MP3, pero lo que escribió el codificador no se puede decodificar: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice&apos;s %3 s.</source>
+        <translation>%1 se codificó en MP3, pero lo que escribió el codificador dura %2 s, mucho menos que los %3 s de la voz.</translation>
+    </message>
+    <message>
+        <source>%1 was encoded to MP3, but what the encoder wrote is %2, far quieter than the voice (%3 dB of full scale): its sound was lost.</source>
+        <translation>%1 se codificó en MP3, pero lo que escribió el codificador está %2, mucho más bajo que la voz (%3 dB de fondo de escala): su sonido se ha perdido.</translation>
+    </message>
+    <message>
+        <source>at %1 dB of full scale</source>
+        <translation>a %1 dB de fondo de escala</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePipeline</name>
+    <message>
+        <source>the sound data ends early</source>
+        <translation>los datos de sonido terminan antes de tiempo</translation>
+    </message>
+    <message>
+        <source>the converted sound would exceed the 4 GB a WAV file can hold</source>
+        <translation>el sonido convertido superaría los 4 GB que admite un archivo WAV</translation>
+    </message>
+</context>
+<context>
+    <name>WaveFile</name>
+    <message>
+        <source>the format chunk is too short</source>
+        <translation>el bloque de formato es demasiado corto</translation>
+    </message>
+    <message>
+        <source>its samples have %1 bits</source>
+        <translation>sus muestras tienen %1 bits</translation>
+    </message>
+    <message>
+        <source>its sound is compressed (format %1)</source>
+        <translation>su sonido está comprimido (formato %1)</translation>
+    </message>
+    <message>
+        <source>; only uncompressed PCM of 8, 16, 24 or 32 bits and 32-bit float can be read</source>
+        <translation>; solo se puede leer PCM sin comprimir de 8, 16, 24 o 32 bits y coma flotante de 32 bits</translation>
+    </message>
+    <message>
+        <source>the format chunk names %1 channels at %2 Hz</source>
+        <translation>el bloque de formato indica %1 canales a %2 Hz</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>no es un archivo WAV</translation>
+    </message>
+    <message>
+        <source>the format chunk is cut short</source>
+        <translation>el bloque de formato está cortado</translation>
+    </message>
+    <message>
+        <source>the sound data comes before its format</source>
+        <translation>los datos de sonido van antes de su formato</translation>
+    </message>
+    <message>
+        <source>the file holds no sound data</source>
+        <translation>el archivo no contiene datos de sonido</translation>
+    </message>
+    <message>
+        <source>the file has no format chunk</source>
+        <translation>el archivo no tiene bloque de formato</translation>
+    </message>
+    <message>
+        <source>Unable to create %1: %2</source>
+        <translation>No se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WebEngineBrowser</name>
+    <message>
+        <source>the loading was stopped</source>
+        <translation>se detuvo la carga</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFlow</name>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Siguiente &gt;</translation>
+    </message>
+    <message>
+        <source>Save All &gt;</source>
+        <translation>Guardar todo &gt;</translation>
+    </message>
+    <message>
+        <source>Step 1. Record New Audio Or Use Existing Audio</source>
+        <translation>Paso 1. Grabar un audio nuevo o usar uno existente</translation>
+    </message>
+    <message>
+        <source>Audio Recorder And Player</source>
+        <translation>Grabadora y reproductor de audio</translation>
+    </message>
+    <message>
+        <source>Step 2. Select Background Audio Loop</source>
+        <translation>Paso 2. Elegir un bucle de audio de fondo</translation>
+    </message>
+    <message>
+        <source>Step 3. Select Vantor Web Audio Player Style, Color And Size</source>
+        <translation>Paso 3. Elegir el estilo, el color y el tamaño del reproductor</translation>
+    </message>
+    <message>
+        <source>Step 4. Set Auto-Play And Auto-Send To URL Options</source>
+        <translation>Paso 4. Reproducción automática y envío a una URL</translation>
+    </message>
+    <message>
+        <source>Step 5. Preview Your Vantor Web Audio Player</source>
+        <translation>Paso 5. Vista previa de su reproductor Vantor Web Audio</translation>
+    </message>
+    <message>
+        <source>Step 6. Select A Project Name And Save Vantor Web Audio Files</source>
+        <translation>Paso 6. Elegir un nombre de proyecto y guardar los archivos</translation>
+    </message>
+    <message>
+        <source>Step 7. Vantor Web Audio Player Complete</source>
+        <translation>Paso 7. Su reproductor Vantor Web Audio está listo</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be played. Load another file, or choose to record a new message.</source>
+        <translation>No se puede reproducir el archivo de sonido. Cargue otro archivo o elija grabar un mensaje nuevo.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1414 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Branding</name>
+    <message>
+        <source>The built-in picture &quot;%1&quot; is missing</source>
+        <translation>L&apos;image intégrée « %1 » est introuvable</translation>
+    </message>
+    <message>
+        <source>All rights reserved. Not for resale.</source>
+        <translation>Tous droits réservés. Ne peut être revendu.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: no display found. Start the wizard under a virtual display with
+  xvfb-run -a %2
+or use the command line without a window: %1 --help</source>
+        <translation>%1 : aucun écran trouvé. Lancez l&apos;assistant sur un écran virtuel avec
+  xvfb-run -a %2
+ou utilisez la ligne de commande sans fenêtre : %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: unable to load the wizard module %2</source>
+        <translation>%1 : impossible de charger le module de l&apos;assistant %2</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success, 2 for a usage error, 1 for any other failure.</source>
+        <translation>Code de sortie : 0 en cas de succès, 2 pour une erreur d&apos;utilisation, 1 pour tout autre échec.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--lang CODE] [VERB ARGUMENTS...]</source>
+        <translation>Utilisation : %1 [--lang CODE] [VERB ARGUMENTS...]</translation>
+    </message>
+    <message>
+        <source>Without arguments %1 starts the wizard, which needs a display
+(without one: xvfb-run -a %1).
+With a verb it works on the command line, without a window:</source>
+        <translation>Sans argument, %1 lance l&apos;assistant, qui a besoin d&apos;un écran
+(sans écran : xvfb-run -a %1).
+Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</translation>
+    </message>
+    <message>
+        <source>show a verb&apos;s options</source>
+        <translation>afficher les options d&apos;une commande</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>afficher ce texte</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>afficher la version</translation>
+    </message>
+    <message>
+        <source>--lang CODE, before or after the verb, chooses the language of the wizard and the messages: %1 (English), de (German), fr (French) or es (Spanish). Without it the language follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG.</source>
+        <translation>--lang CODE, avant ou après la commande, choisit la langue de l&apos;assistant et des messages : %1 (anglais), de (allemand), fr (français) ou es (espagnol). Sans cette option, la langue suit LANGUAGE, LC_ALL, LC_MESSAGES et LANG.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>the language of the messages: de, en, es or fr</source>
+        <translation>la langue des messages : de, en, es ou fr</translation>
+    </message>
+    <message>
+        <source>unknown verb or option &apos;%1&apos; (try --help)</source>
+        <translation>commande ou option inconnue « %1 » (voir --help)</translation>
+    </message>
+</context>
+<context>
+    <name>DesignTable</name>
+    <message>
+        <source>No player design %1 with button index %2</source>
+        <translation>Aucun modèle de lecteur %1 avec le bouton numéro %2</translation>
+    </message>
+    <message>
+        <source>At %1 x %2 the buttons are %3 pixels across, smaller than the %4 x %4 that visitors can easily click or tap; %5 x %6 or larger gives them that.</source>
+        <translation>À %1 x %2, les boutons mesurent %3 pixels, moins que les %4 x %4 que les visiteurs peuvent cliquer ou toucher facilement ; %5 x %6 ou plus le permet.</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>does not exist</source>
+        <translation>n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>cannot be reached: %1</source>
+        <translation>est inaccessible : %1</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>is a named pipe (FIFO), not a file</source>
+        <translation>est un tube nommé (FIFO), pas un fichier</translation>
+    </message>
+    <message>
+        <source>is a device, not a file</source>
+        <translation>est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>is a socket, not a file</source>
+        <translation>est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>FlashRuntime</name>
+    <message>
+        <source>The Flash runtime is missing: %1</source>
+        <translation>L&apos;environnement d&apos;exécution Flash est introuvable : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Interruption</name>
+    <message>
+        <source>Interrupted (Ctrl+C)</source>
+        <translation>Interrompu (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Stopped by SIGTERM</source>
+        <translation>Arrêté par SIGTERM</translation>
+    </message>
+    <message>
+        <source>Stopped: the terminal was closed (SIGHUP)</source>
+        <translation>Arrêté : le terminal a été fermé (SIGHUP)</translation>
+    </message>
+    <message>
+        <source>Stopped by signal %1</source>
+        <translation>Arrêté par le signal %1</translation>
+    </message>
+    <message>
+        <source>: nothing was written, and what was made so far has been removed.</source>
+        <translation> : rien n&apos;a été écrit, et ce qui avait déjà été créé a été supprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>JumpAddress</name>
+    <message>
+        <source>An address starting with &quot;%1:&quot; cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
+        <translation>Une adresse commençant par « %1: » ne peut pas être utilisée : les visiteurs ne peuvent être envoyés que vers des pages web, dont l&apos;adresse commence par http:// ou https:// ou est relative à la page.</translation>
+    </message>
+</context>
+<context>
+    <name>LoopCatalogue</name>
+    <message>
+        <source>Resource %1 not found</source>
+        <translation>Ressource %1 introuvable</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+</context>
+<context>
+    <name>MP3Encoder</name>
+    <message>
+        <source>on the PATH</source>
+        <translation>dans le PATH</translation>
+    </message>
+    <message>
+        <source>beside the program (%1) or on the PATH</source>
+        <translation>à côté du programme (%1) ni dans le PATH</translation>
+    </message>
+    <message>
+        <source>The MP3 encoder &quot;%1&quot; was not found %2. Install the &quot;%1&quot; package.</source>
+        <translation>L&apos;encodeur MP3 « %1 » est introuvable %2. Installez le paquet « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unable to start the MP3 encoder %1: %2</source>
+        <translation>Impossible de lancer l&apos;encodeur MP3 %1 : %2</translation>
+    </message>
+    <message>
+        <source>The MP3 encoder %1 had not finished encoding &quot;%2&quot; (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
+        <translation>L&apos;encodeur MP3 %1 n&apos;avait pas fini d&apos;encoder « %2 » (une voix de %3 s) après %4 s et a été arrêté : il semble bloqué.</translation>
+    </message>
+    <message>
+        <source>The MP3 encoder %1 stopped unexpectedly while encoding %2.</source>
+        <translation>L&apos;encodeur MP3 %1 s&apos;est arrêté de façon inattendue pendant l&apos;encodage de %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit status %2</source>
+        <translation>%1 s&apos;est terminé avec le code de sortie %2</translation>
+    </message>
+    <message>
+        <source>Unable to encode %1 to MP3: %2</source>
+        <translation>Impossible d&apos;encoder %1 en MP3 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>MP3Probe</name>
+    <message>
+        <source>The audio cannot be measured: its stream is not open for reading or cannot seek.</source>
+        <translation>Le son ne peut pas être mesuré : son flux n&apos;est pas ouvert en lecture ou ne permet pas de se déplacer.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: it %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : il %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>MakeVerb</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>the voice file &apos;%1&apos; %2</source>
+        <translation>le fichier vocal « %1 » %2</translation>
+    </message>
+    <message>
+        <source>the transcript file &apos;%1&apos; %2</source>
+        <translation>le fichier de transcription « %1 » %2</translation>
+    </message>
+    <message>
+        <source>--transcript-file needs the HTML5 player, which --flash-only leaves out</source>
+        <translation>--transcript-file a besoin du lecteur HTML5, que --flash-only omet</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 est obligatoire</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>--%1 doit être un nombre entier de %2 à %3, pas « %4 »</translation>
+    </message>
+    <message>
+        <source>--%1 must be one of %2, not &apos;%3&apos;</source>
+        <translation>--%1 doit être l&apos;une de ces valeurs : %2, pas « %3 »</translation>
+    </message>
+    <message>
+        <source>--color must be #RRGGBB, not &apos;%1&apos;</source>
+        <translation>--color doit être de la forme #RRGGBB, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--jump-url cannot hold control characters</source>
+        <translation>--jump-url ne peut pas contenir de caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>--jump-url: %1</source>
+        <translation>--jump-url : %1</translation>
+    </message>
+    <message>
+        <source>--name: %1</source>
+        <translation>--name : %1</translation>
+    </message>
+    <message>
+        <source>The transcript %1 cannot be read: %2</source>
+        <translation>La transcription %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>The transcript %1 is not UTF-8 text: save it as UTF-8 plain text and try again.</source>
+        <translation>La transcription %1 n&apos;est pas du texte UTF-8 : enregistrez-la en texte brut UTF-8 et réessayez.</translation>
+    </message>
+    <message>
+        <source>The transcript %1 is empty: it should hold the words of the message.</source>
+        <translation>La transcription %1 est vide : elle doit contenir les paroles du message.</translation>
+    </message>
+    <message>
+        <source>Encoding the voice: %1%</source>
+        <translation>Encodage de la voix : %1 %</translation>
+    </message>
+    <message>
+        <source>Encoding the voice: %1 KB</source>
+        <translation>Encodage de la voix : %1 Ko</translation>
+    </message>
+    <message>
+        <source>warning: %1 The size is kept.</source>
+        <translation>avertissement : %1 La taille est conservée.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaModule</name>
+    <message>
+        <source>Unable to load the sound module %1: %2</source>
+        <translation>Impossible de charger le module audio %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is not the sound module (it has no %1)</source>
+        <translation>ce n&apos;est pas le module audio (il lui manque %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Mp3Decoder</name>
+    <message>
+        <source>Unable to open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier inexistant</translation>
+    </message>
+    <message>
+        <source>the file is not a playable MP3 sound (%1)</source>
+        <translation>le fichier n&apos;est pas un son MP3 lisible (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>MpegAudio</name>
+    <message>
+        <source>its sound changes from %1 Hz with %2 channels to %3 Hz with %4 partway</source>
+        <translation>son son passe en cours de route de %1 Hz sur %2 canaux à %3 Hz sur %4 canaux</translation>
+    </message>
+    <message>
+        <source>it holds no MPEG audio frame the decoder can read</source>
+        <translation>il ne contient aucune trame audio MPEG que le décodeur puisse lire</translation>
+    </message>
+    <message>
+        <source>it is damaged %1 s in (%2)</source>
+        <translation>il est endommagé à %1 s (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PackageFile</name>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2 is gone from the preview (%3)</source>
+        <translation>Impossible de créer le fichier « %1 » : %2 a disparu de l&apos;aperçu (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>PackageStaging</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create files in folder &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer des fichiers dans le dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: not a place inside the folder</source>
+        <translation>Impossible de créer le fichier « %1 » : ce n&apos;est pas un emplacement à l&apos;intérieur du dossier</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: it was not written whole</source>
+        <translation>Impossible de créer le fichier « %1 » : il n&apos;a pas été écrit en entier</translation>
+    </message>
+    <message>
+        <source>%1; putting the earlier file &quot;%2&quot; back failed too: %3</source>
+        <translation>%1 ; la remise en place de l&apos;ancien fichier « %2 » a échoué aussi : %3</translation>
+    </message>
+</context>
+<context>
+    <name>PackageWriter</name>
+    <message>
+        <source>The built-in resource &quot;%1&quot; is missing</source>
+        <translation>La ressource intégrée « %1 » est introuvable</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2 (%3)</source>
+        <translation>Impossible de créer le fichier « %1 » : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 was given to the MP3 encoder, but the encoder wrote nothing.</source>
+        <translation>%1 a été confié à l&apos;encodeur MP3, mais l&apos;encodeur n&apos;a rien écrit.</translation>
+    </message>
+    <message>
+        <source>%1 was encoded to MP3, but what the encoder wrote measures 0 ms: it holds no sound a player can play.</source>
+        <translation>%1 a été encodé en MP3, mais ce que l&apos;encodeur a écrit dure 0 ms : il ne contient aucun son qu&apos;un lecteur puisse jouer.</translation>
+    </message>
+    <message>
+        <source>The preview of the player was not completed, so there is nothing to save. Go back to the preview step to make it again.</source>
+        <translation>L&apos;aperçu du lecteur n&apos;a pas été terminé, il n&apos;y a donc rien à enregistrer. Revenez à l&apos;étape de l&apos;aperçu pour le refaire.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: the copy is not whole</source>
+        <translation>Impossible de créer le fichier « %1 » : la copie n&apos;est pas complète</translation>
+    </message>
+</context>
+<context>
+    <name>PcmEngine</name>
+    <message>
+        <source>the sound device could not be opened</source>
+        <translation>le périphérique audio n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>the sound device failed while in use</source>
+        <translation>le périphérique audio a échoué en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>the sound device ran out of data</source>
+        <translation>le périphérique audio n&apos;avait plus de données</translation>
+    </message>
+    <message>
+        <source>the sound device is not available</source>
+        <translation>le périphérique audio n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>no error</source>
+        <translation>aucune erreur</translation>
+    </message>
+    <message>
+        <source>Unable to record: an MP3 file can only be played</source>
+        <translation>Impossible d&apos;enregistrer : un fichier MP3 peut seulement être lu</translation>
+    </message>
+    <message>
+        <source>Unable to record: there is no sound input</source>
+        <translation>Impossible d&apos;enregistrer : il n&apos;y a pas d&apos;entrée audio</translation>
+    </message>
+    <message>
+        <source>Unable to record: %1</source>
+        <translation>Impossible d&apos;enregistrer : %1</translation>
+    </message>
+    <message>
+        <source>Unable to play: there is no sound output</source>
+        <translation>Impossible de lire : il n&apos;y a pas de sortie audio</translation>
+    </message>
+    <message>
+        <source>Unable to play: %1</source>
+        <translation>Impossible de lire : %1</translation>
+    </message>
+    <message>
+        <source>Unable to save %1: an MP3 file can only be played</source>
+        <translation>Impossible d&apos;enregistrer %1 : un fichier MP3 peut seulement être lu</translation>
+    </message>
+    <message>
+        <source>Unable to save the recording to %1: %2</source>
+        <translation>Impossible d&apos;enregistrer la prise de son dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewBrowser</name>
+    <message>
+        <source>Unable to load the web browser module %1: %2</source>
+        <translation>Impossible de charger le module de navigateur web %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeVerb</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>holds no MP3 frames: it is empty</source>
+        <translation>ne contient aucune trame MP3 : il est vide</translation>
+    </message>
+    <message>
+        <source>holds no MP3 frames: it is a WAV file</source>
+        <translation>ne contient aucune trame MP3 : c’est un fichier WAV</translation>
+    </message>
+    <message>
+        <source>holds MP3 frames, but their playing time cannot be measured from their headers: no frame count, and no three frames of one bit rate in a row in the first 8192 bytes behind the tags</source>
+        <translation>contient des trames MP3, mais leur durée ne peut pas être mesurée d&apos;après leurs en-têtes : pas de nombre de trames, ni trois trames de même débit à la suite dans les 8192 premiers octets après les balises</translation>
+    </message>
+    <message>
+        <source>holds no MP3 frames</source>
+        <translation>ne contient aucune trame MP3</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <translation>aucun fichier indiqué</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectName</name>
+    <message>
+        <source>Project Name cannot be blank</source>
+        <translation>Le nom du projet ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>These symbols cannot be used in project name: %1</source>
+        <translation>Ces symboles ne peuvent pas figurer dans le nom du projet : %1</translation>
+    </message>
+    <message>
+        <source>Project Name cannot hold line breaks, tabs or other control characters</source>
+        <translation>Le nom du projet ne peut pas contenir de sauts de ligne, de tabulations ni d’autres caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>Project Name cannot be &quot;%1&quot;</source>
+        <translation>Le nom du projet ne peut pas être « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderDisplay</name>
+    <message>
+        <source>Kb</source>
+        <comment>kilobytes</comment>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <comment>megabytes</comment>
+        <translation>Mo</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterFlash</name>
+    <message>
+        <source>Unable to register %1</source>
+        <translation>Impossible d&apos;enregistrer %1</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFiles</name>
+    <message>
+        <source>Unable to open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SwfFile</name>
+    <message>
+        <source>Too much file size!</source>
+        <translation>Fichier trop volumineux !</translation>
+    </message>
+    <message>
+        <source>Target file &quot;%1&quot; is damaged: %2.</source>
+        <translation>Le fichier cible « %1 » est endommagé : %2.</translation>
+    </message>
+    <message>
+        <source>Target file &quot;%1&quot; is not Flash Media File!</source>
+        <translation>Le fichier cible « %1 » n&apos;est pas un fichier Flash !</translation>
+    </message>
+    <message>
+        <source>its content does not have the length its header gives (%1 bytes)</source>
+        <translation>son contenu n&apos;a pas la longueur indiquée par son en-tête (%1 octets)</translation>
+    </message>
+    <message>
+        <source>its content is empty</source>
+        <translation>son contenu est vide</translation>
+    </message>
+    <message>
+        <source>its content ends before the frame count</source>
+        <translation>son contenu s&apos;arrête avant le nombre d&apos;images</translation>
+    </message>
+    <message>
+        <source>tag %1 (code %2) runs past the end of its content</source>
+        <translation>la balise %1 (code %2) dépasse la fin du contenu</translation>
+    </message>
+    <message>
+        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie &quot;%5&quot;.</source>
+        <translation>Une scène de %1 x %2 pixels en (%3, %4) ne peut pas être enregistrée dans l&apos;animation « %5 ».</translation>
+    </message>
+</context>
+<context>
+    <name>SwfVerbs</name>
+    <message>
+        <source>expected one movie file</source>
+        <translation>un fichier d&apos;animation attendu</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number of pixels from 0 up, not &apos;%2&apos;</source>
+        <translation>%1 doit être un nombre entier de pixels à partir de 0, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>expected a movie file, a width and a height</source>
+        <translation>un fichier d&apos;animation, une largeur et une hauteur attendus</translation>
+    </message>
+    <message>
+        <source>%1: stage %2 x %3 pixels</source>
+        <translation>%1 : scène de %2 x %3 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>TAdvColorSelector</name>
+    <message>
+        <source>The colour palette picture %1 is missing.</source>
+        <translation>L&apos;image de la palette de couleurs %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The colour palette picture %1 could not be read (%2).</source>
+        <translation>L&apos;image de la palette de couleurs %1 n&apos;a pas pu être lue (%2).</translation>
+    </message>
+    <message>
+        <source>The colour palette picture %1 is %2 x %3 pixels, smaller than the %4 x %5 it needs.</source>
+        <translation>L&apos;image de la palette de couleurs %1 mesure %2 x %3 pixels, moins que les %4 x %5 nécessaires.</translation>
+    </message>
+</context>
+<context>
+    <name>TCompleteStep</name>
+    <message>
+        <source>Open Folder Containing Your Vantor Web Audio Player</source>
+        <translation>Ouvrir le dossier de votre lecteur Vantor Web Audio</translation>
+    </message>
+    <message>
+        <source>Start Over And Create A New Vantor Web Audio Player</source>
+        <translation>Recommencer et créer un nouveau lecteur Vantor Web Audio</translation>
+    </message>
+    <message>
+        <source>Exit And Close The Vantor Web Audio Application</source>
+        <translation>Quitter et fermer l&apos;application Vantor Web Audio</translation>
+    </message>
+    <message>
+        <source>Vantor Web Audio HTML Player Code:</source>
+        <translation>Code HTML du lecteur Vantor Web Audio :</translation>
+    </message>
+    <message>
+        <source>Copy and paste this HTML code into a new, or an existing HTML document.</source>
+        <translation>Copiez ce code HTML dans un document HTML nouveau ou existant.</translation>
+    </message>
+    <message>
+        <source>Upload the HTML file, and the entire project folder to your web server.</source>
+        <translation>Envoyez le fichier HTML et tout le dossier du projet sur votre serveur web.</translation>
+    </message>
+    <message>
+        <source>( This player code has been saved into an example .HTML file )</source>
+        <translation>( Ce code a été enregistré dans un fichier .HTML d’exemple )</translation>
+    </message>
+    <message>
+        <source>Copy HTML</source>
+        <translation>Copier le HTML</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingChoicesPanel</name>
+    <message>
+        <source>Sample Rate (Hz)</source>
+        <translation>Fréquence d&apos;échantillonnage (Hz)</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stéréo</translation>
+    </message>
+    <message>
+        <source>Bit Rate (kbs)</source>
+        <translation>Débit (kbit/s)</translation>
+    </message>
+</context>
+<context>
+    <name>TLoopStep</name>
+    <message>
+        <source>Background Loop Title</source>
+        <translation>Titre de la boucle de fond</translation>
+    </message>
+    <message>
+        <source>Loop Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Check this box to use a background audio loop</source>
+        <translation>Cochez cette case pour utiliser une boucle sonore de fond</translation>
+    </message>
+    <message>
+        <source>Start Volume For Audio Loop:</source>
+        <translation>Volume de départ de la boucle :</translation>
+    </message>
+    <message>
+        <source>Loop Lead Time:</source>
+        <translation>Durée avant la voix :</translation>
+    </message>
+    <message>
+        <source>(number of seconds before fade down)</source>
+        <translation>(secondes avant la baisse du volume)</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Background Volume for Audio Loop:</source>
+        <translation>Volume de fond de la boucle :</translation>
+    </message>
+    <message>
+        <source>Loop End Time:</source>
+        <translation>Durée après la voix :</translation>
+    </message>
+    <message>
+        <source>(number of seconds after any fade)</source>
+        <translation>(secondes après un fondu)</translation>
+    </message>
+    <message>
+        <source>Fade Up Background Loop</source>
+        <translation>Fondu en entrée de la boucle</translation>
+    </message>
+    <message>
+        <source>Fade Out Background Loop</source>
+        <translation>Fondu en sortie de la boucle</translation>
+    </message>
+    <message>
+        <source>SelectedLoop</source>
+        <translation>SelectedLoop</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Charger un fichier...</translation>
+    </message>
+    <message>
+        <source>Add More Loops...</source>
+        <translation>Plus de boucles...</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Précédent</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TMediaDevice</name>
+    <message>
+        <source>Unable to open %1: only .wav and .mp3 files can be played</source>
+        <translation>Impossible d’ouvrir %1 : seuls les fichiers .wav et .mp3 peuvent être lus</translation>
+    </message>
+    <message>
+        <source>Unable to %1: no sound file is open</source>
+        <translation>Impossible de %1 : aucun fichier son ouvert</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>enregistrer</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>lire</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>arrêter</translation>
+    </message>
+    <message>
+        <source>seek</source>
+        <translation>se déplacer</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsStep</name>
+    <message>
+        <source>there is no web site of that name</source>
+        <translation>aucun site web ne porte ce nom</translation>
+    </message>
+    <message>
+        <source>the web site refused the connection</source>
+        <translation>le site web a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>the web site did not answer</source>
+        <translation>le site web n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>this computer is not connected to the Internet</source>
+        <translation>cet ordinateur n&apos;est pas connecté à Internet</translation>
+    </message>
+    <message>
+        <source>the web site cannot be reached from here</source>
+        <translation>le site web n&apos;est pas joignable d&apos;ici</translation>
+    </message>
+    <message>
+        <source>the web site&apos;s security certificate is not valid</source>
+        <translation>le certificat de sécurité du site web n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Check this box to start the vantor web audio player automatically</source>
+        <translation>Cochez pour que le lecteur démarre tout seul</translation>
+    </message>
+    <message>
+        <source>Check this box to send your prospect to a URL at the end of audio</source>
+        <translation>Cochez pour envoyer le visiteur vers une URL à la fin</translation>
+    </message>
+    <message>
+        <source>Click To Verify The Auto-Send URL</source>
+        <translation>Cliquez pour vérifier l&apos;URL</translation>
+    </message>
+    <message>
+        <source>What your message says (for visitors who cannot hear it):</source>
+        <translation>Ce que dit votre message (pour les visiteurs qui ne peuvent pas l’entendre) :</translation>
+    </message>
+    <message>
+        <source>What your message says (for visitors who cannot hear it)</source>
+        <translation>Ce que dit votre message (pour les visiteurs qui ne peuvent pas l’entendre)</translation>
+    </message>
+    <message>
+        <source>A transcript lets visitors who cannot hear read your message. Type it above, or press Next again to go on without one.</source>
+        <translation>Une transcription permet aux visiteurs qui ne peuvent pas entendre de lire votre message. Saisissez-la ci-dessus, ou cliquez de nouveau sur Suivant pour continuer sans.</translation>
+    </message>
+    <message>
+        <source>The page did not open</source>
+        <translation>La page ne s&apos;est pas ouverte</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 n&apos;a pas pu être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>Not a web page</source>
+        <translation>Ce n&apos;est pas une page web</translation>
+    </message>
+    <message>
+        <source>Not a web address</source>
+        <translation>Ce n&apos;est pas une adresse web</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressWindow</name>
+    <message>
+        <source>Encoding Sound</source>
+        <translation>Encodage du son</translation>
+    </message>
+    <message>
+        <source>Audio conversion</source>
+        <translation>Conversion audio</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectStep</name>
+    <message>
+        <source>Select A Name For The Audio Player ( use no spaces ) :</source>
+        <translation>Choisissez un nom pour le lecteur audio ( sans espaces ) :</translation>
+    </message>
+    <message>
+        <source>1. These symbols cannot be used in project name:</source>
+        <translation>1. Ces symboles sont interdits dans le nom du projet :</translation>
+    </message>
+    <message>
+        <source>2. Project Name cannot be blank</source>
+        <translation>2. Le nom du projet ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Select An Existing/New Folder To Save The Audio Player Files:</source>
+        <translation>Choisissez un dossier existant/nouveau pour les fichiers du lecteur :</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Create Subfolder...</source>
+        <translation>Créer un sous-dossier...</translation>
+    </message>
+    <message>
+        <source>Location Of Vantor Web Audio Player Flash:</source>
+        <translation>Emplacement du lecteur Vantor Web Audio (Flash) :</translation>
+    </message>
+    <message>
+        <source>Location Of Vantor Web Audio Example HTML:</source>
+        <translation>Emplacement de la page d&apos;exemple Vantor Web Audio (HTML) :</translation>
+    </message>
+    <message>
+        <source>Select a folder where all files will be saved to:</source>
+        <translation>Choisissez le dossier où tous les fichiers seront enregistrés :</translation>
+    </message>
+    <message>
+        <source>Create subfolder in selected folder</source>
+        <translation>Créer un sous-dossier dans le dossier choisi</translation>
+    </message>
+    <message>
+        <source>Enter fodler name:</source>
+        <translation>Nom du dossier :</translation>
+    </message>
+    <message>
+        <source>Symbols \/:?*|&quot;&lt;&gt; cannot be used in folder name</source>
+        <translation>Les symboles \/:?*|&quot;&lt;&gt; ne peuvent pas figurer dans un nom de dossier</translation>
+    </message>
+    <message>
+        <source>Error craeting subfloder</source>
+        <translation>Erreur lors de la création du sous-dossier</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be created: %2.</source>
+        <translation>Impossible de créer le dossier « %1 » : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSoundRecorder</name>
+    <message>
+        <source>REC</source>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>PLAY</translation>
+    </message>
+    <message>
+        <source>Go to begin</source>
+        <translation>Aller au début</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>TStylePreview</name>
+    <message>
+        <source>Player style preview</source>
+        <translation>Aperçu du style du lecteur</translation>
+    </message>
+    <message>
+        <source>The player preview cannot be shown.</source>
+        <translation>L&apos;aperçu du lecteur ne peut pas être affiché.</translation>
+    </message>
+    <message>
+        <source>Your choices are still kept and saved. Installing Vantor Web Audio again brings the preview back.</source>
+        <translation>Vos choix sont conservés et enregistrés. Réinstaller Vantor Web Audio rétablit l’aperçu.</translation>
+    </message>
+    <message>
+        <source>The player preview page %1 could not be shown.</source>
+        <translation>La page d&apos;aperçu du lecteur %1 n&apos;a pas pu être affichée.</translation>
+    </message>
+</context>
+<context>
+    <name>TStyleStep</name>
+    <message>
+        <source>1  Button</source>
+        <translation>1  bouton</translation>
+    </message>
+    <message>
+        <source>3  Buttons</source>
+        <translation>3  boutons</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source> The colour palette is left out of step 3; the player&apos;s colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
+        <translation> La palette de couleurs manque à l&apos;étape 3 ; la couleur du lecteur peut quand même être saisie en hexadécimal ou choisie en cliquant sur l&apos;échantillon.</translation>
+    </message>
+    <message>
+        <source>or Hex:</source>
+        <translation>ou hexa :</translation>
+    </message>
+    <message>
+        <source>The design picture %1 cannot be read</source>
+        <translation>L&apos;image du modèle %1 ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>Buttons %1 px: under %2 px is hard to tap</source>
+        <translation>Boutons de %1 px : sous %2 px, difficiles à toucher</translation>
+    </message>
+</context>
+<context>
+    <name>TVoiceStep</name>
+    <message>
+        <source>Sound files (*.wav *.mp3);;Wave files (*.wav);;MP3 files (*.mp3)</source>
+        <translation>Fichiers son (*.wav *.mp3);;Fichiers Wave (*.wav);;Fichiers MP3 (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Record a new audio file using your PC microphone</source>
+        <translation>Enregistrer un nouveau son avec le micro de votre PC</translation>
+    </message>
+    <message>
+        <source>Use an existing audio file in .MP3 or .WAV format</source>
+        <translation>Utiliser un fichier audio existant au format .MP3 ou .WAV</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Charger...</translation>
+    </message>
+    <message>
+        <source>Click Load to choose a file</source>
+        <translation>Cliquez sur Charger pour choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Position -</source>
+        <translation>Position -</translation>
+    </message>
+    <message>
+        <source>Length   -</source>
+        <translation>Durée    -</translation>
+    </message>
+    <message>
+        <source>Output size -</source>
+        <translation>Taille finale -</translation>
+    </message>
+    <message>
+        <source>There is no voice message yet. Record one or load a sound file in step 1.</source>
+        <translation>Il n&apos;y a pas encore de message vocal. Enregistrez-en un ou chargez un fichier son à l&apos;étape 1.</translation>
+    </message>
+    <message>
+        <source>The audio file is already selected.
+%1
+Are you sure you want to close it and to make new record?
+</source>
+        <translation>Le fichier audio est déjà sélectionné.
+%1
+Voulez-vous vraiment le fermer et faire un nouvel enregistrement ?
+</translation>
+    </message>
+    <message>
+        <source>Audio file is selected</source>
+        <translation>Fichier audio sélectionné</translation>
+    </message>
+    <message>
+        <source>Click &quot;Load&quot; to open a file</source>
+        <translation>Cliquez sur « Charger » pour ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Audio data will be losed</source>
+        <translation>Les données audio seront perdues</translation>
+    </message>
+    <message>
+        <source>You have recorded sound now.
+Are you sure you want to delete this record?</source>
+        <translation>Vous venez d’enregistrer un son.
+Voulez-vous vraiment supprimer cet enregistrement ?</translation>
+    </message>
+</context>
+<context>
+    <name>TempDir</name>
+    <message>
+        <source>Unable to create a private temporary folder (%1): %2</source>
+        <translation>Impossible de créer un dossier temporaire privé (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Unable to create a folder in the temporary folder %1: %2</source>
+        <translation>Impossible de créer un dossier dans le dossier temporaire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateText</name>
+    <message>
+        <source>The built-in template &quot;%1&quot; is missing</source>
+        <translation>Le modèle intégré « %1 » est introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>UiLanguage</name>
+    <message>
+        <source>--lang needs a language: %1</source>
+        <translation>--lang attend une langue : %1</translation>
+    </message>
+    <message>
+        <source>--lang: there is no translation into &apos;%1&apos;; the languages are %2</source>
+        <translation>--lang : il n&apos;existe pas de traduction en « %1 » ; les langues sont %2</translation>
+    </message>
+</context>
+<context>
+    <name>VerbHelp</name>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress.</source>
+        <translation>Crée un paquet de lecteur dans FOLDER à partir d&apos;un fichier vocal (WAV ou MP3) et affiche la balise script à coller dans une page web. Le paquet fonctionne dans tous les navigateurs : un lecteur HTML5 remplace l&apos;animation Flash là où il n&apos;y a pas d&apos;environnement Flash ; --flash-only l&apos;omet, pour les sites qui ont le leur. --quiet n&apos;affiche pas la progression de l&apos;encodage.</translation>
+    </message>
+    <message>
+        <source>the voice message, a WAV or MP3 file (required)</source>
+        <translation>le message vocal, un fichier WAV ou MP3 (obligatoire)</translation>
+    </message>
+    <message>
+        <source>where the package folder and the sample page go (required; made when missing)</source>
+        <translation>où vont le dossier du paquet et la page d&apos;exemple (obligatoire ; créé s&apos;il manque)</translation>
+    </message>
+    <message>
+        <source>the project name, which names the package folder and the sample page (Project1)</source>
+        <translation>le nom du projet, qui nomme le dossier du paquet et la page d&apos;exemple (Project1)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s design (1)</source>
+        <translation>le modèle du lecteur (1)</translation>
+    </message>
+    <message>
+        <source>one button or three (3)</source>
+        <translation>un bouton ou trois (3)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s colour (#C7DDF2, a light blue)</source>
+        <translation>la couleur du lecteur (#C7DDF2, un bleu clair)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s width in pixels; the height follows in the design&apos;s proportions unless --height is given</source>
+        <translation>la largeur du lecteur en pixels ; la hauteur suit les proportions du modèle sauf si --height est indiqué</translation>
+    </message>
+    <message>
+        <source>its height (60); the width follows unless given</source>
+        <translation>sa hauteur (60) ; la largeur suit si elle n&apos;est pas indiquée</translation>
+    </message>
+    <message>
+        <source>the player starts by itself</source>
+        <translation>le lecteur démarre tout seul</translation>
+    </message>
+    <message>
+        <source>the web address the visitor is sent to when the message has ended: http://, https:// or relative to the page</source>
+        <translation>l&apos;adresse web vers laquelle le visiteur est envoyé à la fin du message : http://, https:// ou relative à la page</translation>
+    </message>
+    <message>
+        <source>a background loop under the voice (none)</source>
+        <translation>une boucle de fond sous la voix (aucune)</translation>
+    </message>
+    <message>
+        <source>the loop&apos;s volume before and after the voice (100)</source>
+        <translation>le volume de la boucle avant et après la voix (100)</translation>
+    </message>
+    <message>
+        <source>its volume while the voice speaks (20)</source>
+        <translation>son volume pendant que la voix parle (20)</translation>
+    </message>
+    <message>
+        <source>seconds of loop before the voice (3)</source>
+        <translation>secondes de boucle avant la voix (3)</translation>
+    </message>
+    <message>
+        <source>seconds of loop after the voice (3)</source>
+        <translation>secondes de boucle après la voix (3)</translation>
+    </message>
+    <message>
+        <source>fade the background loop up</source>
+        <translation>fondu en entrée de la boucle de fond</translation>
+    </message>
+    <message>
+        <source>fade the background loop out</source>
+        <translation>fondu en sortie de la boucle de fond</translation>
+    </message>
+    <message>
+        <source>the voice&apos;s MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
+        <translation>le débit MP3 de la voix en kbit/s : 8, 16, 32, 64, 128 ou 256 (16)</translation>
+    </message>
+    <message>
+        <source>its sample rate: 11025, 22050, 44100 or 48000 (22050); 256 kbit/s always gets 44100, 8 and 16 at most 22050</source>
+        <translation>sa fréquence d&apos;échantillonnage : 11025, 22050, 44100 ou 48000 (22050) ; 256 kbit/s a toujours 44100, 8 et 16 au plus 22050</translation>
+    </message>
+    <message>
+        <source>encode two channels (one otherwise)</source>
+        <translation>encoder deux canaux (un seul sinon)</translation>
+    </message>
+    <message>
+        <source>what the message says, as UTF-8 text, for visitors who cannot hear it: the HTML5 player offers it</source>
+        <translation>ce que dit le message, en texte UTF-8, pour les visiteurs qui ne peuvent pas l&apos;entendre : le lecteur HTML5 le propose</translation>
+    </message>
+    <message>
+        <source>leave out the HTML5 player: the Flash movie alone</source>
+        <translation>omettre le lecteur HTML5 : l&apos;animation Flash seule</translation>
+    </message>
+    <message>
+        <source>show no encoding progress (shown only on a terminal)</source>
+        <translation>ne pas afficher la progression de l&apos;encodage (affichée seulement dans un terminal)</translation>
+    </message>
+    <message>
+        <source>Print each MP3 file&apos;s playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
+        <translation>Affiche la durée de chaque fichier MP3 en millisecondes, telle que l&apos;assistant la mesure pour setup.xml. Un fichier illisible ou sans trame MP3 est signalé et le code de sortie est 1.</translation>
+    </message>
+    <message>
+        <source>Print a Flash movie&apos;s header, stage, frame fields and tag count</source>
+        <translation>Affiche l&apos;en-tête, la scène, les champs d&apos;images et le nombre de balises d&apos;une animation Flash</translation>
+    </message>
+    <message>
+        <source>Set a Flash movie&apos;s stage size in pixels, in place</source>
+        <translation>Fixe la taille de la scène d&apos;une animation Flash en pixels, dans le fichier même</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceFile</name>
+    <message>
+        <source>is cut off after %1 bytes.</source>
+        <translation>est tronqué après %1 octets.</translation>
+    </message>
+    <message>
+        <source>holds no sound.</source>
+        <translation>ne contient aucun son.</translation>
+    </message>
+    <message>
+        <source>is not a WAV or MP3 file.</source>
+        <translation>n&apos;est pas un fichier WAV ou MP3.</translation>
+    </message>
+    <message>
+        <source>holds WAV sound the encoder cannot take: %1. Save it as 16-bit PCM WAV or as MP3.</source>
+        <translation>contient un son WAV que l&apos;encodeur ne peut pas prendre : %1. Enregistrez-le en WAV PCM 16 bits ou en MP3.</translation>
+    </message>
+    <message>
+        <source>is a damaged WAV file: %1.</source>
+        <translation>est un fichier WAV endommagé : %1.</translation>
+    </message>
+    <message>
+        <source>holds WAV sound but its name ends in &quot;%1&quot;; rename it to end in &quot;.wav&quot;.</source>
+        <translation>contient un son WAV mais son nom se termine par « %1 » ; renommez-le pour qu’il se termine par « .wav ».</translation>
+    </message>
+    <message>
+        <source>holds no sound: it is a single MP3 frame.</source>
+        <translation>ne contient aucun son : ce n’est qu’une trame MP3.</translation>
+    </message>
+    <message>
+        <source>the converted sound would exceed the 4 GB a WAV file can hold</source>
+        <translation>le son converti dépasserait les 4 Go qu&apos;un fichier WAV peut contenir</translation>
+    </message>
+    <message>
+        <source>The recording</source>
+        <translation>L&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>The voice file %1</source>
+        <translation>Le fichier vocal %1</translation>
+    </message>
+    <message>
+        <source>holds no sound: it is empty.</source>
+        <translation>ne contient aucun son : il est vide.</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1.</source>
+        <translation>ne peut pas être ouvert : %1.</translation>
+    </message>
+    <message>
+        <source>could not be decoded: %1.</source>
+        <translation>n&apos;a pas pu être décodé : %1.</translation>
+    </message>
+    <message>
+        <source>could not be converted for the encoder: the copy in the temporary folder &quot;%1&quot; could not be written: %2.</source>
+        <translation>n&apos;a pas pu être converti pour l&apos;encodeur : la copie dans le dossier temporaire « %1 » n&apos;a pas pu être écrite : %2.</translation>
+    </message>
+    <message>
+        <source>could not be converted for the encoder: %1.</source>
+        <translation>n&apos;a pas pu être converti pour l&apos;encodeur : %1.</translation>
+    </message>
+    <message>
+        <source>%1 was encoded to MP3, but what the encoder wrote cannot be decoded: %2.</source>
+        <translation>%1 a été encodé en MP3, mais ce que l&apos;encodeur a écrit ne peut pas être décodé : %2.</translation>
+    </message>
+    <message>
+        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice&apos;s %3 s.</source>
+        <translation>%1 a été encodé en MP3, mais ce que l&apos;encodeur a écrit dure %2 s, bien moins que les %3 s de la voix.</translation>
+    </message>
+    <message>
+        <source>%1 was encoded to MP3, but what the encoder wrote is %2, far quieter than the voice (%3 dB of full scale): its sound was lost.</source>
+        <translation>%1 a été encodé en MP3, mais ce que l&apos;encodeur a écrit est %2, bien plus faible que la voix (%3 dB de la pleine échelle) : son son a été perdu.</translation>
+    </message>
+    <message>
+        <source>at %1 dB of full scale</source>
+        <translation>à %1 dB de la pleine échelle</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePipeline</name>
+    <message>
+        <source>the sound data ends early</source>
+        <translation>les données audio se terminent trop tôt</translation>
+    </message>
+    <message>
+        <source>the converted sound would exceed the 4 GB a WAV file can hold</source>
+        <translation>le son converti dépasserait les 4 Go qu&apos;un fichier WAV peut contenir</translation>
+    </message>
+</context>
+<context>
+    <name>WaveFile</name>
+    <message>
+        <source>the format chunk is too short</source>
+        <translation>le bloc de format est trop court</translation>
+    </message>
+    <message>
+        <source>its samples have %1 bits</source>
+        <translation>ses échantillons ont %1 bits</translation>
+    </message>
+    <message>
+        <source>its sound is compressed (format %1)</source>
+        <translation>son son est compressé (format %1)</translation>
+    </message>
+    <message>
+        <source>; only uncompressed PCM of 8, 16, 24 or 32 bits and 32-bit float can be read</source>
+        <translation> ; seuls le PCM non compressé de 8, 16, 24 ou 32 bits et le flottant 32 bits peuvent être lus</translation>
+    </message>
+    <message>
+        <source>the format chunk names %1 channels at %2 Hz</source>
+        <translation>le bloc de format indique %1 canaux à %2 Hz</translation>
+    </message>
+    <message>
+        <source>not a WAV file</source>
+        <translation>pas un fichier WAV</translation>
+    </message>
+    <message>
+        <source>the format chunk is cut short</source>
+        <translation>le bloc de format est tronqué</translation>
+    </message>
+    <message>
+        <source>the sound data comes before its format</source>
+        <translation>les données audio précèdent leur format</translation>
+    </message>
+    <message>
+        <source>the file holds no sound data</source>
+        <translation>le fichier ne contient aucune donnée audio</translation>
+    </message>
+    <message>
+        <source>the file has no format chunk</source>
+        <translation>le fichier n&apos;a pas de bloc de format</translation>
+    </message>
+    <message>
+        <source>Unable to create %1: %2</source>
+        <translation>Impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>WebEngineBrowser</name>
+    <message>
+        <source>the loading was stopped</source>
+        <translation>le chargement a été interrompu</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFlow</name>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>Save All &gt;</source>
+        <translation>Tout enregistrer &gt;</translation>
+    </message>
+    <message>
+        <source>Step 1. Record New Audio Or Use Existing Audio</source>
+        <translation>Étape 1. Enregistrer un nouveau son ou utiliser un son existant</translation>
+    </message>
+    <message>
+        <source>Audio Recorder And Player</source>
+        <translation>Enregistreur et lecteur audio</translation>
+    </message>
+    <message>
+        <source>Step 2. Select Background Audio Loop</source>
+        <translation>Étape 2. Choisir une boucle sonore de fond</translation>
+    </message>
+    <message>
+        <source>Step 3. Select Vantor Web Audio Player Style, Color And Size</source>
+        <translation>Étape 3. Choisir le style, la couleur et la taille du lecteur</translation>
+    </message>
+    <message>
+        <source>Step 4. Set Auto-Play And Auto-Send To URL Options</source>
+        <translation>Étape 4. Lecture automatique et envoi vers une URL</translation>
+    </message>
+    <message>
+        <source>Step 5. Preview Your Vantor Web Audio Player</source>
+        <translation>Étape 5. Aperçu de votre lecteur Vantor Web Audio</translation>
+    </message>
+    <message>
+        <source>Step 6. Select A Project Name And Save Vantor Web Audio Files</source>
+        <translation>Étape 6. Choisir un nom de projet et enregistrer les fichiers</translation>
+    </message>
+    <message>
+        <source>Step 7. Vantor Web Audio Player Complete</source>
+        <translation>Étape 7. Votre lecteur Vantor Web Audio est prêt</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be played. Load another file, or choose to record a new message.</source>
+        <translation>Le fichier son ne peut pas être lu. Chargez un autre fichier ou choisissez d’enregistrer un nouveau message.</translation>
+    </message>
+</context>
+</TS>
