@@ -604,7 +604,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>Start Over And Create A New Vantor Web Audio Player</source>
-        <translation>Neu beginnen und einen neuen Vantor Web Audio Player erstellen</translation>
+        <translation>Neuen Vantor Web Audio Player erstellen</translation>
     </message>
     <message>
         <source>Exit And Close The Vantor Web Audio Application</source>
@@ -628,7 +628,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>Copy HTML</source>
-        <translation>HTML kopieren</translation>
+        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
@@ -658,7 +658,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <name>TLoopStep</name>
     <message>
         <source>Background Loop Title</source>
-        <translation>Titel des Hintergrund-Loops</translation>
+        <translation>Hintergrund-Loop</translation>
     </message>
     <message>
         <source>Loop Time</source>
@@ -670,7 +670,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>Check this box to use a background audio loop</source>
-        <translation>Aktivieren Sie dieses Feld, um einen Hintergrund-Loop zu verwenden</translation>
+        <translation>Einen Hintergrund-Loop verwenden</translation>
     </message>
     <message>
         <source>Start Volume For Audio Loop:</source>
@@ -678,11 +678,11 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>Loop Lead Time:</source>
-        <translation>Vorlaufzeit des Loops:</translation>
+        <translation>Vorlauf:</translation>
     </message>
     <message>
         <source>(number of seconds before fade down)</source>
-        <translation>(Sekunden vor dem Leiserwerden)</translation>
+        <translation>(Sekunden vor dem Absenken)</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -694,19 +694,19 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>Loop End Time:</source>
-        <translation>Nachlaufzeit des Loops:</translation>
+        <translation>Nachlauf:</translation>
     </message>
     <message>
         <source>(number of seconds after any fade)</source>
-        <translation>(Sekunden nach dem Ein- oder Ausblenden)</translation>
+        <translation>(Sekunden nach der Blende)</translation>
     </message>
     <message>
         <source>Fade Up Background Loop</source>
-        <translation>Hintergrund-Loop einblenden</translation>
+        <translation>Loop einblenden</translation>
     </message>
     <message>
         <source>Fade Out Background Loop</source>
-        <translation>Hintergrund-Loop ausblenden</translation>
+        <translation>Loop ausblenden</translation>
     </message>
     <message>
         <source>SelectedLoop</source>
@@ -714,7 +714,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>Play</source>
-        <translation>Abspielen</translation>
+        <translation>Hören</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -873,11 +873,11 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
+        <translation>Wählen...</translation>
     </message>
     <message>
         <source>Create Subfolder...</source>
-        <translation>Unterordner anlegen...</translation>
+        <translation>Unterordner...</translation>
     </message>
     <message>
         <source>Location Of Vantor Web Audio Player Flash:</source>
@@ -978,7 +978,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>or Hex:</source>
-        <translation>oder Hex:</translation>
+        <translation>Hex:</translation>
     </message>
     <message>
         <source>The design picture %1 cannot be read</source>
@@ -1001,7 +1001,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>Use an existing audio file in .MP3 or .WAV format</source>
-        <translation>Vorhandene Tondatei im Format .MP3 oder .WAV verwenden</translation>
+        <translation>Vorhandene .MP3- oder .WAV-Datei verwenden</translation>
     </message>
     <message>
         <source>Record</source>
@@ -1372,7 +1372,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     </message>
     <message>
         <source>Save All &gt;</source>
-        <translation>Alles speichern &gt;</translation>
+        <translation>Speichern &gt;</translation>
     </message>
     <message>
         <source>Step 1. Record New Audio Or Use Existing Audio</source>

@@ -635,7 +635,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <name>TEncodingChoicesPanel</name>
     <message>
         <source>Sample Rate (Hz)</source>
-        <translation>Frecuencia de muestreo (Hz)</translation>
+        <translation>Muestreo (Hz)</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -651,14 +651,14 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
     <message>
         <source>Bit Rate (kbs)</source>
-        <translation>Tasa de bits (kbit/s)</translation>
+        <translation>Bitrate (kbit/s)</translation>
     </message>
 </context>
 <context>
     <name>TLoopStep</name>
     <message>
         <source>Background Loop Title</source>
-        <translation>Título del bucle de fondo</translation>
+        <translation>Bucle de fondo</translation>
     </message>
     <message>
         <source>Loop Time</source>
@@ -670,7 +670,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
     <message>
         <source>Check this box to use a background audio loop</source>
-        <translation>Marque esta casilla para usar un bucle de audio de fondo</translation>
+        <translation>Usar un bucle de audio de fondo</translation>
     </message>
     <message>
         <source>Start Volume For Audio Loop:</source>
@@ -678,11 +678,11 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
     <message>
         <source>Loop Lead Time:</source>
-        <translation>Tiempo previo del bucle:</translation>
+        <translation>Tiempo previo:</translation>
     </message>
     <message>
         <source>(number of seconds before fade down)</source>
-        <translation>(segundos antes de bajar el volumen)</translation>
+        <translation>(segundos antes de bajar)</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -694,19 +694,19 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
     <message>
         <source>Loop End Time:</source>
-        <translation>Tiempo final del bucle:</translation>
+        <translation>Tiempo final:</translation>
     </message>
     <message>
         <source>(number of seconds after any fade)</source>
-        <translation>(segundos después de cualquier fundido)</translation>
+        <translation>(segundos tras el fundido)</translation>
     </message>
     <message>
         <source>Fade Up Background Loop</source>
-        <translation>Fundido de entrada del bucle</translation>
+        <translation>Fundido de entrada</translation>
     </message>
     <message>
         <source>Fade Out Background Loop</source>
-        <translation>Fundido de salida del bucle</translation>
+        <translation>Fundido de salida</translation>
     </message>
     <message>
         <source>SelectedLoop</source>
@@ -714,11 +714,11 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
     <message>
         <source>Play</source>
-        <translation>Reproducir</translation>
+        <translation>Oír</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Detener</translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Load from file...</source>
@@ -1372,7 +1372,7 @@ Are you sure you want to delete this record?</source>
     </message>
     <message>
         <source>Save All &gt;</source>
-        <translation>Guardar todo &gt;</translation>
+        <translation>Guardar &gt;</translation>
     </message>
     <message>
         <source>Step 1. Record New Audio Or Use Existing Audio</source>

@@ -628,14 +628,14 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Copy HTML</source>
-        <translation>Copier le HTML</translation>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
     <name>TEncodingChoicesPanel</name>
     <message>
         <source>Sample Rate (Hz)</source>
-        <translation>Fréquence d&apos;échantillonnage (Hz)</translation>
+        <translation>Fréquence (Hz)</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -658,7 +658,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <name>TLoopStep</name>
     <message>
         <source>Background Loop Title</source>
-        <translation>Titre de la boucle de fond</translation>
+        <translation>Boucle de fond</translation>
     </message>
     <message>
         <source>Loop Time</source>
@@ -670,7 +670,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Check this box to use a background audio loop</source>
-        <translation>Cochez cette case pour utiliser une boucle sonore de fond</translation>
+        <translation>Utiliser une boucle sonore de fond</translation>
     </message>
     <message>
         <source>Start Volume For Audio Loop:</source>
@@ -678,11 +678,11 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Loop Lead Time:</source>
-        <translation>Durée avant la voix :</translation>
+        <translation>Durée avant :</translation>
     </message>
     <message>
         <source>(number of seconds before fade down)</source>
-        <translation>(secondes avant la baisse du volume)</translation>
+        <translation>(secondes avant la baisse)</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -694,19 +694,19 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Loop End Time:</source>
-        <translation>Durée après la voix :</translation>
+        <translation>Durée après :</translation>
     </message>
     <message>
         <source>(number of seconds after any fade)</source>
-        <translation>(secondes après un fondu)</translation>
+        <translation>(secondes après le fondu)</translation>
     </message>
     <message>
         <source>Fade Up Background Loop</source>
-        <translation>Fondu en entrée de la boucle</translation>
+        <translation>Fondu en entrée</translation>
     </message>
     <message>
         <source>Fade Out Background Loop</source>
-        <translation>Fondu en sortie de la boucle</translation>
+        <translation>Fondu en sortie</translation>
     </message>
     <message>
         <source>SelectedLoop</source>
@@ -718,7 +718,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Stop</source>
-        <translation>Arrêter</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Load from file...</source>
@@ -877,7 +877,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Create Subfolder...</source>
-        <translation>Créer un sous-dossier...</translation>
+        <translation>Nouveau dossier...</translation>
     </message>
     <message>
         <source>Location Of Vantor Web Audio Player Flash:</source>
@@ -966,11 +966,11 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largeur :</translation>
+        <translation>Larg. :</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Hauteur :</translation>
+        <translation>Haut. :</translation>
     </message>
     <message>
         <source> The colour palette is left out of step 3; the player&apos;s colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
@@ -978,7 +978,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>or Hex:</source>
-        <translation>ou hexa :</translation>
+        <translation>Hexa :</translation>
     </message>
     <message>
         <source>The design picture %1 cannot be read</source>
@@ -1372,7 +1372,7 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>Save All &gt;</source>
-        <translation>Tout enregistrer &gt;</translation>
+        <translation>Enregistrer &gt;</translation>
     </message>
     <message>
         <source>Step 1. Record New Audio Or Use Existing Audio</source>

@@ -21,8 +21,7 @@
 // The codes of the languages the programs speak; English is the source.
 inline QStringList UiLanguageCodes()
 {
-    return {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"),
-            QStringLiteral("fr")};
+    return {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr")};
 }
 
 // The language part of a locale name ("de_DE.UTF-8" -> "de", "pt-BR" ->
@@ -42,10 +41,8 @@ inline QString LanguageOfLocaleName(const QString &name)
 // unset, "C" or "POSIX" means English. Otherwise the first language of the
 // LANGUAGE list ("de_AT:de:en") that the programs speak wins, else the
 // locale's own language when they speak it, else English.
-inline QString LanguageFromEnvironment(
-    const std::function<QByteArray(const char *)> &variable = [](const char *name) {
-        return qgetenv(name);
-    })
+inline QString LanguageFromEnvironment(const std::function<QByteArray(const char *)> &variable =
+                                           [](const char *name) { return qgetenv(name); })
 {
     QString locale;
     for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -54,8 +51,7 @@ inline QString LanguageFromEnvironment(
             break;
     }
     const QString language = LanguageOfLocaleName(locale);
-    if (language.isEmpty() || language == QLatin1String("c") ||
-        language == QLatin1String("posix"))
+    if (language.isEmpty() || language == QLatin1String("c") || language == QLatin1String("posix"))
         return QStringLiteral("en");
     const QStringList spoken = UiLanguageCodes();
     for (const QString &preferred :
@@ -111,8 +107,7 @@ inline QString LanguageOptionProblem(const TLanguageOption &option)
         return {};
     const QString codes = UiLanguageCodes().join(QStringLiteral(", "));
     if (option.Value.isEmpty())
-        return QCoreApplication::translate("UiLanguage", "--lang needs a language: %1")
-            .arg(codes);
+        return QCoreApplication::translate("UiLanguage", "--lang needs a language: %1").arg(codes);
     return QCoreApplication::translate("UiLanguage",
                                        "--lang: there is no translation into '%1'; the "
                                        "languages are %2")
@@ -129,8 +124,8 @@ inline bool InstallUiTranslations(const QString &code, const char *catalogue)
         return true;
     QCoreApplication *app = QCoreApplication::instance();
     auto *own = new QTranslator(app);
-    const bool found = own->load(QStringLiteral(":/i18n/%1_%2.qm")
-                                     .arg(QLatin1String(catalogue), code));
+    const bool found =
+        own->load(QStringLiteral(":/i18n/%1_%2.qm").arg(QLatin1String(catalogue), code));
     if (found)
         QCoreApplication::installTranslator(own);
     else

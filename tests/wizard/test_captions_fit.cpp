@@ -1,9 +1,12 @@
-// Every caption of every step shows its whole text: labels, buttons, check
+// Every caption of every step shows its whole text, and no two captions
+// overlap: labels, buttons, check
 // boxes, radio buttons, group titles and the step panels' tabs, on the
 // window as it is made, with the fonts the set-up installs. The test runs
 // once on a screen of 96 dpi and once on one set to larger fonts (120 dpi,
-// the window not scaled), where the window's fonts are corrected.
+// the window not scaled), where the window's fonts are corrected; and so in
+// every language the wizard speaks (VWA_TEST_LANG).
 
+#include "common/ProgramLanguage.h"
 #include "support/WizardWindow.h"
 #include "wizard/Big_DPI_Fix.h"
 #include "wizard/MainWindow.h"
@@ -96,6 +99,63 @@ QString CaptionProblem(QWidget *control)
     return {};
 }
 
+// The part of `control` its caption covers, in its parent's coordinates;
+// empty for a control without one. A label's text starts at its left edge
+// (or ends at its right one, when it is aligned there).
+QRect CaptionRect(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        if (label->text().isEmpty() || label->pixmap().cacheKey() != 0 || label->wordWrap())
+            return {};
+        int width = 0;
+        for (const QString &line : label->text().split(QLatin1Char('\n')))
+            width = qMax(width, TextWidth(label, line));
+        QRect rect = label->geometry();
+        if (width < rect.width()) {
+            if (label->alignment() & Qt::AlignRight)
+                rect.setLeft(rect.right() - width);
+            else if (!(label->alignment() & Qt::AlignHCenter))
+                rect.setWidth(width);
+        }
+        return rect;
+    }
+    // Buttons side by side may share their frames' edge.
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text().isEmpty() ? QRect() : button->geometry().adjusted(1, 1, -1, -1);
+    return {};
+}
+
+// The captions among `parent`'s visible children that are cut off by its
+// edge or lie over another of its visible children.
+QStringList HiddenCaptions(const QWidget *parent, const QString &where)
+{
+    QList<const QWidget *> visible;
+    for (const QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(parent))
+            visible << child;
+    const auto rectOf = [](const QWidget *w) {
+        const QRect caption = CaptionRect(w);
+        return caption.isEmpty() ? w->geometry() : caption;
+    };
+    QStringList problems;
+    for (const QWidget *control : visible) {
+        const QRect caption = CaptionRect(control);
+        if (caption.isEmpty())
+            continue;
+        const QString text = control->property("text").toString();
+        if (!parent->rect().contains(caption))
+            problems << QStringLiteral("%1: \"%2\" is cut off by the edge of %3")
+                            .arg(where, text, parent->objectName());
+        for (const QWidget *other : visible)
+            if (other != control && (other < control || CaptionRect(other).isEmpty()) &&
+                caption.intersects(rectOf(other)))
+                problems << QStringLiteral("%1: \"%2\" lies over %3 \"%4\"")
+                                .arg(where, text, other->objectName(),
+                                     other->property("text").toString());
+    }
+    return problems;
+}
+
 } // namespace
 
 class TestCaptionsFit : public QObject
@@ -105,9 +165,23 @@ class TestCaptionsFit : public QObject
   private slots:
     void initTestCase()
     {
-        qInfo("screen: %g dpi, device pixel ratio %g",
+        qInfo("screen: %g dpi, device pixel ratio %g, language %s",
               QGuiApplication::primaryScreen()->logicalDotsPerInchX(),
-              QGuiApplication::primaryScreen()->devicePixelRatio());
+              QGuiApplication::primaryScreen()->devicePixelRatio(), qPrintable(ProgramLanguage()));
+    }
+
+    // The window speaks the language asked for: a test in German that
+    // looked at English captions would prove nothing.
+    void speaksTheLanguage()
+    {
+        TMainForm form(nullptr, TMainForm::TStepCreation::AllAtOnce);
+        const QString next = form.findChild<QPushButton *>(QStringLiteral("NextButton"))->text();
+        const QHash<QString, QString> expected = {
+            {QStringLiteral("en"), QStringLiteral("Next >")},
+            {QStringLiteral("de"), QStringLiteral("Weiter >")},
+            {QStringLiteral("fr"), QStringLiteral("Suivant >")},
+            {QStringLiteral("es"), QStringLiteral("Siguiente >")}};
+        QCOMPARE(next, expected.value(ProgramLanguage()));
     }
 
     // The fonts of the window: kept on a screen of 96 dpi, corrected from
@@ -178,11 +252,18 @@ class TestCaptionsFit : public QObject
             panel->show();
             check(panel, QStringLiteral("step %1").arg(TagOf(panel)));
             for (QWidget *control : panel->findChildren<QWidget *>())
-                if (control->isVisibleTo(panel))
+                if (control->isVisibleTo(panel)) {
                     check(control, QStringLiteral("step %1").arg(TagOf(panel)));
+                    problems << HiddenCaptions(control,
+                                               QStringLiteral("step %1").arg(TagOf(panel)));
+                }
         }
         for (QPushButton *button : form.findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
             check(button, QStringLiteral("window"));
+        // Next becomes "Save All >" on the step that saves.
+        auto *next = form.findChild<QPushButton *>(QStringLiteral("NextButton"));
+        next->setText(QCoreApplication::translate("WizardFlow", "Save All >"));
+        check(next, QStringLiteral("window"));
         QVERIFY2(checked > 60, qPrintable(QString::number(checked)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
@@ -192,6 +273,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
+    if (!qEnvironmentVariableIsEmpty("VWA_TEST_LANG"))
+        SetProgramLanguage(qEnvironmentVariable("VWA_TEST_LANG"));
+    InstallProgramTranslations();
     TestCaptionsFit test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -87,14 +87,16 @@ TEncodingChoicesPanel::TEncodingChoicesPanel(QWidget *panel, TSoundRecorder *rec
                                              TWizardContext &context)
     : QObject(panel), Recorder(recorder), Context(context)
 {
-    Panel2 = MakeGroup(panel, "Panel2", tr("Sample Rate (Hz)"), QRect(8, 24, 113, 129));
+    // The channels' column starts 8 pixels further left than the sample
+    // rates leave room for, so that "Estéreo" fits on a screen of large fonts.
+    Panel2 = MakeGroup(panel, "Panel2", tr("Sample Rate (Hz)"), QRect(8, 24, 112, 129));
     Rate11 = MakeRadio(Panel2, "Rate11", QStringLiteral("11025"), 0);
     Rate22 = MakeRadio(Panel2, "Rate22", QStringLiteral("22050"), 1);
     Rate44 = MakeRadio(Panel2, "Rate44", QStringLiteral("44100"), 2);
     Rate48 = MakeRadio(Panel2, "Rate48", QStringLiteral("48000"), 3);
     Rate22->setChecked(true);
 
-    Panel3 = MakeGroup(panel, "Panel3", tr("Channels"), QRect(128, 24, 72, 129));
+    Panel3 = MakeGroup(panel, "Panel3", tr("Channels"), QRect(120, 24, 80, 129));
     Mono = MakeRadio(Panel3, "Mono", tr("Mono"), 0);
     Stereo = MakeRadio(Panel3, "Stereo", tr("Stereo"), 1);
     Mono->setChecked(true);
