@@ -15,7 +15,6 @@
 #include <QFont>
 #include <QTimer>
 #include <cstdio>
-#include <unistd.h>
 
 namespace
 {
@@ -48,9 +47,7 @@ class TFirstPaintReporter : public QObject
 // The wizard module's entry point: runs the wizard window until it closes.
 extern "C" __attribute__((visibility("default"))) int VwaRunWizard(int argc, char **argv)
 {
-    // The embedded browser's sandbox cannot run as root.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    TApplication::AllowWebEngineAsRoot();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     TApplication app(argc, argv);

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QMessageBox>
+#include <unistd.h>
 
 namespace
 {
@@ -54,6 +55,12 @@ void TApplication::ShowError(const QString &message)
     QMessageBox box(QMessageBox::Critical, applicationDisplayName(), message, QMessageBox::Ok,
                     activeWindow());
     box.exec();
+}
+
+void TApplication::AllowWebEngineAsRoot()
+{
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
 void TApplication::SetErrorSink(std::function<void(const QString &)> sink)
