@@ -17,6 +17,7 @@ packages=(
   fonts-liberation
   # tests: browser, virtual display, reference durations, test speech, pictures
   nodejs npm chromium xvfb xauth ffmpeg espeak-ng sox imagemagick
+  stress-ng  # keeps the processors busy beside a test run, to find tests that flake under load
   libxcb1-dev  # the checker test drives its windows on a private X display
   # the Debian package (scripts/package-deb.sh) and the checks of the installed files
   dpkg-dev lintian desktop-file-utils appstream man-db groff-base

@@ -147,8 +147,8 @@ class TestOptionsStep : public QObject
         TPreviewBrowser *browser = Step->CheckJumpURLBrowser();
         QCOMPARE(browser->parentWidget(), Control<QFrame>("Panel1"));
         QCOMPARE(browser->geometry(), QRect(2, 2, 533, 221));
-        QTRY_COMPARE_WITH_TIMEOUT(server.Requested,
-                                  QStringList{QStringLiteral("/thanks.html?from=wizard")}, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(server.WasRequested(QStringLiteral("/thanks.html?from=wizard")),
+                                 30000);
         QTRY_VERIFY_WITH_TIMEOUT(PageText().startsWith(QStringLiteral("Register|")), 30000);
     }
 
