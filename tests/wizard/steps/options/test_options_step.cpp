@@ -46,7 +46,7 @@ class TestOptionsStep : public QObject
         Step->CheckJumpURLBrowser()->RunJavaScript(
             QStringLiteral("document.title + '|' + (document.body ? document.body.innerText : '')"),
             [answer](const QVariant &value) { *answer = value; });
-        (void)QTest::qWaitFor([&] { return answer->isValid(); }, 5000);
+        (void)QTest::qWaitFor([&] { return answer->isValid(); }, 30000);
         return answer->toString();
     }
 

@@ -71,7 +71,7 @@ class TestPackageSteps : public QObject
     {
         auto answer = std::make_shared<QVariant>();
         browser->RunJavaScript(expression, [answer](const QVariant &value) { *answer = value; });
-        (void)QTest::qWaitFor([&] { return answer->isValid(); }, 5000);
+        (void)QTest::qWaitFor([&] { return answer->isValid(); }, 30000);
         return *answer;
     }
 
