@@ -346,7 +346,7 @@ class TestStyleStep : public QObject
         Control<QComboBox>("ButtonCount")->setCurrentIndex(0);
         Hex()->setText(QStringLiteral("#12345"));
         QVERIFY(!Valid());
-        QTest::qWait(100);
+        QCoreApplication::processEvents(); // where a queued refresh would run
         QCOMPARE(Step->Preview()->LastSerial(), 0);
         QVERIFY(!Step->Preview()->Browser());
         QVERIFY(!QFileInfo::exists(PreviewFolder() + QStringLiteral("/Project1/setup.xml")));
@@ -406,7 +406,7 @@ class TestStyleStep : public QObject
         const int shown = Step->Preview()->LastSerial();
         Hex()->setText(QStringLiteral("#2080D"));
         Width()->setValue(300);
-        QTest::qWait(100);
+        QCoreApplication::processEvents(); // where a queued refresh would run
         QCOMPARE(Step->Preview()->LastSerial(), shown);
         QCOMPARE(view->geometry(), QRect(16, 208, 200, 80));
 

@@ -245,8 +245,7 @@ class TestVoiceSource : public QObject
         QCOMPARE(ExpectedOutputSize() != 0, asks);
 
         AnswerNextBox(ok ? QMessageBox::Ok : QMessageBox::Cancel);
-        ChooseFileMode();
-        QTest::qWait(50);
+        ChooseFileMode(); // the question, when asked, is answered before the click returns
         QCOMPARE(Answer.Shown, asks);
         if (asks) {
             QCOMPARE(Answer.Title, QStringLiteral("Audio data will be losed"));
