@@ -9,6 +9,7 @@
 #include "audio/VoiceFile.h"
 #include "audio/WaveFile.h"
 #include "cli/CommandLine.h"
+#include "common/FileKind.h"
 #include "common/TempDir.h"
 #include "flow/EncodingRules.h"
 #include "package/ColorText.h"
@@ -65,9 +66,11 @@ class TMakeOptions
 
         TMakeRequest request;
         request.VoiceFile = Required("voice");
-        if (!QFileInfo(request.VoiceFile).isFile())
+        // A folder, a named pipe or a device is said to be one, and is not
+        // opened: a pipe or a device would be read for ever.
+        if (const QString problem = NotAFileProblem(request.VoiceFile); !problem.isEmpty())
             throw EUsageError(
-                QStringLiteral("the voice file '%1' does not exist").arg(request.VoiceFile));
+                QStringLiteral("the voice file '%1' %2").arg(request.VoiceFile, problem));
         request.OutFolder = Required("out");
         ReadLook(request.Settings);
         ReadOptions(request.Settings);

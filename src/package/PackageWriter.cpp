@@ -195,6 +195,7 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
                 QStringLiteral("%1 was encoded to MP3, but what the encoder wrote measures 0 ms: "
                                "it holds no sound a player can play.")
                     .arg(VoiceFileTitle(voice)));
+        CheckEncodedVoice(source, voiceFile, voice);
         audio.AudioPath = QFileInfo(voiceFile).fileName();
         if (!loopFile.isEmpty())
             audio.LoopPath = QFileInfo(loopFile).fileName();

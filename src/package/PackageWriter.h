@@ -67,10 +67,12 @@ class TPackageWriter
 
     // The steps of a package write. A full WriteSetupXml checks the voice
     // (PrepareVoiceForEncoder: a voice with no sound or a damaged one is
-    // refused, a WAV form the encoder cannot take is converted first),
-    // encodes it, runs `meanwhile` while the encoder runs and measures the
-    // result: an encoder that wrote nothing, or a voice measured at 0 ms,
-    // throws EVoiceFile and setup.xml is not written.
+    // refused, a WAV form the encoder cannot take is converted first and
+    // an MP3 is decoded for the encoder), encodes it, runs `meanwhile` while
+    // the encoder runs and measures the result: an encoder that wrote
+    // nothing, a voice measured at 0 ms, or one much shorter or far quieter
+    // than what the encoder was given (CheckEncodedVoice) throws EVoiceFile
+    // and setup.xml is not written.
     void WriteSetupXml(const TPlayerSettings &settings, const QString &fileName, bool designOnly,
                        const std::function<void()> &meanwhile = {});
     void WriteEmbedFiles(const TPlayerSettings &settings, const QString &pageFileName,
