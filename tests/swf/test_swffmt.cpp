@@ -7,12 +7,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -530,6 +532,34 @@ TEST_F(SwfFile, FailedSaveReportsAndLeavesNothingBehind)
     }
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("folder"), QStringLiteral("movie.swf")}));
+}
+
+// A movie that may not be replaced (made immutable; "Save file failed!
+// Error 1" alone said nothing) is named with the system's reason, and stays
+// as it was. Making a file immutable needs root and a filesystem that has
+// the attribute; elsewhere the test is skipped.
+TEST_F(SwfFile, MovieThatMayNotBeReplacedIsNamedWithTheReason)
+{
+    const QString path = Write(TTestMovie());
+    const auto chattr = [&](const char *flag) {
+        QProcess process;
+        process.start(QStringLiteral("chattr"), {QLatin1String(flag), path});
+        return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    };
+    if (geteuid() != 0 || !chattr("+i"))
+        GTEST_SKIP() << "cannot make a file immutable here";
+    try {
+        TSWFFile(path).SetStageSize(path, 40, 40);
+        ADD_FAILURE() << "saved";
+    } catch (const ESWFFile &e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Save file failed! Error 1: \"%1\": Operation not permitted.")
+                      .arg(path));
+    }
+    EXPECT_TRUE(chattr("-i"));
+    EXPECT_EQ(ReadAll(path), TTestMovie().Bytes());
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 1); // no temporary file left
 }
 
 TEST_F(SwfFile, SaveKeepsPermissionsAndWritesThroughLinks)
