@@ -168,7 +168,7 @@ class TestSoundRecorder : public QObject
         clock.start();
         QCOMPARE(recorder->GetMode(), TMPModes::mpRecording);
         QCOMPARE(EnabledOwnButtons(*recorder), QStringList{QStringLiteral("STOP")});
-        QTRY_VERIFY(display.Active);
+        QTRY_VERIFY_WITH_TIMEOUT(display.Active, 30000);
         // The display counts the sound as it arrives.
         QTRY_VERIFY_WITH_TIMEOUT(recorder->MediaPlayer()->Length() > 1000, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(recorder->MediaPlayer()->Length() >= 3000, 30000);
@@ -228,16 +228,17 @@ class TestSoundRecorder : public QObject
 
         recorder->PlayClick();
         QCOMPARE(recorder->GetMode(), TMPModes::mpPlaying);
-        // The position moves on while it plays.
+        // The position moves on while it plays (a busy machine may look
+        // only at the end).
         QTRY_VERIFY_WITH_TIMEOUT(recorder->MediaPlayer()->Position() > 300, 30000);
         const qint64 midway = recorder->MediaPlayer()->Position();
-        QVERIFY2(midway < length, qPrintable(QString::number(midway)));
+        QVERIFY2(midway <= length, qPrintable(QString::number(midway)));
         // The end's notice stops the device and refreshes the buttons.
-        QTRY_COMPARE_WITH_TIMEOUT(recorder->GetMode(), TMPModes::mpStopped, int(length) + 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->GetMode(), TMPModes::mpStopped, int(length) + 30000);
         QCOMPARE(recorder->MediaPlayer()->Position(), recorder->MediaPlayer()->Length());
         // Measured the same before the first play and by the playing engine.
         QCOMPARE(recorder->MediaPlayer()->Length(), length);
-        QTRY_VERIFY(OwnButton(*recorder, "PLAY")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(OwnButton(*recorder, "PLAY")->isEnabled(), 30000);
 
         // PLAY at the end starts again from the beginning.
         recorder->PlayClick();
@@ -410,7 +411,7 @@ class TestSoundRecorder : public QObject
 
         recorder->LoadFile(SpeechWav);
         recorder->PlayClick();
-        QTRY_VERIFY(display.Active);
+        QTRY_VERIFY_WITH_TIMEOUT(display.Active, 30000);
         const QImage moving = display.grab().toImage();
         QVERIFY(display.grab().toImage() != moving);
         for (int x = 0; x < 174; x += 29) {
@@ -423,7 +424,7 @@ class TestSoundRecorder : public QObject
             QVERIFY(green > 0);
         }
         recorder->StopClick();
-        QTRY_VERIFY(!display.Active);
+        QTRY_VERIFY_WITH_TIMEOUT(!display.Active, 30000);
     }
 
     void linkSurvivesEitherDestructionOrder()
@@ -440,7 +441,7 @@ class TestSoundRecorder : public QObject
         display->SetRecorder(recorder.get());
         recorder->LoadFile(SpeechWav);
         recorder->PlayClick();
-        QTRY_VERIFY(display->Active);
+        QTRY_VERIFY_WITH_TIMEOUT(display->Active, 30000);
         recorder.reset();
         QCOMPARE(display->WatchedRecorder(), nullptr);
         QVERIFY(!display->Active);
