@@ -1,7 +1,7 @@
 // `VantorWebAudio make`: a player package from the command line. It runs the
-// wizard's own two package steps, the preview write (with the encoding) and
-// the save, so the files are byte for byte the ones the wizard saves for
-// the same choices; the options' defaults are the wizard's start values.
+// wizard's own full package write (with the encoding), so the files are byte
+// for byte the ones the wizard saves for the same choices; the options'
+// defaults are the wizard's start values.
 
 #include "audio/MP3Encoder.h"
 #include "audio/MP3Probe.h"
@@ -10,17 +10,21 @@
 #include "audio/WaveFile.h"
 #include "cli/CommandLine.h"
 #include "common/FileKind.h"
+#include "common/Interruption.h"
+#include "common/ProductInfo.h"
 #include "common/TempDir.h"
 #include "flow/EncodingRules.h"
 #include "package/ColorText.h"
 #include "package/DesignTable.h"
+#include "package/EmbedCode.h"
+#include "package/JumpAddress.h"
 #include "package/PackageFile.h"
 #include "package/PackageWriter.h"
 #include "package/ProjectName.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QStringDecoder>
 #include <unistd.h>
 
 namespace
@@ -28,6 +32,7 @@ namespace
 
 struct TMakeRequest {
     QString VoiceFile;
+    QString TranscriptFile;
     QString OutFolder;
     TPlayerSettings Settings;
     TEncodingChoices Encoding;
@@ -43,17 +48,29 @@ class TMakeOptions
             return QCommandLineOption(QLatin1String(name), QString(), QLatin1String(valueName));
         };
         auto flag = [](const char *name) { return QCommandLineOption(QLatin1String(name)); };
-        Parser.addOptions({value("voice", "FILE"),     value("out", "FOLDER"),
-                           value("name", "NAME"),      value("design", "N"),
-                           value("buttons", "N"),      value("color", "#RRGGBB"),
-                           value("width", "N"),        value("height", "N"),
-                           flag("autoplay"),           value("jump-url", "URL"),
-                           value("loop", "N"),         value("start-volume", "N"),
-                           value("bg-volume", "N"),    value("lead-time", "S"),
-                           value("end-time", "S"),     flag("fade-up"),
-                           flag("fade-out"),           value("bitrate", "N"),
-                           value("sample-rate", "HZ"), flag("stereo"),
-                           flag("flash-only"),         flag("quiet")});
+        Parser.addOptions({value("voice", "FILE"),
+                           value("out", "FOLDER"),
+                           value("name", "NAME"),
+                           value("design", "N"),
+                           value("buttons", "N"),
+                           value("color", "#RRGGBB"),
+                           value("width", "N"),
+                           value("height", "N"),
+                           flag("autoplay"),
+                           value("jump-url", "URL"),
+                           value("loop", "N"),
+                           value("start-volume", "N"),
+                           value("bg-volume", "N"),
+                           value("lead-time", "S"),
+                           value("end-time", "S"),
+                           flag("fade-up"),
+                           flag("fade-out"),
+                           value("bitrate", "N"),
+                           value("sample-rate", "HZ"),
+                           flag("stereo"),
+                           flag("flash-only"),
+                           flag("quiet"),
+                           value("transcript-file", "FILE")});
     }
 
     TMakeRequest Parse(const QStringList &args)
@@ -78,6 +95,16 @@ class TMakeOptions
         ReadEncoding(request.Encoding);
         request.Settings.Html5Player = !IsSet("flash-only");
         request.Quiet = IsSet("quiet");
+        if (IsSet("transcript-file")) {
+            request.TranscriptFile = Required("transcript-file");
+            if (const QString problem = NotAFileProblem(request.TranscriptFile); !problem.isEmpty())
+                throw EUsageError(QStringLiteral("the transcript file '%1' %2")
+                                      .arg(request.TranscriptFile, problem));
+            // Only the HTML5 player shows a transcript.
+            if (!request.Settings.Html5Player)
+                throw EUsageError(QStringLiteral("--transcript-file needs the HTML5 player, which "
+                                                 "--flash-only leaves out"));
+        }
         return request;
     }
 
@@ -162,6 +189,9 @@ class TMakeOptions
             for (QChar c : settings.JumpURL)
                 if (c.category() == QChar::Other_Control)
                     throw EUsageError(QStringLiteral("--jump-url cannot hold control characters"));
+            // The player sends visitors to web pages only.
+            if (const QString problem = JumpURLProblem(settings.JumpURL); !problem.isEmpty())
+                throw EUsageError(QStringLiteral("--jump-url: %1").arg(problem));
         }
         if (IsSet("name"))
             settings.ProjectName = Parser.value(QStringLiteral("name"));
@@ -197,6 +227,32 @@ class TMakeOptions
 
     QCommandLineParser Parser;
 };
+
+// The transcript file's text: UTF-8 (a byte order mark is skipped), with
+// words in it. Anything else is refused with the file's name and the cause.
+QString ReadTranscriptFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EVwaError(QStringLiteral("The transcript %1 cannot be read: %2")
+                            .arg(fileName, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EVwaError(QStringLiteral("The transcript %1 cannot be read: %2")
+                            .arg(fileName, file.errorString()));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError() || text.contains(QChar::Null))
+        throw EVwaError(QStringLiteral("The transcript %1 is not UTF-8 text: save it as UTF-8 "
+                                       "plain text and try again.")
+                            .arg(fileName));
+    const QString transcript = NormalizedTranscript(text);
+    if (transcript.isEmpty())
+        throw EVwaError(QStringLiteral("The transcript %1 is empty: it should hold the words of "
+                                       "the message.")
+                            .arg(fileName));
+    return transcript;
+}
 
 // The voice's playing time in milliseconds: an MP3's from its frames, a
 // WAV's from its sound data; 0 when it cannot be told.
@@ -261,18 +317,25 @@ class TTerminalProgress
 
 int RunMake(const QStringList &args, TCommandIo &io)
 {
-    const TMakeRequest request = TMakeOptions().Parse(args);
-    // A voice that would make a silent player, and a package the output
-    // folder cannot take, are refused before anything is written.
-    CheckVoiceFile(request.VoiceFile);
-    CheckProjectFolder(request.OutFolder, request.Settings.ProjectName);
+    // Ctrl+C or SIGTERM stop the work and remove what it made; what runs
+    // that could not do so left is removed now.
+    const TInterruptHandlers interruptible;
+    RemoveDeadRunFolders();
 
-    // The package is made in a private preview folder and then saved, as the
-    // wizard does; the preview goes when the command ends.
-    QTemporaryDir preview(GetTempDir() + QStringLiteral("make-XXXXXX"));
-    if (!preview.isValid())
-        throw EVwaError(
-            QStringLiteral("Unable to create a temporary folder: %1").arg(preview.errorString()));
+    TMakeRequest request = TMakeOptions().Parse(args);
+    // A voice that would make a silent player, a transcript that is no
+    // text, and a package the output folder cannot take, are refused before
+    // anything is written.
+    CheckVoiceFile(request.VoiceFile);
+    if (!request.TranscriptFile.isEmpty())
+        request.Settings.Transcript = ReadTranscriptFile(request.TranscriptFile);
+    // Buttons too small to hit are worth a word; the size is the user's.
+    const QString small = SmallButtonsWarning(
+        request.Settings.DesignIndex, request.Settings.ButtonIndex,
+        QSize(request.Settings.WidthText.toInt(), request.Settings.HeightText.toInt()));
+    if (!small.isEmpty())
+        io.Err << kProgramName << " make: warning: " << small << " The size is kept.\n";
+    CheckProjectFolder(request.OutFolder, request.Settings.ProjectName);
 
     TTerminalProgress progress(io.Err, request.VoiceFile, request.Encoding.Kilobits, request.Quiet);
     QString scriptTag;
@@ -294,13 +357,13 @@ int RunMake(const QStringList &args, TCommandIo &io)
     };
     services.ShowScriptTag = [&](const QString &tag) { scriptTag = tag; };
 
+    // The wizard's full package write, straight into the output folder:
+    // made beside the package and put in place whole (the files are those
+    // the wizard's preview and save give, byte for byte).
     QStringList packageFiles;
     QString samplePagePath;
     TPackageWriter writer(packageFiles, samplePagePath, services);
-    writer.WritePlayerPackage(request.Settings, preview.path(), false);
-    CreateFolder(request.OutFolder);
-    writer.SaveProjectFiles(request.Settings, request.OutFolder);
-    writer.DeletePackageFiles(preview.path());
+    writer.WritePlayerPackage(request.Settings, request.OutFolder, false);
 
     io.Out << scriptTag << '\n';
     return 0;
@@ -312,7 +375,7 @@ const TVerbRegistrar make{{
     "[--width N] [--height N] [--autoplay] [--jump-url URL] [--loop 1-12] [--start-volume 0-100] "
     "[--bg-volume 0-100] [--lead-time S] [--end-time S] [--fade-up] [--fade-out] "
     "[--bitrate 8|16|32|64|128|256] [--sample-rate 11025|22050|44100|48000] [--stereo] "
-    "[--flash-only] [--quiet]",
+    "[--transcript-file FILE] [--flash-only] [--quiet]",
     "Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag "
     "to paste into a web page. The package plays in every browser: an HTML5 player stands in "
     "for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for "
@@ -331,7 +394,8 @@ const TVerbRegistrar make{{
     "  --height N            its height (60); the width follows unless given\n"
     "  --autoplay            the player starts by itself\n"
     "  --jump-url URL        the web address the visitor is sent to when the\n"
-    "                        message has ended\n"
+    "                        message has ended: http://, https:// or relative to\n"
+    "                        the page\n"
     "  --loop 1-12           a background loop under the voice (none)\n"
     "  --start-volume 0-100  the loop's volume before and after the voice (100)\n"
     "  --bg-volume 0-100     its volume while the voice speaks (20)\n"
@@ -344,6 +408,9 @@ const TVerbRegistrar make{{
     "  --sample-rate HZ      its sample rate: 11025, 22050, 44100 or 48000 (22050);\n"
     "                        256 kbit/s always gets 44100, 8 and 16 at most 22050\n"
     "  --stereo              encode two channels (one otherwise)\n"
+    "  --transcript-file FILE\n"
+    "                        what the message says, as UTF-8 text, for visitors\n"
+    "                        who cannot hear it: the HTML5 player offers it\n"
     "  --flash-only          leave out the HTML5 player: the Flash movie alone\n"
     "  --quiet               show no encoding progress (shown only on a terminal)\n",
 }};

@@ -34,13 +34,14 @@ QString PreviewFolder();
 
 // Writes player packages and keeps the record of the last one: PackageFiles
 // (every file written: the movie, the loop, the voice, setup.xml, the
-// script, the page, the HTML5 player) and SamplePagePath (the sample page of
+// script, the page, the HTML5 player and its transcript) and SamplePagePath (the sample page of
 // the last full package). The record lives in the caller (the wizard's
 // window fields), the writer updates it.
 //
 // A full package in ParentFolder: the folder named after the project holds
 // VantorWebAudio.swf, VantorWebAudioPlayer.js (unless the settings ask for
-// the movie alone), the loop (when used), the voice, setup.xml and
+// the movie alone) with VantorWebAudio-transcript.txt (when the settings
+// carry a transcript), the loop (when used), the voice, setup.xml and
 // VantorWebAudio.js; the sample page "VantorWebAudio-<name>.html" lies
 // beside that folder. The files that do not need the voice are written
 // while the encoder runs. A design-only package (the style step's preview)
@@ -51,13 +52,20 @@ class TPackageWriter
     TPackageWriter(QStringList &packageFiles, QString &samplePagePath, TPackageServices services);
 
     // Writes a package into ParentFolder; a full one encodes the voice.
-    // Errors propagate; what was written before them stays listed.
+    // A full package is written whole or not at all (TPackageStaging): it is
+    // made beside the earlier one and put in its place, and when anything
+    // fails the earlier package stays as it was, nothing of the new one is
+    // left, and the record still describes the earlier one. Errors name the
+    // files as they would have been named in ParentFolder. A design-only
+    // package (the style step's preview, written at every change) is written
+    // straight into place; what it wrote before an error stays listed.
     void WritePlayerPackage(const TPlayerSettings &settings, const QString &parentFolder,
                             bool designOnly);
 
     // Saving: copies the last full package into the project folder and
-    // writes its page and script there again under the current project name.
-    // Nothing is encoded again; the record is left as it was.
+    // writes its page and script there again under the current project name,
+    // whole or not at all as above. Nothing is encoded again; the record is
+    // left as it was.
     void SaveProjectFiles(const TPlayerSettings &settings, const QString &projectFolder);
 
     // The exit clean-up: deletes the listed files, then the package folder
@@ -79,11 +87,17 @@ class TPackageWriter
                          const QString &movieRef, bool rememberFiles);
 
   private:
+    class TStagedRecord;
+
+    void WriteFullPackage(const TPlayerSettings &settings, const QString &parentFolder);
     void WriteMovie(const QString &movie, QSize stage);
 
     QStringList &PackageFiles;
     QString &SamplePagePath;
     TPackageServices Services;
+    // Set while a package is staged: the script tag waits there until the
+    // package is in place.
+    QString *PendingScriptTag = nullptr;
     // The movie with its stage rewritten, by stage width and height.
     std::map<std::pair<int, int>, QByteArray> StagedMovies;
 };

@@ -1,12 +1,16 @@
 #include "wizard/steps/OptionsStep.h"
 
+#include "package/EmbedCode.h"
+#include "package/JumpAddress.h"
 #include "wizard/steps/FormControls.h"
 #include "wizard/steps/PreviewBrowser.h"
 #include "wizard/steps/StepPanel.h"
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
 #include <utility>
@@ -54,14 +58,66 @@ TOptionsStep::TOptionsStep(TWizardContext &context) : TWizardStep(context, 4)
     JumpURLEdit->setEnabled(false);
     CheckPage = MakeButton(panel, "CheckPage", "Click To Verify The Auto-Send URL",
                            QRect(16, 120, 217, 25));
+    JumpURLWarning = new QLabel(panel);
+    JumpURLWarning->setObjectName(QStringLiteral("JumpURLWarning"));
+    JumpURLWarning->setGeometry(240, 116, 313, 40);
+    JumpURLWarning->setWordWrap(true);
+    JumpURLWarning->setFont(BoldFontOf(panel));
+    QPalette red = JumpURLWarning->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    JumpURLWarning->setPalette(red);
+    JumpURLWarning->hide();
+    // The transcript box takes the top of the space the browser had.
+    TranscriptLabel =
+        MakeLabel(panel, "TranscriptLabel",
+                  "What your message says (for visitors who cannot hear it):", QPoint(16, 156));
+    TranscriptEdit = new QPlainTextEdit(panel);
+    TranscriptEdit->setObjectName(QStringLiteral("TranscriptEdit"));
+    TranscriptEdit->setGeometry(16, 172, 537, 50);
+    TranscriptEdit->setTabChangesFocus(true);
+    TranscriptEdit->setAccessibleName(
+        QStringLiteral("What your message says (for visitors who cannot hear it)"));
+    TranscriptLabel->setBuddy(TranscriptEdit);
+    TranscriptNote = MakeLabel(panel, "TranscriptNote",
+                               "A transcript lets visitors who cannot hear read your message. "
+                               "Type it above, or press Next again to go on without one.",
+                               QPoint(16, 224));
+    TranscriptNote->setWordWrap(true);
+    TranscriptNote->setGeometry(16, 224, 537, 26);
+    TranscriptNote->setStyleSheet(QStringLiteral("color: #1d4f91"));
+    TranscriptNote->hide();
+    connect(TranscriptEdit, &QPlainTextEdit::textChanged, TranscriptNote, &QWidget::hide);
     Panel1 = new QFrame(panel);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(16, 160, 537, 225);
+    Panel1->setGeometry(16, 252, 537, 133);
     Panel1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 
     // The box's state changed by program counts as a click too.
     connect(UseJumpURL, &QCheckBox::toggled, this, &TOptionsStep::UseJumpURLClick);
     connect(CheckPage, &QPushButton::clicked, this, &TOptionsStep::CheckPageClick);
+    connect(JumpURLEdit, &QLineEdit::textChanged, this, &TOptionsStep::ShowJumpURLState);
+}
+
+void TOptionsStep::AddFacts(TStepFacts &facts) const
+{
+    facts.JumpURLAllowed = JumpProblem().isEmpty();
+}
+
+QString TOptionsStep::JumpProblem() const
+{
+    if (!UseJumpURL->isChecked() || JumpURLProblem(JumpURLEdit->text()).isEmpty())
+        return {};
+    return QStringLiteral("\"%1:\" addresses cannot be used. Visitors can only be sent to web "
+                          "pages: http://, https:// or an address relative to the page.")
+        .arg(JumpURLScheme(JumpURLEdit->text()));
+}
+
+void TOptionsStep::ShowJumpURLState()
+{
+    const QString problem = JumpProblem();
+    JumpURLWarning->setText(problem);
+    JumpURLWarning->setVisible(!problem.isEmpty());
+    emit NavigationChanged();
 }
 
 void TOptionsStep::AddSettings(TPlayerSettings &settings) const
@@ -69,12 +125,24 @@ void TOptionsStep::AddSettings(TPlayerSettings &settings) const
     settings.AutoPlay = AutoPlay->isChecked();
     settings.UseJumpURL = UseJumpURL->isChecked();
     settings.JumpURL = JumpURLEdit->text();
+    settings.Transcript = NormalizedTranscript(TranscriptEdit->toPlainText());
+}
+
+bool TOptionsStep::RemindsBeforeNext()
+{
+    if (Reminded || !NormalizedTranscript(TranscriptEdit->toPlainText()).isEmpty())
+        return false;
+    Reminded = true;
+    TranscriptNote->show();
+    TranscriptEdit->setFocus();
+    return true;
 }
 
 void TOptionsStep::UseJumpURLClick()
 {
     // The edit keeps its text while disabled.
     JumpURLEdit->setEnabled(UseJumpURL->isChecked());
+    ShowJumpURLState();
 }
 
 TPreviewBrowser *TOptionsStep::CheckJumpURLBrowser()
@@ -82,7 +150,7 @@ TPreviewBrowser *TOptionsStep::CheckJumpURLBrowser()
     if (!Browser) {
         Browser = CreatePreviewBrowser(Panel1);
         Browser->setObjectName(QStringLiteral("CheckJumpURLBrowser"));
-        Browser->setGeometry(2, 2, 533, 221);
+        Browser->setGeometry(2, 2, 533, 129);
         Browser->SetLoadFinishedHandler([this](bool ok) {
             if (!ok)
                 ShowMessage(
@@ -102,9 +170,13 @@ void TOptionsStep::CheckPageClick()
         browser->Navigate(QUrl(QStringLiteral("about:blank")));
         return;
     }
-    // Only web pages are opened here; the player itself sends the visitor
-    // to whatever is typed.
+    // Only web pages are opened here; the player also sends the visitor to
+    // addresses relative to its page.
     const QString typed = JumpURLEdit->text();
+    if (const QString problem = JumpProblem(); !problem.isEmpty()) {
+        ShowMessage(QStringLiteral("Not a web page"), Escaped(problem));
+        return;
+    }
     const QUrl url(typed, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
@@ -112,7 +184,7 @@ void TOptionsStep::CheckPageClick()
         ShowMessage(QStringLiteral("Not a web address"),
                     QStringLiteral("\"%1\" is not a web address starting with http:// or "
                                    "https://, so it is not opened here. The player will still "
-                                   "send visitors to it as typed.")
+                                   "send visitors to it as typed, relative to its page.")
                         .arg(Escaped(typed)));
         return;
     }
