@@ -177,9 +177,8 @@ int main(int argc, char **argv)
         // A step that reminds of something once (step 4, the transcript)
         // stays; its picture with the reminder, then Next again.
         if (step < 7 && form.CurrentStep() == step) {
-            Settle(300);
             const QString reminder = out.filePath(QStringLiteral("step%1-reminder.png").arg(step));
-            if (!form.grab().save(reminder)) {
+            if (!SettledPicture(form).save(reminder)) {
                 std::fprintf(stderr, "screenshots: %s not saved\n", qPrintable(reminder));
                 return 1;
             }
