@@ -60,7 +60,6 @@ void Settle(int ms)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: screenshots <folder>\n");
