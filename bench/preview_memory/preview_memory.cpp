@@ -100,13 +100,15 @@ QString KindOf(pid_t pid, pid_t self)
 {
     if (pid == self)
         return QStringLiteral("wizard");
-    const QList<QByteArray> args = ReadFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0');
+    const QList<QByteArray> args =
+        ReadFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0');
     QString kind = QStringLiteral("other");
     for (const QByteArray &arg : args) {
         if (arg.startsWith("--type="))
             kind = QString::fromLatin1(arg.mid(7));
         else if (arg.startsWith("--utility-sub-type="))
-            kind += QLatin1Char(' ') + QString::fromLatin1(arg.mid(19)).section(QLatin1Char('.'), 0, 0);
+            kind +=
+                QLatin1Char(' ') + QString::fromLatin1(arg.mid(19)).section(QLatin1Char('.'), 0, 0);
     }
     return kind;
 }
@@ -254,7 +256,7 @@ double Median(std::vector<double> v)
 
 struct TVariant {
     QString Name;
-    QStringList Switches;                          // Chromium's
+    QStringList Switches;                           // Chromium's
     QList<std::pair<QString, QString>> Environment; // NAME=VALUE
     std::map<QString, std::vector<double>> Figures; // "step5 pss", "step5 renderer", ...
 };
@@ -307,10 +309,9 @@ bool RunVariant(TVariant &variant, const QString &display)
         for (qsizetype i = 1; i < parts.size(); ++i) {
             const QList<QByteArray> words = parts[i].simplified().split(' ');
             // "KIND [SUBTYPE] xN KB"
-            const QString kind =
-                QString::fromLatin1(words.mid(0, words.size() - 2).join(' ')) +
-                QStringLiteral(" (") + QString::fromLatin1(words[words.size() - 2]) +
-                QLatin1Char(')');
+            const QString kind = QString::fromLatin1(words.mid(0, words.size() - 2).join(' ')) +
+                                 QStringLiteral(" (") +
+                                 QString::fromLatin1(words[words.size() - 2]) + QLatin1Char(')');
             variant.Figures[when + QLatin1Char(' ') + kind].push_back(words.last().toDouble());
         }
     }

@@ -9,12 +9,15 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <utility>
 
 // Runs `program` without a verb on Qt's platform `platform` ("xcb" on the X
 // display `display`, or "offscreen") until its first paint, where it prints
-// "first paint" and quits. Err holds the loader's log (LD_DEBUG=files).
+// "first paint" and quits, with `extra` added to its environment. Err holds
+// the loader's log (LD_DEBUG=files).
 inline TProgramRun RunWizardToFirstPaint(const QString &program, const QString &platform,
-                                         const QString &display = QString())
+                                         const QString &display = QString(),
+                                         const QList<std::pair<QString, QString>> &extra = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -25,6 +28,8 @@ inline TProgramRun RunWizardToFirstPaint(const QString &program, const QString &
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.insert(QStringLiteral("VWA_REPORT_FIRST_PAINT"), QStringLiteral("1"));
     env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    for (const auto &[name, value] : extra)
+        env.insert(name, value);
     process.setProcessEnvironment(env);
     process.start(program, {});
     TProgramRun run;
