@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
@@ -108,9 +109,30 @@ struct TPlatform {
     QString Display; // DISPLAY for xcb
 };
 
-// The time from starting the program to its report of the first paint, or
-// a negative figure when it did not report one.
-double Sample(const TPlatform &platform, const QString &program, const QStringList &args)
+// The processor time a process has used so far, all its threads, in
+// milliseconds; negative when it cannot be read (the process has ended).
+double ProcessorMs(qint64 pid)
+{
+    double ns = 0;
+    bool any = false;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
+        if (stat.open(QIODevice::ReadOnly)) {
+            ns += stat.readAll().split(' ').value(0).toDouble();
+            any = true;
+        }
+    }
+    return any ? ns / 1e6 : -1;
+}
+
+struct TSample {
+    double Ms = -1;  // start to the report of the first paint; negative when none
+    double Cpu = -1; // processor time used by then; negative when not read
+};
+
+// Starts the program and waits for its report of the first paint.
+TSample Sample(const TPlatform &platform, const QString &program, const QStringList &args)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -129,18 +151,23 @@ double Sample(const TPlatform &platform, const QString &program, const QStringLi
     // The child prints one line at its first paint.
     while (!p.canReadLine() && p.waitForReadyRead(60000)) {
     }
-    const double ms = p.canReadLine() ? wall.nsecsElapsed() / 1e6 : -1;
-    if (ms < 0)
+    TSample sample;
+    if (p.canReadLine()) {
+        sample.Ms = double(wall.nsecsElapsed()) / 1e6;
+        // Read at once: the process quits right after its report.
+        sample.Cpu = ProcessorMs(p.processId());
+    } else {
         std::fprintf(stderr, "%s (%s) did not report a paint\n", qPrintable(program),
                      qPrintable(platform.Name));
+    }
     p.waitForFinished(60000);
-    return ms;
+    return sample;
 }
 
 struct TSubject {
     QString Program;
     QStringList Args;
-    std::vector<double> Times;
+    std::vector<double> Times, CpuTimes;
 };
 
 struct TPlatformRun {
@@ -151,8 +178,12 @@ struct TPlatformRun {
     void Round(bool keep)
     {
         double ms[3];
-        for (int i = 0; i < 3; ++i)
-            ms[i] = Sample(Platform, Subjects[i].Program, Subjects[i].Args);
+        for (int i = 0; i < 3; ++i) {
+            const TSample sample = Sample(Platform, Subjects[i].Program, Subjects[i].Args);
+            ms[i] = sample.Ms;
+            if (keep && sample.Cpu >= 0)
+                Subjects[i].CpuTimes.push_back(sample.Cpu);
+        }
         if (!keep)
             return;
         for (int i = 0; i < 3; ++i)
@@ -175,9 +206,15 @@ struct TPlatformRun {
                                    : Platform.Name + QStringLiteral(" (DISPLAY ") +
                                          Platform.Display + QLatin1Char(')')),
                     runs);
-        std::printf("  minimal Qt window   %8.1f ms\n", minimal);
-        std::printf("  with a line of text %8.1f ms\n", text);
-        std::printf("  VantorWebAudio      %8.1f ms\n", wizard);
+        // Beside each, the processor time it had used by then (all threads):
+        // what the machine's load moves least.
+        const auto line = [](const char *name, const TSubject &subject) {
+            std::printf("  %-19s %8.1f ms   (processor %5.1f ms)\n", name, Median(subject.Times),
+                        Median(subject.CpuTimes));
+        };
+        line("minimal Qt window", Subjects[0]);
+        line("with a line of text", Subjects[1]);
+        line("VantorWebAudio", Subjects[2]);
         std::printf("  ratio to the minimal window    %5.2f\n", Median(Ratios));
         std::printf("  ratio to the window with text  %5.2f (target <= 1.50)\n",
                     Median(TextRatios));
@@ -222,9 +259,9 @@ int main(int argc, char **argv)
     std::vector<TPlatformRun> measured;
     for (const TPlatform &platform : platforms)
         measured.push_back({platform,
-                            {{self, {QStringLiteral("--minimal")}, {}},
-                             {self, {QStringLiteral("--minimal-text")}, {}},
-                             {QStringLiteral(VWA_PROGRAM), {}, {}}},
+                            {{self, {QStringLiteral("--minimal")}, {}, {}},
+                             {self, {QStringLiteral("--minimal-text")}, {}, {}},
+                             {QStringLiteral(VWA_PROGRAM), {}, {}, {}}},
                             {},
                             {}});
     const QString loadBefore = LoadAverage();
