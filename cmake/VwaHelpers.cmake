@@ -7,7 +7,7 @@ endfunction()
 
 # vwa_core_part(<name> <sources...>): one folder of the core, an object
 # library that the core library (src/CMakeLists.txt) is made of. Qt Core
-# and zlib only.
+# and zlib; the audio part adds libmpg123.
 function(vwa_core_part name)
   add_library(${name} OBJECT ${ARGN})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")

@@ -3,7 +3,8 @@
 //    with its stage rewritten, and setup.xml), beside writing the same two
 //    files' bytes as they are;
 //  - `VantorWebAudio make` of a 60 s voice, beside lame alone encoding the
-//    same voice with the same choices.
+//    same voice with the same choices: a WAV (handed to lame as it is), and
+//    an MP3 (decoded for lame first, where lame alone decodes it itself).
 //
 //   bench_package [WRITES] [RUNS]   (defaults 200 and 5; medians compared)
 
@@ -87,13 +88,8 @@ void DesignOnlyWrites(const QString &folder, int writes)
     std::printf("  package / plain write:                    %8.2f\n\n", p / c);
 }
 
-void FullMake(const QString &folder, int runs)
+void FullMake(const QString &folder, const QString &voice, const char *kind, int runs)
 {
-    const QString voice = folder + QStringLiteral("/voice.wav");
-    if (!WriteToneWav(voice, 48000, 1, 60.0)) {
-        std::fprintf(stderr, "cannot write the test voice\n");
-        std::exit(1);
-    }
     // The wizard's start choices, as `make` uses them by default.
     TLameExeEncoder encoder;
     encoder.SourceFile = voice;
@@ -109,10 +105,23 @@ void FullMake(const QString &folder, int runs)
     }
     const double d = Median(direct);
     const double m = Median(made);
-    std::printf("Full package of a 60 s voice, %d runs each (medians)\n", runs);
+    std::printf("Full package of a 60 s voice, %s, %d runs each (medians)\n", kind, runs);
     std::printf("  lame alone, same voice and choices: %8.1f ms\n", d);
     std::printf("  VantorWebAudio make:                %8.1f ms\n", m);
-    std::printf("  make / lame:                        %8.3f  (target: at most 1.1)\n", m / d);
+    std::printf("  make / lame:                        %8.3f  (target: at most 1.1)\n\n", m / d);
+}
+
+void FullMakes(const QString &folder, int runs)
+{
+    const QString wav = folder + QStringLiteral("/voice.wav");
+    const QString mp3 = folder + QStringLiteral("/voice.mp3");
+    if (!WriteToneWav(wav, 48000, 1, 60.0)) {
+        std::fprintf(stderr, "cannot write the test voice\n");
+        std::exit(1);
+    }
+    RunOrExit(FindLameExecutable(), {QStringLiteral("-b"), QStringLiteral("128"), wav, mp3});
+    FullMake(folder, wav, "WAV 48 kHz mono", runs);
+    FullMake(folder, mp3, "MP3 128 kbit/s 48 kHz mono", runs);
 }
 
 } // namespace
@@ -126,6 +135,6 @@ int main(int argc, char **argv)
     if (!dir.isValid())
         return 1;
     DesignOnlyWrites(dir.path(), writes);
-    FullMake(dir.path(), runs);
+    FullMakes(dir.path(), runs);
     return 0;
 }

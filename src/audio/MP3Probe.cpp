@@ -1,6 +1,9 @@
 #include "audio/MP3Probe.h"
 
+#include "common/FileKind.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <algorithm>
 #include <cstring>
@@ -11,6 +14,7 @@ namespace
 
 constexpr qint32 kScanSize = 8192;   // bytes searched for the first frame
 constexpr qint32 kId3v1Size = 128;   // the "TAG" trailer at the end of a file
+constexpr int kId3v2HeaderSize = 10; // also the size of its footer
 constexpr int kFramesToConfirm = 3;  // the first frame and two followers
 constexpr int kFramesToFollow = 8;   // enough to see whether any frame is padded
 constexpr quint32 kFixedOne = 65536; // 1.0 in the 16.16 frame-size figure
@@ -80,10 +84,11 @@ bool ReadXingFrameCount(const quint8 *buffer, qint32 n, qint64 position, const T
     return true;
 }
 
-// How many frames of the same stream follow one another from the frame in
-// `first` on (itself included, at most kFramesToFollow), and whether any of
-// them is padded.
-int CountChainedFrames(const quint8 *buffer, qint32 n, const TMP3FrameInfo &first, bool &padSeen)
+// How many frames of the same stream (or, with `sameBitrate` false, of the
+// same kind) follow one another from the frame in `first` on (itself
+// included, at most kFramesToFollow), and whether any of them is padded.
+int CountChainedFrames(const quint8 *buffer, qint32 n, const TMP3FrameInfo &first, bool &padSeen,
+                       bool sameBitrate = true)
 {
     padSeen = first.Padding != 0;
     int count = 1;
@@ -91,8 +96,9 @@ int CountChainedFrames(const quint8 *buffer, qint32 n, const TMP3FrameInfo &firs
     while (q + 3 < n) {
         const quint32 next = HeaderAt(buffer, q);
         TMP3FrameInfo frame;
-        if (!IsFrameSync(next) || !IsSameStream(first.Header, next) ||
-            !DecodeFrameHeader(frame, qint32(q), next))
+        const bool continues =
+            sameBitrate ? IsSameStream(first.Header, next) : IsSameKind(first.Header, next);
+        if (!IsFrameSync(next) || !continues || !DecodeFrameHeader(frame, qint32(q), next))
             break;
         padSeen = padSeen || frame.Padding != 0;
         if (++count == kFramesToFollow)
@@ -166,6 +172,14 @@ bool IsSameStream(quint32 first, quint32 next)
            IsMono(first) == IsMono(next);
 }
 
+bool IsSameKind(quint32 first, quint32 next)
+{
+    constexpr quint8 kVersionAndLayer = 0x1E; // b1 bits 4-1
+    constexpr quint8 kSampleRate = 0x0C;      // b2 bits 3-2
+    return ((Byte(first, 1) ^ Byte(next, 1)) & kVersionAndLayer) == 0 &&
+           ((Byte(first, 2) ^ Byte(next, 2)) & kSampleRate) == 0 && IsMono(first) == IsMono(next);
+}
+
 bool DecodeFrameHeader(TMP3FrameInfo &info, qint32 position, quint32 header)
 {
     const quint8 b1 = Byte(header, 1);
@@ -207,10 +221,32 @@ qint32 FindChainedFrames(const quint8 *buffer, qint32 n, qint32 from, int count)
         if (!IsFrameSync(header) || !DecodeFrameHeader(info, qint32(p), header))
             continue;
         bool padSeen = false;
-        if (CountChainedFrames(buffer, n, info, padSeen) >= count)
+        if (CountChainedFrames(buffer, n, info, padSeen, false) >= count)
             return qint32(p);
     }
     return -1;
+}
+
+qint64 SkipId3v2Tags(QIODevice &device, qint64 from, qint64 end)
+{
+    qint64 at = from;
+    for (;;) {
+        char h[kId3v2HeaderSize];
+        if (at + kId3v2HeaderSize > end || !device.seek(at) ||
+            device.read(h, kId3v2HeaderSize) != kId3v2HeaderSize || std::memcmp(h, "ID3", 3) != 0 ||
+            quint8(h[3]) == 0xFF || quint8(h[4]) == 0xFF)
+            return at;
+        qint64 tagSize = 0;
+        for (int i = 6; i < 10; ++i) {
+            if (quint8(h[i]) & 0x80)
+                return at; // not a size: not a tag
+            tagSize = tagSize << 7 | quint8(h[i]);
+        }
+        const bool footer = quint8(h[5]) & 0x10;
+        at += kId3v2HeaderSize + tagSize + (footer ? kId3v2HeaderSize : 0);
+        if (at > end)
+            return -1;
+    }
 }
 
 qint32 ProbeMP3Buffer(const quint8 *buffer, qint32 n, qint32 audioSize, TMP3FrameInfo &info)
@@ -270,13 +306,19 @@ qint32 ProbeMP3Stream(QIODevice &stream, TMP3FrameInfo &info)
     // measured as if the audio ended there.
     size = std::clamp<qint64>(size, 0, std::numeric_limits<qint32>::max());
 
-    QByteArray head(qint32(std::min<qint64>(size, kScanSize)), Qt::Uninitialized);
+    // The frames are looked for behind the tags, which an ID3v2 tag's size
+    // field says where they end: a cover picture would fill the first 8192
+    // bytes, and a picture's bytes can look like frame headers.
+    const qint64 tagsEnd = SkipId3v2Tags(stream, start, start + size);
+    const qint32 skipped = tagsEnd < 0 ? 0 : qint32(tagsEnd - start);
+    QByteArray head(qint32(std::min<qint64>(size - skipped, kScanSize)), Qt::Uninitialized);
     qint64 got = 0;
-    if (stream.seek(start))
+    if (stream.seek(start + skipped))
         got = std::max<qint64>(stream.read(head.data(), head.size()), 0);
     const qint32 result = ProbeMP3Buffer(reinterpret_cast<const quint8 *>(head.constData()),
-                                         qint32(got), qint32(size), info);
+                                         qint32(got), qint32(size) - skipped, info);
     if (info.Offset >= 0) {
+        info.Offset += skipped;
         info.AudioSize = qint32(size) - info.Offset;
         info.Offset += qint32(start);
     }
@@ -285,6 +327,13 @@ qint32 ProbeMP3Stream(QIODevice &stream, TMP3FrameInfo &info)
 
 qint32 ProbeMP3File(const QString &path, TMP3FrameInfo &info)
 {
+    // A named pipe or a device is not opened: reading it would wait for a
+    // writer, or never end.
+    if (QFileInfo::exists(path)) {
+        const QString problem = NotAFileProblem(path);
+        if (!problem.isEmpty())
+            throw EFOpenError(QStringLiteral("Cannot open file \"%1\": it %2").arg(path, problem));
+    }
     QFile file(path);
     // Unbuffered: a buffered file would read ahead 16 KiB instead of the
     // 8192 bytes the probe looks at.

@@ -2,9 +2,10 @@
 
 // Measures the playing time of MPEG audio data in whole milliseconds from its
 // frame headers, without decoding any audio: the first frame in the first
-// 8192 bytes, confirmed by two frames of the same kind behind it, then either
-// the frame count of a "Xing" header or an estimate from the data size and the
-// frame size. Data that is not MPEG audio measures 0.
+// 8192 bytes behind any ID3v2 tags, confirmed by two frames of the same kind
+// behind it, then either the frame count of a "Xing" header or an estimate
+// from the data size and the frame size. Data that is not MPEG audio measures
+// 0.
 //
 // A frame header is held as one 32-bit number with the first byte of the file
 // in its low byte (b0 | b1 << 8 | b2 << 16 | b3 << 24).
@@ -104,6 +105,10 @@ bool IsFrameSync(quint32 header);
 // version, layer, bit rate and sample rate, and both mono or neither.
 bool IsSameStream(quint32 first, quint32 next);
 
+// The same without the bit rate: the frames of one variable-bit-rate stream
+// differ in it, and may do so from each frame to the next.
+bool IsSameKind(quint32 first, quint32 next);
+
 // The sample rate in Hz of the frame that `info` describes.
 qint32 MP3SampleRate(const TMP3FrameInfo &info);
 
@@ -113,11 +118,19 @@ qint32 MP3SampleRate(const TMP3FrameInfo &info);
 bool DecodeFrameHeader(TMP3FrameInfo &info, qint32 position, quint32 header);
 
 // The position of the first frame at or after `from` that begins `count`
-// frames of one stream in a row (itself included, `count` at most 8): the
-// probe's test that a header is a real frame and not chance bytes. Each
-// frame must start inside the buffer's `n` bytes with its whole header;
-// the last one's data may run past the end. -1 when there is none.
+// frames of one kind in a row (IsSameKind: the bit rate may change; itself
+// included, `count` at most 8): the test that a header is a real frame and
+// not chance bytes. Each frame must start inside the buffer's `n` bytes
+// with its whole header; the last one's data may run past the end. -1 when
+// there is none.
 qint32 FindChainedFrames(const quint8 *buffer, qint32 n, qint32 from, int count);
+
+// Where the audio starts behind the ID3v2 tags at `from` in `device` (open
+// for reading, seekable): each tag's header says how long it is ("ID3",
+// version, flags, a 28-bit size in four 7-bit bytes, ten more bytes of
+// footer when flag 0x10 is set). `from` itself when no tag is there; -1 when
+// a tag claims to run past `end`. Reads ten bytes per tag.
+qint64 SkipId3v2Tags(QIODevice &device, qint64 from, qint64 end);
 
 // Duration in ms of audio whose first `n` bytes are in `buffer` and whose
 // total size, including anything before the first frame, is `audioSize`.
@@ -127,11 +140,14 @@ qint32 FindChainedFrames(const quint8 *buffer, qint32 n, qint32 from, int count)
 qint32 ProbeMP3Buffer(const quint8 *buffer, qint32 n, qint32 audioSize, TMP3FrameInfo &info);
 
 // Duration in ms of the MPEG audio from the stream's position to its end
-// (less a trailing ID3v1 tag). The stream must be open for reading and
+// (less a trailing ID3v1 tag). ID3v2 tags at the start are skipped by their
+// size fields, however long they are (cover pictures make them hundreds of
+// KB), and the scan starts behind them; a tag that claims more than the
+// stream holds is scanned as data. The stream must be open for reading and
 // seekable; its position is the same afterwards. Reads at most 8192 bytes
-// plus the last 128.
+// plus the last 128 and ten bytes per ID3v2 tag.
 qint32 ProbeMP3Stream(QIODevice &stream, TMP3FrameInfo &info);
 
 // Duration in ms of the MPEG audio file at `path`. Throws EFOpenError when the
-// file cannot be opened.
+// file cannot be opened, or is a folder, a named pipe or a device.
 qint32 ProbeMP3File(const QString &path, TMP3FrameInfo &info);

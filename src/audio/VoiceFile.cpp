@@ -1,6 +1,8 @@
 #include "audio/VoiceFile.h"
 
 #include "audio/MP3Probe.h"
+#include "audio/MpegAudioReader.h"
+#include "common/FileKind.h"
 #include "common/TempDir.h"
 
 #include <QBuffer>
@@ -9,23 +11,32 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 #include <algorithm>
-#include <array>
-#include <bit>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
 namespace
 {
 
-constexpr int kId3v2HeaderSize = 10;
 constexpr int kId3v1Size = 128;
 // MP3 frames are looked for in windows of this size that overlap by more
 // than two of the longest frames (1729 bytes: Layer II, 384 kbit/s, 32 kHz).
 constexpr qint32 kScanWindow = 1 << 20;
 constexpr qint32 kScanOverlap = 8192;
 constexpr int kFramesInARow = 2;
-constexpr qint64 kFramesPerBlock = 16384;
+// What the encoder writes is decoded again and compared with what it was
+// given: shorter by more than 10 % (or 50 ms, for the shortest voices), or
+// more than 20 dB quieter where the voice was audible (louder than -60 dB of
+// full scale, over a quarter of a second at least), and the sound was lost.
+// Resampling and the low-pass of a low bit rate take a few dB at most from
+// speech, and the decoder gives the encoder's delay and padding back.
+constexpr double kShortfallFraction = 0.1;
+constexpr double kShortfallSeconds = 0.05;
+constexpr double kLevelCheckSeconds = 0.25;
+constexpr double kAudibleDb = -60;
+constexpr double kQuieterDb = 20;
 
 QString Quoted(const QString &path)
 {
@@ -102,31 +113,6 @@ TVoiceInfo CheckWave(QIODevice &device, const QString &path, qint64 size)
     return info;
 }
 
-// The end of the ID3v2 tags at the start of the file (0 when there are
-// none): a header of "ID3", version, flags and a 28-bit size in four 7-bit
-// bytes, a footer of ten more bytes when flag 0x10 is set. -1 when a tag
-// claims more than the file holds.
-qint64 SkipId3v2Tags(QIODevice &device, qint64 size)
-{
-    qint64 at = 0;
-    for (;;) {
-        const QByteArray h = ReadAt(device, at, kId3v2HeaderSize);
-        if (h.size() < kId3v2HeaderSize || !h.startsWith("ID3") || quint8(h[3]) == 0xFF ||
-            quint8(h[4]) == 0xFF)
-            return at;
-        qint64 tagSize = 0;
-        for (int i = 6; i < 10; ++i) {
-            if (quint8(h[i]) & 0x80)
-                return at; // not a size: not a tag
-            tagSize = tagSize << 7 | quint8(h[i]);
-        }
-        const bool footer = quint8(h[5]) & 0x10;
-        at += kId3v2HeaderSize + tagSize + (footer ? kId3v2HeaderSize : 0);
-        if (at > size)
-            return -1;
-    }
-}
-
 // The first of kFramesInARow chained frames in [from, end), scanning the
 // file in overlapping windows; -1 when there is none.
 qint64 FindFrames(QIODevice &device, qint64 from, qint64 end)
@@ -145,7 +131,7 @@ qint64 FindFrames(QIODevice &device, qint64 from, qint64 end)
 
 TVoiceInfo CheckMP3(QIODevice &device, const QString &path, qint64 size)
 {
-    const qint64 start = SkipId3v2Tags(device, size);
+    const qint64 start = SkipId3v2Tags(device, 0, size);
     if (start < 0)
         RefuseCutOff(path, size);
     qint64 end = size;
@@ -172,123 +158,15 @@ TVoiceInfo CheckMP3(QIODevice &device, const QString &path, qint64 size)
     RefuseNotSound(path);
 }
 
-// Speaker positions of the extensible layout's channel mask.
-enum : quint32 {
-    kFrontLeft = 0x1,
-    kFrontRight = 0x2,
-    kBackLeft = 0x10,
-    kBackRight = 0x20,
-    kFrontLeftOfCentre = 0x40,
-    kFrontRightOfCentre = 0x80,
-    kSideLeft = 0x200,
-    kSideRight = 0x400,
-    kTopFrontLeft = 0x1000,
-    kTopFrontRight = 0x4000,
-    kTopBackLeft = 0x8000,
-    kTopBackRight = 0x20000,
-    kLeftSpeakers =
-        kFrontLeft | kBackLeft | kFrontLeftOfCentre | kSideLeft | kTopFrontLeft | kTopBackLeft,
-    kRightSpeakers = kFrontRight | kBackRight | kFrontRightOfCentre | kSideRight | kTopFrontRight |
-                     kTopBackRight,
-};
-
-// Each input channel's weight in each output channel, normalised so that
-// every output channel's weights add up to 1.
-std::vector<std::array<double, 2>> MixWeights(const TWaveLayout &layout)
+// A converted WAV has at most two channels of 16 bits; refused before
+// anything is written when that does not fit the 4 GB a WAV file can hold.
+void CheckConvertedSize(const TWaveLayout &layout)
 {
-    const int channels = layout.Format.Channels;
-    std::vector<std::array<double, 2>> weights(size_t(channels), {0.0, 0.0});
-    if (channels <= 2) {
-        for (int c = 0; c < channels; ++c)
-            weights[size_t(c)][size_t(c)] = 1.0;
-        return weights;
-    }
-    quint32 mask = layout.ChannelMask;
-    for (int c = 0; c < channels; ++c) {
-        // The c-th speaker of the mask; the standard order without one;
-        // channels beyond the mask's speakers have no place.
-        quint32 speaker = 0;
-        if (mask != 0) {
-            speaker = mask & (~mask + 1);
-            mask &= mask - 1;
-        } else if (layout.ChannelMask == 0 && c < 18) {
-            speaker = quint32(1) << c;
-        }
-        auto &w = weights[size_t(c)];
-        if (speaker & kLeftSpeakers)
-            w = {1.0, 0.0};
-        else if (speaker & kRightSpeakers)
-            w = {0.0, 1.0};
-        else
-            w = {M_SQRT1_2, M_SQRT1_2};
-    }
-    double sums[2] = {0.0, 0.0};
-    for (const auto &w : weights) {
-        sums[0] += w[0];
-        sums[1] += w[1];
-    }
-    for (auto &w : weights)
-        for (int side = 0; side < 2; ++side)
-            w[size_t(side)] = sums[side] > 0 ? w[size_t(side)] / sums[side] : 0.0;
-    return weights;
-}
-
-// One sample as a fraction of full scale. Float samples are clipped to full
-// scale here, before any mixing: infinities of both signs in one frame (or
-// one times a weight of 0) would otherwise mix to NaN.
-double SampleAt(const uchar *p, const TWaveFormat &format)
-{
-    if (format.Encoding == TWaveFormat::Float) {
-        const float value = qFromLittleEndian<float>(p);
-        return std::isnan(value) ? 0.0 : std::clamp(double(value), -1.0, 1.0);
-    }
-    switch (format.BitsPerSample) {
-    case 8:
-        return (int(p[0]) - 128) / 128.0;
-    case 16:
-        return qFromLittleEndian<qint16>(p) / 32768.0;
-    case 24: {
-        const qint32 value = qint32(quint32(p[0]) << 8 | quint32(p[1]) << 16 | quint32(p[2]) << 24);
-        return (value >> 8) / 8388608.0;
-    }
-    default:
-        return qFromLittleEndian<qint32>(p) / 2147483648.0;
-    }
-}
-
-qint16 ToSample16(double value)
-{
-    const double scaled = std::clamp(std::round(value * 32768.0), -32768.0, 32767.0);
-    return qint16(scaled);
-}
-
-// Converts the sound of the WAV file in `device` block by block into `out`.
-void ConvertSound(QIODevice &device, const TWaveLayout &layout, QIODevice &out)
-{
-    const TWaveFormat to = ConvertedFormat(layout.Format);
-    const qint64 frames = layout.FrameCount();
-    const qint64 outBytes = frames * to.BlockAlign();
-    if (outBytes > qint64(std::numeric_limits<quint32>::max()) - 58)
+    const qint64 bytes = layout.FrameCount() * ConvertedFormat(layout.Format).BlockAlign();
+    if (bytes > qint64(std::numeric_limits<quint32>::max()) - 58)
         throw EWaveFile(QStringLiteral("the converted sound would exceed the 4 GB a WAV file "
                                        "can hold"),
                         TWaveFault::Unsupported);
-    if (out.write(WaveHeaderBytes(to, quint32(outBytes))) < 0)
-        throw EWaveFile(out.errorString());
-    if (!device.seek(layout.DataOffset))
-        throw EWaveFile(device.errorString(), TWaveFault::CutOff);
-    const qint64 inFrame = layout.Format.BlockAlign();
-    QByteArray converted;
-    for (qint64 done = 0; done < frames;) {
-        const qint64 count = std::min(kFramesPerBlock, frames - done);
-        const QByteArray block = device.read(count * inFrame);
-        if (block.size() != count * inFrame)
-            throw EWaveFile(QStringLiteral("the sound data ends early"), TWaveFault::CutOff);
-        converted.resize(count * to.BlockAlign());
-        ConvertFrames(layout, block.constData(), count, converted.data());
-        if (out.write(converted) != converted.size())
-            throw EWaveFile(out.errorString());
-        done += count;
-    }
 }
 
 } // namespace
@@ -316,6 +194,14 @@ TVoiceInfo CheckVoiceDevice(QIODevice &device, const QString &path)
 
 TVoiceInfo CheckVoiceFile(const QString &path)
 {
+    // A folder cannot be read, and a named pipe or a device would be read
+    // for ever or not at all: say what it is instead of opening it. What is
+    // not there, or cannot be reached, the opening reports.
+    if (QFileInfo::exists(path)) {
+        const QString problem = NotAFileProblem(path);
+        if (!problem.isEmpty())
+            Refuse(path, problem + QLatin1Char('.'));
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         Refuse(path, QStringLiteral("cannot be opened: %1.").arg(file.errorString()));
@@ -339,42 +225,36 @@ TWaveFormat ConvertedFormat(const TWaveFormat &format)
 
 void ConvertFrames(const TWaveLayout &layout, const char *in, qint64 count, char *out)
 {
-    const TWaveFormat &from = layout.Format;
-    const int channels = from.Channels;
-    const int outChannels = ConvertedFormat(from).Channels;
-    const int sampleBytes = from.BitsPerSample / 8;
-    const auto weights = MixWeights(layout);
-    const auto *p = reinterpret_cast<const uchar *>(in);
-    for (qint64 f = 0; f < count; ++f) {
-        double mixed[2] = {0.0, 0.0};
-        for (int c = 0; c < channels; ++c, p += sampleBytes) {
-            const double value = SampleAt(p, from);
-            mixed[0] += weights[size_t(c)][0] * value;
-            mixed[1] += weights[size_t(c)][1] * value;
-        }
-        for (int c = 0; c < outChannels; ++c, out += 2)
-            qToLittleEndian<qint16>(ToSample16(mixed[c]), out);
+    const TWaveMixer mixer(layout);
+    std::vector<double> mixed(size_t(count * mixer.OutChannels()));
+    mixer.Mix(in, count, mixed.data());
+    for (const double value : mixed) {
+        qToLittleEndian<qint16>(ToSample16(value), out);
+        out += 2;
     }
 }
 
 QByteArray ConvertWaveBytes(const QByteArray &bytes)
 {
-    QBuffer in;
-    in.setData(bytes);
-    in.open(QIODevice::ReadOnly);
-    const TWaveLayout layout = ReadWaveLayout(in);
+    auto in = std::make_unique<QBuffer>();
+    in->setData(bytes);
+    in->open(QIODevice::ReadOnly);
+    const TWaveLayout layout = ReadWaveLayout(*in);
+    CheckConvertedSize(layout);
+    const auto reader = OpenWaveSamples(std::move(in), layout);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    ConvertSound(in, layout, out);
+    WriteEncoderWave(*reader, out);
     return out.data();
 }
 
-TEncoderSource::TEncoderSource(QString path) : FPath(std::move(path))
+TEncoderSource::TEncoderSource(QString path, const TVoiceLevel &given)
+    : FPath(std::move(path)), FGiven(given)
 {
 }
 
-TEncoderSource::TEncoderSource(std::unique_ptr<QTemporaryFile> converted)
-    : FPath(converted->fileName()), FConverted(std::move(converted))
+TEncoderSource::TEncoderSource(std::unique_ptr<QTemporaryFile> converted, const TVoiceLevel &given)
+    : FPath(converted->fileName()), FConverted(std::move(converted)), FGiven(given)
 {
 }
 
@@ -382,28 +262,102 @@ TEncoderSource::TEncoderSource(TEncoderSource &&) noexcept = default;
 TEncoderSource &TEncoderSource::operator=(TEncoderSource &&) noexcept = default;
 TEncoderSource::~TEncoderSource() = default;
 
-TEncoderSource PrepareVoiceForEncoder(const QString &path)
+std::unique_ptr<TPcmReader> OpenVoiceSamples(const QString &path, const TVoiceInfo &info)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        Refuse(path, QStringLiteral("cannot be opened: %1.").arg(file->errorString()));
+    try {
+        if (info.Kind == TVoiceKind::Wave)
+            return OpenWaveSamples(std::move(file), info.Wave);
+        return OpenMpegSamples(std::move(file), info.FirstFrame);
+    } catch (const EMpegAudio &e) {
+        Refuse(path, QStringLiteral("could not be decoded: %1.").arg(e.Message()));
+    }
+}
+
+TEncoderSource PrepareVoiceForEncoder(const QString &path, const TVoiceProcessing &processing)
 {
     const TVoiceInfo info = CheckVoiceFile(path);
-    if (info.Kind != TVoiceKind::Wave || !NeedsConversion(info.Wave))
-        return TEncoderSource(path);
-
-    QFile in(path);
-    auto out = std::make_unique<QTemporaryFile>(GetTempDir() + QStringLiteral("voice-XXXXXX.wav"));
+    const bool asItIs =
+        info.Kind == TVoiceKind::Wave && !NeedsConversion(info.Wave) && processing.empty();
+    std::unique_ptr<QTemporaryFile> out;
     try {
-        if (!in.open(QIODevice::ReadOnly))
-            throw EWaveFile(in.errorString());
+        if (info.Kind == TVoiceKind::Wave && !asItIs)
+            CheckConvertedSize(info.Wave);
+        std::unique_ptr<TPcmReader> voice = OpenVoiceSamples(path, info);
+        if (asItIs) {
+            // The encoder reads the file itself; its level is measured for
+            // the check of what the encoder makes of it.
+            return TEncoderSource(path, MeasureLevel(*voice));
+        }
+        for (const auto &step : processing)
+            voice = step->Apply(std::move(voice));
+
+        // In this run's own folder, which goes with the run however it ends.
+        out = std::make_unique<QTemporaryFile>(RunTempDir() + QStringLiteral("voice-XXXXXX.wav"));
         if (!out->open())
             throw EWaveFile(out->errorString());
-        ConvertSound(in, info.Wave, *out);
+        const TVoiceLevel given = WriteEncoderWave(*voice, *out);
         if (!out->flush())
             throw EWaveFile(out->errorString());
         out->close();
+        if (given.Frames == 0)
+            RefuseNoSound(path);
+        return TEncoderSource(std::move(out), given);
     } catch (const EWaveFile &e) {
         if (e.Fault() == TWaveFault::CutOff)
-            RefuseCutOff(path, in.size()); // it changed since the check
+            RefuseCutOff(path, QFileInfo(path).size()); // it changed since the check
+        // A write into the temporary folder that failed names the folder,
+        // and a full one says so (a short write carries no reason).
+        if (out) {
+            const QString folder = QFileInfo(out->fileTemplate()).path();
+            const bool full = FileSystemIsFull(folder);
+            if (full || out->error() == QFileDevice::WriteError ||
+                out->error() == QFileDevice::OpenError)
+                Refuse(path,
+                       QStringLiteral("could not be converted for the encoder: the copy in the "
+                                      "temporary folder \"%1\" could not be written: %2.")
+                           .arg(folder, full ? QString::fromLocal8Bit(std::strerror(ENOSPC))
+                                             : e.Message()));
+        }
         Refuse(path,
                QStringLiteral("could not be converted for the encoder: %1.").arg(e.Message()));
+    } catch (const EMpegAudio &e) {
+        Refuse(path, QStringLiteral("could not be decoded: %1.").arg(e.Message()));
     }
-    return TEncoderSource(std::move(out));
+}
+
+void CheckEncodedVoice(const TEncoderSource &source, const QString &encoded, const QString &voice)
+{
+    const TVoiceLevel &given = source.Given();
+    TVoiceLevel made;
+    try {
+        auto file = std::make_unique<QFile>(encoded);
+        if (!file->open(QIODevice::ReadOnly))
+            throw EMpegAudio(file->errorString());
+        made = MeasureLevel(*OpenMpegSamples(std::move(file)));
+    } catch (const EMpegAudio &e) {
+        throw EVoiceFile(QStringLiteral("%1 was encoded to MP3, but what the encoder wrote cannot "
+                                        "be decoded: %2.")
+                             .arg(VoiceFileTitle(voice), e.Message()));
+    }
+    const double shortfall = given.Seconds() - made.Seconds();
+    if (shortfall > std::max(kShortfallFraction * given.Seconds(), kShortfallSeconds))
+        throw EVoiceFile(QStringLiteral("%1 was encoded to MP3, but what the encoder wrote lasts "
+                                        "%2 s, much less than the voice's %3 s.")
+                             .arg(VoiceFileTitle(voice))
+                             .arg(made.Seconds(), 0, 'f', 2)
+                             .arg(given.Seconds(), 0, 'f', 2));
+    if (given.Seconds() >= kLevelCheckSeconds && given.RmsDb() > kAudibleDb &&
+        !(made.RmsDb() >= given.RmsDb() - kQuieterDb))
+        throw EVoiceFile(
+            QStringLiteral("%1 was encoded to MP3, but what the encoder wrote is %2, "
+                           "far quieter than the voice (%3 dB of full scale): its "
+                           "sound was lost.")
+                .arg(VoiceFileTitle(voice),
+                     std::isfinite(made.RmsDb())
+                         ? QStringLiteral("at %1 dB of full scale").arg(made.RmsDb(), 0, 'f', 1)
+                         : QStringLiteral("silent"))
+                .arg(given.RmsDb(), 0, 'f', 1));
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The voice before it is encoded: the check that a WAV or MP3 file holds
-// sound the encoder can take, and the conversion of the WAV forms that the
-// encoder reads wrongly or not at all.
+// sound the encoder can take, the voice's way through the samples pipeline
+// (VoicePipeline.h) to a WAV file the encoder reads exactly, and the check of
+// what the encoder made of it.
 //
 // What lame 3.100 does with WAV input, as tried here: 8-, 16-, 24- and 32-bit
 // integer PCM, plain or in the extensible layout, mono or stereo, at any
@@ -11,8 +12,12 @@
 // 6 dB too loud, and more than two channels are refused ("Unsupported number
 // of channels"). It reads a file whose name ends in .mp1, .mp2, .mp3 or .mpg
 // as MPEG audio whatever it holds (a WAV so named becomes 0.1 s of silence);
-// any other name it reads by its content.
+// any other name it reads by its content. Its own MP3 input takes the first
+// header-like bytes for a frame, so junk before the first real frame
+// becomes a fraction of a second of silence: MP3 voices are decoded here
+// (libmpg123) and handed to it as WAV.
 
+#include "audio/VoicePipeline.h"
 #include "audio/WaveFile.h"
 #include "common/VwaError.h"
 
@@ -41,10 +46,12 @@ struct TVoiceInfo {
 // - a WAV file must hold RIFF/WAVE, a format chunk of uncompressed PCM or
 //   float, and a data chunk with at least one whole sample frame, all of
 //   it in the file;
-// - anything else must hold two MPEG audio frames of one stream in a row
-//   (the probe's test of a real frame) behind any ID3v2 tags.
+// - anything else must hold two MPEG audio frames of one kind in a row
+//   (FindChainedFrames: the bit rate may change from frame to frame) behind
+//   any ID3v2 tags, anywhere in the file.
 // Throws EVoiceFile otherwise: "... holds no sound.", "... is not a WAV or
-// MP3 file.", "... is cut off after N bytes.", and the like.
+// MP3 file.", "... is cut off after N bytes.", "... is a folder, not a
+// file." (or a named pipe, a device: these are not opened), and the like.
 TVoiceInfo CheckVoiceFile(const QString &path);
 
 // The same check over what `device` holds (open for reading, seekable);
@@ -60,43 +67,53 @@ bool NeedsConversion(const TWaveLayout &layout);
 TWaveFormat ConvertedFormat(const TWaveFormat &format);
 
 // Converts `count` sample frames in `layout`'s form at `in` to
-// ConvertedFormat(layout.Format) at `out`. Beyond two channels each speaker
-// goes to its side (left, right) or, in the middle (centre, bass, top
-// centre, unknown), to both at -3 dB, and each side is the weighted mean of
-// what it takes: nothing is dropped, nothing clips, and a sound that is the
-// same in every channel keeps its level. Speakers are those of the
-// extensible layout's mask, or the standard order (front left, front right,
-// centre, bass, back left, back right, ...) without one. Float samples are
-// clipped to full scale; NaN is silence.
+// ConvertedFormat(layout.Format) at `out`, mixed as TWaveMixer mixes them.
 void ConvertFrames(const TWaveLayout &layout, const char *in, qint64 count, char *out);
 
 // A whole WAV file, given as bytes, converted: the recorder's header and the
 // converted sound. Throws EWaveFile as ReadWaveLayout does.
 QByteArray ConvertWaveBytes(const QByteArray &bytes);
 
+// The samples of a voice that CheckVoiceFile passed: a WAV's mixed to at most
+// two channels, an MP3's decoded from its first frame on. Throws EVoiceFile.
+std::unique_ptr<TPcmReader> OpenVoiceSamples(const QString &path, const TVoiceInfo &info);
+
 // The file the encoder is given for a voice: the user's file itself, or a
-// converted copy in the private temporary folder that goes with this object.
+// WAV in the private temporary folder that goes with this object; and how
+// long and loud that is.
 class TEncoderSource
 {
   public:
-    explicit TEncoderSource(QString path);
-    explicit TEncoderSource(std::unique_ptr<QTemporaryFile> converted);
+    TEncoderSource(QString path, const TVoiceLevel &given);
+    TEncoderSource(std::unique_ptr<QTemporaryFile> converted, const TVoiceLevel &given);
     TEncoderSource(TEncoderSource &&) noexcept;
     TEncoderSource &operator=(TEncoderSource &&) noexcept;
     ~TEncoderSource();
 
     const QString &Path() const { return FPath; }
     bool IsConverted() const { return FConverted != nullptr; }
+    const TVoiceLevel &Given() const { return FGiven; }
 
   private:
     QString FPath;
     std::unique_ptr<QTemporaryFile> FConverted;
+    TVoiceLevel FGiven;
 };
 
-// Checks the voice (CheckVoiceFile) and, for a WAV the encoder cannot take
-// as it is, writes the converted sound to a file in GetTempDir(). Throws
-// EVoiceFile.
-TEncoderSource PrepareVoiceForEncoder(const QString &path);
+// Checks the voice (CheckVoiceFile) and makes what the encoder is given:
+// a WAV it can take as it is, with no `processing` asked for, is given as it
+// is; anything else (an MP3, a WAV form it reads wrongly, any processing)
+// goes through the samples pipeline into a 16-bit PCM WAV file in
+// GetTempDir(). Throws EVoiceFile: the voice's problem, or that it could
+// not be decoded or converted, and why.
+TEncoderSource PrepareVoiceForEncoder(const QString &path, const TVoiceProcessing &processing = {});
+
+// Decodes what the encoder wrote from `source` into `encoded` and compares it
+// with what it was given: an MP3 that cannot be decoded, one much shorter
+// (by more than 10 %), or far quieter (20 dB) than an audible voice throws
+// EVoiceFile naming the voice (`voice`, the user's file or the recording)
+// and the figures.
+void CheckEncodedVoice(const TEncoderSource &source, const QString &encoded, const QString &voice);
 
 // How messages name a voice file: "The voice file \"<path>\"", or "The
 // recording" for a file in the private temporary folder (the wizard's own

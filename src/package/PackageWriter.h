@@ -51,13 +51,20 @@ class TPackageWriter
     TPackageWriter(QStringList &packageFiles, QString &samplePagePath, TPackageServices services);
 
     // Writes a package into ParentFolder; a full one encodes the voice.
-    // Errors propagate; what was written before them stays listed.
+    // A full package is written whole or not at all (TPackageStaging): it is
+    // made beside the earlier one and put in its place, and when anything
+    // fails the earlier package stays as it was, nothing of the new one is
+    // left, and the record still describes the earlier one. Errors name the
+    // files as they would have been named in ParentFolder. A design-only
+    // package (the style step's preview, written at every change) is written
+    // straight into place; what it wrote before an error stays listed.
     void WritePlayerPackage(const TPlayerSettings &settings, const QString &parentFolder,
                             bool designOnly);
 
     // Saving: copies the last full package into the project folder and
-    // writes its page and script there again under the current project name.
-    // Nothing is encoded again; the record is left as it was.
+    // writes its page and script there again under the current project name,
+    // whole or not at all as above. Nothing is encoded again; the record is
+    // left as it was.
     void SaveProjectFiles(const TPlayerSettings &settings, const QString &projectFolder);
 
     // The exit clean-up: deletes the listed files, then the package folder
@@ -67,21 +74,29 @@ class TPackageWriter
 
     // The steps of a package write. A full WriteSetupXml checks the voice
     // (PrepareVoiceForEncoder: a voice with no sound or a damaged one is
-    // refused, a WAV form the encoder cannot take is converted first),
-    // encodes it, runs `meanwhile` while the encoder runs and measures the
-    // result: an encoder that wrote nothing, or a voice measured at 0 ms,
-    // throws EVoiceFile and setup.xml is not written.
+    // refused, a WAV form the encoder cannot take is converted first and
+    // an MP3 is decoded for the encoder), encodes it, runs `meanwhile` while
+    // the encoder runs and measures the result: an encoder that wrote
+    // nothing, a voice measured at 0 ms, or one much shorter or far quieter
+    // than what the encoder was given (CheckEncodedVoice) throws EVoiceFile
+    // and setup.xml is not written.
     void WriteSetupXml(const TPlayerSettings &settings, const QString &fileName, bool designOnly,
                        const std::function<void()> &meanwhile = {});
     void WriteEmbedFiles(const TPlayerSettings &settings, const QString &pageFileName,
                          const QString &movieRef, bool rememberFiles);
 
   private:
+    class TStagedRecord;
+
+    void WriteFullPackage(const TPlayerSettings &settings, const QString &parentFolder);
     void WriteMovie(const QString &movie, QSize stage);
 
     QStringList &PackageFiles;
     QString &SamplePagePath;
     TPackageServices Services;
+    // Set while a package is staged: the script tag waits there until the
+    // package is in place.
+    QString *PendingScriptTag = nullptr;
     // The movie with its stage rewritten, by stage width and height.
     std::map<std::pair<int, int>, QByteArray> StagedMovies;
 };

@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -275,6 +277,16 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{"bitrate", {"--bitrate", "96"}, "--bitrate must be one of 8, 16"},
         TUsageCase{"rate", {"--sample-rate", "32000"}, "--sample-rate"},
         TUsageCase{"jump", {"--jump-url", "http://a/\nb"}, "--jump-url"},
+        TUsageCase{"jump_javascript",
+                   {"--jump-url", "javascript:document.title='ran'"},
+                   "--jump-url: An address starting with \"javascript:\" cannot be used"},
+        TUsageCase{"jump_javascript_disguised",
+                   {"--jump-url", " JavaScript:alert(1)"},
+                   "--jump-url: An address starting with \"javascript:\" cannot be used"},
+        TUsageCase{"jump_data", {"--jump-url", "data:text/html,<b>hi</b>"}, "\"data:\""},
+        TUsageCase{"jump_vbscript", {"--jump-url", "vbscript:msgbox(1)"}, "\"vbscript:\""},
+        TUsageCase{"name_newline", {"--name", "a\nb"}, "cannot hold line breaks"},
+        TUsageCase{"name_tab", {"--name", "a\tb"}, "cannot hold line breaks"},
         TUsageCase{"unknown", {"--colour", "#FFFFFF"}, "colour"},
         TUsageCase{"extra", {"stray"}, "stray"}),
     [](const testing::TestParamInfo<TUsageCase> &param) { return std::string(param.param.Name); });
@@ -290,6 +302,32 @@ TEST_F(MakeVerbTest, MissingVoiceOrFolderIsAUsageError)
     run = RunProgram({QStringLiteral("make"), QStringLiteral("--voice"), Voice});
     EXPECT_EQ(run.Status, 2);
     EXPECT_TRUE(run.Err.contains(QStringLiteral("--out is required"))) << run.Err.toStdString();
+}
+
+// What is there but is no file is named for what it is; a named pipe or a
+// device is not read (it would be read for ever).
+TEST_F(MakeVerbTest, VoiceThatIsNoFileIsNamedForWhatItIs)
+{
+    const QString pipe = Root.filePath(QStringLiteral("pipe.wav"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        QString Path;
+        const char *What;
+    } cases[] = {{Root.path(), "a folder"},
+                 {pipe, "a named pipe (FIFO)"},
+                 {QStringLiteral("/dev/zero"), "a device"}};
+    for (const auto &c : cases) {
+        const TProgramRun run = RunTool(ProgramPath(),
+                                        {QStringLiteral("make"), QStringLiteral("--voice"), c.Path,
+                                         QStringLiteral("--out"), Out},
+                                        20000);
+        EXPECT_EQ(run.Status, 2) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.startsWith(QStringLiteral("VantorWebAudio make: the voice file '%1' is "
+                                                      "%2, not a file\n")
+                                           .arg(c.Path, QLatin1String(c.What))))
+            << run.Err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(Out));
 }
 
 TEST_F(MakeVerbTest, FailureWhileWritingIsStatus1)
@@ -421,7 +459,116 @@ TEST_F(MakeVerbTest, MakesAVoiceOfASixChannelRecording)
     EXPECT_EQ(voice.Channels, 2) << voice.Error.toStdString();
     EXPECT_NEAR(voice.Seconds, 2.0, 1152.0 / 44100);
     // Nothing of the conversion stays behind.
-    EXPECT_TRUE(QDir(GetTempDir()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(GetTempDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+namespace
+{
+
+// The mean volume ffmpeg's volumedetect finds in a file, in dB; NaN when it
+// cannot tell.
+double MeanVolume(const QString &path)
+{
+    const TProgramRun run =
+        RunTool(QStringLiteral("ffmpeg"),
+                {QStringLiteral("-hide_banner"), QStringLiteral("-i"), path, QStringLiteral("-af"),
+                 QStringLiteral("volumedetect"), QStringLiteral("-f"), QStringLiteral("null"),
+                 QStringLiteral("-")});
+    static const QRegularExpression mean(QStringLiteral("mean_volume: (-?[0-9.]+|-inf) dB"));
+    const QRegularExpressionMatch match = mean.match(run.Err);
+    return match.hasMatch() ? match.captured(1).toDouble() : std::nan("");
+}
+
+qint64 SetupXmlAudioMs(const QString &packageFolder)
+{
+    const QStringList xml = CrLfLines(ReadFile(packageFolder + QStringLiteral("/setup.xml")));
+    static const QRegularExpression length(QStringLiteral("^<7.AudioLenght param=\"(\\d+)\"/>$"));
+    for (const QString &line : xml)
+        if (const auto match = length.match(line); match.hasMatch())
+            return match.captured(1).toLongLong();
+    return -1;
+}
+
+} // namespace
+
+// MP3s as users have them: a song with a cover picture in its tag, a short
+// VBR file whose frames never share a bit rate, and junk with a false frame
+// sync before the first frame (a damaged download). Each becomes a package
+// whose voice is as long and as loud as the sound, and which carries none
+// of the owner's tags.
+TEST_F(MakeVerbTest, MakesAVoiceOfEveryKindOfRealMp3)
+{
+    const QString speech = Root.filePath(QStringLiteral("speech.wav"));
+    ASSERT_EQ(RunTool(QStringLiteral("espeak-ng"),
+                      {QStringLiteral("-w"), speech,
+                       QStringLiteral("Hello, this is a short test of the voice message.")})
+                  .Status,
+              0);
+    ASSERT_EQ(RunTool(QStringLiteral("sox"),
+                      {speech, QStringLiteral("-r"), QStringLiteral("44100"), Voice})
+                  .Status,
+              0);
+    const QString cover = Root.filePath(QStringLiteral("cover.jpg"));
+    ASSERT_EQ(RunTool(QStringLiteral("ffmpeg"),
+                      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                       QStringLiteral("lavfi"), QStringLiteral("-i"),
+                       QStringLiteral("testsrc=size=320x320"), QStringLiteral("-frames:v"),
+                       QStringLiteral("1"), cover})
+                  .Status,
+              0);
+    const QString song = Root.filePath(QStringLiteral("song.mp3"));
+    ASSERT_EQ(RunTool(QStringLiteral("lame"),
+                      {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("64"),
+                       QStringLiteral("--ti"), cover, QStringLiteral("--tt"),
+                       QStringLiteral("A song"), Voice, song})
+                  .Status,
+              0);
+    const QString plain = Root.filePath(QStringLiteral("plain.mp3"));
+    ASSERT_EQ(RunTool(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"),
+                                               QStringLiteral("64"), Voice, plain})
+                  .Status,
+              0);
+    ASSERT_GT(ReadFile(song).size() - ReadFile(plain).size(), 8192); // the tag
+    QByteArray junk = QByteArray(600, '\x11');
+    junk.replace(100, 4, QByteArray::fromHex("FFFB9064"));
+    const QString damaged = Root.filePath(QStringLiteral("damaged.mp3"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(junk + ReadFile(plain));
+    file.close();
+    const QString vbr = Root.filePath(QStringLiteral("vbr.mp3"));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VWA_SOURCE_DIR "/tests/audio/probe/"
+                                                  "fuzz_mp3_probe-seeds/vbr-no-two-alike.mp3"),
+                    vbr));
+
+    const double speechVolume = MeanVolume(Voice);
+    const struct {
+        QString Path;
+        double Seconds;
+        double Volume;
+    } voices[] = {
+        {song, 2.852, speechVolume}, {damaged, 2.852, speechVolume}, {vbr, 0.4, MeanVolume(vbr)}};
+    for (const auto &v : voices) {
+        SCOPED_TRACE(v.Path.toStdString());
+        const TProgramRun run = RunProgram({QStringLiteral("make"), QStringLiteral("--voice"),
+                                            v.Path, QStringLiteral("--out"), Out});
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        const QString package = Out + QStringLiteral("/Project1");
+        const QString mp3 = package + QStringLiteral("/VantorWebAudio.mp3");
+        // The frames of 16 kbit/s are too small for the encoder's note of
+        // its delay and padding, so a decoder plays those too: 0.08 s.
+        const TMediaFacts voice = ProbeWithFFprobe(mp3);
+        EXPECT_NEAR(voice.Seconds, v.Seconds + 0.04, 0.06) << voice.Error.toStdString();
+        // setup.xml measures the frames, the encoder's delay and padding with them.
+        EXPECT_NEAR(SetupXmlAudioMs(package), v.Seconds * 1000, 110);
+        // 16 kbit/s and 22050 Hz take a little of the sound's top.
+        EXPECT_NEAR(MeanVolume(mp3), v.Volume, 1.5);
+        const QByteArray bytes = ReadFile(mp3);
+        EXPECT_FALSE(bytes.startsWith("ID3"));
+        EXPECT_FALSE(bytes.contains("APIC") || bytes.contains("A song"));
+        EXPECT_LT(bytes.size(), v.Seconds * 16000 / 8 + 2000);
+    }
 }
 
 // A voice of one sample is a valid WAV, but at 32 kbit/s and 48 kHz the

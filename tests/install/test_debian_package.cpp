@@ -103,9 +103,9 @@ TEST_F(DebianPackageTest, DependsOnWhatTheProgramsUse)
         depends << item.trimmed().section(QLatin1Char(' '), 0, 0);
     // From the binaries (dpkg-shlibdeps), and started or loaded by name.
     for (const char *package :
-         {"libc6", "libstdc++6", "zlib1g", "libqt6core6", "libqt6widgets6", "libqt6multimedia6",
-          "libqt6webenginewidgets6", "lame", "gstreamer1.0-plugins-good", "gstreamer1.0-libav",
-          "gstreamer1.0-pulseaudio", "fonts-liberation"})
+         {"libc6", "libstdc++6", "zlib1g", "libmpg123-0", "libqt6core6", "libqt6widgets6",
+          "libqt6multimedia6", "libqt6webenginewidgets6", "lame", "gstreamer1.0-plugins-good",
+          "gstreamer1.0-libav", "gstreamer1.0-pulseaudio", "fonts-liberation"})
         EXPECT_TRUE(depends.contains(QLatin1String(package))) << package;
     for (const QString &package : depends)
         EXPECT_FALSE(package.contains(QLatin1String("vwa"))) << package.toStdString();

@@ -178,6 +178,12 @@ QByteArray LoopLayout(int size)
     return Id3v2Tag(1024) + PaddedFrames(kLoop64, size - 1024 - 128) + Id3v1Tag();
 }
 
+// An ID3v2 tag whose content is `body`.
+QByteArray TagHolding(const QByteArray &body)
+{
+    return Id3v2Tag(10 + int(body.size())).left(10) + body;
+}
+
 // A first header that decodes but is not followed by its own kind.
 QByteArray FalseSync()
 {
@@ -227,8 +233,20 @@ INSTANTIATE_TEST_SUITE_P(
         // (3 * 417 + 2) / 417 + 1 = 4 frames of 1152 samples.
         TStreamCase{"ThreeFrames", Frames(kCbr128, 3), 104, 0, 4},
         TStreamCase{"FalseSyncBeforeFrames", FalseSync() + Frames(kCbr128, 10), 287, 100, 11},
-        TStreamCase{"Id3v2LongerThanScan", Id3v2Tag(9000) + Frames(kCbr128, 30), 0, -1, 0},
+        // The frames are looked for behind the tags, however long they are.
+        TStreamCase{"Id3v2LongerThanScan", Id3v2Tag(9000) + Frames(kCbr128, 30), 809, 9000, 31},
+        TStreamCase{"Id3v2OfACoverPicture", Id3v2Tag(150000) + Frames(kCbr128, 30), 809, 150000,
+                    31},
         TStreamCase{"Id3v2WithinScan", Id3v2Tag(4096) + Frames(kCbr128, 30), 809, 4096, 31},
+        TStreamCase{"TwoId3v2Tags", Id3v2Tag(5000) + Id3v2Tag(5000) + Frames(kCbr128, 30), 809,
+                    10000, 31},
+        // Picture bytes that look like frames of another kind are not seen.
+        TStreamCase{"FramesInsideTheTag",
+                    TagHolding(Frames(Header(Mpeg1, Layer3, 5, 0), 8)) + Frames(kCbr128, 30), 809,
+                    10 + 8 * 208, 31},
+        // A size field that claims more than there is: scanned as data.
+        TStreamCase{"Id3v2ClaimsMore", Id3v2Tag(1000000).left(200) + Frames(kCbr128, 30), 809, 200,
+                    31},
         // The count alone decides, although the following frames differ.
         TStreamCase{"XingFrameCount", TagFrame(kCbr128, "Xing", 0x0F, 1000) + kMixedRates, 26122, 0,
                     1000},
@@ -280,6 +298,19 @@ class TCountingBuffer : public QBuffer
         return n;
     }
 };
+
+// The tags' headers are read, not the tags: a cover picture costs nothing.
+TEST(ProbeStream, ReadsTheTagHeadersAndNotTheTags)
+{
+    TCountingBuffer stream;
+    stream.setData(Id3v2Tag(150000) + Id3v2Tag(20000) + LoopLayout(415976));
+    stream.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    TMP3FrameInfo info;
+    EXPECT_EQ(ProbeMP3Stream(stream, info), 51879);
+    EXPECT_EQ(info.Offset, 170000 + 1024);
+    EXPECT_EQ(info.AudioSize, 415848 - 1024);
+    EXPECT_LE(stream.BytesRead, 8192 + 128 + 3 * 10);
+}
 
 TEST(ProbeStream, MeasuresFromThePositionAndPutsItBack)
 {

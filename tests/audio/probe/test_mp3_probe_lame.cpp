@@ -162,7 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
         TEncoding{"Id3v1_32k_22050", Options("--id3v1-only --tt Welcome -b 32 --resample 22.05"),
                   22050, true},
         TEncoding{"Id3v2Vbr_11025", Options("--add-id3v2 --tt Welcome -V 4 --resample 11.025"),
-                  11025, false}),
+                  11025, false},
+        // A tag as large as a cover picture makes it: the frames start far
+        // beyond the first 8192 bytes.
+        TEncoding{"Id3v2Of150KB_64k_44100",
+                  Options("--add-id3v2 --pad-id3v2-size 150000 -b 64 --resample 44.1"), 44100,
+                  false},
+        TEncoding{"Id3v2Of8KBVbr_22050",
+                  Options("--add-id3v2 --pad-id3v2-size 7800 -V 5 --resample 22.05"), 22050,
+                  false}),
     [](const auto &row) { return row.param.Name; });
 
 } // namespace

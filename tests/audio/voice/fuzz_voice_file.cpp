@@ -1,18 +1,23 @@
 // Fuzz target: the voice check over any bytes a user's file may hold, and
-// the conversion of every WAV it passes. The check either refuses with
-// EVoiceFile or passes a voice whose sound lies inside the file: a WAV with
-// at least one whole frame, all of its data present; an MP3 whose first
-// frame starts two frames of one stream. A WAV converts to 16-bit PCM of the
+// the way to the encoder of every voice it passes. The check either refuses
+// with EVoiceFile or passes a voice whose sound lies inside the file: a WAV
+// with at least one whole frame, all of its data present; an MP3 whose first
+// frame starts two frames of one kind. A WAV converts to 16-bit PCM of the
 // same rate with the same number of frames, at most two channels, and reads
-// back.
+// back. An MP3 is decoded (libmpg123, from its first frame) into the same
+// 16-bit WAV (its first frames: the rest is alike), or refused with
+// EMpegAudio; what it decodes to reads back with the decoder's rate and
+// channels and every frame it gave.
 //
 // Input: a name byte, then the file. An odd name byte names it .mp3, an even
 // one .wav.
 
 #include "audio/MP3Probe.h"
+#include "audio/MpegAudioReader.h"
 #include "audio/VoiceFile.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -24,6 +29,32 @@ void Check(bool condition)
     if (!condition)
         std::abort();
 }
+
+// The first frames of a decoded voice only: a few kilobytes of MP3 at a low
+// bit rate decode to seconds of samples, and every one of them is alike to
+// the fuzzer.
+class TFirstFrames : public TPcmReader
+{
+  public:
+    explicit TFirstFrames(std::unique_ptr<TPcmReader> voice) : Voice(std::move(voice)) {}
+    TPcmFormat Format() const override { return Voice->Format(); }
+    qint64 Read(double *out, qint64 frames) override
+    {
+        const qint64 got = Voice->Read(out, std::min(frames, kLimit - Done));
+        Done += got;
+        return got;
+    }
+    void Rewind() override
+    {
+        Voice->Rewind();
+        Done = 0;
+    }
+
+  private:
+    static constexpr qint64 kLimit = 4608; // four MPEG-1 Layer III frames
+    std::unique_ptr<TPcmReader> Voice;
+    qint64 Done = 0;
+};
 
 } // namespace
 
@@ -48,6 +79,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const auto *b = reinterpret_cast<const quint8 *>(bytes.constData());
         Check(FindChainedFrames(b, qint32(bytes.size()), qint32(info.FirstFrame), 2) ==
               info.FirstFrame);
+        auto in = std::make_unique<QBuffer>();
+        in->setData(bytes);
+        in->open(QIODevice::ReadOnly);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        try {
+            TFirstFrames reader(OpenMpegSamples(std::move(in), info.FirstFrame));
+            const TPcmFormat format = reader.Format();
+            Check(format.SampleRate >= 8000 && format.SampleRate <= 48000);
+            Check(format.Channels == 1 || format.Channels == 2);
+            const TVoiceLevel level = WriteEncoderWave(reader, out);
+            const TWaveSound sound = ParseWaveFile(out.data());
+            Check(sound.Format.SamplesPerSec == format.SampleRate);
+            Check(sound.Format.Channels == format.Channels && sound.Format.BitsPerSample == 16);
+            Check(sound.Data.size() == level.Frames * format.Channels * 2);
+            Check(level.Peak <= 1.0);
+        } catch (const EMpegAudio &) {
+        }
         return 0;
     }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace voice;
 
@@ -187,6 +188,9 @@ TEST_P(GoodVoice, PassesAndIsEncodedAsItIsOrConverted)
     const TEncoderSource source = PrepareVoiceForEncoder(path);
     EXPECT_EQ(source.IsConverted(), c.Converted);
     EXPECT_EQ(source.Path() == path, !c.Converted);
+    // A converted WAV is the conversion's bytes, header and all.
+    if (c.Kind == TVoiceKind::Wave && c.Converted)
+        EXPECT_EQ(ReadBytes(source.Path()), ConvertWaveBytes(c.Bytes));
 }
 
 // Two frames of one stream in a row that straddle the end of the first
@@ -195,6 +199,12 @@ TEST_P(GoodVoice, PassesAndIsEncodedAsItIsOrConverted)
 QByteArray FramesFarIn()
 {
     return QByteArray((1 << 20) - 300, '\0') + kFrame.repeated(2);
+}
+
+// 128, 160, 128, 160, ... kbit/s.
+QByteArray BitRateChangesEveryFrame()
+{
+    return (kFrame + synth::Frame(synth::Header(synth::Mpeg1, synth::Layer3, 10, 0))).repeated(4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,15 +227,20 @@ INSTANTIATE_TEST_SUITE_P(
             TVoiceKind::Wave, -1, true},
         TGoodVoice{"SixChannels", "six.wav", PlainWave(6, 48000, 16, SomeSound(60)),
                    TVoiceKind::Wave, -1, true},
-        TGoodVoice{"TwoFrames", "two.mp3", kFrame.repeated(2), TVoiceKind::MP3, 0, false},
-        // lame reads MP3 by its content whatever the name says.
-        TGoodVoice{"Mp3NamedWav", "voice.wav", kFrame.repeated(3), TVoiceKind::MP3, 0, false},
-        TGoodVoice{"Mp3WithoutEnding", "voice", kFrame.repeated(3), TVoiceKind::MP3, 0, false},
+        // Every MP3 is decoded for the encoder, whatever its name says.
+        TGoodVoice{"TwoFrames", "two.mp3", kFrame.repeated(2), TVoiceKind::MP3, 0, true},
+        TGoodVoice{"Mp3NamedWav", "voice.wav", kFrame.repeated(3), TVoiceKind::MP3, 0, true},
+        TGoodVoice{"Mp3WithoutEnding", "voice", kFrame.repeated(3), TVoiceKind::MP3, 0, true},
         TGoodVoice{"BehindTagsAndJunk", "tagged.mp3",
                    Id3v2Tag(300, true) + Id3v2Tag(20) + "junk" + kFrame.repeated(2) + "TAG" +
                        QByteArray(125, ' '),
-                   TVoiceKind::MP3, 10 + 300 + 10 + 10 + 20 + 4, false},
-        TGoodVoice{"FarIn", "far.mp3", FramesFarIn(), TVoiceKind::MP3, (1 << 20) - 300, false}),
+                   TVoiceKind::MP3, 10 + 300 + 10 + 10 + 20 + 4, true},
+        TGoodVoice{"FarIn", "far.mp3", FramesFarIn(), TVoiceKind::MP3, (1 << 20) - 300, true},
+        // The frames of a VBR stream: no two in a row alike.
+        TGoodVoice{"BitRateChangesEveryFrame", "vbr.mp3", BitRateChangesEveryFrame(),
+                   TVoiceKind::MP3, 0, true},
+        TGoodVoice{"CoverPicture", "cover.mp3", Id3v2Tag(150000) + kFrame.repeated(2),
+                   TVoiceKind::MP3, 150010, true}),
     [](const testing::TestParamInfo<TGoodVoice> &row) { return std::string(row.param.Name); });
 
 } // namespace
@@ -249,6 +264,46 @@ TEST(VoiceCheck, PassesWhatSoxAndLameMake)
     const TVoiceInfo info = CheckVoiceFile(mp3);
     EXPECT_EQ(info.Kind, TVoiceKind::MP3);
     EXPECT_GT(info.FirstFrame, 10); // behind the ID3v2 tag
+}
+
+// A real VBR file of lame whose frames never share a bit rate with the one
+// before, as short ones do.
+TEST(VoiceCheck, PassesAVbrFileWithoutTwoFramesAlike)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vbr.mp3"));
+    ASSERT_TRUE(WriteBytes(
+        path, ReadBytes(QStringLiteral(VWA_SOURCE_DIR "/tests/audio/voice/fuzz_voice_file-seeds/"
+                                                      "vbr-no-two-alike.mp3.bin"))
+                  .mid(1)));
+    const TVoiceInfo info = CheckVoiceFile(path);
+    EXPECT_EQ(info.Kind, TVoiceKind::MP3);
+    EXPECT_EQ(info.FirstFrame, 0);
+}
+
+// A folder, a named pipe and a device are named for what they are, and the
+// pipe and the device are not opened: reading them would never end.
+TEST(VoiceCheck, SaysWhatAPathThatIsNotAFileIs)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.wav"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        QString Path;
+        const char *Problem;
+    } cases[] = {{dir.path(), "is a folder, not a file."},
+                 {pipe, "is a named pipe (FIFO), not a file."},
+                 {QStringLiteral("/dev/zero"), "is a device, not a file."}};
+    for (const auto &c : cases) {
+        try {
+            CheckVoiceFile(c.Path);
+            ADD_FAILURE() << "accepted " << c.Path.toStdString();
+        } catch (const EVoiceFile &e) {
+            EXPECT_EQ(
+                e.Message(),
+                QStringLiteral("The voice file \"%1\" %2").arg(c.Path, QLatin1String(c.Problem)));
+        }
+    }
 }
 
 TEST(VoiceCheck, NamesAFileThatCannotBeOpened)
