@@ -27,8 +27,17 @@ pactl set-default-sink vsink
 pactl set-default-source vmic
 
 # An idle null sink starts with a long latency; a steady reader keeps it low.
+# The reader outlives this script, so it keeps none of the caller's open files:
+# a test run started under the shared test lock holds the lock open, and a
+# reader holding it would keep every later test run waiting.
 if ! pgrep -f 'parec -d vsink.monitor' >/dev/null; then
-  nohup parec -d vsink.monitor --latency-msec=20 >/dev/null 2>&1 &
+  (
+    for fd in /proc/self/fd/*; do
+      n=${fd##*/}
+      [ "$n" -gt 2 ] && eval "exec $n>&-"
+    done
+    exec nohup parec -d vsink.monitor --latency-msec=20 >/dev/null 2>&1
+  ) &
 fi
 for _ in $(seq 1 100); do
   latency=$(pactl list sinks | awk '/Name: vsink$/{f=1} f && /Latency:/{print $2; exit}')
