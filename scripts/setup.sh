@@ -17,6 +17,7 @@ packages=(
   fonts-liberation
   # tests: browser, virtual display, reference durations, test speech, pictures
   nodejs npm chromium xvfb xauth ffmpeg espeak-ng sox imagemagick
+  firefox-esr webkit2gtk-driver  # the HTML5 player in Firefox ESR and WebKitGTK (MiniBrowser)
   libxcb1-dev  # the checker test drives its windows on a private X display
   # the Debian package (scripts/package-deb.sh) and the checks of the installed files
   dpkg-dev lintian desktop-file-utils appstream man-db groff-base
@@ -40,7 +41,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# npm packages: the Flash runtime and the browser driver, pinned in the lockfile.
+# npm packages: the Flash runtime, the browser drivers and axe-core, pinned in the lockfile.
 stamp=node_modules/.package-lock.json
 if [ ! -f "$stamp" ] || ! cmp -s package-lock.json .setup-lock-stamp 2>/dev/null \
    || [ ! -f node_modules/@ruffle-rs/ruffle/ruffle.js ]; then

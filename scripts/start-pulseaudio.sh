@@ -27,16 +27,15 @@ pactl set-default-sink vsink
 pactl set-default-source vmic
 
 # An idle null sink starts with a long latency; a steady reader keeps it low.
-# The reader outlives this script, so it keeps none of the caller's open files:
-# a test run started under the shared test lock holds the lock open, and a
-# reader holding it would keep every later test run waiting.
+# It outlives this script: it must not keep open what the caller had open
+# (a lock file held around a test run would stay locked for good).
 if ! pgrep -f 'parec -d vsink.monitor' >/dev/null; then
   (
     for fd in /proc/self/fd/*; do
       n=${fd##*/}
-      [ "$n" -gt 2 ] && eval "exec $n>&-"
+      [ "$n" -gt 2 ] && eval "exec $n>&-" 2>/dev/null
     done
-    exec nohup parec -d vsink.monitor --latency-msec=20 >/dev/null 2>&1
+    exec nohup parec -d vsink.monitor --latency-msec=20 >/dev/null 2>&1 </dev/null
   ) &
 fi
 for _ in $(seq 1 100); do

@@ -11,10 +11,12 @@
 #include "cli/CommandLine.h"
 #include "common/FileKind.h"
 #include "common/Interruption.h"
+#include "common/ProductInfo.h"
 #include "common/TempDir.h"
 #include "flow/EncodingRules.h"
 #include "package/ColorText.h"
 #include "package/DesignTable.h"
+#include "package/EmbedCode.h"
 #include "package/JumpAddress.h"
 #include "package/PackageFile.h"
 #include "package/PackageWriter.h"
@@ -22,6 +24,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <unistd.h>
 
 namespace
@@ -29,6 +32,7 @@ namespace
 
 struct TMakeRequest {
     QString VoiceFile;
+    QString TranscriptFile;
     QString OutFolder;
     TPlayerSettings Settings;
     TEncodingChoices Encoding;
@@ -44,17 +48,29 @@ class TMakeOptions
             return QCommandLineOption(QLatin1String(name), QString(), QLatin1String(valueName));
         };
         auto flag = [](const char *name) { return QCommandLineOption(QLatin1String(name)); };
-        Parser.addOptions({value("voice", "FILE"),     value("out", "FOLDER"),
-                           value("name", "NAME"),      value("design", "N"),
-                           value("buttons", "N"),      value("color", "#RRGGBB"),
-                           value("width", "N"),        value("height", "N"),
-                           flag("autoplay"),           value("jump-url", "URL"),
-                           value("loop", "N"),         value("start-volume", "N"),
-                           value("bg-volume", "N"),    value("lead-time", "S"),
-                           value("end-time", "S"),     flag("fade-up"),
-                           flag("fade-out"),           value("bitrate", "N"),
-                           value("sample-rate", "HZ"), flag("stereo"),
-                           flag("flash-only"),         flag("quiet")});
+        Parser.addOptions({value("voice", "FILE"),
+                           value("out", "FOLDER"),
+                           value("name", "NAME"),
+                           value("design", "N"),
+                           value("buttons", "N"),
+                           value("color", "#RRGGBB"),
+                           value("width", "N"),
+                           value("height", "N"),
+                           flag("autoplay"),
+                           value("jump-url", "URL"),
+                           value("loop", "N"),
+                           value("start-volume", "N"),
+                           value("bg-volume", "N"),
+                           value("lead-time", "S"),
+                           value("end-time", "S"),
+                           flag("fade-up"),
+                           flag("fade-out"),
+                           value("bitrate", "N"),
+                           value("sample-rate", "HZ"),
+                           flag("stereo"),
+                           flag("flash-only"),
+                           flag("quiet"),
+                           value("transcript-file", "FILE")});
     }
 
     TMakeRequest Parse(const QStringList &args)
@@ -79,6 +95,16 @@ class TMakeOptions
         ReadEncoding(request.Encoding);
         request.Settings.Html5Player = !IsSet("flash-only");
         request.Quiet = IsSet("quiet");
+        if (IsSet("transcript-file")) {
+            request.TranscriptFile = Required("transcript-file");
+            if (const QString problem = NotAFileProblem(request.TranscriptFile); !problem.isEmpty())
+                throw EUsageError(QStringLiteral("the transcript file '%1' %2")
+                                      .arg(request.TranscriptFile, problem));
+            // Only the HTML5 player shows a transcript.
+            if (!request.Settings.Html5Player)
+                throw EUsageError(QStringLiteral("--transcript-file needs the HTML5 player, which "
+                                                 "--flash-only leaves out"));
+        }
         return request;
     }
 
@@ -202,6 +228,32 @@ class TMakeOptions
     QCommandLineParser Parser;
 };
 
+// The transcript file's text: UTF-8 (a byte order mark is skipped), with
+// words in it. Anything else is refused with the file's name and the cause.
+QString ReadTranscriptFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EVwaError(QStringLiteral("The transcript %1 cannot be read: %2")
+                            .arg(fileName, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EVwaError(QStringLiteral("The transcript %1 cannot be read: %2")
+                            .arg(fileName, file.errorString()));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError() || text.contains(QChar::Null))
+        throw EVwaError(QStringLiteral("The transcript %1 is not UTF-8 text: save it as UTF-8 "
+                                       "plain text and try again.")
+                            .arg(fileName));
+    const QString transcript = NormalizedTranscript(text);
+    if (transcript.isEmpty())
+        throw EVwaError(QStringLiteral("The transcript %1 is empty: it should hold the words of "
+                                       "the message.")
+                            .arg(fileName));
+    return transcript;
+}
+
 // The voice's playing time in milliseconds: an MP3's from its frames, a
 // WAV's from its sound data; 0 when it cannot be told.
 qint64 VoiceLengthMs(const QString &voiceFile)
@@ -270,10 +322,19 @@ int RunMake(const QStringList &args, TCommandIo &io)
     const TInterruptHandlers interruptible;
     RemoveDeadRunFolders();
 
-    const TMakeRequest request = TMakeOptions().Parse(args);
-    // A voice that would make a silent player, and a package the output
-    // folder cannot take, are refused before anything is written.
+    TMakeRequest request = TMakeOptions().Parse(args);
+    // A voice that would make a silent player, a transcript that is no
+    // text, and a package the output folder cannot take, are refused before
+    // anything is written.
     CheckVoiceFile(request.VoiceFile);
+    if (!request.TranscriptFile.isEmpty())
+        request.Settings.Transcript = ReadTranscriptFile(request.TranscriptFile);
+    // Buttons too small to hit are worth a word; the size is the user's.
+    const QString small = SmallButtonsWarning(
+        request.Settings.DesignIndex, request.Settings.ButtonIndex,
+        QSize(request.Settings.WidthText.toInt(), request.Settings.HeightText.toInt()));
+    if (!small.isEmpty())
+        io.Err << kProgramName << " make: warning: " << small << " The size is kept.\n";
     CheckProjectFolder(request.OutFolder, request.Settings.ProjectName);
 
     TTerminalProgress progress(io.Err, request.VoiceFile, request.Encoding.Kilobits, request.Quiet);
@@ -314,7 +375,7 @@ const TVerbRegistrar make{{
     "[--width N] [--height N] [--autoplay] [--jump-url URL] [--loop 1-12] [--start-volume 0-100] "
     "[--bg-volume 0-100] [--lead-time S] [--end-time S] [--fade-up] [--fade-out] "
     "[--bitrate 8|16|32|64|128|256] [--sample-rate 11025|22050|44100|48000] [--stereo] "
-    "[--flash-only] [--quiet]",
+    "[--transcript-file FILE] [--flash-only] [--quiet]",
     "Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag "
     "to paste into a web page. The package plays in every browser: an HTML5 player stands in "
     "for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for "
@@ -347,6 +408,9 @@ const TVerbRegistrar make{{
     "  --sample-rate HZ      its sample rate: 11025, 22050, 44100 or 48000 (22050);\n"
     "                        256 kbit/s always gets 44100, 8 and 16 at most 22050\n"
     "  --stereo              encode two channels (one otherwise)\n"
+    "  --transcript-file FILE\n"
+    "                        what the message says, as UTF-8 text, for visitors\n"
+    "                        who cannot hear it: the HTML5 player offers it\n"
     "  --flash-only          leave out the HTML5 player: the Flash movie alone\n"
     "  --quiet               show no encoding progress (shown only on a terminal)\n",
 }};

@@ -39,6 +39,12 @@ struct TPlayerSettings {
     bool FadeUp = false;
     bool FadeOut = false;
 
+    // What the voice message says, for visitors who cannot hear it (the
+    // text of step 4's box, or make's --transcript-file), as
+    // NormalizedTranscript gives it; empty for none. The HTML5 player shows
+    // it; it travels in a file of its own beside setup.xml.
+    QString Transcript;
+
     // Project step: names the package folder and the sample page.
     QString ProjectName = QStringLiteral("Project1");
 

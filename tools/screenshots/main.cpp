@@ -1,5 +1,6 @@
 // screenshots: renders every step of the wizard window to a PNG, as a user
-// sees it after going there with Next: step1.png ... step7.png in the given
+// sees it after going there with Next: step1.png ... step7.png, and
+// step4-reminder.png (the reminder step 4 gives once), in the given
 // folder. The window runs on whatever platform Qt is given (offscreen
 // without a display); a voice is loaded as if recorded, the project is
 // saved into a scratch folder to reach the last step.
@@ -102,6 +103,18 @@ int main(int argc, char **argv)
         std::printf("%s\n", qPrintable(file));
         if (step < 7)
             next->click();
+        // A step that reminds of something once (step 4, the transcript)
+        // stays; its picture with the reminder, then Next again.
+        if (step < 7 && form.CurrentStep() == step) {
+            Settle(300);
+            const QString reminder = out.filePath(QStringLiteral("step%1-reminder.png").arg(step));
+            if (!form.grab().save(reminder)) {
+                std::fprintf(stderr, "screenshots: %s not saved\n", qPrintable(reminder));
+                return 1;
+            }
+            std::printf("%s\n", qPrintable(reminder));
+            next->click();
+        }
     }
     return 0;
 }

@@ -74,6 +74,10 @@ class TWizardStep : public QObject
     virtual void AddFacts(TStepFacts &facts) const { Q_UNUSED(facts); }
     // Adds the step's choices to the package settings.
     virtual void AddSettings(TPlayerSettings &settings) const { Q_UNUSED(settings); }
+    // Next was pressed on the step and the leaving rules let it go on. A step
+    // may hold the wizard there once to remind the user of something (it
+    // shows what, and returns true); Next pressed again goes on.
+    virtual bool RemindsBeforeNext() { return false; }
 
   signals:
     // A fact the leaving rules read has changed: Back and Next follow.

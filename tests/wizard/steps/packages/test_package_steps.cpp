@@ -251,7 +251,10 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
         QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
         while (Form->CurrentStep() < 4)
             QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
+        // With a transcript Next goes on to the preview at once.
+        Control<QPlainTextEdit>("TranscriptEdit")->setPlainText(QStringLiteral("Hello."));
         QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
+        Control<QPlainTextEdit>("TranscriptEdit")->clear();
         TApplication::SetErrorSink([](const QString &message) { QFAIL(qPrintable(message)); });
         QVERIFY2(shown.contains(QStringLiteral("no voice message")), qPrintable(shown));
         QVERIFY(

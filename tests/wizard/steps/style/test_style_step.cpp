@@ -235,6 +235,29 @@ class TestStyleStep : public QObject
         QCOMPARE(Settings().HeightText, QString::number(size.height()));
     }
 
+    // Beside the size, a note when it makes the buttons smaller than 24 x 24
+    // pixels, following the height, the design and the button count.
+    void smallButtonsAreNoted()
+    {
+        auto *note = Control<QLabel>("ButtonSizeNote");
+        QVERIFY(!note->isVisible());
+        Height()->setValue(20); // design 1, three buttons at 50 x 20: 15 pixels
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("Buttons 15 px: under 24 px is hard to tap"));
+        QVERIFY(note->toolTip().contains(QStringLiteral("80 x 32 or larger")));
+        QCOMPARE(note->accessibleDescription(), note->toolTip());
+        // The note lies in the panel beside the size, clear of the colour text.
+        QVERIFY(note->geometry().right() < Control("HexColor")->geometry().left());
+        QVERIFY(note->geometry().bottom() <= note->parentWidget()->height());
+        Height()->setValue(32);
+        QVERIFY(!note->isVisible());
+        Designs()->SetItemIndex(4); // design 5's buttons are smaller: 28 of 40
+        Control<QComboBox>("ButtonCount")->setCurrentIndex(0);
+        QCOMPARE(Size(), QSize(32, 32));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("Buttons 22 px: under 24 px is hard to tap"));
+    }
+
     // The edge cases in order, as a user goes: typed digits, one button,
     // another design, three buttons again.
     void aSequenceOfChanges()
