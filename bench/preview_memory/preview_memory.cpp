@@ -212,8 +212,8 @@ int RunWizard(int argc, char **argv)
     auto *next = Find<QPushButton>(&form, "NextButton");
     PrintMemory("start", Settled());
 
-    next->click();
-    next->click();
+    for (int i = 0; i < 4 && form.CurrentStep() < 3; ++i)
+        next->click();
     TStylePreview *style = form.StepOf<TStyleStep>()->Preview();
     if (!WaitFor(
             [&] {
@@ -229,16 +229,19 @@ int RunWizard(int argc, char **argv)
     }
     PrintMemory("step3", Settled());
 
-    next->click();
-    next->click(); // encodes the voice and shows the sample page
+    // A step may hold Next once to remind of something; then it goes on.
+    // Step 5 encodes the voice and shows the sample page.
+    for (int i = 0; i < 4 && form.CurrentStep() < 5; ++i)
+        next->click();
     TPreviewBrowser *page = form.StepOf<TPreviewStep>()->FullPreviewBrowser();
     if (!WaitFor(
             [&] {
-                const QString state =
-                    Evaluate(page, QStringLiteral("document.querySelector('.vantor-web-audio-"
-                                                  "player')?.getAttribute('data-state') || ''"))
-                        .toString();
-                return !state.isEmpty() && state != QStringLiteral("loading");
+                // The player stands on the page, drawn (it fetches its
+                // sounds as they are needed).
+                return !Evaluate(page, QStringLiteral("document.querySelector('.vantor-web-audio-"
+                                                      "player')?.getAttribute('data-state') || ''"))
+                            .toString()
+                            .isEmpty();
             },
             60000)) {
         std::fprintf(stderr, "the full preview did not show\n");
