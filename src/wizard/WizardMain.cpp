@@ -14,7 +14,6 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QTimer>
 #include <cstdio>
 
 namespace
@@ -34,7 +33,10 @@ class TFirstPaintReporter : public QObject
             Reported = true;
             std::printf("first paint\n");
             std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // At once, so that what the window does after its first paint
+            // (making the other steps) does not run: the tests see what was
+            // loaded before it.
+            QCoreApplication::quit();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -49,7 +51,10 @@ class TFirstPaintReporter : public QObject
 extern "C" __attribute__((visibility("default"))) int VwaRunWizard(int argc, char **argv)
 {
     TApplication::AllowWebEngineAsRoot();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The OpenGL context the web engine shares its pages' textures with is
+    // made when the browser module is first loaded (CreatePreviewBrowser),
+    // not here: made with the application, it would load the OpenGL driver
+    // before the window first paints.
 
     TApplication app(argc, argv);
 

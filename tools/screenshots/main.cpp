@@ -130,7 +130,6 @@ int main(int argc, char **argv)
 {
     // As the wizard does: run as root, the web engine's sandbox goes off.
     TApplication::AllowWebEngineAsRoot();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: screenshots <folder>\n");

@@ -311,8 +311,6 @@ class TestOptionsStep : public QObject
 
 int main(int argc, char **argv)
 {
-    // The web views of the steps need this before the application starts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
     TestOptionsStep test;
     return QTest::qExec(&test, argc, argv);

@@ -565,7 +565,6 @@ int main(int argc, char **argv)
     QTemporaryDir runtime, home;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     qputenv("HOME", QFile::encodeName(home.path()));
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
     TestStyleStep test;
     return QTest::qExec(&test, argc, argv);
