@@ -7,6 +7,7 @@
 #include "audio/MP3Probe.h"
 #include "audio/RecorderDisplay.h"
 #include "audio/VoiceFile.h"
+#include "audio/VoicePolish.h"
 #include "audio/WaveFile.h"
 #include "cli/CommandLine.h"
 #include "common/FileKind.h"
@@ -53,7 +54,9 @@ class TMakeOptions
                            value("end-time", "S"),     flag("fade-up"),
                            flag("fade-out"),           value("bitrate", "N"),
                            value("sample-rate", "HZ"), flag("stereo"),
-                           flag("flash-only"),         flag("quiet")});
+                           flag("flash-only"),         flag("quiet"),
+                           flag("no-level"),           flag("no-trim"),
+                           flag("denoise")});
     }
 
     TMakeRequest Parse(const QStringList &args)
@@ -77,6 +80,9 @@ class TMakeOptions
         ReadLoop(request.Settings);
         ReadEncoding(request.Encoding);
         request.Settings.Html5Player = !IsSet("flash-only");
+        request.Settings.VoicePolish.Level = !IsSet("no-level");
+        request.Settings.VoicePolish.Trim = !IsSet("no-trim");
+        request.Settings.VoicePolish.Denoise = IsSet("denoise");
         request.Quiet = IsSet("quiet");
         return request;
     }
@@ -293,6 +299,12 @@ int RunMake(const QStringList &args, TCommandIo &io)
         encoder.Encode();
     };
     services.ShowScriptTag = [&](const QString &tag) { scriptTag = tag; };
+    services.EncodingChoices = [&] { return request.Encoding; };
+    // A voice too quiet or silent to level is kept as it is, and said so.
+    services.VoicePolished = [&](const TVoicePolishReport &report) {
+        if (const QString problem = LevellingProblem(report.Analysis); !problem.isEmpty())
+            io.Err << "VantorWebAudio make: " << problem << '\n';
+    };
 
     QStringList packageFiles;
     QString samplePagePath;
@@ -312,11 +324,14 @@ const TVerbRegistrar make{{
     "[--width N] [--height N] [--autoplay] [--jump-url URL] [--loop 1-12] [--start-volume 0-100] "
     "[--bg-volume 0-100] [--lead-time S] [--end-time S] [--fade-up] [--fade-out] "
     "[--bitrate 8|16|32|64|128|256] [--sample-rate 11025|22050|44100|48000] [--stereo] "
-    "[--flash-only] [--quiet]",
+    "[--no-level] [--no-trim] [--denoise] [--flash-only] [--quiet]",
     "Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag "
-    "to paste into a web page. The package plays in every browser: an HTML5 player stands in "
-    "for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for "
-    "sites that run their own. --quiet shows no encoding progress.",
+    "to paste into a web page. The voice is polished before it is encoded: its loudness "
+    "evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end "
+    "trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise "
+    "also reduces the background noise. The package plays in every browser: an HTML5 player "
+    "stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it "
+    "out, for sites that run their own. --quiet shows no encoding progress.",
     RunMake,
     "  --voice FILE          the voice message, a WAV or MP3 file (required)\n"
     "  --out FOLDER          where the package folder and the sample page go\n"
@@ -344,6 +359,13 @@ const TVerbRegistrar make{{
     "  --sample-rate HZ      its sample rate: 11025, 22050, 44100 or 48000 (22050);\n"
     "                        256 kbit/s always gets 44100, 8 and 16 at most 22050\n"
     "  --stereo              encode two channels (one otherwise)\n"
+    "  --no-level            keep the voice's loudness as it is (otherwise evened\n"
+    "                        out to -16 LUFS, peaks held under -1 dBTP; a voice\n"
+    "                        that would need more than +30 dB, or holds no speech,\n"
+    "                        is kept as it is and said so on stderr)\n"
+    "  --no-trim             keep the silence at the start and end (otherwise cut\n"
+    "                        to a quarter of a second)\n"
+    "  --denoise             reduce the background noise\n"
     "  --flash-only          leave out the HTML5 player: the Flash movie alone\n"
     "  --quiet               show no encoding progress (shown only on a terminal)\n",
 }};
