@@ -27,17 +27,19 @@ constexpr double kSpeechSpreadDb = 12;
 // to this far under the speech (breaths and quiet word starts), and lasts
 // three blocks at least (a click does not start the message). Noise closer
 // than that to the speech counts as sound: nothing is cut then.
-constexpr double kFloorPercentile = 0.05;
-constexpr double kAboveFloorDb = 6;
+constexpr double kFloorPercentile = 0.02;
+constexpr double kAboveFloorDb = 8;
 constexpr double kUnderSpeechDb = 45;
 constexpr double kUnderSpeechAtMostDb = 30;
 constexpr int kSoundBlocks = 3;
 // A cut end is faded over this long, so it does not click.
 constexpr double kCutFadeSeconds = 0.01;
 
-// The limiter's look-ahead and release.
+// The limiter's look-ahead and release: quick enough that it takes the
+// peaks of a vowel, not the vowel (a slower one, 100 ms, holds the gain down
+// through whole syllables and costs twice the loudness at 16 kbit/s).
 constexpr double kLookaheadSeconds = 0.005;
-constexpr double kReleaseSeconds = 0.1;
+constexpr double kReleaseSeconds = 0.03;
 
 // What the encoder does to a voice's loudness beyond its band: lame 3.100
 // gives speech back about 0.35 LU quieter at every bit rate (what its
@@ -54,11 +56,13 @@ constexpr int kLevelTries = 5;
 constexpr double kLoudnessSlack = 0.5;
 constexpr double kPeakCorrectionMarginDb = 0.5;
 
-// The noise suppressor: 20 ms frames, noise taken down by up to 30 dB, its
-// noise estimate learnt on the first second before the voice is cleaned.
+// The noise suppressor: 20 ms frames, noise taken down by up to 45 dB, its
+// noise estimate learnt on the first second before the voice is cleaned;
+// two in a row (one takes steady noise down by about 10 dB, two by 20).
 constexpr double kDenoiseFrameSeconds = 0.02;
-constexpr int kNoiseSuppressDb = -30;
+constexpr int kNoiseSuppressDb = -45;
 constexpr double kDenoiseLearnSeconds = 1.0;
+constexpr int kDenoisePasses = 2;
 
 double Db(double power)
 {
@@ -274,13 +278,13 @@ class TDenoisedReader : public TPcmReader
 
     TPcmFormat Format() const override { return FFormat; }
 
-    // The lag of the suppressor's output, in frames: one frame.
-    qint64 Lag() const { return FrameSize; }
+    // The lag of the suppressors' output, in frames: one frame each.
+    qint64 Lag() const { return qint64(FrameSize) * kDenoisePasses; }
 
     void Rewind() override
     {
         DestroyStates();
-        for (int c = 0; c < FFormat.Channels; ++c) {
+        for (int c = 0; c < FFormat.Channels * kDenoisePasses; ++c) {
             SpeexPreprocessState *state =
                 speex_preprocess_state_init(FrameSize, int(FFormat.SampleRate));
             if (!state)
@@ -367,7 +371,8 @@ class TDenoisedReader : public TPcmReader
         for (int c = 0; c < channels; ++c) {
             for (int i = 0; i < FrameSize; ++i)
                 Samples[size_t(i)] = ToSample16(In[size_t(i * channels + c)]);
-            speex_preprocess_run(States[size_t(c)], Samples.data());
+            for (int pass = 0; pass < kDenoisePasses; ++pass)
+                speex_preprocess_run(States[size_t(c * kDenoisePasses + pass)], Samples.data());
             for (int i = 0; i < FrameSize; ++i)
                 Out[size_t(i * channels + c)] = Samples[size_t(i)] / 32768.0;
         }
@@ -575,10 +580,10 @@ double EncoderLeadSeconds(const TEncodingChoices &encoding)
 double LimiterCeilingDb(const TEncodingChoices &encoding)
 {
     // The lower the bit rate, the more the encoder's rounding adds to the
-    // peaks (on speech up to 2.5 dB at 16 kbit/s, 0.8 dB at 32, none from 64
+    // peaks (on speech up to 2.4 dB at 16 kbit/s, 0.8 dB at 32, none from 64
     // up).
     if (encoding.Kilobits <= 16)
-        return -4.0;
+        return -3.5;
     if (encoding.Kilobits <= 32)
         return -2.5;
     if (encoding.Kilobits <= 64)

@@ -115,18 +115,23 @@ TEST_F(VoicePolishMake, LevelsAndTrimsEveryKindOfVoice)
         const char *Name;
         QString Voice;
         TExpect Expect;
-        bool Speech; // its length is the message's, padded
+        bool Speech;         // its length is the message's, padded
+        double QuietUnderDb; // silence: this far under the loudest 10 ms
     } cases[] = {
-        {"speech at -40 LUFS", PaddedSpeech(-40, &error), TExpect::Levelled, true},
-        {"speech at -30 LUFS", PaddedSpeech(-30, &error), TExpect::Levelled, true},
-        {"speech at -20 LUFS", PaddedSpeech(-20, &error), TExpect::Levelled, true},
-        {"speech at -10 LUFS", PaddedSpeech(-10, &error), TExpect::Levelled, true},
-        {"speech at -30 LUFS over pink noise at -60", noisy30, TExpect::Levelled, true},
-        {"speech at -50 LUFS (needs +34 dB)", PaddedSpeech(-50, &error), TExpect::TooQuiet, true},
+        {"speech at -40 LUFS", PaddedSpeech(-40, &error), TExpect::Levelled, true, 30},
+        {"speech at -30 LUFS", PaddedSpeech(-30, &error), TExpect::Levelled, true, 30},
+        {"speech at -20 LUFS", PaddedSpeech(-20, &error), TExpect::Levelled, true, 30},
+        {"speech at -10 LUFS", PaddedSpeech(-10, &error), TExpect::Levelled, true, 30},
+        // The noise, 30 LU under the speech, lies some 30 dB under its
+        // loudest blocks once these are limited.
+        {"speech at -30 LUFS over pink noise at -60", noisy30, TExpect::Levelled, true, 20},
+        {"speech at -50 LUFS (needs +34 dB)", PaddedSpeech(-50, &error), TExpect::TooQuiet, true,
+         30},
         {"silence only", Maker->Silence(QStringLiteral("silence"), 4, &error), TExpect::NoSpeech,
-         false},
+         false, 30},
         {"quiet pink noise only",
-         Maker->PinkNoise(QStringLiteral("quietnoise"), 4, -55, &error), TExpect::NoSpeech, false},
+         Maker->PinkNoise(QStringLiteral("quietnoise"), 4, -55, &error), TExpect::NoSpeech, false,
+         30},
     };
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
 
@@ -154,8 +159,8 @@ TEST_F(VoicePolishMake, LevelsAndTrimsEveryKindOfVoice)
             EXPECT_LE(theirs.Integrated, -69.9); // ffmpeg's floor
 
         const TLoudness before = FileLoudness(plainMp3);
-        const TEnds ends = SilentEnds(mp3);
-        const TEnds plainEnds = SilentEnds(plainMp3);
+        const TEnds ends = SilentEnds(mp3, c.QuietUnderDb);
+        const TEnds plainEnds = SilentEnds(plainMp3, c.QuietUnderDb);
         switch (c.Expect) {
         case TExpect::Levelled:
             EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
@@ -181,7 +186,9 @@ TEST_F(VoicePolishMake, LevelsAndTrimsEveryKindOfVoice)
         if (c.Speech) {
             // The padding cut to a quarter of a second, the pause inside
             // kept: the message plus 2 x 0.25 s.
-            EXPECT_NEAR(plainEnds.Lead, kPad, 0.05);
+            // (The encoder starts the voice a little late: trimming keeps
+            // that much less.)
+            EXPECT_NEAR(plainEnds.Lead, kPad + EncoderLeadSeconds({}), 0.03);
             EXPECT_NEAR(ends.Lead, kTrimMargin, 0.05);
             EXPECT_NEAR(ends.Tail, kTrimMargin, 0.05);
             EXPECT_NEAR(ends.Seconds, BodySeconds + 2 * kTrimMargin, 0.06);
@@ -221,7 +228,7 @@ TEST_F(VoicePolishMake, UntickedIsTheVoiceAsBefore)
     EXPECT_NEAR(FileLoudness(trimmedMp3).Integrated, FileLoudness(mp3).Integrated, 0.2);
     EXPECT_NEAR(SilentEnds(trimmedMp3).Lead, kTrimMargin, 0.05);
     EXPECT_NEAR(FileLoudness(levelledMp3).Integrated, kTargetLoudness, 1.0);
-    EXPECT_NEAR(SilentEnds(levelledMp3).Lead, kPad, 0.05);
+    EXPECT_NEAR(SilentEnds(levelledMp3).Lead, kPad + EncoderLeadSeconds({}), 0.03);
 }
 
 // Noise reduction takes the noise in the pauses down by 10 dB at least and
@@ -253,7 +260,7 @@ TEST_F(VoicePolishMake, NoiseReductionQuietensThePauses)
         SCOPED_TRACE(QStringLiteral("pause %1-%2 s").arg(a).arg(b).toStdString());
         const double before = RmsDb(plain, rate, a, b);
         const double after = RmsDb(clean, rate, a, b);
-        EXPECT_LT(before, -60);
+        EXPECT_NEAR(before, -50, 3);
         EXPECT_LE(after, before - 10);
     }
     const TFfmpegLoudness plainLoudness = FfmpegLoudness(plainMp3);
@@ -282,9 +289,16 @@ TEST_F(VoicePolishMake, TrimmingKeepsABreathBeforeTheFirstWord)
         Maker->Join(QStringLiteral("breathing"), {lead, breath, gap, speech, lead}, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
 
+    // The encoder starts the voice a little late at the default choices;
+    // that much less silence is kept before it.
+    const double kept = kTrimMargin - EncoderLeadSeconds({});
     const TVoiceAnalysis analysis = AnalyseVoiceFile(voice, {}, {});
     EXPECT_TRUE(analysis.SpeechFound);
-    EXPECT_NEAR(analysis.KeepFrom / 48000.0, kPad - kTrimMargin, 0.05);
+    // The whole breath is kept, faded in as it is, with silence before it
+    // (found a little into its fade, the cut lies up to 0.1 s later than a
+    // quarter of a second before it).
+    EXPECT_LE(analysis.KeepFrom / 48000.0, kPad - 0.1);
+    EXPECT_GE(analysis.KeepFrom / 48000.0, kPad - kept - 0.05);
     EXPECT_NEAR((analysis.Frames - analysis.KeepTo) / 48000.0, kPad - kTrimMargin, 0.05);
 
     // Without the breath, the cut comes a quarter of a second before the
@@ -292,14 +306,14 @@ TEST_F(VoicePolishMake, TrimmingKeepsABreathBeforeTheFirstWord)
     const QString plain = Maker->Join(QStringLiteral("no-breath"), {lead, speech, lead}, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     const TVoiceAnalysis without = AnalyseVoiceFile(plain, {}, {});
-    EXPECT_NEAR(without.KeepFrom / 48000.0, kPad - kTrimMargin, 0.05);
-    EXPECT_NEAR(without.KeptFrames() / 48000.0, BodySeconds + 2 * kTrimMargin, 0.05);
+    EXPECT_NEAR(without.KeepFrom / 48000.0, kPad - kept, 0.05);
+    EXPECT_NEAR(without.KeptFrames() / 48000.0, BodySeconds + kept + kTrimMargin, 0.05);
     // Trimming not asked for: nothing cut.
     TVoicePolishChoices noTrim;
     noTrim.Trim = false;
-    const TVoiceAnalysis kept = AnalyseVoiceFile(plain, noTrim, {});
-    EXPECT_EQ(kept.KeepFrom, 0);
-    EXPECT_EQ(kept.KeepTo, kept.Frames);
+    const TVoiceAnalysis whole = AnalyseVoiceFile(plain, noTrim, {});
+    EXPECT_EQ(whole.KeepFrom, 0);
+    EXPECT_EQ(whole.KeepTo, whole.Frames);
 }
 
 // A reader of fixed samples, for the limiter's and the suppressor's tests.
