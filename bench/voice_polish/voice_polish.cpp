@@ -123,7 +123,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < runs; ++i) { // interleaved, so load changes hit all alike
         direct.push_back(TimeMs([&] { RunOrExit(lame, encoder.Arguments()); }));
         asItIs.push_back(TimeMs([&] {
-            make(QStringLiteral("plain"), {QStringLiteral("--no-level"), QStringLiteral("--no-trim")});
+            make(QStringLiteral("plain"),
+                 {QStringLiteral("--no-level"), QStringLiteral("--no-trim")});
         }));
         polished.push_back(TimeMs([&] { make(QStringLiteral("polished"), {}); }));
         denoised.push_back(
@@ -161,8 +162,8 @@ int main(int argc, char **argv)
                 Median(denoiseOnly), Median(denoiseOnly) - Median(polishOnly));
 
     // What came out, measured.
-    const TLoudness made = speech::FileLoudness(
-        dir.filePath(QStringLiteral("polished/Project1/VantorWebAudio.mp3")));
+    const TLoudness made =
+        speech::FileLoudness(dir.filePath(QStringLiteral("polished/Project1/VantorWebAudio.mp3")));
     const TLoudness plain =
         speech::FileLoudness(dir.filePath(QStringLiteral("plain/Project1/VantorWebAudio.mp3")));
     std::printf("  voice as it is: %.1f LUFS, polished: %.1f LUFS, true peak %.1f dBTP\n",

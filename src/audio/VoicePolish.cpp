@@ -291,12 +291,13 @@ class TDenoisedReader : public TPcmReader
                 throw EVwaError(QStringLiteral("The noise suppressor cannot work at %1 Hz")
                                     .arg(FFormat.SampleRate));
             States.push_back(state);
+            // Noise suppression only: its gain control, voice detection
+            // and dereverberation are off from the start (setting the
+            // voice detection, even off, prints a warning).
             int on = 1, off = 0, suppress = kNoiseSuppressDb;
             speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_DENOISE, &on);
             speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_NOISE_SUPPRESS, &suppress);
             speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_AGC, &off);
-            speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_VAD, &off);
-            speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_DEREVERB, &off);
         }
         // The noise is learnt on the first second; then the voice is cleaned
         // from its start with what was learnt. The learning's last frame,
@@ -511,8 +512,7 @@ class TVoicePolisher::TStep : public TVoiceProcessor
         const double target = kTargetLoudness + TargetCorrection;
         const auto loudnessAt = [&](double g) {
             voice.Rewind();
-            TPolishedReader trial(std::make_unique<TBorrowedReader>(voice), Analysis, g,
-                                  CeilingDb);
+            TPolishedReader trial(std::make_unique<TBorrowedReader>(voice), Analysis, g, CeilingDb);
             return EncodedLoudness(trial, Encoding);
         };
         double g0 = gain, l0 = loudnessAt(g0);
@@ -572,8 +572,8 @@ double EncoderLeadSeconds(const TEncodingChoices &encoding)
 {
     // lame 3.100 at these bit rates starts the sound 1116 samples (of the
     // output rate) later than its gapless header says.
-    const bool late = encoding.Kilobits <= 16 ||
-                      (encoding.Kilobits == 32 && encoding.SampleRateKHz > 11.025);
+    const bool late =
+        encoding.Kilobits <= 16 || (encoding.Kilobits == 32 && encoding.SampleRateKHz > 11.025);
     return late ? 1116 / (encoding.SampleRateKHz * 1000) : 0;
 }
 
@@ -658,10 +658,9 @@ TVoiceAnalysis AnalyseVoice(TPcmReader &voice, const TVoicePolishChoices &choice
                            std::isfinite(analysis.Loudness);
 
     if (choices.Trim && !sorted.empty()) {
-        const double threshold =
-            std::min(std::max(analysis.SpeechLevel - kUnderSpeechDb,
-                              analysis.FloorLevel + kAboveFloorDb),
-                     analysis.SpeechLevel - kUnderSpeechAtMostDb);
+        const double threshold = std::min(
+            std::max(analysis.SpeechLevel - kUnderSpeechDb, analysis.FloorLevel + kAboveFloorDb),
+            analysis.SpeechLevel - kUnderSpeechAtMostDb);
         const auto [first, end] = SoundBlocks(levels, threshold);
         if (first >= 0) {
             // The encoder starts the sound a little late at some bit rates:
@@ -675,8 +674,10 @@ TVoiceAnalysis AnalyseVoice(TPcmReader &voice, const TVoicePolishChoices &choice
     }
 
     if (choices.Level) {
+        // A sound without speech is not raised (that would blow up a
+        // room's noise), but one louder than the target is brought down.
         const double gain = kTargetLoudness - analysis.Loudness;
-        if (!analysis.SpeechFound) {
+        if (!analysis.SpeechFound && !(gain <= 0)) {
             analysis.Level = TLevelOutcome::NoSpeech;
         } else if (gain > kMaxLevellingGain) {
             analysis.Level = TLevelOutcome::TooQuiet;
@@ -698,11 +699,11 @@ TVoiceAnalysis AnalyseVoiceFile(const QString &path, const TVoicePolishChoices &
             voice = DenoisedSamples(std::move(voice));
         return AnalyseVoice(*voice, choices, encoding);
     } catch (const EWaveFile &e) {
-        throw EVoiceFile(QStringLiteral("%1 could not be read: %2.")
-                             .arg(VoiceFileTitle(path), e.Message()));
+        throw EVoiceFile(
+            QStringLiteral("%1 could not be read: %2.").arg(VoiceFileTitle(path), e.Message()));
     } catch (const EMpegAudio &e) {
-        throw EVoiceFile(QStringLiteral("%1 could not be decoded: %2.")
-                             .arg(VoiceFileTitle(path), e.Message()));
+        throw EVoiceFile(
+            QStringLiteral("%1 could not be decoded: %2.").arg(VoiceFileTitle(path), e.Message()));
     }
 }
 
@@ -712,8 +713,7 @@ std::unique_ptr<TPcmReader> DenoisedSamples(std::unique_ptr<TPcmReader> voice)
 }
 
 TLookAheadLimiter::TLookAheadLimiter(int channels, quint32 sampleRate, double ceiling)
-    : Channels(channels),
-      Lookahead(std::max(1, int(std::lround(kLookaheadSeconds * sampleRate)))),
+    : Channels(channels), Lookahead(std::max(1, int(std::lround(kLookaheadSeconds * sampleRate)))),
       Ceiling(ceiling), ReleaseStep(1 - std::exp(-1 / (kReleaseSeconds * sampleRate)))
 {
     Reset();
@@ -800,13 +800,11 @@ TLoudness MeasureMp3Loudness(const QString &path)
 {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
-        throw EVwaError(
-            QStringLiteral("Unable to open \"%1\": %2").arg(path, file->errorString()));
+        throw EVwaError(QStringLiteral("Unable to open \"%1\": %2").arg(path, file->errorString()));
     return MeasureLoudness(*OpenMpegSamples(std::move(file)));
 }
 
-TVoicePolisher::TVoicePolisher(const TVoicePolishChoices &choices,
-                               const TEncodingChoices &encoding)
+TVoicePolisher::TVoicePolisher(const TVoicePolishChoices &choices, const TEncodingChoices &encoding)
     : Step(std::make_shared<TStep>(choices, encoding))
 {
     FReport.Choices = choices;
@@ -852,8 +850,6 @@ void TVoicePolisher::EncodePolishedVoice(const QString &voice, TEncoderSource &s
         return;
     const double miss = FReport.EncodedLoudness - kTargetLoudness;
     const double over = FReport.EncodedTruePeak - kTruePeakCeiling;
-    if (qEnvironmentVariableIsSet("VWA_POLISH_DEBUG"))
-        fprintf(stderr, "DEBUG loud %.2f peak %.2f gain %.2f encoded %.2f tp %.2f\n", Step->Analysis.Loudness, Step->Analysis.PeakDb, Step->Analysis.GainDb, FReport.EncodedLoudness, FReport.EncodedTruePeak);
     if (std::abs(miss) <= kLoudnessSlack && over <= 0)
         return;
     if (std::abs(miss) > kLoudnessSlack)
@@ -914,15 +910,13 @@ QString PolishSummary(const TVoiceAnalysis &analysis, double encodedLoudness)
         return before + QStringLiteral(" \u2192 ") + Told(after);
     }
     case TLevelOutcome::TooQuiet:
-        return before + QStringLiteral(". The microphone seems too quiet, so the voice is kept "
-                                       "as it is.");
+        return before + QStringLiteral(". The microphone seems too quiet: kept as it is.");
     case TLevelOutcome::NoSpeech:
         if (std::isfinite(analysis.Loudness) && analysis.Loudness >= -70)
-            return QStringLiteral("Your voice: no speech heard (%1). The microphone seems "
-                                  "silent, so the voice is kept as it is.")
+            return QStringLiteral("Your voice: no speech heard (%1). The microphone seems silent: "
+                                  "kept as it is.")
                 .arg(LoudnessFigure(analysis.Loudness));
-        return before + QStringLiteral(". The microphone seems silent, so the voice is kept as "
-                                       "it is.");
+        return before + QStringLiteral(". The microphone seems silent: kept as it is.");
     }
     return before;
 }

@@ -7,7 +7,8 @@
 // - Levelling: the integrated loudness (EBU R128, measured by libebur128) is
 //   brought to -16 LUFS as the encoder will give it, with a look-ahead
 //   limiter holding the peaks under -1 dBTP. A voice that would need more
-//   than +30 dB, or that holds no speech, is kept as it is.
+//   than +30 dB, or that holds no speech and would be raised, is kept as
+//   it is.
 // - Trimming: silence before the first and after the last sound is cut to a
 //   quarter of a second; what counts as sound is found relative to the
 //   voice's own level and noise, so breaths and quiet word starts stay.
@@ -51,6 +52,7 @@ enum class TLevelOutcome {
     Levelled, // brought to the target
     TooQuiet, // it would need more than kMaxLevellingGain: kept as it is
     NoSpeech, // silence, or a sound without the ups and downs of speech
+              // that levelling would raise: kept as it is
 };
 
 // What the analysis of a voice found and what polish will do with it.
@@ -189,9 +191,8 @@ class TVoicePolisher
     // one).
     using TEncodeFunction =
         std::function<void(const QString &source, const std::function<void()> &meanwhile)>;
-    void EncodePolishedVoice(const QString &voice, TEncoderSource &source,
-                             const QString &encoded, const TEncodeFunction &encode,
-                             const std::function<void()> &meanwhile);
+    void EncodePolishedVoice(const QString &voice, TEncoderSource &source, const QString &encoded,
+                             const TEncodeFunction &encode, const std::function<void()> &meanwhile);
 
   private:
     class TStep;

@@ -54,9 +54,9 @@ class TMakeOptions
                            value("end-time", "S"),     flag("fade-up"),
                            flag("fade-out"),           value("bitrate", "N"),
                            value("sample-rate", "HZ"), flag("stereo"),
-                           flag("flash-only"),         flag("quiet"),
-                           flag("no-level"),           flag("no-trim"),
-                           flag("denoise")});
+                           flag("flash-only"),         flag("quiet")});
+        // Voice polish.
+        Parser.addOptions({flag("no-level"), flag("no-trim"), flag("denoise")});
     }
 
     TMakeRequest Parse(const QStringList &args)

@@ -118,11 +118,11 @@ struct TFfmpegLoudness {
 };
 inline TFfmpegLoudness FfmpegLoudness(const QString &path)
 {
-    const TProgramRun run = RunTool(
-        QStringLiteral("ffmpeg"), {QStringLiteral("-nostats"), QStringLiteral("-hide_banner"),
-                                   QStringLiteral("-i"), path, QStringLiteral("-af"),
-                                   QStringLiteral("ebur128=peak=true"), QStringLiteral("-f"),
-                                   QStringLiteral("null"), QStringLiteral("-")});
+    const TProgramRun run =
+        RunTool(QStringLiteral("ffmpeg"),
+                {QStringLiteral("-nostats"), QStringLiteral("-hide_banner"), QStringLiteral("-i"),
+                 path, QStringLiteral("-af"), QStringLiteral("ebur128=peak=true"),
+                 QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
     TFfmpegLoudness result;
     if (run.Status != 0) {
         result.Error = QStringLiteral("ffmpeg failed: ") + run.Err.right(400);
@@ -163,11 +163,12 @@ class TSpeechMaker
         const QString out = Path(name + QStringLiteral(".wav"));
         *error = Run(QStringLiteral("espeak-ng"), {QStringLiteral("-w"), raw, text});
         if (error->isEmpty())
-            *error = Sox({raw, QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-b"),
-                          QStringLiteral("16"), out, QStringLiteral("silence"), QStringLiteral("1"),
-                          QStringLiteral("0.005"), QStringLiteral("-60d"), QStringLiteral("reverse"),
-                          QStringLiteral("silence"), QStringLiteral("1"), QStringLiteral("0.005"),
-                          QStringLiteral("-60d"), QStringLiteral("reverse")});
+            *error =
+                Sox({raw, QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-b"),
+                     QStringLiteral("16"), out, QStringLiteral("silence"), QStringLiteral("1"),
+                     QStringLiteral("0.005"), QStringLiteral("-60d"), QStringLiteral("reverse"),
+                     QStringLiteral("silence"), QStringLiteral("1"), QStringLiteral("0.005"),
+                     QStringLiteral("-60d"), QStringLiteral("reverse")});
         return out;
     }
 
@@ -195,8 +196,7 @@ class TSpeechMaker
 
     // `input` brought to `lufs` by sox's gain; where that would clip, sox's
     // limiter holds the peaks (a few rounds, as it takes some loudness).
-    QString AtLoudness(const QString &name, const QString &input, double lufs,
-                       QString *error) const
+    QString AtLoudness(const QString &name, const QString &input, double lufs, QString *error) const
     {
         const QString out = Path(name + QStringLiteral(".wav"));
         QString from = input;
@@ -236,12 +236,10 @@ class TSpeechMaker
     }
 
     // `input` with `seconds` of silence before and after it.
-    QString Padded(const QString &name, const QString &input, double seconds,
-                   QString *error) const
+    QString Padded(const QString &name, const QString &input, double seconds, QString *error) const
     {
         const QString out = Path(name + QStringLiteral(".wav"));
-        *error =
-            Sox({input, out, QStringLiteral("pad"), Num(seconds), Num(seconds)});
+        *error = Sox({input, out, QStringLiteral("pad"), Num(seconds), Num(seconds)});
         return out;
     }
 

@@ -106,6 +106,6 @@ void TVoicePolishPanel::ShowReport(const TVoicePolishReport &report)
     if (!(report.Choices == Choices()))
         return;
     Measured = report.Analysis;
-    ShowSummary(::PolishSummary(report.Analysis,
-                                report.Encoded ? report.EncodedLoudness : double(NAN)));
+    ShowSummary(
+        ::PolishSummary(report.Analysis, report.Encoded ? report.EncodedLoudness : double(NAN)));
 }

@@ -85,8 +85,9 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
     CreateRecorder();
     Encoding = new TEncodingChoicesPanel(Step1_SoundInput, Recorder, Context);
     // Under the choice of the source: how the voice is made ready.
-    Polish = new TVoicePolishPanel(SelectDevicePanel, kVoicePolishBounds, Recorder,
-                                   [this] { return WithForcedSampleRate(Encoding->EncodingChoices()); });
+    Polish = new TVoicePolishPanel(SelectDevicePanel, kVoicePolishBounds, Recorder, [this] {
+        return WithForcedSampleRate(Encoding->EncodingChoices());
+    });
 
     connect(RecordButton, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)

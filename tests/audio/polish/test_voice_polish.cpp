@@ -42,9 +42,9 @@ class VoicePolishMake : public testing::Test
                            "croissant today."),
             &error);
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        const QString second = Maker->Speak(
-            QStringLiteral("second"), QStringLiteral("Come in and say hello, we are open until six."),
-            &error);
+        const QString second =
+            Maker->Speak(QStringLiteral("second"),
+                         QStringLiteral("Come in and say hello, we are open until six."), &error);
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         const QString pause = Maker->Silence(QStringLiteral("pause"), kPause, &error);
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
@@ -65,14 +65,14 @@ class VoicePolishMake : public testing::Test
     static QString PaddedSpeech(double lufs, QString *error)
     {
         const QString name = QStringLiteral("speech%1").arg(-lufs);
-        const QString levelled = Maker->AtLoudness(name + QStringLiteral("-body"), *Body, lufs,
-                                                   error);
+        const QString levelled =
+            Maker->AtLoudness(name + QStringLiteral("-body"), *Body, lufs, error);
         return error->isEmpty() ? Maker->Padded(name, levelled, kPad, error) : QString();
     }
 
     // `make` of `voice` into a folder of its own; the package's MP3.
-    static TProgramRun Make(const QString &voice, const QString &name,
-                            const QStringList &options, QString *mp3)
+    static TProgramRun Make(const QString &voice, const QString &name, const QStringList &options,
+                            QString *mp3)
     {
         const QString out = Maker->Path(QStringLiteral("out-") + name);
         *mp3 = out + QStringLiteral("/Project1/VantorWebAudio.mp3");
@@ -106,8 +106,8 @@ TEST_F(VoicePolishMake, LevelsAndTrimsEveryKindOfVoice)
     QString error;
     const QString noisy30 = [&] {
         const QString speech = PaddedSpeech(-30, &error);
-        const QString noise = Maker->PinkNoise(QStringLiteral("noise30"), BodySeconds + 2 * kPad,
-                                               -60, &error);
+        const QString noise =
+            Maker->PinkNoise(QStringLiteral("noise30"), BodySeconds + 2 * kPad, -60, &error);
         return Maker->Mix(QStringLiteral("noisy30"), speech, noise, &error);
     }();
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
@@ -129,9 +129,8 @@ TEST_F(VoicePolishMake, LevelsAndTrimsEveryKindOfVoice)
          30},
         {"silence only", Maker->Silence(QStringLiteral("silence"), 4, &error), TExpect::NoSpeech,
          false, 30},
-        {"quiet pink noise only",
-         Maker->PinkNoise(QStringLiteral("quietnoise"), 4, -55, &error), TExpect::NoSpeech, false,
-         30},
+        {"quiet pink noise only", Maker->PinkNoise(QStringLiteral("quietnoise"), 4, -55, &error),
+         TExpect::NoSpeech, false, 30},
     };
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
 
@@ -143,9 +142,9 @@ TEST_F(VoicePolishMake, LevelsAndTrimsEveryKindOfVoice)
         const TProgramRun run = Make(c.Voice, name, {}, &mp3);
         ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
         // The voice as it was before polish, encoded the same way.
-        const TProgramRun plain = Make(c.Voice, name + QStringLiteral("-plain"),
-                                       {QStringLiteral("--no-level"), QStringLiteral("--no-trim")},
-                                       &plainMp3);
+        const TProgramRun plain =
+            Make(c.Voice, name + QStringLiteral("-plain"),
+                 {QStringLiteral("--no-level"), QStringLiteral("--no-trim")}, &plainMp3);
         ASSERT_EQ(plain.Status, 0) << plain.Err.toStdString();
         EXPECT_TRUE(plain.Err.isEmpty()) << plain.Err.toStdString();
 
@@ -204,15 +203,14 @@ TEST_F(VoicePolishMake, UntickedIsTheVoiceAsBefore)
     const QString voice = PaddedSpeech(-30, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     QString mp3;
-    const TProgramRun run =
-        Make(voice, QStringLiteral("unticked"),
-             {QStringLiteral("--no-level"), QStringLiteral("--no-trim")}, &mp3);
+    const TProgramRun run = Make(voice, QStringLiteral("unticked"),
+                                 {QStringLiteral("--no-level"), QStringLiteral("--no-trim")}, &mp3);
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     const QString direct = Maker->Path(QStringLiteral("direct.mp3"));
     ASSERT_EQ(speech::Run(QStringLiteral("lame"),
-                  {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"),
-                   QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("--resample"),
-                   QStringLiteral("22.05"), voice, direct}),
+                          {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"),
+                           QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("--resample"),
+                           QStringLiteral("22.05"), voice, direct}),
               QString());
     EXPECT_TRUE(ReadBytes(mp3) == ReadBytes(direct));
 
@@ -221,10 +219,9 @@ TEST_F(VoicePolishMake, UntickedIsTheVoiceAsBefore)
     ASSERT_EQ(Make(voice, QStringLiteral("trim-only"), {QStringLiteral("--no-level")}, &trimmedMp3)
                   .Status,
               0);
-    ASSERT_EQ(
-        Make(voice, QStringLiteral("level-only"), {QStringLiteral("--no-trim")}, &levelledMp3)
-            .Status,
-        0);
+    ASSERT_EQ(Make(voice, QStringLiteral("level-only"), {QStringLiteral("--no-trim")}, &levelledMp3)
+                  .Status,
+              0);
     EXPECT_NEAR(FileLoudness(trimmedMp3).Integrated, FileLoudness(mp3).Integrated, 0.2);
     EXPECT_NEAR(SilentEnds(trimmedMp3).Lead, kTrimMargin, 0.05);
     EXPECT_NEAR(FileLoudness(levelledMp3).Integrated, kTargetLoudness, 1.0);
@@ -245,9 +242,8 @@ TEST_F(VoicePolishMake, NoiseReductionQuietensThePauses)
     const QStringList asItIs = {QStringLiteral("--no-level"), QStringLiteral("--no-trim")};
     QString plainMp3, cleanMp3;
     ASSERT_EQ(Make(noisy, QStringLiteral("noisy"), asItIs, &plainMp3).Status, 0);
-    const TProgramRun run =
-        Make(noisy, QStringLiteral("denoised"), asItIs + QStringList{QStringLiteral("--denoise")},
-             &cleanMp3);
+    const TProgramRun run = Make(noisy, QStringLiteral("denoised"),
+                                 asItIs + QStringList{QStringLiteral("--denoise")}, &cleanMp3);
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
 
     quint32 rate = 0;
@@ -277,8 +273,7 @@ TEST_F(VoicePolishMake, TrimmingKeepsABreathBeforeTheFirstWord)
     QString error;
     const QString speech = Maker->AtLoudness(QStringLiteral("breath-speech"), *Body, -20, &error);
     // A breath: a soft hiss 30 dB under the speech, faded in and out.
-    const QString hiss =
-        Maker->PinkNoise(QStringLiteral("breath-raw"), 0.4, -50, &error);
+    const QString hiss = Maker->PinkNoise(QStringLiteral("breath-raw"), 0.4, -50, &error);
     const QString breath = Maker->Path(QStringLiteral("breath.wav"));
     if (error.isEmpty())
         error = Sox({hiss, breath, QStringLiteral("fade"), QStringLiteral("t"),
@@ -443,7 +438,7 @@ TEST(PolishWords, TellTheLoudnessBeforeAndAfter)
     const struct {
         double Lufs;
         const char *Word;
-    } words[] = {{-80, "silent"}, {-45, "very quiet"}, {-30, "quiet"}, {-16, "even"},
+    } words[] = {{-80, "silent"}, {-45, "very quiet"}, {-30, "quiet"},   {-16, "even"},
                  {-13, "even"},   {-10, "loud"},       {-3, "very loud"}};
     for (const auto &w : words)
         EXPECT_EQ(LoudnessWord(w.Lufs), QLatin1String(w.Word)) << w.Lufs;
@@ -455,8 +450,8 @@ TEST(PolishWords, TellTheLoudnessBeforeAndAfter)
     EXPECT_TRUE(LevellingProblem(tooQuiet).contains(QStringLiteral("+36.0 dB")));
     TVoiceAnalysis silent;
     silent.Level = TLevelOutcome::NoSpeech;
-    EXPECT_EQ(PolishSummary(silent), QStringLiteral("Your voice: silent. The microphone seems "
-                                                    "silent, so the voice is kept as it is."));
+    EXPECT_EQ(PolishSummary(silent),
+              QStringLiteral("Your voice: silent. The microphone seems silent: kept as it is."));
     TVoiceAnalysis notAsked = quiet;
     notAsked.Level = TLevelOutcome::NotAsked;
     EXPECT_EQ(PolishSummary(notAsked), QStringLiteral("Your voice: quiet (\u221234 LUFS)"));

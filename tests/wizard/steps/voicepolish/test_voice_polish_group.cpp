@@ -50,6 +50,7 @@ class TestVoicePolishGroup : public QObject
     QString QuietSpeech; // -30 LUFS, 1.5 s of silence at each end
     QString TooQuiet;    // -50 LUFS
     QString Silence;
+    QString Noise; // pink noise alone
     std::unique_ptr<TMainForm> Form;
 
     template <class T = QWidget> T *Control(const char *name) const
@@ -97,13 +98,14 @@ class TestVoicePolishGroup : public QObject
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const auto padded = [&](double lufs) {
             const QString name = QStringLiteral("speech%1").arg(-lufs);
-            const QString level = Maker->AtLoudness(name + QStringLiteral("-body"), said, lufs,
-                                                    &error);
+            const QString level =
+                Maker->AtLoudness(name + QStringLiteral("-body"), said, lufs, &error);
             return Maker->Padded(name, level, 1.5, &error);
         };
         QuietSpeech = padded(-30);
         TooQuiet = padded(-50);
         Silence = Maker->Silence(QStringLiteral("silence"), 3, &error);
+        Noise = Maker->PinkNoise(QStringLiteral("noise"), 3, -45, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         TApplication::SetErrorSink([](const QString &message) { QFAIL(qPrintable(message)); });
     }
@@ -176,22 +178,36 @@ class TestVoicePolishGroup : public QObject
         // Levelling off: the loudness as it is, nothing promised.
         Control<QCheckBox>("LevelVoice")->click();
         QVERIFY2(!Summary().contains(kArrow), qPrintable(Summary()));
-        QVERIFY2(Summary().startsWith(QStringLiteral("Your voice: quiet (")), qPrintable(Summary()));
+        QVERIFY2(Summary().startsWith(QStringLiteral("Your voice: quiet (")),
+                 qPrintable(Summary()));
     }
 
     // A voice too quiet to level, or without speech, is kept as it is, and
     // the line says that the microphone seems too quiet or silent.
     void tooQuietOrSilentVoicesAreSaidSo()
     {
+        // The line's longest texts fit the line.
+        auto *line = Control<QLabel>("PolishSummary");
+        const auto fits = [line] { return line->heightForWidth(line->width()) <= line->height(); };
         Load(TooQuiet);
-        QVERIFY2(Summary().contains(QStringLiteral("The microphone seems too quiet, so the voice "
-                                                   "is kept as it is.")),
+        QVERIFY2(Summary().endsWith(QStringLiteral(". The microphone seems too quiet: kept as it "
+                                                   "is.")),
                  qPrintable(Summary()));
         QVERIFY2(Summary().startsWith(QStringLiteral("Your voice: very quiet (%1").arg(kMinus)),
                  qPrintable(Summary()));
+        QVERIFY(fits());
         Load(Silence);
-        QCOMPARE(Summary(), QStringLiteral("Your voice: silent. The microphone seems silent, so "
-                                           "the voice is kept as it is."));
+        QCOMPARE(Summary(),
+                 QStringLiteral("Your voice: silent. The microphone seems silent: kept as it is."));
+        QVERIFY(fits());
+        Load(Noise);
+        QVERIFY2(
+            Summary().startsWith(QStringLiteral("Your voice: no speech heard (%1").arg(kMinus)),
+            qPrintable(Summary()));
+        QVERIFY2(Summary().endsWith(QStringLiteral("The microphone seems silent: kept as it is.")),
+                 qPrintable(Summary()));
+        QVERIFY(fits());
+        Load(Silence);
         // Nothing to cut from a voice without sound.
         QCOMPARE(Recorder()->VoiceLength(), Recorder()->MediaPlayer()->Length());
         Control<QCheckBox>("LevelVoice")->click();
@@ -210,22 +226,21 @@ class TestVoicePolishGroup : public QObject
         QVERIFY2(std::abs(loudness.Integrated - kTargetLoudness) <= 1.0,
                  qPrintable(QString::number(loudness.Integrated)));
         QVERIFY(loudness.TruePeak <= kTruePeakCeiling);
-        QVERIFY2(Summary().endsWith(
-                     QStringLiteral("%1 even (%2%3 LUFS)")
-                         .arg(kArrow, kMinus)
-                         .arg(std::lround(-loudness.Integrated))),
+        QVERIFY2(Summary().endsWith(QStringLiteral("%1 even (%2%3 LUFS)")
+                                        .arg(kArrow, kMinus)
+                                        .arg(std::lround(-loudness.Integrated))),
                  qPrintable(Summary()));
 
         Control<QCheckBox>("LevelVoice")->click();
         Control<QCheckBox>("TrimVoice")->click();
         const QString asItIs = WritePackage(Work.filePath(QStringLiteral("as-it-is")));
         const QString direct = Work.filePath(QStringLiteral("direct.mp3"));
-        QCOMPARE(speech::Run(QStringLiteral("lame"),
-                             {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"),
-                              QStringLiteral("-b"), QStringLiteral("16"),
-                              QStringLiteral("--resample"), QStringLiteral("22.05"), QuietSpeech,
-                              direct}),
-                 QString());
+        QCOMPARE(
+            speech::Run(QStringLiteral("lame"),
+                        {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"),
+                         QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("--resample"),
+                         QStringLiteral("22.05"), QuietSpeech, direct}),
+            QString());
         QVERIFY(ReadBytes(asItIs) == ReadBytes(direct));
 
         // Levelled and cleaned, not trimmed, in stereo at 32 kbit/s.
@@ -236,10 +251,11 @@ class TestVoicePolishGroup : public QObject
         bitRate->setCurrentIndex(bitRate->findText(QStringLiteral("32")));
         const QString chosen = WritePackage(Work.filePath(QStringLiteral("chosen")));
         const QString made = Work.filePath(QStringLiteral("made"));
-        const TProgramRun run = RunProgram(
-            {QStringLiteral("make"), QStringLiteral("--voice"), QuietSpeech, QStringLiteral("--out"),
-             made, QStringLiteral("--no-trim"), QStringLiteral("--denoise"),
-             QStringLiteral("--stereo"), QStringLiteral("--bitrate"), QStringLiteral("32")});
+        const TProgramRun run =
+            RunProgram({QStringLiteral("make"), QStringLiteral("--voice"), QuietSpeech,
+                        QStringLiteral("--out"), made, QStringLiteral("--no-trim"),
+                        QStringLiteral("--denoise"), QStringLiteral("--stereo"),
+                        QStringLiteral("--bitrate"), QStringLiteral("32")});
         QVERIFY2(run.Status == 0, qPrintable(run.Err));
         QVERIFY(ReadBytes(made + QStringLiteral("/Project1/VantorWebAudio.mp3")) ==
                 ReadBytes(chosen));
