@@ -18,7 +18,7 @@ scripts/start-pulseaudio.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 900
 
 if [ "${VWA_SKIP_FUZZ:-0}" != 1 ]; then
-  export CCACHE_BASEDIR="$PWD"
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
   if [ ! -f build-fuzz/CMakeCache.txt ]; then
     cmake -S . -B build-fuzz -G Ninja -DVWA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++

@@ -5,6 +5,10 @@ const LOOK={designs:[{one:{w:40,h:40,backdrop:[],buttons:[['playPause',4,4,32,32
 const NORMAL=1,HOVER=2,PRESSED=4,ACTIVE=8,INERT=16,ALL=31;
 const GLIDE=1;
 const JUMP_DELAY=1000;
+const jumpAllowed=(url)=>{
+const scheme=/^([a-z][a-z0-9+.-]*):/i.exec(url.replace(/[\t\n\r]/g,'').replace(/^[\0-\x20]+/,''));
+return!scheme||/^https?$/i.test(scheme[1]);
+};
 const CSS='svg{position:absolute;inset:0;width:100%;height:100%;overflow:visible}'+
 '.stage{position:absolute}'+
 'button{all:initial;position:absolute;cursor:pointer;border-radius:4px;-webkit-tap-highlight-color:transparent}'+
@@ -433,7 +437,7 @@ const url=this.settings.jumpUrl;
 this.stop();
 if(this.settings.repeat)return this.start();
 this.render();
-if(url)this.jumpTimer=setTimeout(()=>{location.href=url;},JUMP_DELAY);
+if(url&&jumpAllowed(url))this.jumpTimer=setTimeout(()=>{location.href=url;},JUMP_DELAY);
 }
 }
 const movieOf=(object)=>{

@@ -1,6 +1,12 @@
 #include "audio/MP3Encoder.h"
 
+#include "audio/MP3Probe.h"
+#include "audio/WaveFile.h"
+#include "common/Interruption.h"
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -35,8 +41,12 @@ class TMessageTail
         QString text = QString::fromLocal8Bit(Tail);
         text.remove(escapes);
         const QStringList lines = text.split(lineBreaks, Qt::SkipEmptyParts);
+        // A message may follow the figures of a progress line that was not
+        // ended ("  128.0  100.0  98.5  1.0  0.5Error writing mp3 output").
+        static const QRegularExpression figures(
+            QStringLiteral("^\\s*(?:[\\d.,%|:/]+\\s+)+[\\d.,%|:/]+(?=[A-Za-z])"));
         for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-            const QString trimmed = line->trimmed();
+            const QString trimmed = QString(*line).remove(figures).trimmed();
             if (!trimmed.isEmpty())
                 return trimmed;
         }
@@ -92,6 +102,25 @@ QString FindLameExecutable()
             .arg(name, where));
 }
 
+qint64 EncoderTimeLimitMs(qint64 playingMs)
+{
+    return 120000 + qMax<qint64>(playingMs, 0);
+}
+
+qint64 SoundPlayingTimeMs(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    try {
+        const TWaveLayout layout = ReadWaveLayout(file);
+        return layout.Format.BytesToMs(layout.PresentDataSize);
+    } catch (const EWaveFile &) {
+    }
+    TMP3FrameInfo info;
+    return qMax<qint64>(ProbeMP3File(path, info), 0);
+}
+
 QStringList TLameExeEncoder::Arguments() const
 {
     // Only the output rate is given (--resample): lame reads the input's own
@@ -111,6 +140,8 @@ QStringList TLameExeEncoder::Arguments() const
 void TLameExeEncoder::Encode()
 {
     const QString program = FindLameExecutable();
+    const qint64 playingMs = SoundPlayingTimeMs(SourceFile);
+    const qint64 limitMs = TimeLimitMs > 0 ? TimeLimitMs : EncoderTimeLimitMs(playingMs);
     QProcess lame;
     lame.setProgram(program);
     lame.setArguments(Arguments());
@@ -121,17 +152,40 @@ void TLameExeEncoder::Encode()
         throw ELameExeEncoder(QStringLiteral("Unable to start the MP3 encoder %1: %2")
                                   .arg(program, lame.errorString()));
 
+    // However this is left, the encoder does not run on behind it.
+    struct TStopper {
+        QProcess &Process;
+        ~TStopper()
+        {
+            if (Process.state() == QProcess::NotRunning)
+                return;
+            Process.kill();
+            Process.waitForFinished(-1);
+        }
+    } stopper{lame};
+
+    QElapsedTimer running;
+    running.start();
     if (OnStarted)
         OnStarted();
     TMessageTail messages;
     while (!lame.waitForFinished(kProgressStepMs)) {
         if (lame.state() == QProcess::NotRunning)
             break;
+        ThrowIfInterrupted();
         messages.Add(lame.readAllStandardError());
+        if (running.elapsed() > limitMs)
+            throw ELameExeEncoder(
+                QStringLiteral("The MP3 encoder %1 had not finished encoding \"%2\" (a voice of "
+                               "%3 s) after %4 s and was stopped: it seems to hang.")
+                    .arg(program, SourceFile, QString::number(playingMs / 1000.0, 'f', 1),
+                         QString::number(limitMs / 1000.0, 'g', 4)));
         if (OnProgress)
             OnProgress(*this);
     }
     messages.Add(lame.readAllStandardError());
+    // Ctrl+C reaches the encoder too, which then ends by it.
+    ThrowIfInterrupted();
 
     if (lame.exitStatus() != QProcess::NormalExit)
         throw ELameExeEncoder(

@@ -33,6 +33,16 @@ qint64 CurrentFileSize(const QString &path);
 // PATH. Throws ELameExeEncoder naming the program when neither exists.
 QString FindLameExecutable();
 
+// How long the encoder may take for a voice that plays `playingMs`: two
+// minutes, and as long again as the voice plays. The encoder is many times
+// faster than the voice plays, even on a slow and busy machine; one that is
+// still running then is stuck.
+qint64 EncoderTimeLimitMs(qint64 playingMs);
+
+// The playing time of a WAV or MP3 file in milliseconds, as far as its
+// header or its frames tell; 0 when it cannot be told.
+qint64 SoundPlayingTimeMs(const QString &path);
+
 // Drives one run of the encoder. Fill the fields, then call Encode().
 class TLameExeEncoder
 {
@@ -48,13 +58,20 @@ class TLameExeEncoder
     QString SourceFile; // WAV or MP3
     QString TargetFile; // the MP3 to write; replaced when it exists
     TEncodingChoices Choices;
+    // How long the encoder may run before it is stopped as stuck; 0 takes
+    // EncoderTimeLimitMs of the source's playing time.
+    qint64 TimeLimitMs = 0;
 
     // The encoder's arguments: "-m m" for mono, the bit rate, the output
     // sample rate, then the source and target paths.
     QStringList Arguments() const;
 
     // Runs the encoder to its end. Throws ELameExeEncoder when it cannot be
-    // started or does not end successfully (its last message line is in the
-    // error), so that no caller goes on with a missing or partial file.
+    // started, does not end successfully (its last message line is in the
+    // error) or runs past its time limit, so that no caller goes on with a
+    // missing or partial file. Throws EInterrupted when the command line is
+    // interrupted (Ctrl+C, SIGTERM). However Encode() is left, also by what
+    // OnStarted or OnProgress throw, the encoder has ended by then: it is
+    // stopped and waited for.
     void Encode();
 };

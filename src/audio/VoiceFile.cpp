@@ -11,7 +11,9 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -279,6 +281,7 @@ TEncoderSource PrepareVoiceForEncoder(const QString &path, const TVoiceProcessin
     const TVoiceInfo info = CheckVoiceFile(path);
     const bool asItIs =
         info.Kind == TVoiceKind::Wave && !NeedsConversion(info.Wave) && processing.empty();
+    std::unique_ptr<QTemporaryFile> out;
     try {
         if (info.Kind == TVoiceKind::Wave && !asItIs)
             CheckConvertedSize(info.Wave);
@@ -291,8 +294,8 @@ TEncoderSource PrepareVoiceForEncoder(const QString &path, const TVoiceProcessin
         for (const auto &step : processing)
             voice = step->Apply(std::move(voice));
 
-        auto out =
-            std::make_unique<QTemporaryFile>(GetTempDir() + QStringLiteral("voice-XXXXXX.wav"));
+        // In this run's own folder, which goes with the run however it ends.
+        out = std::make_unique<QTemporaryFile>(RunTempDir() + QStringLiteral("voice-XXXXXX.wav"));
         if (!out->open())
             throw EWaveFile(out->errorString());
         const TVoiceLevel given = WriteEncoderWave(*voice, *out);
@@ -305,6 +308,19 @@ TEncoderSource PrepareVoiceForEncoder(const QString &path, const TVoiceProcessin
     } catch (const EWaveFile &e) {
         if (e.Fault() == TWaveFault::CutOff)
             RefuseCutOff(path, QFileInfo(path).size()); // it changed since the check
+        // A write into the temporary folder that failed names the folder,
+        // and a full one says so (a short write carries no reason).
+        if (out) {
+            const QString folder = QFileInfo(out->fileTemplate()).path();
+            const bool full = FileSystemIsFull(folder);
+            if (full || out->error() == QFileDevice::WriteError ||
+                out->error() == QFileDevice::OpenError)
+                Refuse(path,
+                       QStringLiteral("could not be converted for the encoder: the copy in the "
+                                      "temporary folder \"%1\" could not be written: %2.")
+                           .arg(folder, full ? QString::fromLocal8Bit(std::strerror(ENOSPC))
+                                             : e.Message()));
+        }
         Refuse(path,
                QStringLiteral("could not be converted for the encoder: %1.").arg(e.Message()));
     } catch (const EMpegAudio &e) {

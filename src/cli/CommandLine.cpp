@@ -1,6 +1,8 @@
 #include "cli/CommandLine.h"
 
+#include "common/Interruption.h"
 #include "common/ProductInfo.h"
+#include "common/TempDir.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -113,6 +115,14 @@ int RunCommandLine(int argc, char **argv)
     }
     try {
         return verb->Run(args, io);
+    } catch (const EInterrupted &e) {
+        // What the work made is gone with the unwinding; the program ends
+        // by the signal, so that a script running it stops too.
+        out.flush();
+        err << kProgramName << ' ' << verb->Name << ": " << e.Message() << '\n';
+        err.flush();
+        RemoveRunTempDir();
+        EndBySignal(e.Signal());
     } catch (const EUsageError &e) {
         out.flush();
         err << kProgramName << ' ' << verb->Name << ": " << e.Message() << '\n'

@@ -1,7 +1,7 @@
 // `VantorWebAudio make`: a player package from the command line. It runs the
-// wizard's own two package steps, the preview write (with the encoding) and
-// the save, so the files are byte for byte the ones the wizard saves for
-// the same choices; the options' defaults are the wizard's start values.
+// wizard's own full package write (with the encoding), so the files are byte
+// for byte the ones the wizard saves for the same choices; the options'
+// defaults are the wizard's start values.
 
 #include "audio/MP3Encoder.h"
 #include "audio/MP3Probe.h"
@@ -11,17 +11,18 @@
 #include "audio/WaveFile.h"
 #include "cli/CommandLine.h"
 #include "common/FileKind.h"
+#include "common/Interruption.h"
 #include "common/TempDir.h"
 #include "flow/EncodingRules.h"
 #include "package/ColorText.h"
 #include "package/DesignTable.h"
+#include "package/JumpAddress.h"
 #include "package/PackageFile.h"
 #include "package/PackageWriter.h"
 #include "package/ProjectName.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <unistd.h>
 
 namespace
@@ -168,6 +169,9 @@ class TMakeOptions
             for (QChar c : settings.JumpURL)
                 if (c.category() == QChar::Other_Control)
                     throw EUsageError(QStringLiteral("--jump-url cannot hold control characters"));
+            // The player sends visitors to web pages only.
+            if (const QString problem = JumpURLProblem(settings.JumpURL); !problem.isEmpty())
+                throw EUsageError(QStringLiteral("--jump-url: %1").arg(problem));
         }
         if (IsSet("name"))
             settings.ProjectName = Parser.value(QStringLiteral("name"));
@@ -267,18 +271,16 @@ class TTerminalProgress
 
 int RunMake(const QStringList &args, TCommandIo &io)
 {
+    // Ctrl+C or SIGTERM stop the work and remove what it made; what runs
+    // that could not do so left is removed now.
+    const TInterruptHandlers interruptible;
+    RemoveDeadRunFolders();
+
     const TMakeRequest request = TMakeOptions().Parse(args);
     // A voice that would make a silent player, and a package the output
     // folder cannot take, are refused before anything is written.
     CheckVoiceFile(request.VoiceFile);
     CheckProjectFolder(request.OutFolder, request.Settings.ProjectName);
-
-    // The package is made in a private preview folder and then saved, as the
-    // wizard does; the preview goes when the command ends.
-    QTemporaryDir preview(GetTempDir() + QStringLiteral("make-XXXXXX"));
-    if (!preview.isValid())
-        throw EVwaError(
-            QStringLiteral("Unable to create a temporary folder: %1").arg(preview.errorString()));
 
     TTerminalProgress progress(io.Err, request.VoiceFile, request.Encoding.Kilobits, request.Quiet);
     QString scriptTag;
@@ -306,13 +308,13 @@ int RunMake(const QStringList &args, TCommandIo &io)
             io.Err << "VantorWebAudio make: " << problem << '\n';
     };
 
+    // The wizard's full package write, straight into the output folder:
+    // made beside the package and put in place whole (the files are those
+    // the wizard's preview and save give, byte for byte).
     QStringList packageFiles;
     QString samplePagePath;
     TPackageWriter writer(packageFiles, samplePagePath, services);
-    writer.WritePlayerPackage(request.Settings, preview.path(), false);
-    CreateFolder(request.OutFolder);
-    writer.SaveProjectFiles(request.Settings, request.OutFolder);
-    writer.DeletePackageFiles(preview.path());
+    writer.WritePlayerPackage(request.Settings, request.OutFolder, false);
 
     io.Out << scriptTag << '\n';
     return 0;
@@ -346,7 +348,8 @@ const TVerbRegistrar make{{
     "  --height N            its height (60); the width follows unless given\n"
     "  --autoplay            the player starts by itself\n"
     "  --jump-url URL        the web address the visitor is sent to when the\n"
-    "                        message has ended\n"
+    "                        message has ended: http://, https:// or relative to\n"
+    "                        the page\n"
     "  --loop 1-12           a background loop under the voice (none)\n"
     "  --start-volume 0-100  the loop's volume before and after the voice (100)\n"
     "  --bg-volume 0-100     its volume while the voice speaks (20)\n"

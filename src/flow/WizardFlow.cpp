@@ -52,6 +52,8 @@ bool MayGoNext(int number, const TStepFacts &facts)
 {
     if (number == 3)
         return facts.StyleValid;
+    if (number == 4)
+        return facts.JumpURLAllowed;
     if (number == 6)
         return facts.ProjectNameValid;
     return true;

@@ -30,6 +30,9 @@ struct TStepFacts {
     bool VoiceOpen = true;
     // Step 3: a design is selected and the colour text is a valid #RRGGBB.
     bool StyleValid = true;
+    // Step 4: the send-on address, when ticked, is one visitors may be sent
+    // to (a web page: http, https or relative).
+    bool JumpURLAllowed = true;
     // Step 6: the project name is one a folder can have.
     bool ProjectNameValid = true;
 };

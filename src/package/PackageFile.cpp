@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -47,10 +47,43 @@ QString FolderOf(const QString &path)
 
 void WriteFileReplacing(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EFCreateError(
-            QStringLiteral("Cannot create file \"%1\": %2").arg(path, file.errorString()));
+    // A new file beside the old one, under a name of its own, renamed over
+    // it once the whole content is written: the system's reason of any
+    // failure is kept for the message.
+    const QByteArray native = QFile::encodeName(WithSlashes(path));
+    const QByteArray folder = native.left(native.lastIndexOf('/') + 1);
+    struct stat old {
+    };
+    const bool replaces = ::stat(native.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = folder + ".VantorWebAudio-write-" +
+               QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        ThrowCannotCreate(path, false, errno);
+    int error = 0;
+    if (replaces)
+        ::fchmod(fd, old.st_mode & 07777);
+    for (qsizetype done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno != EINTR)
+            error = errno;
+    }
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temp.constData(), native.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temp.constData());
+        ThrowCannotCreate(path, false, error);
+    }
 }
 
 void CreateFolder(const QString &path)

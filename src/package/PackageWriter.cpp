@@ -3,10 +3,12 @@
 #include "audio/MP3Encoder.h"
 #include "audio/MP3Probe.h"
 #include "audio/VoiceFile.h"
+#include "common/Interruption.h"
 #include "common/TempDir.h"
 #include "package/DesignTable.h"
 #include "package/EmbedCode.h"
 #include "package/PackageFile.h"
+#include "package/PackageStaging.h"
 #include "package/ProjectName.h"
 #include "package/SetupXml.h"
 #include "swf/swffmt.h"
@@ -14,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 namespace
 {
@@ -41,7 +45,78 @@ QString Name(const char *fileName)
     return QLatin1String(fileName);
 }
 
+// The files' paths relative to `root`, in which they all lie.
+QStringList Relative(const QStringList &files, const QString &root)
+{
+    QStringList relative;
+    for (const QString &file : files)
+        relative << file.mid(root.size() + 1);
+    return relative;
+}
+
+template <class E> void RethrowAs(const EVwaError &e, const QString &message)
+{
+    if (dynamic_cast<const E *>(&e))
+        throw E(message);
+}
+
+// Rethrows the exception being handled; one that names staged files names
+// them as the user will know them, keeping its kind.
+[[noreturn]] void RethrowForUser(const TPackageStaging &staging)
+{
+    try {
+        throw;
+    } catch (const EVwaError &e) {
+        const QString message = staging.ForUser(e.Message());
+        if (message == e.Message())
+            throw;
+        RethrowAs<EFCreateError>(e, message);
+        RethrowAs<ELameExeEncoder>(e, message);
+        RethrowAs<EVoiceFile>(e, message);
+        RethrowAs<ESWFFile>(e, message);
+        RethrowAs<EFOpenError>(e, message);
+        throw EVwaError(message);
+    }
+}
+
 } // namespace
+
+// While a full package is staged the record gathers the staged files; it
+// goes back to the earlier package's when the write fails, and takes the
+// files' places when they are in.
+class TPackageWriter::TStagedRecord
+{
+  public:
+    explicit TStagedRecord(TPackageWriter &writer)
+        : Writer(writer), EarlierFiles(writer.PackageFiles), EarlierPage(writer.SamplePagePath)
+    {
+        Writer.PackageFiles.clear();
+        Writer.PendingScriptTag = &ScriptTag;
+    }
+    ~TStagedRecord() { Writer.PendingScriptTag = nullptr; }
+
+    void Restore()
+    {
+        Writer.PackageFiles = EarlierFiles;
+        Writer.SamplePagePath = EarlierPage;
+    }
+
+    void Keep(const TPackageStaging &staging)
+    {
+        for (QString &file : Writer.PackageFiles)
+            file = staging.ForUser(file);
+        Writer.SamplePagePath = staging.ForUser(Writer.SamplePagePath);
+        Writer.PendingScriptTag = nullptr;
+        if (Writer.Services.ShowScriptTag)
+            Writer.Services.ShowScriptTag(ScriptTag);
+    }
+
+  private:
+    TPackageWriter &Writer;
+    QStringList EarlierFiles;
+    QString EarlierPage;
+    QString ScriptTag;
+};
 
 QString PreviewFolder()
 {
@@ -57,8 +132,10 @@ void CheckProjectFolder(const QString &projectFolder, const QString &projectName
 {
     const QString packageFolder = PackageFolder(projectFolder, projectName);
     CheckCreatable(packageFolder, true);
-    // The longest names in the package folder.
-    for (const char *name : {kHtml5PlayerFileName, kLoopFileName})
+    // Every file of the package: a name too long, or a folder where a file
+    // goes, is found before anything is written.
+    for (const char *name : {kMovieFileName, kHtml5PlayerFileName, kLoopFileName, kVoiceFileName,
+                             kSetupFileName, kScriptFileName})
         CheckCreatable(JoinPath(packageFolder, Name(name)), false);
     CheckCreatable(JoinPath(projectFolder, SamplePageName(projectName)), false);
 }
@@ -78,49 +155,70 @@ TPackageWriter::TPackageWriter(QStringList &packageFiles, QString &samplePagePat
 void TPackageWriter::WritePlayerPackage(const TPlayerSettings &settings,
                                         const QString &parentFolder, bool designOnly)
 {
-    PackageFiles.clear();
     const QString packageFolder = PackageFolder(parentFolder, settings.ProjectName);
-    CreateFolder(packageFolder);
-    if (settings.DesignIndex < 0)
+    if (settings.DesignIndex < 0) {
+        PackageFiles.clear();
+        CreateFolder(packageFolder);
         return;
+    }
+    if (designOnly) {
+        // The style step's preview, written at every change into the
+        // program's own folder: straight into place.
+        PackageFiles.clear();
+        CreateFolder(packageFolder);
+        const QString movie = JoinPath(packageFolder, Name(kMovieFileName));
+        WriteMovie(movie, DesignSize(settings.DesignIndex, settings.ButtonIndex));
+        PackageFiles << movie;
+        WriteSetupXml(settings, JoinPath(packageFolder, Name(kSetupFileName)), true);
+        return;
+    }
 
+    // A full package is written whole or not at all: beside the earlier
+    // one, then put in its place. The record keeps describing the earlier
+    // package until the new one is there.
+    TPackageStaging staging(parentFolder);
+    TStagedRecord staged(*this);
+    try {
+        WriteFullPackage(settings, staging.Root());
+        // With the loop on but none chosen, setup.xml names a loop file
+        // that is not written.
+        QStringList written = PackageFiles;
+        if (settings.UseBGLoop && settings.SelectedLoopIndex < 0)
+            written.removeAll(
+                JoinPath(JoinPath(staging.Root(), settings.ProjectName), Name(kLoopFileName)));
+        staging.Commit(Relative(written, staging.Root()));
+    } catch (...) {
+        staged.Restore();
+        RethrowForUser(staging);
+    }
+    staged.Keep(staging);
+}
+
+void TPackageWriter::WriteFullPackage(const TPlayerSettings &settings, const QString &parentFolder)
+{
+    const QString packageFolder = JoinPath(parentFolder, settings.ProjectName);
+    CreateFolder(packageFolder);
     const QString movie = JoinPath(packageFolder, Name(kMovieFileName));
     // The stage gets the design's native size; the size the user typed
     // reaches only the embed code.
     const QSize stage = DesignSize(settings.DesignIndex, settings.ButtonIndex);
     const QString setupXml = JoinPath(packageFolder, Name(kSetupFileName));
-    if (designOnly) {
-        WriteMovie(movie, stage);
-        PackageFiles << movie;
-        WriteSetupXml(settings, setupXml, true);
-        return;
-    }
 
     // The movie and the HTML5 player do not need the voice: they are
     // written while the encoder runs. The HTML5 player is listed last, after
-    // the files every package has, also when a later step fails.
+    // the files every package has.
     const QString html5Player = JoinPath(packageFolder, Name(kHtml5PlayerFileName));
-    bool html5PlayerWritten = false;
-    const auto listHtml5Player = [&] {
-        if (html5PlayerWritten)
-            PackageFiles << html5Player;
-    };
     PackageFiles << movie;
-    try {
-        WriteSetupXml(settings, setupXml, false, [&] {
-            WriteMovie(movie, stage);
-            if (settings.Html5Player) {
-                WriteFileReplacing(html5Player, ResourceBytes(QStringLiteral("HTML5_PLAYER")));
-                html5PlayerWritten = true;
-            }
-        });
-        WriteEmbedFiles(settings, JoinPath(parentFolder, SamplePageName(settings.ProjectName)),
-                        settings.ProjectName + QLatin1Char('/') + Name(kMovieFileName), true);
-    } catch (...) {
-        listHtml5Player();
-        throw;
-    }
-    listHtml5Player();
+    WriteSetupXml(settings, setupXml, false, [&] {
+        WriteMovie(movie, stage);
+        if (settings.Html5Player)
+            WriteFileReplacing(html5Player, ResourceBytes(QStringLiteral("HTML5_PLAYER")));
+    });
+    ThrowIfInterrupted();
+    WriteEmbedFiles(settings, JoinPath(parentFolder, SamplePageName(settings.ProjectName)),
+                    settings.ProjectName + QLatin1Char('/') + Name(kMovieFileName), true);
+    if (settings.Html5Player)
+        PackageFiles << html5Player;
 }
 
 void TPackageWriter::WriteMovie(const QString &movie, QSize stage)
@@ -133,11 +231,12 @@ void TPackageWriter::WriteMovie(const QString &movie, QSize stage)
         WriteFileReplacing(movie, made->second);
         return;
     }
-    WriteFileReplacing(movie, ResourceBytes(QStringLiteral("ALL_SIX_PLAYERS")));
-    SetMovieStageSize(movie, stage.width(), stage.height());
-    QFile written(movie);
-    if (written.open(QIODevice::ReadOnly))
-        StagedMovies.emplace(key, written.readAll());
+    // The stage is rewritten in memory: the movie is written once, whole.
+    TSWFFile built(ResourceBytes(QStringLiteral("ALL_SIX_PLAYERS")), movie);
+    built.RewriteStage(stage.width(), stage.height());
+    const QByteArray bytes = built.SaveToBytes();
+    WriteFileReplacing(movie, bytes);
+    StagedMovies.emplace(key, bytes);
 }
 
 void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QString &fileName,
@@ -170,6 +269,7 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
                                                         ? Services.EncodingChoices()
                                                         : TEncodingChoices{});
         TEncoderSource source = PrepareVoiceForEncoder(voice, polish.Processing());
+        ThrowIfInterrupted();
         try {
             polish.EncodePolishedVoice(
                 voice, source, voiceFile,
@@ -178,19 +278,20 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
                 },
                 whileEncoding);
         } catch (const ELameExeEncoder &e) {
-            if (QFileInfo::exists(voiceFile))
-                PackageFiles << voiceFile;
             // The encoder names the file it read: the user's, not the
             // converted copy.
-            if (!source.IsConverted())
+            QString message = e.Message();
+            if (source.IsConverted())
+                message.replace(source.Path(), voice);
+            // It says only that it could not write; a full disk is the
+            // common cause, and is said so.
+            if (FileSystemIsFull(folder))
+                message =
+                    QStringLiteral("Cannot create file \"%1\": %2 (%3)")
+                        .arg(voiceFile, QString::fromLocal8Bit(std::strerror(ENOSPC)), message);
+            if (message == e.Message())
                 throw;
-            throw ELameExeEncoder(QString(e.Message()).replace(source.Path(), voice));
-        } catch (...) {
-            // What a failed encoding left behind is listed all the same, so
-            // that the exit clean-up removes it.
-            if (QFileInfo::exists(voiceFile))
-                PackageFiles << voiceFile;
-            throw;
+            throw ELameExeEncoder(message);
         }
         PackageFiles << voiceFile;
         // A player whose voice has nothing to play is no player.
@@ -223,7 +324,9 @@ void TPackageWriter::WriteEmbedFiles(const TPlayerSettings &settings, const QStr
                                                 settings.HeightText, settings.Html5Player);
     if (rememberFiles)
         PackageFiles << files.ScriptPath << files.PagePath;
-    if (Services.ShowScriptTag)
+    if (PendingScriptTag)
+        *PendingScriptTag = files.ScriptTag; // shown once the package is in place
+    else if (Services.ShowScriptTag)
         Services.ShowScriptTag(files.ScriptTag);
     if (rememberFiles)
         SamplePagePath = pageFileName;
@@ -241,22 +344,44 @@ void TPackageWriter::SaveProjectFiles(const TPlayerSettings &settings, const QSt
             "Go back to the preview step to make it again."));
 
     CheckProjectFolder(projectFolder, settings.ProjectName);
-    const QString packageFolder = PackageFolder(projectFolder, settings.ProjectName);
-    CreateFolder(packageFolder);
-    for (const QString &file : PackageFiles) {
-        if (file.endsWith(QLatin1String(".html"))) {
-            // The page and script are made again for the current name; the
-            // script comes before the page and so replaces its copy.
-            WriteEmbedFiles(settings, JoinPath(projectFolder, SamplePageName(settings.ProjectName)),
-                            settings.ProjectName + QLatin1Char('\\') + Name(kMovieFileName), false);
-            continue;
+    // The copies are made beside the package folder and put in place
+    // together, so a save that fails leaves the earlier package as it was.
+    TPackageStaging staging(projectFolder);
+    QStringList saved;
+    QString scriptTag;
+    try {
+        const QString packageFolder = PackageFolder(staging.Root(), settings.ProjectName);
+        CreateFolder(packageFolder);
+        for (const QString &file : PackageFiles) {
+            if (file.endsWith(QLatin1String(".html"))) {
+                // The page and script are made again for the current name;
+                // the script comes before the page and so replaces its copy.
+                const TEmbedFiles embed = ::WriteEmbedFiles(
+                    JoinPath(staging.Root(), SamplePageName(settings.ProjectName)),
+                    settings.ProjectName + QLatin1Char('\\') + Name(kMovieFileName),
+                    settings.WidthText, settings.HeightText, settings.Html5Player);
+                saved << embed.ScriptPath << embed.PagePath;
+                scriptTag = embed.ScriptTag;
+                continue;
+            }
+            // A loop listed but never written (loop on, none chosen) has
+            // nothing to copy; every other file must arrive.
+            if (!QFileInfo::exists(file) && QFileInfo(file).fileName() == Name(kLoopFileName))
+                continue;
+            const QString copy = JoinPath(packageFolder, QFileInfo(file).fileName());
+            CopyFileReplacing(file, copy);
+            if (QFileInfo(copy).size() != QFileInfo(file).size())
+                throw EFCreateError(
+                    QStringLiteral("Cannot create file \"%1\": the copy is not whole").arg(copy));
+            saved << copy;
         }
-        // A loop listed but never written (loop on, none chosen) has nothing
-        // to copy; every other file must arrive.
-        if (!QFileInfo::exists(file) && QFileInfo(file).fileName() == Name(kLoopFileName))
-            continue;
-        CopyFileReplacing(file, JoinPath(packageFolder, QFileInfo(file).fileName()));
+        saved.removeDuplicates();
+        staging.Commit(Relative(saved, staging.Root()));
+    } catch (...) {
+        RethrowForUser(staging);
     }
+    if (Services.ShowScriptTag)
+        Services.ShowScriptTag(scriptTag);
 }
 
 void TPackageWriter::DeletePackageFiles(const QString &previewFolder)

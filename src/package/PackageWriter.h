@@ -60,13 +60,20 @@ class TPackageWriter
     TPackageWriter(QStringList &packageFiles, QString &samplePagePath, TPackageServices services);
 
     // Writes a package into ParentFolder; a full one encodes the voice.
-    // Errors propagate; what was written before them stays listed.
+    // A full package is written whole or not at all (TPackageStaging): it is
+    // made beside the earlier one and put in its place, and when anything
+    // fails the earlier package stays as it was, nothing of the new one is
+    // left, and the record still describes the earlier one. Errors name the
+    // files as they would have been named in ParentFolder. A design-only
+    // package (the style step's preview, written at every change) is written
+    // straight into place; what it wrote before an error stays listed.
     void WritePlayerPackage(const TPlayerSettings &settings, const QString &parentFolder,
                             bool designOnly);
 
     // Saving: copies the last full package into the project folder and
-    // writes its page and script there again under the current project name.
-    // Nothing is encoded again; the record is left as it was.
+    // writes its page and script there again under the current project name,
+    // whole or not at all as above. Nothing is encoded again; the record is
+    // left as it was.
     void SaveProjectFiles(const TPlayerSettings &settings, const QString &projectFolder);
 
     // The exit clean-up: deletes the listed files, then the package folder
@@ -88,11 +95,17 @@ class TPackageWriter
                          const QString &movieRef, bool rememberFiles);
 
   private:
+    class TStagedRecord;
+
+    void WriteFullPackage(const TPlayerSettings &settings, const QString &parentFolder);
     void WriteMovie(const QString &movie, QSize stage);
 
     QStringList &PackageFiles;
     QString &SamplePagePath;
     TPackageServices Services;
+    // Set while a package is staged: the script tag waits there until the
+    // package is in place.
+    QString *PendingScriptTag = nullptr;
     // The movie with its stage rewritten, by stage width and height.
     std::map<std::pair<int, int>, QByteArray> StagedMovies;
 };

@@ -10,8 +10,9 @@ inline constexpr const char *kBadSymbols = "\\/:?*|\"<>";
 bool HasBadSymbols(const QString &text, const QString &symbols);
 
 // A project name names the package folder inside the chosen folder: it must
-// not be empty, hold a barred character, or be "." or ".." (which would put
-// the package in the chosen folder itself or above it).
+// not be empty, hold a barred character or a control character (a line
+// break would cut the embed script's lines), or be "." or ".." (which would
+// put the package in the chosen folder itself or above it).
 bool IsValidProjectName(const QString &name);
 
 // Why a name is refused, in one line; empty for a valid name.

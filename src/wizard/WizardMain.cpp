@@ -2,6 +2,7 @@
 // the recorder). It is a module of its own, which the program loads only
 // when it starts the wizard, so that the command line starts without them.
 
+#include "common/TempDir.h"
 #include "common/TempFiles.h"
 #include "common/WizardModule.h"
 #include "recorder/EncodeProgress.h"
@@ -55,8 +56,10 @@ extern "C" __attribute__((visibility("default"))) int VwaRunWizard(int argc, cha
 
     TApplication app(argc, argv);
 
-    // Before any window: the Flash runtime of the previews is checked.
+    // Before any window: the Flash runtime of the previews is checked, and
+    // what runs that were killed left in the temporary folder is removed.
     RegisterFlash(FlashRuntimePlace());
+    RemoveDeadRunFolders();
 
     int status = 0;
     {

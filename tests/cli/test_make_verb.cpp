@@ -277,6 +277,16 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{"bitrate", {"--bitrate", "96"}, "--bitrate must be one of 8, 16"},
         TUsageCase{"rate", {"--sample-rate", "32000"}, "--sample-rate"},
         TUsageCase{"jump", {"--jump-url", "http://a/\nb"}, "--jump-url"},
+        TUsageCase{"jump_javascript",
+                   {"--jump-url", "javascript:document.title='ran'"},
+                   "--jump-url: An address starting with \"javascript:\" cannot be used"},
+        TUsageCase{"jump_javascript_disguised",
+                   {"--jump-url", " JavaScript:alert(1)"},
+                   "--jump-url: An address starting with \"javascript:\" cannot be used"},
+        TUsageCase{"jump_data", {"--jump-url", "data:text/html,<b>hi</b>"}, "\"data:\""},
+        TUsageCase{"jump_vbscript", {"--jump-url", "vbscript:msgbox(1)"}, "\"vbscript:\""},
+        TUsageCase{"name_newline", {"--name", "a\nb"}, "cannot hold line breaks"},
+        TUsageCase{"name_tab", {"--name", "a\tb"}, "cannot hold line breaks"},
         TUsageCase{"unknown", {"--colour", "#FFFFFF"}, "colour"},
         TUsageCase{"extra", {"stray"}, "stray"}),
     [](const testing::TestParamInfo<TUsageCase> &param) { return std::string(param.param.Name); });
@@ -449,7 +459,7 @@ TEST_F(MakeVerbTest, MakesAVoiceOfASixChannelRecording)
     EXPECT_EQ(voice.Channels, 2) << voice.Error.toStdString();
     EXPECT_NEAR(voice.Seconds, 2.0, 1152.0 / 44100);
     // Nothing of the conversion stays behind.
-    EXPECT_TRUE(QDir(GetTempDir()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(GetTempDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 namespace

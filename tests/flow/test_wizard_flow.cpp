@@ -48,29 +48,36 @@ class TestWizardFlow : public QObject
         QTEST(row.NextShown, "nextShown");
     }
 
-    // Only the style step and the project step have rules of their own:
-    // the style holds Next, a project name holds both Next and Back.
+    // Only the style, options and project steps have rules of their own:
+    // the style and a send-on address that is no web page hold Next, a
+    // project name holds both Next and Back.
     void leavingRules_data()
     {
         QTest::addColumn<int>("step");
         QTest::addColumn<bool>("styleValid");
+        QTest::addColumn<bool>("jumpAllowed");
         QTest::addColumn<bool>("nameValid");
         QTest::addColumn<bool>("next");
         QTest::addColumn<bool>("back");
-        for (int step : {1, 2, 4, 5, 7})
-            QTest::addRow("step %d, nothing valid", step) << step << false << false << true << true;
-        QTest::newRow("style invalid") << 3 << false << true << false << true;
-        QTest::newRow("style valid") << 3 << true << false << true << true;
-        QTest::newRow("name invalid") << 6 << true << false << false << false;
-        QTest::newRow("name valid") << 6 << false << true << true << true;
+        for (int step : {1, 2, 5, 7})
+            QTest::addRow("step %d, nothing valid", step)
+                << step << false << false << false << true << true;
+        QTest::newRow("style invalid") << 3 << false << false << true << false << true;
+        QTest::newRow("style valid") << 3 << true << false << false << true << true;
+        QTest::newRow("address not allowed") << 4 << false << false << false << false << true;
+        QTest::newRow("address allowed") << 4 << false << true << false << true << true;
+        QTest::newRow("name invalid") << 6 << true << true << false << false << false;
+        QTest::newRow("name valid") << 6 << false << false << true << true << true;
     }
     void leavingRules()
     {
         QFETCH(int, step);
         QFETCH(bool, styleValid);
+        QFETCH(bool, jumpAllowed);
         QFETCH(bool, nameValid);
         TStepFacts facts;
         facts.StyleValid = styleValid;
+        facts.JumpURLAllowed = jumpAllowed;
         facts.ProjectNameValid = nameValid;
         QTEST(MayGoNext(step, facts), "next");
         QTEST(MayGoBack(step, facts), "back");

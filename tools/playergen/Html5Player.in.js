@@ -28,6 +28,13 @@
   const NORMAL = 1, HOVER = 2, PRESSED = 4, ACTIVE = 8, INERT = 16, ALL = 31;
   const GLIDE = 1; // seconds the loop takes to go under the voice and back
   const JUMP_DELAY = 1000; // ms from the end of the message to the jump
+  // Visitors are sent to web pages only: an http or https address, or one
+  // relative to the page. The scheme is read as the browser reads it (tabs
+  // and line breaks dropped, blanks and control characters in front).
+  const jumpAllowed = (url) => {
+    const scheme = /^([a-z][a-z0-9+.-]*):/i.exec(url.replace(/[\t\n\r]/g, '').replace(/^[\0-\x20]+/, ''));
+    return !scheme || /^https?$/i.test(scheme[1]);
+  };
   // The whole player is drawn in one picture, so that shapes between whole
   // pixels fall where the movie puts them; the buttons lie over it, clear.
   const CSS = 'svg{position:absolute;inset:0;width:100%;height:100%;overflow:visible}' +
@@ -546,7 +553,7 @@
       if (this.settings.repeat) return this.start();
       this.render();
       // The last moments of the sound are still on their way out.
-      if (url) this.jumpTimer = setTimeout(() => { location.href = url; }, JUMP_DELAY);
+      if (url && jumpAllowed(url)) this.jumpTimer = setTimeout(() => { location.href = url; }, JUMP_DELAY);
     }
   }
 

@@ -1,11 +1,13 @@
 #include "wizard/steps/OptionsStep.h"
 
+#include "package/JumpAddress.h"
 #include "wizard/steps/FormControls.h"
 #include "wizard/steps/PreviewBrowser.h"
 #include "wizard/steps/StepPanel.h"
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUrl>
@@ -54,6 +56,15 @@ TOptionsStep::TOptionsStep(TWizardContext &context) : TWizardStep(context, 4)
     JumpURLEdit->setEnabled(false);
     CheckPage = MakeButton(panel, "CheckPage", "Click To Verify The Auto-Send URL",
                            QRect(16, 120, 217, 25));
+    JumpURLWarning = new QLabel(panel);
+    JumpURLWarning->setObjectName(QStringLiteral("JumpURLWarning"));
+    JumpURLWarning->setGeometry(240, 116, 313, 40);
+    JumpURLWarning->setWordWrap(true);
+    JumpURLWarning->setFont(BoldFontOf(panel));
+    QPalette red = JumpURLWarning->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    JumpURLWarning->setPalette(red);
+    JumpURLWarning->hide();
     Panel1 = new QFrame(panel);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(16, 160, 537, 225);
@@ -62,6 +73,29 @@ TOptionsStep::TOptionsStep(TWizardContext &context) : TWizardStep(context, 4)
     // The box's state changed by program counts as a click too.
     connect(UseJumpURL, &QCheckBox::toggled, this, &TOptionsStep::UseJumpURLClick);
     connect(CheckPage, &QPushButton::clicked, this, &TOptionsStep::CheckPageClick);
+    connect(JumpURLEdit, &QLineEdit::textChanged, this, &TOptionsStep::ShowJumpURLState);
+}
+
+void TOptionsStep::AddFacts(TStepFacts &facts) const
+{
+    facts.JumpURLAllowed = JumpProblem().isEmpty();
+}
+
+QString TOptionsStep::JumpProblem() const
+{
+    if (!UseJumpURL->isChecked() || JumpURLProblem(JumpURLEdit->text()).isEmpty())
+        return {};
+    return QStringLiteral("\"%1:\" addresses cannot be used. Visitors can only be sent to web "
+                          "pages: http://, https:// or an address relative to the page.")
+        .arg(JumpURLScheme(JumpURLEdit->text()));
+}
+
+void TOptionsStep::ShowJumpURLState()
+{
+    const QString problem = JumpProblem();
+    JumpURLWarning->setText(problem);
+    JumpURLWarning->setVisible(!problem.isEmpty());
+    emit NavigationChanged();
 }
 
 void TOptionsStep::AddSettings(TPlayerSettings &settings) const
@@ -75,6 +109,7 @@ void TOptionsStep::UseJumpURLClick()
 {
     // The edit keeps its text while disabled.
     JumpURLEdit->setEnabled(UseJumpURL->isChecked());
+    ShowJumpURLState();
 }
 
 TPreviewBrowser *TOptionsStep::CheckJumpURLBrowser()
@@ -102,9 +137,13 @@ void TOptionsStep::CheckPageClick()
         browser->Navigate(QUrl(QStringLiteral("about:blank")));
         return;
     }
-    // Only web pages are opened here; the player itself sends the visitor
-    // to whatever is typed.
+    // Only web pages are opened here; the player also sends the visitor to
+    // addresses relative to its page.
     const QString typed = JumpURLEdit->text();
+    if (const QString problem = JumpProblem(); !problem.isEmpty()) {
+        ShowMessage(QStringLiteral("Not a web page"), Escaped(problem));
+        return;
+    }
     const QUrl url(typed, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
@@ -112,7 +151,7 @@ void TOptionsStep::CheckPageClick()
         ShowMessage(QStringLiteral("Not a web address"),
                     QStringLiteral("\"%1\" is not a web address starting with http:// or "
                                    "https://, so it is not opened here. The player will still "
-                                   "send visitors to it as typed.")
+                                   "send visitors to it as typed, relative to its page.")
                         .arg(Escaped(typed)));
         return;
     }

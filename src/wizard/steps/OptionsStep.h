@@ -4,21 +4,24 @@
 
 class QCheckBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TPreviewBrowser;
 
 // Step 4: whether the player starts by itself when the page opens, and an
 // address the visitor is sent to when the message ends, which the user can
-// try in a browser on the step. The address is not checked: the player
-// sends the visitor to whatever is typed. The browser opens only web
-// addresses (http and https) and says why when a page does not open.
+// try in a browser on the step. Visitors are sent to web pages only: while
+// the box is ticked and the address has another scheme ("javascript:",
+// "data:", ...), a red line says so and Next is held. The browser opens only
+// web addresses (http and https) and says why when a page does not open.
 class TOptionsStep : public TWizardStep
 {
     Q_OBJECT
   public:
     explicit TOptionsStep(TWizardContext &context);
 
+    void AddFacts(TStepFacts &facts) const override;
     void AddSettings(TPlayerSettings &settings) const override;
 
     // The step's browser, made the first time it is needed.
@@ -30,11 +33,15 @@ class TOptionsStep : public TWizardStep
 
   private:
     void ShowMessage(const QString &title, const QString &text);
+    // The red line follows the address and the box, and Next with them.
+    void ShowJumpURLState();
+    QString JumpProblem() const;
 
     TStepPanel *AutoPlayJumpURLPanel;
     QCheckBox *AutoPlay;
     QCheckBox *UseJumpURL;
     QLineEdit *JumpURLEdit;
+    QLabel *JumpURLWarning;
     QPushButton *CheckPage;
     QFrame *Panel1;
     TPreviewBrowser *Browser = nullptr;

@@ -12,6 +12,7 @@
 #include <climits>
 #include <gtest/gtest.h>
 #include <optional>
+#include <signal.h>
 
 namespace
 {
@@ -227,11 +228,70 @@ TEST_F(LameRun, WorkMeanwhileRunsOnceAndItsFailureStopsTheEncoder)
     QFile::remove(encoder.TargetFile);
     encoder.OnProgress = nullptr;
     encoder.OnStarted = [] { throw EVwaError(QStringLiteral("disk full")); };
+    // The encoder is stopped and waited for before the error leaves: Qt has
+    // no running process to complain about ("QProcess: Destroyed while
+    // process ... is still running" on the user's terminal).
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { warnings << message; });
     EXPECT_THROW(encoder.Encode(), EVwaError);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << Text(warnings.join(QLatin1Char('\n')));
     const qint64 left = CurrentFileSize(encoder.TargetFile);
     QThread::msleep(500);
     EXPECT_EQ(CurrentFileSize(encoder.TargetFile), left) << "the encoder still runs";
     EXPECT_LT(left, complete);
+}
+
+// An encoder that hangs is stopped at its time limit, with a message that
+// names the voice and says what happened; it does not run on.
+TEST_F(LameRun, AHangingEncoderIsStoppedAtItsTimeLimit)
+{
+    const QString bin = Dir.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString pidFile = Dir.filePath(QStringLiteral("lame.pid"));
+    const QString fake = bin + QStringLiteral("/lame");
+    QFile script(fake);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 600\n");
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const TPathOverride path(QFile::encodeName(bin) + ':' + qgetenv("PATH"));
+
+    TLameExeEncoder encoder;
+    encoder.SourceFile = Wav;
+    encoder.TargetFile = Dir.filePath(QStringLiteral("out.mp3"));
+    encoder.TimeLimitMs = 1500;
+    try {
+        encoder.Encode();
+        FAIL() << "no error from a hanging encoder";
+    } catch (const ELameExeEncoder &e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("The MP3 encoder %1 had not finished encoding \"%2\" (a voice of "
+                                 "1.0 s) after 1.5 s and was stopped: it seems to hang.")
+                      .arg(fake, Wav));
+    }
+    QFile pid(pidFile);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    EXPECT_NE(kill(pid.readAll().trimmed().toInt(), 0), 0) << "the encoder runs on";
+}
+
+// The limit has a generous floor and grows with the voice: the encoder
+// works many times faster than a voice plays.
+TEST_F(LameRun, TheTimeLimitGrowsWithTheVoice)
+{
+    EXPECT_EQ(EncoderTimeLimitMs(0), 120000);
+    EXPECT_EQ(EncoderTimeLimitMs(60000), 180000);
+    EXPECT_EQ(EncoderTimeLimitMs(3600000), 3720000);
+    EXPECT_EQ(SoundPlayingTimeMs(Wav), 1000);
+    const QString mp3 = Dir.filePath(QStringLiteral("voice.mp3"));
+    TLameExeEncoder encoder;
+    encoder.SourceFile = Wav;
+    encoder.TargetFile = mp3;
+    encoder.Encode();
+    EXPECT_NEAR(SoundPlayingTimeMs(mp3), 1000, 150);
+    EXPECT_EQ(SoundPlayingTimeMs(Dir.filePath(QStringLiteral("nothing.wav"))), 0);
 }
 
 // Every choice the wizard offers, from a recording (48 kHz mono WAV) and from

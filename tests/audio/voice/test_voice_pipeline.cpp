@@ -170,7 +170,9 @@ TEST_F(VoicePipeline, SkipsALittleDamageAndRefusesAHoleSayingWhere)
         EXPECT_EQ(match.captured(1), holed);
         EXPECT_NEAR(match.captured(2).toDouble(), 1.0, 0.1);
     }
-    // Nothing of the decoding stays in the private temporary folder.
+    // Nothing of the decoding stays in the private temporary folder (in the
+    // run's own folder there, where it is written).
+    EXPECT_TRUE(QDir(RunTempDir()).entryList({QStringLiteral("voice-*")}, QDir::Files).isEmpty());
     EXPECT_TRUE(QDir(GetTempDir()).entryList(QDir::Files).isEmpty());
 }
 

@@ -29,7 +29,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TProjectNameCase{"my:project", false}, TProjectNameCase{"a\\b", false},
                     TProjectNameCase{"a/b", false}, TProjectNameCase{"why?", false},
                     TProjectNameCase{"*", false}, TProjectNameCase{"a|b", false},
-                    TProjectNameCase{"\"q\"", false}, TProjectNameCase{"<b>", false}));
+                    TProjectNameCase{"\"q\"", false}, TProjectNameCase{"<b>", false},
+                    // A line break would cut the embed script's lines.
+                    TProjectNameCase{"a\nb", false}, TProjectNameCase{"a\rb", false},
+                    TProjectNameCase{"tab\there", false}, TProjectNameCase{"a\u2028b", false},
+                    TProjectNameCase{"Caf\u00e9 \u00fcber", true}));
 
 TEST(HasBadSymbols, LooksForAnyCharacterOfTheSet)
 {

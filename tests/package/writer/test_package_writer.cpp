@@ -10,6 +10,7 @@
 #include "package/PackageWriter.h"
 #include "package/TextLines.h"
 #include "support/AudioFiles.h"
+#include "support/FolderSnapshot.h"
 #include "support/RunProgram.h"
 #include "swf/swffmt.h"
 
@@ -92,7 +93,15 @@ TEST_F(PackageWriterTest, FullPackageWithLoopOnButNoneChosen)
     EXPECT_FALSE(QFileInfo::exists(PackageFiles[1]));
     EXPECT_EQ(SamplePagePath, PackageFiles[5]);
     EXPECT_EQ(Recordings, 1);
-    EXPECT_EQ(Encodings, QStringList{Voice + QStringLiteral(" -> ") + PackageFiles[2]});
+    // The voice was encoded beside the package, in the folder it was made
+    // in before it was put in place; that folder is gone.
+    ASSERT_EQ(Encodings.size(), 1);
+    const QString encodedTo = Encodings[0].section(QStringLiteral(" -> "), 1);
+    EXPECT_EQ(Encodings[0].section(QStringLiteral(" -> "), 0, 0), Voice);
+    EXPECT_TRUE(encodedTo.startsWith(Preview + QStringLiteral("/.VantorWebAudio-staging-")))
+        << encodedTo.toStdString();
+    EXPECT_TRUE(encodedTo.endsWith(QStringLiteral("/Project1/VantorWebAudio.mp3")));
+    EXPECT_FALSE(QFileInfo::exists(encodedTo));
     EXPECT_EQ(ShownTags,
               QStringList{QStringLiteral("<script language='JavaScript' src='Project1/"
                                          "VantorWebAudio.js' type='text/javascript'></script>")});
@@ -340,25 +349,11 @@ TEST_F(PackageWriterTest, MissingVoiceIsRefusedBeforeEncoding)
     EXPECT_TRUE(SamplePagePath.isEmpty());
 }
 
-TEST_F(PackageWriterTest, EncoderFailureStopsBeforeTheConfiguration)
-{
-    // The encoder cannot write the voice: a folder stands in its place.
-    const QString voice = InPreview(QStringLiteral("Project1/VantorWebAudio.mp3"));
-    ASSERT_TRUE(QDir().mkpath(voice));
-    EXPECT_THROW(Writer->WritePlayerPackage(TPlayerSettings{}, Preview, false), ELameExeEncoder);
-    // The movie and the HTML5 player were written while the encoder ran.
-    EXPECT_EQ(PackageFiles,
-              QStringList({InPreview(QStringLiteral("Project1/VantorWebAudio.swf")), voice,
-                           InPreview(QStringLiteral("Project1/VantorWebAudioPlayer.js"))}));
-    EXPECT_TRUE(QFileInfo(PackageFiles[0]).isFile());
-    EXPECT_TRUE(QFileInfo(PackageFiles[2]).isFile());
-    EXPECT_FALSE(QFileInfo::exists(InPreview(QStringLiteral("Project1/setup.xml"))));
-    EXPECT_TRUE(SamplePagePath.isEmpty());
-}
-
-// An encoder that dies half way leaves part of a voice: it is listed, so the
-// exit clean-up leaves nothing of the preview behind.
-TEST_F(PackageWriterTest, PartOfAVoiceFromAFailedEncodingIsCleanedUp)
+// A full write is whole or nothing: when the encoder fails half way, after
+// the movie, the loop and part of the voice were written, the earlier
+// preview is as it was and still recorded, and nothing of the new one is
+// left; without an earlier one, no folder either.
+TEST_F(PackageWriterTest, AFailedWriteLeavesTheEarlierPackageAndItsRecord)
 {
     TPackageServices services;
     services.SaveRecording = [this] { return Voice; };
@@ -366,20 +361,49 @@ TEST_F(PackageWriterTest, PartOfAVoiceFromAFailedEncodingIsCleanedUp)
                               const std::function<void()> &meanwhile) {
         meanwhile();
         WriteFileReplacing(destination, "half a voice");
-        throw EVwaError(QStringLiteral("the encoder stopped"));
+        throw ELameExeEncoder(QStringLiteral("the encoder stopped"));
     };
-    TPackageWriter writer(PackageFiles, SamplePagePath, services);
     TPlayerSettings settings;
     settings.UseBGLoop = true;
     settings.SelectedLoopIndex = 4;
-    EXPECT_THROW(writer.WritePlayerPackage(settings, Preview, false), EVwaError);
-    EXPECT_EQ(PackageFiles,
-              QStringList({InPreview(QStringLiteral("Project1/VantorWebAudio.swf")),
-                           InPreview(QStringLiteral("Project1/VantorWebAudio-loop.mp3")),
-                           InPreview(QStringLiteral("Project1/VantorWebAudio.mp3")),
-                           InPreview(QStringLiteral("Project1/VantorWebAudioPlayer.js"))}));
-    writer.DeletePackageFiles(Preview);
+    TPackageWriter failing(PackageFiles, SamplePagePath, services);
+    EXPECT_THROW(failing.WritePlayerPackage(settings, Preview, false), ELameExeEncoder);
     EXPECT_FALSE(QFileInfo::exists(Preview));
+    EXPECT_TRUE(PackageFiles.isEmpty());
+    EXPECT_TRUE(SamplePagePath.isEmpty());
+
+    Writer->WritePlayerPackage(TPlayerSettings{}, Preview, false);
+    const QStringList earlier = PackageFiles;
+    const QString earlierPage = SamplePagePath;
+    const TFolderSnapshot before = SnapshotOf(Root.path());
+    EXPECT_THROW(failing.WritePlayerPackage(settings, Preview, false), ELameExeEncoder);
+    EXPECT_EQ(SnapshotOf(Root.path()), before);
+    EXPECT_EQ(PackageFiles, earlier);
+    EXPECT_EQ(SamplePagePath, earlierPage);
+    Writer->DeletePackageFiles(Preview);
+    EXPECT_FALSE(QFileInfo::exists(Preview));
+}
+
+// A save that fails on the way (a preview file gone) leaves the package
+// saved before exactly as it was, and nothing of the new one.
+TEST_F(PackageWriterTest, AFailedSaveLeavesTheSavedPackageAsItWas)
+{
+    TPlayerSettings settings;
+    Writer->WritePlayerPackage(settings, Preview, false);
+    const QString sites = Root.filePath(QStringLiteral("Sites"));
+    Writer->SaveProjectFiles(settings, sites);
+    WriteFileReplacing(sites + QStringLiteral("/Project1/notes.txt"), "the owner's notes");
+    const TFolderSnapshot before = SnapshotOf(sites);
+    ShownTags.clear();
+
+    settings.Color = 0x123456;
+    settings.UseBGLoop = true;
+    settings.SelectedLoopIndex = 1;
+    Writer->WritePlayerPackage(settings, Preview, false);
+    QFile::remove(PackageFiles[3]); // setup.xml
+    EXPECT_THROW(Writer->SaveProjectFiles(settings, sites), EFCreateError);
+    EXPECT_EQ(SnapshotOf(sites), before);
+    EXPECT_EQ(ShownTags.size(), 1); // the preview's; the failed save shows none
 }
 
 TEST_F(PackageWriterTest, UnwritableFolderIsAFileCreationError)
@@ -450,10 +474,10 @@ TEST_P(EncodedVoiceTest, ThatHoldsNoSoundIsAFailure)
         EXPECT_EQ(e.Message(),
                   QStringLiteral("The voice file \"%1\" %2").arg(Voice, GetParam().Problem));
     }
-    EXPECT_FALSE(QFileInfo::exists(InPreview(QStringLiteral("Project1/setup.xml"))));
+    // Nothing of the failed write is left, and nothing is recorded.
+    EXPECT_FALSE(QFileInfo::exists(Preview));
     EXPECT_TRUE(SamplePagePath.isEmpty());
-    // What the encoder left is listed, so the exit clean-up takes it.
-    EXPECT_TRUE(PackageFiles.contains(InPreview(QStringLiteral("Project1/VantorWebAudio.mp3"))));
+    EXPECT_TRUE(PackageFiles.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -494,8 +518,7 @@ TEST_F(PackageWriterTest, VoiceTheRealEncoderMakesNothingOfIsAFailure)
         EXPECT_TRUE(e.Message().contains(QStringLiteral("measures 0 ms")))
             << e.Message().toStdString();
     }
-    EXPECT_GT(QFileInfo(InPreview(QStringLiteral("Project1/VantorWebAudio.mp3"))).size(), 0);
-    EXPECT_FALSE(QFileInfo::exists(InPreview(QStringLiteral("Project1/setup.xml"))));
+    EXPECT_FALSE(QFileInfo::exists(Preview));
 }
 
 // A voice the encoder cannot take as it is goes to it converted, from the

@@ -13,8 +13,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
 #include <memory>
@@ -183,21 +185,84 @@ class TestOptionsStep : public QObject
     void onlyWebAddressesAreOpened_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("file") << "file:///etc/hostname";
-        QTest::newRow("script") << "javascript:document.title='ran'";
-        QTest::newRow("no scheme") << "www.example.com";
-        QTest::newRow("bare") << "http://";
+        QTest::addColumn<QString>("says");
+        QTest::newRow("file") << "file:///etc/hostname"
+                              << "\"file:\" addresses cannot be used";
+        QTest::newRow("script") << "javascript:document.title='ran'"
+                                << "\"javascript:\" addresses cannot be used";
+        QTest::newRow("no scheme") << "www.example.com"
+                                   << "is not a web address";
+        QTest::newRow("bare") << "http://"
+                              << "is not a web address";
     }
     void onlyWebAddressesAreOpened()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, says);
         Verify(typed);
         QString text;
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            (text = PageText()).contains(QStringLiteral("is not a web address")), qPrintable(text),
-            30000);
+        QTRY_VERIFY2_WITH_TIMEOUT((text = PageText()).contains(says), qPrintable(text), 30000);
         QVERIFY(!text.startsWith(QStringLiteral("ran")));
         QVERIFY(Step->CheckJumpURLBrowser()->CurrentUrl().scheme() != QLatin1String("file"));
+    }
+
+    // Visitors are sent to web pages only: while the box is ticked and the
+    // address has another scheme, a red line says so and Next is held.
+    void addressesThatAreNoWebPagesHoldNext_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("warning"); // empty: none, and Next may be pressed
+        QTest::newRow("web page") << "https://example.com/thanks" << true << "";
+        QTest::newRow("relative") << "thanks.html" << true << "";
+        QTest::newRow("script")
+            << "javascript:alert(1)" << true
+            << "\"javascript:\" addresses cannot be used. Visitors can only be sent to web "
+               "pages: http://, https:// or an address relative to the page.";
+        QTest::newRow("script, disguised") << " JavaScript:alert(1)" << true
+                                           << "\"javascript:\" addresses cannot be used. "
+                                              "Visitors can only be sent to web pages: "
+                                              "http://, https:// or an address relative to "
+                                              "the page.";
+        QTest::newRow("data") << "data:text/html,hi" << true
+                              << "\"data:\" addresses cannot be used. Visitors can only be sent "
+                                 "to web pages: http://, https:// or an address relative to the "
+                                 "page.";
+        QTest::newRow("script, box off") << "javascript:alert(1)" << false << "";
+    }
+    void addressesThatAreNoWebPagesHoldNext()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, ticked);
+        QFETCH(QString, warning);
+        QSignalSpy navigation(Step, &TWizardStep::NavigationChanged);
+        Control<QCheckBox>("UseJumpURL")->setChecked(true);
+        Control<QLineEdit>("JumpURLEdit")->setText(typed);
+        Control<QCheckBox>("UseJumpURL")->setChecked(ticked);
+        QVERIFY(!navigation.isEmpty());
+        auto *label = Control<QLabel>("JumpURLWarning");
+        QCOMPARE(label->isVisible(), !warning.isEmpty());
+        if (!warning.isEmpty())
+            QCOMPARE(label->text(), warning);
+        // VWA_SCREENSHOT_DIR=folder keeps a picture of the step with the line.
+        if (const QString folder = qEnvironmentVariable("VWA_SCREENSHOT_DIR");
+            !folder.isEmpty() && QByteArray(QTest::currentDataTag()) == "script") {
+            QDir().mkpath(folder);
+            Control("AutoPlayJumpURLPanel")
+                ->grab()
+                .save(folder + QStringLiteral("/options-step-script-address.png"));
+        }
+        TStepFacts facts;
+        Step->AddFacts(facts);
+        QCOMPARE(MayGoNext(4, facts), warning.isEmpty());
+        QVERIFY(MayGoBack(4, facts));
+
+        // Mending the address lets the user on.
+        Control<QCheckBox>("UseJumpURL")->setChecked(true);
+        Control<QLineEdit>("JumpURLEdit")->setText(QStringLiteral("https://example.com/"));
+        QVERIFY(!label->isVisible());
+        Step->AddFacts(facts);
+        QVERIFY(MayGoNext(4, facts));
     }
 
     // With the box off, the browser is asked for an empty page.
