@@ -49,7 +49,7 @@ constexpr double kEncoderLoudnessBias = -0.35;
 // Levelling aims this close at the target before encoding, trying the
 // limited voice at most this many times.
 constexpr double kLevelAim = 0.1;
-constexpr int kLevelTries = 5;
+constexpr int kLevelTries = 4;
 
 // The check of the encoded voice: further from the target than this, or
 // over the peak ceiling, and it is made once more with a correction.
@@ -412,14 +412,20 @@ class TEncodedLoudnessMeter
   public:
     TEncodedLoudnessMeter(const TPcmFormat &format, const TEncodingChoices &encoding)
         : Channels(format.Channels), Measured(encoding.MonoOutput ? 1 : format.Channels),
-          Meter(NewMeter(Measured, format.SampleRate, EBUR128_MODE_I))
+          Meter(nullptr)
     {
         const double rate = format.SampleRate;
+        FRate = rate;
         const double band = EncodedBandwidthHz(encoding);
         LowPass = band < 0.45 * rate;
         // Fourth order Butterworth: two sections.
         Filters.assign(size_t(Measured), {TBiquad::LowPass(band, rate, 0.5412),
                                           TBiquad::LowPass(band, rate, 1.3066)});
+        // Below the band the meter needs only every Step-th frame (what the
+        // low-pass leaves above half that rate is small): it measures a
+        // minute of a 16 kbit/s voice in half the time.
+        Step = LowPass ? std::max(1, int(rate / (3 * band))) : 1;
+        Meter = NewMeter(Measured, quint32(std::lround(rate / Step)), EBUR128_MODE_I);
     }
 
     int MeasuredChannels() const { return Measured; }
@@ -437,8 +443,28 @@ class TEncodedLoudnessMeter
                 *out++ = x;
             }
         }
-        ebur128_add_frames_double(Meter.get(), Buffer.data(), size_t(frames));
+        if (Step == 1) {
+            ebur128_add_frames_double(Meter.get(), Buffer.data(), size_t(frames));
+            Kept = Buffer.data();
+            KeptFrames = frames;
+            return;
+        }
+        Decimated.resize(size_t((frames / Step + 1) * Measured));
+        double *to = Decimated.data();
+        qint64 f = Phase;
+        for (; f < frames; f += Step)
+            to = std::copy_n(Buffer.begin() + f * Measured, Measured, to);
+        Phase = f - frames;
+        KeptFrames = (to - Decimated.data()) / Measured;
+        Kept = Decimated.data();
+        ebur128_add_frames_double(Meter.get(), Kept, size_t(KeptFrames));
     }
+
+    // The frames of the last Add as the meter took them (every Step-th),
+    // at Rate().
+    const double *MeasuredSamples() const { return Kept; }
+    qint64 MeasuredFrames() const { return KeptFrames; }
+    double Rate() const { return FRate / Step; }
 
     const std::vector<double> &Last() const { return Buffer; }
 
@@ -450,8 +476,13 @@ class TEncodedLoudnessMeter
     int Measured;
     TEbur128 Meter;
     bool LowPass = false;
+    int Step = 1;
+    qint64 Phase = 0; // where in the next Add the next kept frame lies
+    double FRate = 0;
+    const double *Kept = nullptr;
+    qint64 KeptFrames = 0;
     std::vector<std::array<TBiquad, 2>> Filters;
-    std::vector<double> Buffer;
+    std::vector<double> Buffer, Decimated;
 };
 
 // Another's reader, read through without owning it.
@@ -465,6 +496,32 @@ class TBorrowedReader : public TPcmReader
 
   private:
     TPcmReader &Voice;
+};
+
+// All of a voice's samples, read once and kept in memory (as floats).
+class TKeptReader : public TPcmReader
+{
+  public:
+    explicit TKeptReader(TPcmReader &voice) : FFormat(voice.Format())
+    {
+        std::vector<double> block(size_t(kFramesPerBlock * FFormat.Channels));
+        while (const qint64 got = voice.Read(block.data(), kFramesPerBlock))
+            Samples.insert(Samples.end(), block.begin(), block.begin() + got * FFormat.Channels);
+    }
+    TPcmFormat Format() const override { return FFormat; }
+    qint64 Read(double *out, qint64 frames) override
+    {
+        const qint64 n = std::min(frames, qint64(Samples.size()) / FFormat.Channels - At);
+        std::copy_n(Samples.begin() + At * FFormat.Channels, n * FFormat.Channels, out);
+        At += n;
+        return n;
+    }
+    void Rewind() override { At = 0; }
+
+  private:
+    TPcmFormat FFormat;
+    std::vector<float> Samples;
+    qint64 At = 0;
 };
 
 // The loudness of what `voice` gives, as the encoder will give it.
@@ -489,8 +546,10 @@ class TVoicePolisher::TStep : public TVoiceProcessor
 
     std::unique_ptr<TPcmReader> Apply(std::unique_ptr<TPcmReader> voice) override
     {
+        // The cleaned voice is read several times (measured, tried with
+        // the limiter, written): it is cleaned once and kept.
         if (Choices.Denoise)
-            voice = DenoisedSamples(std::move(voice));
+            voice = std::make_unique<TKeptReader>(*DenoisedSamples(std::move(voice)));
         Analysis = AnalyseVoice(*voice, Choices, Encoding);
         if (Analysis.Level == TLevelOutcome::Levelled)
             Analysis.GainDb = LimitedGain(*voice, Analysis.GainDb + TargetCorrection);
@@ -607,8 +666,9 @@ TVoiceAnalysis AnalyseVoice(TPcmReader &voice, const TVoicePolishChoices &choice
     // first-order high-pass at about 40 Hz that keeps an offset or a rumble
     // out of them.
     std::vector<double> dc(size_t(measured), 0.0), previous(size_t(measured), 0.0);
-    const double dcPole = std::exp(-2 * M_PI * 40 / rate);
-    const qint64 blockFrames = std::max<qint64>(1, std::llround(kBlockSeconds * rate));
+    const double dcPole = std::exp(-2 * M_PI * 40 / meter.Rate());
+    const int step = int(std::lround(rate / meter.Rate()));
+    const qint64 blockFrames = std::max<qint64>(1, std::llround(kBlockSeconds * meter.Rate()));
     std::vector<double> levels;
     double blockSum = 0;
     qint64 inBlock = 0;
@@ -619,8 +679,8 @@ TVoiceAnalysis AnalyseVoice(TPcmReader &voice, const TVoicePolishChoices &choice
         for (qint64 i = 0; i < got * channels; ++i)
             peak = std::max(peak, std::abs(block[size_t(i)]));
         meter.Add(block.data(), got);
-        const double *x = meter.Last().data();
-        for (qint64 f = 0; f < got; ++f) {
+        const double *x = meter.MeasuredSamples();
+        for (qint64 f = 0; f < meter.MeasuredFrames(); ++f) {
             double power = 0;
             for (int c = 0; c < measured; ++c, ++x) {
                 // y = x - x[-1] + pole * y[-1]
@@ -668,8 +728,8 @@ TVoiceAnalysis AnalyseVoice(TPcmReader &voice, const TVoicePolishChoices &choice
             const qint64 before =
                 std::llround(std::max(0.0, kTrimMargin - EncoderLeadSeconds(encoding)) * rate);
             const qint64 after = std::llround(kTrimMargin * rate);
-            analysis.KeepFrom = std::max<qint64>(0, first * blockFrames - before);
-            analysis.KeepTo = std::min(analysis.Frames, end * blockFrames + after);
+            analysis.KeepFrom = std::max<qint64>(0, first * blockFrames * step - before);
+            analysis.KeepTo = std::min(analysis.Frames, end * blockFrames * step + after);
         }
     }
 
@@ -725,7 +785,7 @@ void TLookAheadLimiter::Reset()
     Delayed.assign(window * size_t(Channels), 0.0);
     Needed.assign(window, 1.0);
     MinQueue.assign(window, 0);
-    MinHead = MinTail = 0;
+    MinHead = MinTail = MinCount = 0;
     Smoothed.assign(window, 1.0);
     SmoothedSum = double(window);
     Released = 1;
@@ -736,43 +796,47 @@ void TLookAheadLimiter::Process(const double *in, double *out, qint64 frames)
 {
     // The gain at each frame is the mean, over the look-ahead window, of the
     // released window minimum of the gains the frames need: it reaches a
-    // peak's gain exactly when the peak comes out, never later.
+    // peak's gain exactly when the peak comes out, never later. The window's
+    // rising minima wait in a ring (MinQueue holds their positions, Needed
+    // their gains, both at ring places MinHead..MinTail).
     const qint64 window = Lookahead + 1;
+    const auto next = [window](qint64 place) { return place + 1 == window ? 0 : place + 1; };
+    const auto before = [window](qint64 place) { return place == 0 ? window - 1 : place - 1; };
+    qint64 slot = Position % window;
     for (qint64 f = 0; f < frames; ++f, ++Position) {
         const double *x = in + f * Channels;
         double peak = 0;
         for (int c = 0; c < Channels; ++c)
             peak = std::max(peak, std::abs(x[c]));
-        const size_t slot = size_t(Position % window);
         if (peak > Ceiling) {
             const double need = Ceiling / peak;
-            while (MinTail > MinHead &&
-                   Needed[size_t(MinQueue[size_t((MinTail - 1) % window)] % window)] >= need)
-                --MinTail;
-            Needed[slot] = need;
-            MinQueue[size_t(MinTail % window)] = Position;
-            ++MinTail;
+            while (MinCount > 0 && Needed[size_t(before(MinTail))] >= need) {
+                MinTail = before(MinTail);
+                --MinCount;
+            }
+            Needed[size_t(MinTail)] = need;
+            MinQueue[size_t(MinTail)] = Position;
+            MinTail = next(MinTail);
+            ++MinCount;
         }
-        if (MinTail > MinHead && MinQueue[size_t(MinHead % window)] <= Position - window)
-            ++MinHead;
-        const double windowMin =
-            MinTail > MinHead ? Needed[size_t(MinQueue[size_t(MinHead % window)] % window)] : 1.0;
+        if (MinCount > 0 && MinQueue[size_t(MinHead)] <= Position - window) {
+            MinHead = next(MinHead);
+            --MinCount;
+        }
+        const double windowMin = MinCount > 0 ? Needed[size_t(MinHead)] : 1.0;
         Released = std::min(windowMin, Released + (1 - Released) * ReleaseStep);
-        SmoothedSum += Released - Smoothed[slot];
-        Smoothed[slot] = Released;
+        SmoothedSum += Released - Smoothed[size_t(slot)];
+        Smoothed[size_t(slot)] = Released;
         const double gain = std::min(1.0, SmoothedSum / double(window));
 
-        double *delayed = Delayed.data() + slot * size_t(Channels);
-        const double *oldest = Delayed.data() + size_t((Position + 1) % window) * size_t(Channels);
+        const qint64 oldestSlot = next(slot);
+        double *delayed = Delayed.data() + slot * Channels;
         std::copy_n(x, Channels, delayed);
+        const double *oldest = window == 1 ? delayed : Delayed.data() + oldestSlot * Channels;
         double *y = out + f * Channels;
-        if (window == 1) {
-            for (int c = 0; c < Channels; ++c)
-                y[c] = delayed[c] * gain;
-        } else {
-            for (int c = 0; c < Channels; ++c)
-                y[c] = oldest[c] * gain;
-        }
+        for (int c = 0; c < Channels; ++c)
+            y[c] = oldest[c] * gain;
+        slot = oldestSlot;
     }
 }
 

@@ -139,9 +139,9 @@ class TLookAheadLimiter
     double Ceiling;
     double ReleaseStep;
     std::vector<double> Delayed;  // Lookahead + 1 frames, a ring
-    std::vector<double> Needed;   // the gain each frame in the window needs, a ring
-    std::vector<qint64> MinQueue; // positions of the window's rising minima
-    qint64 MinHead = 0, MinTail = 0;
+    std::vector<double> Needed;   // the gains of the window's rising minima, a ring
+    std::vector<qint64> MinQueue; // their positions
+    qint64 MinHead = 0, MinTail = 0, MinCount = 0;
     std::vector<double> Smoothed; // released gains in the window, a ring
     double SmoothedSum = 0;
     double Released = 1;
