@@ -60,7 +60,7 @@ void Check(const QString &error)
 }
 
 // About 60 s of speech at -32 LUFS, a second of silence at each end, pink
-// noise 40 dB under it.
+// noise 35 dB under it.
 QString SixtySecondVoice(const speech::TSpeechMaker &maker)
 {
     QString error;
@@ -86,7 +86,7 @@ QString SixtySecondVoice(const speech::TSpeechMaker &maker)
     const QString padded = maker.Padded(QStringLiteral("padded"), quiet, 1.0, &error);
     Check(error);
     const double total = double(speech::MonoSamples(padded).size()) / 48000;
-    const QString noise = maker.PinkNoise(QStringLiteral("noise"), total, -72, &error);
+    const QString noise = maker.PinkNoise(QStringLiteral("noise"), total, -67, &error);
     Check(error);
     const QString voice = maker.Mix(QStringLiteral("voice"), padded, noise, &error);
     Check(error);

@@ -4,11 +4,15 @@
 #include "audio/VoiceFile.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <array>
 #include <ebur128.h>
 #include <speex/speex_preprocess.h>
 #include <vector>
+
+// QT_LOGGING_RULES="vwa.polish.info=true" tells what polish measured and did.
+Q_LOGGING_CATEGORY(lcPolish, "vwa.polish", QtWarningMsg)
 
 namespace
 {
@@ -49,12 +53,15 @@ constexpr double kEncoderLoudnessBias = -0.35;
 // Levelling aims this close at the target before encoding, trying the
 // limited voice at most this many times.
 constexpr double kLevelAim = 0.1;
+constexpr double kLowBitRateAim = -0.5;
+// The most a correction takes the aim under the target.
+constexpr double kLowestAim = -0.7;
 constexpr int kLevelTries = 4;
 
 // The check of the encoded voice: further from the target than this, or
 // over the peak ceiling, and it is made once more with a correction.
-constexpr double kLoudnessSlack = 0.5;
-constexpr double kPeakCorrectionMarginDb = 0.5;
+constexpr double kLoudnessSlack = 0.8;
+constexpr double kPeakCorrectionMarginDb = 0.3;
 
 // The noise suppressor: 20 ms frames, noise taken down by up to 45 dB, its
 // noise estimate learnt on the first second before the voice is cleaned;
@@ -542,6 +549,12 @@ class TVoicePolisher::TStep : public TVoiceProcessor
     TStep(const TVoicePolishChoices &choices, const TEncodingChoices &encoding)
         : Choices(choices), Encoding(encoding), CeilingDb(LimiterCeilingDb(encoding))
     {
+        // At 8 and 16 kbit/s the encoder's noise lifts the peaks of a voice
+        // at -16 LUFS to about -0.9 dBTP whatever the limiter does: these
+        // aim half a unit lower, within the target's unit, to keep the
+        // peaks under -1 dBTP without a second encoding.
+        if (encoding.Kilobits <= 16)
+            TargetCorrection = kLowBitRateAim;
     }
 
     std::unique_ptr<TPcmReader> Apply(std::unique_ptr<TPcmReader> voice) override
@@ -639,10 +652,10 @@ double EncoderLeadSeconds(const TEncodingChoices &encoding)
 double LimiterCeilingDb(const TEncodingChoices &encoding)
 {
     // The lower the bit rate, the more the encoder's rounding adds to the
-    // peaks (on speech up to 2.4 dB at 16 kbit/s, 0.8 dB at 32, none from 64
+    // peaks (on speech up to 2.5 dB at 16 kbit/s, 0.8 dB at 32, none from 64
     // up).
     if (encoding.Kilobits <= 16)
-        return -3.5;
+        return -4.0;
     if (encoding.Kilobits <= 32)
         return -2.5;
     if (encoding.Kilobits <= 64)
@@ -912,18 +925,34 @@ void TVoicePolisher::EncodePolishedVoice(const QString &voice, TEncoderSource &s
     measure();
     if (!FReport.Encoded || Step->Analysis.Level != TLevelOutcome::Levelled)
         return;
+    // Within kLoudnessSlack of the target and under the peak ceiling, the
+    // voice is kept; otherwise it is made again, aimed by what it missed.
     const double miss = FReport.EncodedLoudness - kTargetLoudness;
+    const double missedAim = miss - Step->TargetCorrection;
     const double over = FReport.EncodedTruePeak - kTruePeakCeiling;
+    qCInfo(lcPolish,
+           "voice %.2f LUFS, peak %.2f dBFS; gain %.2f dB, limiter at %.2f dBFS; encoded %.2f "
+           "LUFS, true peak %.2f dBTP",
+           Step->Analysis.Loudness, Step->Analysis.PeakDb, Step->Analysis.GainDb, Step->CeilingDb,
+           FReport.EncodedLoudness, FReport.EncodedTruePeak);
     if (std::abs(miss) <= kLoudnessSlack && over <= 0)
         return;
     if (std::abs(miss) > kLoudnessSlack)
-        Step->TargetCorrection -= miss;
-    if (over > 0)
+        Step->TargetCorrection -= missedAim;
+    // Peaks over the ceiling: the limiter lower, and, as the encoder's noise
+    // grows with the loudness, the aim lower too (within the target's unit).
+    if (over > 0) {
         Step->CeilingDb -= over + kPeakCorrectionMarginDb;
+        Step->TargetCorrection =
+            std::max(kLowestAim, Step->TargetCorrection - over - kPeakCorrectionMarginDb);
+    }
     source = PrepareVoiceForEncoder(voice, Processing());
     encode(source.Path(), {});
     FReport.Analysis = Step->Analysis;
     measure();
+    qCInfo(lcPolish, "encoded again: gain %.2f dB, limiter at %.2f dBFS; %.2f LUFS, %.2f dBTP",
+           Step->Analysis.GainDb, Step->CeilingDb, FReport.EncodedLoudness,
+           FReport.EncodedTruePeak);
 }
 
 QString LoudnessWord(double lufs)

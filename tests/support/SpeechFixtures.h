@@ -183,7 +183,7 @@ class TSpeechMaker
         return out;
     }
 
-    // Pink noise of `seconds` at `lufs`.
+    // Pink noise of `seconds` at `lufs` (-70 at least: the meter's gate).
     QString PinkNoise(const QString &name, double seconds, double lufs, QString *error) const
     {
         const QString raw = Path(name + QStringLiteral("-raw.wav"));
@@ -202,6 +202,11 @@ class TSpeechMaker
         QString from = input;
         for (int round = 0; round < 4; ++round) {
             const TLoudness now = FileLoudness(from);
+            // (Under -70 LUFS the meter's gate leaves nothing to measure.)
+            if (!std::isfinite(now.Integrated)) {
+                *error = from + QStringLiteral(" is too quiet to measure");
+                return {};
+            }
             const double gain = lufs - now.Integrated;
             if (round > 0 && std::abs(gain) < 0.2)
                 break;
