@@ -52,7 +52,7 @@ constexpr double kEncoderLoudnessBias = -0.35;
 
 // Levelling aims this close at the target before encoding, trying the
 // limited voice at most this many times.
-constexpr double kLevelAim = 0.1;
+constexpr double kLevelAim = 0.25;
 constexpr double kLowBitRateAim = -0.5;
 // The most a correction takes the aim under the target.
 constexpr double kLowestAim = -0.7;
@@ -582,12 +582,16 @@ class TVoicePolisher::TStep : public TVoiceProcessor
         if (Analysis.PeakDb + gain <= CeilingDb)
             return gain;
         const double target = kTargetLoudness + TargetCorrection;
+        int tries = 0;
         const auto loudnessAt = [&](double g) {
+            ++tries;
             voice.Rewind();
             TPolishedReader trial(std::make_unique<TBorrowedReader>(voice), Analysis, g, CeilingDb);
             return EncodedLoudness(trial, Encoding);
         };
-        double g0 = gain, l0 = loudnessAt(g0);
+        // First try: half the peaks' excess over the ceiling made up (what
+        // the limiter takes from a voice's loudness grows with it).
+        double g0 = gain + 0.5 * (Analysis.PeakDb + gain - CeilingDb), l0 = loudnessAt(g0);
         double best = g0, bestMiss = std::abs(target - l0);
         double g1 = g0 + (target - l0);
         for (int i = 1; i < kLevelTries && bestMiss > kLevelAim && std::isfinite(l0); ++i) {
@@ -605,6 +609,8 @@ class TVoicePolisher::TStep : public TVoiceProcessor
             if (g1 == g0)
                 break;
         }
+        qCInfo(lcPolish, "limited gain %.2f dB after %d tries, %.2f LU from the aim", best, tries,
+               bestMiss);
         return best;
     }
 
