@@ -437,7 +437,8 @@ class TEncodedLoudnessMeter
 
     int MeasuredChannels() const { return Measured; }
 
-    // Measures `frames` frames of `in`; their measured form is in Last().
+    // Measures `frames` frames of `in`; the frames the meter took are in
+    // MeasuredSamples().
     void Add(const double *in, qint64 frames)
     {
         Buffer.resize(size_t(frames * Measured));
@@ -472,8 +473,6 @@ class TEncodedLoudnessMeter
     const double *MeasuredSamples() const { return Kept; }
     qint64 MeasuredFrames() const { return KeptFrames; }
     double Rate() const { return FRate / Step; }
-
-    const std::vector<double> &Last() const { return Buffer; }
 
     // Integrated loudness in LUFS, -infinity when nothing passed the gates.
     double Loudness() const { return GlobalLoudness(Meter.get()) + kEncoderLoudnessBias; }
