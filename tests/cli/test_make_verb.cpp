@@ -644,8 +644,10 @@ TEST_F(MakeVerbTest, MakesAVoiceOfEveryKindOfRealMp3)
         {song, 2.852, speechVolume}, {damaged, 2.852, speechVolume}, {vbr, 0.4, MeanVolume(vbr)}};
     for (const auto &v : voices) {
         SCOPED_TRACE(v.Path.toStdString());
-        const TProgramRun run = RunProgram({QStringLiteral("make"), QStringLiteral("--voice"),
-                                            v.Path, QStringLiteral("--out"), Out});
+        // The voice as it is (no polish), so its level and length compare.
+        const TProgramRun run = RunProgram(
+            {QStringLiteral("make"), QStringLiteral("--voice"), v.Path, QStringLiteral("--out"),
+             Out, QStringLiteral("--no-level"), QStringLiteral("--no-trim")});
         ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
         const QString package = Out + QStringLiteral("/Project1");
         const QString mp3 = package + QStringLiteral("/VantorWebAudio.mp3");
