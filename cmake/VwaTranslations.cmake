@@ -37,7 +37,7 @@ function(vwa_add_translations target)
     list(APPEND sources "${abs}")
   endforeach()
   add_custom_target(vwa_lupdate_${ARG_CATALOGUE}
-    COMMAND Qt6::lupdate -silent -locations none -I "${CMAKE_SOURCE_DIR}/src" -extensions cpp,h ${sources} -ts ${ts_files}
+    COMMAND Qt6::lupdate -silent -locations none -no-obsolete -I "${CMAKE_SOURCE_DIR}/src" -extensions cpp,h ${sources} -ts ${ts_files}
     WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" VERBATIM)
   add_dependencies(vwa_lupdate vwa_lupdate_${ARG_CATALOGUE})
 endfunction()

@@ -9,6 +9,7 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev zlib1g-dev libjpeg62-turbo-dev libpng-dev libmpg123-dev
+  libebur128-dev libspeexdsp-dev  # voice polish: loudness meter, noise suppressor
   qt6-base-dev qt6-multimedia-dev qt6-webengine-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-image-formats-plugins
   qt6-l10n-tools  # lupdate and lrelease: the translations
@@ -19,6 +20,7 @@ packages=(
   # tests: browser, virtual display, reference durations, test speech, pictures
   nodejs npm chromium xvfb xauth ffmpeg espeak-ng sox imagemagick
   firefox-esr webkit2gtk-driver  # the HTML5 player in Firefox ESR and WebKitGTK (MiniBrowser)
+  stress-ng  # keeps the processors busy beside a test run, to find tests that flake under load
   libxcb1-dev  # the checker test drives its windows on a private X display
   at-spi2-core python3-pyatspi  # the accessibility test reads the wizard as a screen reader does
   # the Debian package (scripts/package-deb.sh) and the checks of the installed files

@@ -597,6 +597,13 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
 </context>
 <context>
+    <name>TColorSelector</name>
+    <message>
+        <source>Colour %1</source>
+        <translation>Farbe %1</translation>
+    </message>
+</context>
+<context>
     <name>TCompleteStep</name>
     <message>
         <source>Open Folder Containing Your Vantor Web Audio Player</source>
@@ -652,6 +659,13 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>Bit Rate (kbs)</source>
         <translation>Bitrate (kbit/s)</translation>
+    </message>
+</context>
+<context>
+    <name>TImageSelector</name>
+    <message>
+        <source>Design %1</source>
+        <translation>Design %1</translation>
     </message>
 </context>
 <context>
@@ -727,6 +741,10 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>Add More Loops...</source>
         <translation>Weitere Loops...</translation>
+    </message>
+    <message>
+        <source>Background loops</source>
+        <translation>Hintergrund-Loops</translation>
     </message>
 </context>
 <context>
@@ -840,6 +858,10 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>Not a web address</source>
         <translation>Keine Webadresse</translation>
+    </message>
+    <message>
+        <source>Web address to send visitors to</source>
+        <translation>Webadresse, zu der Besucher geleitet werden</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1010,49 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <source>Buttons %1 px: under %2 px is hard to tap</source>
         <translation>Tasten %1 px: unter %2 px schwer zu tippen</translation>
     </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Player design</source>
+        <translation>Player-Design</translation>
+    </message>
+    <message>
+        <source>Player colour</source>
+        <translation>Player-Farbe</translation>
+    </message>
+    <message>
+        <source>Choose another colour</source>
+        <translation>Andere Farbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>TVoicePolishPanel</name>
+    <message>
+        <source>Voice polish</source>
+        <translation>Stimme aufbereiten</translation>
+    </message>
+    <message>
+        <source>Even out the loudness</source>
+        <translation>Lautstärke angleichen</translation>
+    </message>
+    <message>
+        <source>Trim silence at the start and end</source>
+        <translation>Stille am Anfang und Ende kürzen</translation>
+    </message>
+    <message>
+        <source>Reduce background noise</source>
+        <translation>Rauschen mindern</translation>
+    </message>
+    <message>
+        <source>How loud your voice is shows here once it is recorded or loaded.</source>
+        <translation>Hier sehen Sie, wie laut Ihre Stimme ist, sobald sie aufgenommen oder geladen ist.</translation>
+    </message>
+    <message>
+        <source>Your voice could not be measured: %1</source>
+        <translation>Ihre Stimme konnte nicht gemessen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>TVoiceStep</name>
@@ -1104,10 +1169,6 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
 <context>
     <name>VerbHelp</name>
     <message>
-        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress.</source>
-        <translation>Erstellt aus einer Sprachdatei (WAV oder MP3) ein Player-Paket in FOLDER und gibt das Script-Tag aus, das Sie in eine Webseite einfügen. Das Paket spielt in jedem Browser: Wo es keine Flash-Laufzeit gibt, übernimmt ein HTML5-Player die Rolle des Flash-Films; --flash-only lässt ihn weg, für Websites mit eigener Laufzeit. --quiet zeigt keinen Fortschritt beim Kodieren.</translation>
-    </message>
-    <message>
         <source>the voice message, a WAV or MP3 file (required)</source>
         <translation>die Sprachnachricht, eine WAV- oder MP3-Datei (erforderlich)</translation>
     </message>
@@ -1211,6 +1272,22 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <source>Set a Flash movie&apos;s stage size in pixels, in place</source>
         <translation>Setzt die Bühnengröße eines Flash-Films in Pixeln, direkt in der Datei</translation>
     </message>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress.</source>
+        <translation>Erstellt aus einer Sprachdatei (WAV oder MP3) ein Player-Paket in FOLDER und gibt das Script-Tag aus, das Sie in eine Webseite einfügen. Die Stimme wird vor dem Kodieren aufbereitet: ihre Lautstärke auf -16 LUFS angeglichen (Spitzen unter -1 dBTP) und die Stille am Anfang und Ende auf eine Viertelsekunde gekürzt; --no-level und --no-trim lassen sie, wie sie ist, --denoise mindert zusätzlich das Hintergrundrauschen. Das Paket spielt in jedem Browser: Wo es keine Flash-Laufzeit gibt, übernimmt ein HTML5-Player die Rolle des Flash-Films; --flash-only lässt ihn weg, für Websites mit eigener Laufzeit. --quiet zeigt keinen Fortschritt beim Kodieren.</translation>
+    </message>
+    <message>
+        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
+        <translation>die Lautstärke der Stimme unverändert lassen (sonst auf -16 LUFS angeglichen, Spitzen unter -1 dBTP; eine Stimme, die mehr als +30 dB bräuchte oder keine Sprache enthält, bleibt unverändert, mit einem Hinweis auf stderr)</translation>
+    </message>
+    <message>
+        <source>keep the silence at the start and end (otherwise cut to a quarter of a second)</source>
+        <translation>die Stille am Anfang und Ende behalten (sonst auf eine Viertelsekunde gekürzt)</translation>
+    </message>
+    <message>
+        <source>reduce the background noise</source>
+        <translation>das Hintergrundrauschen mindern</translation>
+    </message>
 </context>
 <context>
     <name>VoiceFile</name>
@@ -1300,6 +1377,69 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     <message>
         <source>the converted sound would exceed the 4 GB a WAV file can hold</source>
         <translation>der umgewandelte Ton würde die 4 GB überschreiten, die eine WAV-Datei fassen kann</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePolish</name>
+    <message>
+        <source>The loudness meter cannot measure %1 channels at %2 Hz</source>
+        <translation>Der Lautheitsmesser kann %1 Kanäle bei %2 Hz nicht messen</translation>
+    </message>
+    <message>
+        <source>The noise suppressor cannot work at %1 Hz</source>
+        <translation>Die Rauschminderung kann bei %1 Hz nicht arbeiten</translation>
+    </message>
+    <message>
+        <source>Unable to open &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>stumm</translation>
+    </message>
+    <message>
+        <source>very quiet</source>
+        <translation>sehr leise</translation>
+    </message>
+    <message>
+        <source>quiet</source>
+        <translation>leise</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>ausgewogen</translation>
+    </message>
+    <message>
+        <source>loud</source>
+        <translation>laut</translation>
+    </message>
+    <message>
+        <source>very loud</source>
+        <translation>sehr laut</translation>
+    </message>
+    <message>
+        <source>Your voice: </source>
+        <translation>Ihre Stimme: </translation>
+    </message>
+    <message>
+        <source>. The microphone seems too quiet: kept as it is.</source>
+        <translation>. Das Mikrofon scheint zu leise: unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Your voice: no speech heard (%1). The microphone seems silent: kept as it is.</source>
+        <translation>Ihre Stimme: keine Sprache zu hören (%1). Das Mikrofon scheint stumm: unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>. The microphone seems silent: kept as it is.</source>
+        <translation>. Das Mikrofon scheint stumm: unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>the voice seems too quiet to level (%1; it would need +%2 dB, more than %3): is the microphone too quiet? The voice is kept as it is.</source>
+        <translation>die Stimme scheint zu leise zum Angleichen (%1; sie bräuchte +%2 dB, mehr als %3): Ist das Mikrofon zu leise? Die Stimme bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>no speech was heard in the voice (%1): is the microphone silent? The voice is kept as it is, not levelled.</source>
+        <translation>in der Stimme war keine Sprache zu hören (%1): Ist das Mikrofon stumm? Die Stimme bleibt unverändert und wird nicht angeglichen.</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,13 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
 </context>
 <context>
+    <name>TColorSelector</name>
+    <message>
+        <source>Colour %1</source>
+        <translation>Color %1</translation>
+    </message>
+</context>
+<context>
     <name>TCompleteStep</name>
     <message>
         <source>Open Folder Containing Your Vantor Web Audio Player</source>
@@ -652,6 +659,13 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>Bit Rate (kbs)</source>
         <translation>Bitrate (kbit/s)</translation>
+    </message>
+</context>
+<context>
+    <name>TImageSelector</name>
+    <message>
+        <source>Design %1</source>
+        <translation>Diseño %1</translation>
     </message>
 </context>
 <context>
@@ -727,6 +741,10 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>Add More Loops...</source>
         <translation>Más bucles...</translation>
+    </message>
+    <message>
+        <source>Background loops</source>
+        <translation>Bucles de fondo</translation>
     </message>
 </context>
 <context>
@@ -840,6 +858,10 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>Not a web address</source>
         <translation>No es una dirección web</translation>
+    </message>
+    <message>
+        <source>Web address to send visitors to</source>
+        <translation>Dirección web a la que enviar a los visitantes</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1010,49 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <source>Buttons %1 px: under %2 px is hard to tap</source>
         <translation>Botones de %1 px: por debajo de %2 px cuesta tocarlos</translation>
     </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Botones</translation>
+    </message>
+    <message>
+        <source>Player design</source>
+        <translation>Diseño del reproductor</translation>
+    </message>
+    <message>
+        <source>Player colour</source>
+        <translation>Color del reproductor</translation>
+    </message>
+    <message>
+        <source>Choose another colour</source>
+        <translation>Elegir otro color</translation>
+    </message>
+</context>
+<context>
+    <name>TVoicePolishPanel</name>
+    <message>
+        <source>Voice polish</source>
+        <translation>Mejora de la voz</translation>
+    </message>
+    <message>
+        <source>Even out the loudness</source>
+        <translation>Igualar el volumen</translation>
+    </message>
+    <message>
+        <source>Trim silence at the start and end</source>
+        <translation>Recortar silencios al inicio y final</translation>
+    </message>
+    <message>
+        <source>Reduce background noise</source>
+        <translation>Reducir el ruido de fondo</translation>
+    </message>
+    <message>
+        <source>How loud your voice is shows here once it is recorded or loaded.</source>
+        <translation>Aquí verá con qué volumen suena su voz una vez grabada o cargada.</translation>
+    </message>
+    <message>
+        <source>Your voice could not be measured: %1</source>
+        <translation>No se pudo medir su voz: %1</translation>
+    </message>
 </context>
 <context>
     <name>TVoiceStep</name>
@@ -1104,10 +1169,6 @@ Are you sure you want to delete this record?</source>
 <context>
     <name>VerbHelp</name>
     <message>
-        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress.</source>
-        <translation>Crea un paquete de reproductor en FOLDER a partir de un archivo de voz (WAV o MP3) y muestra la etiqueta script que se pega en una página web. El paquete funciona en todos los navegadores: un reproductor HTML5 sustituye a la película Flash donde no hay entorno de ejecución de Flash; --flash-only lo omite, para sitios que tienen el suyo. --quiet no muestra el progreso de la codificación.</translation>
-    </message>
-    <message>
         <source>the voice message, a WAV or MP3 file (required)</source>
         <translation>el mensaje de voz, un archivo WAV o MP3 (obligatorio)</translation>
     </message>
@@ -1211,6 +1272,22 @@ Are you sure you want to delete this record?</source>
         <source>Set a Flash movie&apos;s stage size in pixels, in place</source>
         <translation>Fija el tamaño del escenario de una película Flash en píxeles, en el propio archivo</translation>
     </message>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress.</source>
+        <translation>Crea un paquete de reproductor en FOLDER a partir de un archivo de voz (WAV o MP3) y muestra la etiqueta script que se pega en una página web. La voz se mejora antes de codificarla: su volumen se iguala a -16 LUFS (picos por debajo de -1 dBTP) y el silencio al inicio y al final se recorta a un cuarto de segundo; --no-level y --no-trim la dejan como está, --denoise además reduce el ruido de fondo. El paquete funciona en todos los navegadores: un reproductor HTML5 sustituye a la película Flash donde no hay entorno de ejecución de Flash; --flash-only lo omite, para sitios que tienen el suyo. --quiet no muestra el progreso de la codificación.</translation>
+    </message>
+    <message>
+        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
+        <translation>mantener el volumen de la voz como está (si no, se iguala a -16 LUFS, con picos por debajo de -1 dBTP; una voz que necesitaría más de +30 dB, o sin habla, se deja como está y se avisa en stderr)</translation>
+    </message>
+    <message>
+        <source>keep the silence at the start and end (otherwise cut to a quarter of a second)</source>
+        <translation>mantener el silencio al inicio y al final (si no, se recorta a un cuarto de segundo)</translation>
+    </message>
+    <message>
+        <source>reduce the background noise</source>
+        <translation>reducir el ruido de fondo</translation>
+    </message>
 </context>
 <context>
     <name>VoiceFile</name>
@@ -1300,6 +1377,69 @@ Are you sure you want to delete this record?</source>
     <message>
         <source>the converted sound would exceed the 4 GB a WAV file can hold</source>
         <translation>el sonido convertido superaría los 4 GB que admite un archivo WAV</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePolish</name>
+    <message>
+        <source>The loudness meter cannot measure %1 channels at %2 Hz</source>
+        <translation>El medidor de volumen no puede medir %1 canales a %2 Hz</translation>
+    </message>
+    <message>
+        <source>The noise suppressor cannot work at %1 Hz</source>
+        <translation>El reductor de ruido no puede trabajar a %1 Hz</translation>
+    </message>
+    <message>
+        <source>Unable to open &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>en silencio</translation>
+    </message>
+    <message>
+        <source>very quiet</source>
+        <translation>muy baja</translation>
+    </message>
+    <message>
+        <source>quiet</source>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>equilibrada</translation>
+    </message>
+    <message>
+        <source>loud</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>very loud</source>
+        <translation>muy alta</translation>
+    </message>
+    <message>
+        <source>Your voice: </source>
+        <translation>Su voz: </translation>
+    </message>
+    <message>
+        <source>. The microphone seems too quiet: kept as it is.</source>
+        <translation>. El micrófono parece demasiado bajo: se deja como está.</translation>
+    </message>
+    <message>
+        <source>Your voice: no speech heard (%1). The microphone seems silent: kept as it is.</source>
+        <translation>Su voz: no se oye ninguna palabra (%1). El micrófono parece mudo: se deja como está.</translation>
+    </message>
+    <message>
+        <source>. The microphone seems silent: kept as it is.</source>
+        <translation>. El micrófono parece mudo: se deja como está.</translation>
+    </message>
+    <message>
+        <source>the voice seems too quiet to level (%1; it would need +%2 dB, more than %3): is the microphone too quiet? The voice is kept as it is.</source>
+        <translation>la voz parece demasiado baja para igualarla (%1; necesitaría +%2 dB, más de %3): ¿el micrófono está demasiado bajo? La voz se deja como está.</translation>
+    </message>
+    <message>
+        <source>no speech was heard in the voice (%1): is the microphone silent? The voice is kept as it is, not levelled.</source>
+        <translation>no se oyó ninguna palabra en la voz (%1): ¿el micrófono está mudo? La voz se deja como está, sin igualar.</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,13 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
 </context>
 <context>
+    <name>TColorSelector</name>
+    <message>
+        <source>Colour %1</source>
+        <translation>Couleur %1</translation>
+    </message>
+</context>
+<context>
     <name>TCompleteStep</name>
     <message>
         <source>Open Folder Containing Your Vantor Web Audio Player</source>
@@ -652,6 +659,13 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>Bit Rate (kbs)</source>
         <translation>Débit (kbit/s)</translation>
+    </message>
+</context>
+<context>
+    <name>TImageSelector</name>
+    <message>
+        <source>Design %1</source>
+        <translation>Modèle %1</translation>
     </message>
 </context>
 <context>
@@ -727,6 +741,10 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>Add More Loops...</source>
         <translation>Plus de boucles...</translation>
+    </message>
+    <message>
+        <source>Background loops</source>
+        <translation>Boucles de fond</translation>
     </message>
 </context>
 <context>
@@ -840,6 +858,10 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>Not a web address</source>
         <translation>Ce n&apos;est pas une adresse web</translation>
+    </message>
+    <message>
+        <source>Web address to send visitors to</source>
+        <translation>Adresse web où envoyer les visiteurs</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1010,49 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <source>Buttons %1 px: under %2 px is hard to tap</source>
         <translation>Boutons de %1 px : sous %2 px, difficiles à toucher</translation>
     </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Boutons</translation>
+    </message>
+    <message>
+        <source>Player design</source>
+        <translation>Modèle du lecteur</translation>
+    </message>
+    <message>
+        <source>Player colour</source>
+        <translation>Couleur du lecteur</translation>
+    </message>
+    <message>
+        <source>Choose another colour</source>
+        <translation>Choisir une autre couleur</translation>
+    </message>
+</context>
+<context>
+    <name>TVoicePolishPanel</name>
+    <message>
+        <source>Voice polish</source>
+        <translation>Retouche de la voix</translation>
+    </message>
+    <message>
+        <source>Even out the loudness</source>
+        <translation>Égaliser le volume</translation>
+    </message>
+    <message>
+        <source>Trim silence at the start and end</source>
+        <translation>Couper les silences début et fin</translation>
+    </message>
+    <message>
+        <source>Reduce background noise</source>
+        <translation>Réduire le bruit de fond</translation>
+    </message>
+    <message>
+        <source>How loud your voice is shows here once it is recorded or loaded.</source>
+        <translation>Le volume de votre voix s&apos;affiche ici une fois qu&apos;elle est enregistrée ou chargée.</translation>
+    </message>
+    <message>
+        <source>Your voice could not be measured: %1</source>
+        <translation>Votre voix n&apos;a pas pu être mesurée : %1</translation>
+    </message>
 </context>
 <context>
     <name>TVoiceStep</name>
@@ -1104,10 +1169,6 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
 <context>
     <name>VerbHelp</name>
     <message>
-        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress.</source>
-        <translation>Crée un paquet de lecteur dans FOLDER à partir d&apos;un fichier vocal (WAV ou MP3) et affiche la balise script à coller dans une page web. Le paquet fonctionne dans tous les navigateurs : un lecteur HTML5 remplace l&apos;animation Flash là où il n&apos;y a pas d&apos;environnement Flash ; --flash-only l&apos;omet, pour les sites qui ont le leur. --quiet n&apos;affiche pas la progression de l&apos;encodage.</translation>
-    </message>
-    <message>
         <source>the voice message, a WAV or MP3 file (required)</source>
         <translation>le message vocal, un fichier WAV ou MP3 (obligatoire)</translation>
     </message>
@@ -1211,6 +1272,22 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <source>Set a Flash movie&apos;s stage size in pixels, in place</source>
         <translation>Fixe la taille de la scène d&apos;une animation Flash en pixels, dans le fichier même</translation>
     </message>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress.</source>
+        <translation>Crée un paquet de lecteur dans FOLDER à partir d&apos;un fichier vocal (WAV ou MP3) et affiche la balise script à coller dans une page web. La voix est retouchée avant l&apos;encodage : son volume est égalisé à -16 LUFS (crêtes sous -1 dBTP) et le silence au début et à la fin réduit à un quart de seconde ; --no-level et --no-trim la laissent telle quelle, --denoise réduit en plus le bruit de fond. Le paquet fonctionne dans tous les navigateurs : un lecteur HTML5 remplace l&apos;animation Flash là où il n&apos;y a pas d&apos;environnement Flash ; --flash-only l&apos;omet, pour les sites qui ont le leur. --quiet n&apos;affiche pas la progression de l&apos;encodage.</translation>
+    </message>
+    <message>
+        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
+        <translation>garder le volume de la voix tel quel (sinon égalisé à -16 LUFS, crêtes sous -1 dBTP ; une voix qui demanderait plus de +30 dB, ou sans parole, est gardée telle quelle et signalée sur stderr)</translation>
+    </message>
+    <message>
+        <source>keep the silence at the start and end (otherwise cut to a quarter of a second)</source>
+        <translation>garder le silence au début et à la fin (sinon réduit à un quart de seconde)</translation>
+    </message>
+    <message>
+        <source>reduce the background noise</source>
+        <translation>réduire le bruit de fond</translation>
+    </message>
 </context>
 <context>
     <name>VoiceFile</name>
@@ -1300,6 +1377,69 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     <message>
         <source>the converted sound would exceed the 4 GB a WAV file can hold</source>
         <translation>le son converti dépasserait les 4 Go qu&apos;un fichier WAV peut contenir</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePolish</name>
+    <message>
+        <source>The loudness meter cannot measure %1 channels at %2 Hz</source>
+        <translation>Le mesureur de volume ne peut pas mesurer %1 canaux à %2 Hz</translation>
+    </message>
+    <message>
+        <source>The noise suppressor cannot work at %1 Hz</source>
+        <translation>Le réducteur de bruit ne peut pas fonctionner à %1 Hz</translation>
+    </message>
+    <message>
+        <source>Unable to open &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>muette</translation>
+    </message>
+    <message>
+        <source>very quiet</source>
+        <translation>très faible</translation>
+    </message>
+    <message>
+        <source>quiet</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>équilibrée</translation>
+    </message>
+    <message>
+        <source>loud</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>very loud</source>
+        <translation>très forte</translation>
+    </message>
+    <message>
+        <source>Your voice: </source>
+        <translation>Votre voix : </translation>
+    </message>
+    <message>
+        <source>. The microphone seems too quiet: kept as it is.</source>
+        <translation>. Le micro semble trop faible : laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Your voice: no speech heard (%1). The microphone seems silent: kept as it is.</source>
+        <translation>Votre voix : aucune parole entendue (%1). Le micro semble muet : laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>. The microphone seems silent: kept as it is.</source>
+        <translation>. Le micro semble muet : laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>the voice seems too quiet to level (%1; it would need +%2 dB, more than %3): is the microphone too quiet? The voice is kept as it is.</source>
+        <translation>la voix semble trop faible pour être égalisée (%1 ; il faudrait +%2 dB, plus que %3) : le micro est-il trop faible ? La voix est gardée telle quelle.</translation>
+    </message>
+    <message>
+        <source>no speech was heard in the voice (%1): is the microphone silent? The voice is kept as it is, not levelled.</source>
+        <translation>aucune parole n&apos;a été entendue dans la voix (%1) : le micro est-il muet ? La voix est gardée telle quelle, sans égalisation.</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,29 @@ return out;
 };
 const contrast=(rgb)=>0.299*((rgb>>16)&255)+0.587*((rgb>>8)&255)+0.114*(rgb&255)>=150
 ?LOOK.darkIcon:LOOK.lightIcon;
+const WORDS={
+de:['Sprachnachricht','Abspielen','Pause','Stopp','Abschrift','Klicken Sie, um die Nachricht zu hören',
+'Klicken Sie, um es noch einmal zu versuchen.','Die Einstellungen des Players konnten nicht geladen werden.',
+'Das Paket nennt keine Nachricht.','Dieser Browser kann keinen Ton abspielen.',
+'Die Nachricht konnte nicht geladen werden.'],
+fr:['Message vocal','Lecture','Pause','Arrêt','Transcription','Cliquez pour écouter le message',
+'Cliquez pour réessayer.','Les réglages du lecteur n\u2019ont pas pu être chargés.',
+'Le paquet ne nomme aucun message.','Ce navigateur ne peut pas lire de son.',
+'Le message n\u2019a pas pu être chargé.'],
+es:['Mensaje de voz','Reproducir','Pausa','Detener','Transcripción','Haga clic para oír el mensaje',
+'Haga clic para volver a intentarlo.','No se pudo cargar la configuración del reproductor.',
+'El paquete no indica ningún mensaje.','Este navegador no puede reproducir sonido.',
+'No se pudo cargar el mensaje.'],
+};
+const ENGLISH=['Voice message','Play','Pause','Stop','Transcript','Click to hear the message',
+'Click to try again.','The player\u2019s settings could not be loaded.','The package names no message.',
+'This browser cannot play sound.','The message could not be loaded.'];
+const wordsFor=(node)=>{
+const marked=node.closest&&node.closest('[lang]');
+const lang=(marked?marked.getAttribute('lang'):document.documentElement.lang||'').slice(0,2).toLowerCase();
+const words=WORDS[lang]||ENGLISH;
+return(english)=>words[ENGLISH.indexOf(english)];
+};
 const hex=(rgb)=>'#'+(0x1000000+rgb).toString(16).slice(1);
 const make=(name,attributes,parent)=>{
 const node=document.createElementNS('http://www.w3.org/2000/svg',name);
@@ -201,6 +224,7 @@ class Player{
 constructor(object,movieUrl,{first,transcript}={}){
 const folder=this.folder=movieUrl.replace(/[?#].*/,'').replace(/[^/]*$/,'');
 const named=(file)=>file&&/^[\w.-]+$/.test(file);
+this.say=wordsFor(object);
 this.openSound();
 if(named(first)&&this.audio){
 const early=this.early={file:first};
@@ -209,10 +233,10 @@ stream(folder+first,(...got)=>early.take?early.take(...got):(early.got=got));
 fetchBytes(folder+'setup.xml',(bytes)=>{
 const s=this.settings=readSettings(bytes?new TextDecoder().decode(bytes):'');
 this.build();
-if(!bytes)this.fail('The player\u2019s settings could not be loaded.');
+if(!bytes)this.fail(this.say('The player\u2019s settings could not be loaded.'));
 else if(s.designOnly)this.ready=true;
 else if(s.audioPath)this.load();
-else this.fail('The package names no message.');
+else this.fail(this.say('The package names no message.'));
 this.render();
 });
 if(named(transcript)){
@@ -226,7 +250,7 @@ host.className='vantor-web-audio-player';
 host.style.cssText=`display:inline-block;position:relative;width:${size(object.getAttribute('width')||'150')};`+
 `height:${height}`;
 host.setAttribute('role','group');
-host.setAttribute('aria-label','Voice message');
+host.setAttribute('aria-label',this.say('Voice message'));
 const root=this.root=host.attachShadow?host.attachShadow({mode:'open'}):host;
 root.appendChild(document.createElement('style')).textContent=CSS;
 this.box=root.appendChild(document.createElement('div'));
@@ -296,7 +320,7 @@ if(!text)return;
 const button=document.createElement('button'),panel=document.createElement('div');
 button.type='button';
 button.className='more';
-button.textContent='Transcript';
+button.textContent=this.say('Transcript');
 button.setAttribute('aria-expanded','false');
 button.setAttribute('aria-controls',panel.id='transcript');
 panel.className='text';
@@ -326,10 +350,10 @@ const look=starts&&!this.ready?INERT:b.held?PRESSED
 :(starts&&this.running())||(b.role==='pause'&&this.paused)?ACTIVE:b.over?HOVER:NORMAL;
 const icon=starts&&this.failed?'error':starts&&!this.ready?'loading'
 :b.role==='playPause'?(this.running()?'pause':'play'):b.role;
-const label=icon==='pause'||icon==='stop'?icon[0].toUpperCase()+icon.slice(1):'Play';
+const label=this.say(icon==='pause'||icon==='stop'?icon[0].toUpperCase()+icon.slice(1):'Play');
 b.node.setAttribute('aria-label',label);
 b.node.className=(starts?'start':'')+(d.round?' round':'');
-b.node.title=starts&&this.failed?this.failure:this.waiting?'Click to hear the message':label;
+b.node.title=starts&&this.failed?this.failure:this.waiting?this.say('Click to hear the message'):label;
 if(b.drawn===look+icon)continue;
 b.drawn=look+icon;
 b.picture.replaceChildren();
@@ -342,7 +366,7 @@ drawIcon(group,LOOK.icons[icon],b.w/2,b.h/2-d.lift,Math.min(b.w,b.h)*d.iconSize,
 }
 fail(why){
 this.failed=true;
-this.failure=why+' Click to try again.';
+this.failure=why+' '+this.say('Click to try again.');
 this.ready=false;
 }
 openSound(){
@@ -359,7 +383,7 @@ this.render();
 }
 load(){
 const s=this.settings;
-if(!this.audio)return this.fail('This browser cannot play sound.');
+if(!this.audio)return this.fail(this.say('This browser cannot play sound.'));
 this.failed=this.ready=false;
 if(s.autoPlay&&!this.wantPlay)this.wantPlay='auto';
 this.voice={file:s.audioPath};
@@ -425,7 +449,7 @@ track.failed=true;
 }
 if(this.voice.failed){
 this.stop();
-this.fail('The message could not be loaded.');
+this.fail(this.say('The message could not be loaded.'));
 }else{
 if(this.loop&&this.loop.failed)this.loop=null;
 this.ready=!!(this.loop||this.voice).buffer;

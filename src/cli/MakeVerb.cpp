@@ -7,6 +7,7 @@
 #include "audio/MP3Probe.h"
 #include "audio/RecorderDisplay.h"
 #include "audio/VoiceFile.h"
+#include "audio/VoicePolish.h"
 #include "audio/WaveFile.h"
 #include "cli/CommandLine.h"
 #include "common/FileKind.h"
@@ -72,6 +73,8 @@ class TMakeOptions
                            flag("flash-only"),
                            flag("quiet"),
                            value("transcript-file", "FILE")});
+        // Voice polish.
+        Parser.addOptions({flag("no-level"), flag("no-trim"), flag("denoise")});
     }
 
     TMakeRequest Parse(const QStringList &args)
@@ -95,6 +98,9 @@ class TMakeOptions
         ReadLoop(request.Settings);
         ReadEncoding(request.Encoding);
         request.Settings.Html5Player = !IsSet("flash-only");
+        request.Settings.VoicePolish.Level = !IsSet("no-level");
+        request.Settings.VoicePolish.Trim = !IsSet("no-trim");
+        request.Settings.VoicePolish.Denoise = IsSet("denoise");
         request.Quiet = IsSet("quiet");
         if (IsSet("transcript-file")) {
             request.TranscriptFile = Required("transcript-file");
@@ -373,6 +379,12 @@ int RunMake(const QStringList &args, TCommandIo &io)
         encoder.Encode();
     };
     services.ShowScriptTag = [&](const QString &tag) { scriptTag = tag; };
+    services.EncodingChoices = [&] { return request.Encoding; };
+    // A voice too quiet or silent to level is kept as it is, and said so.
+    services.VoicePolished = [&](const TVoicePolishReport &report) {
+        if (const QString problem = LevellingProblem(report.Analysis); !problem.isEmpty())
+            io.Err << "VantorWebAudio make: " << problem << '\n';
+    };
 
     // The wizard's full package write, straight into the output folder:
     // made beside the package and put in place whole (the files are those
@@ -392,13 +404,16 @@ const TVerbRegistrar make{{
     "[--width N] [--height N] [--autoplay] [--jump-url URL] [--loop 1-12] [--start-volume 0-100] "
     "[--bg-volume 0-100] [--lead-time S] [--end-time S] [--fade-up] [--fade-out] "
     "[--bitrate 8|16|32|64|128|256] [--sample-rate 11025|22050|44100|48000] [--stereo] "
-    "[--transcript-file FILE] [--flash-only] [--quiet]",
+    "[--transcript-file FILE] [--no-level] [--no-trim] [--denoise] [--flash-only] [--quiet]",
     QT_TRANSLATE_NOOP(
         "VerbHelp",
         "Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag "
-        "to paste into a web page. The package plays in every browser: an HTML5 player stands in "
-        "for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for "
-        "sites that run their own. --quiet shows no encoding progress."),
+        "to paste into a web page. The voice is polished before it is encoded: its loudness "
+        "evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end "
+        "trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise "
+        "also reduces the background noise. The package plays in every browser: an HTML5 player "
+        "stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it "
+        "out, for sites that run their own. --quiet shows no encoding progress."),
     RunMake,
     {
         {"--voice FILE",
@@ -443,6 +458,14 @@ const TVerbRegistrar make{{
         {"--transcript-file FILE",
          QT_TRANSLATE_NOOP("VerbHelp", "what the message says, as UTF-8 text, for visitors who "
                                        "cannot hear it: the HTML5 player offers it")},
+        {"--no-level",
+         QT_TRANSLATE_NOOP("VerbHelp",
+                           "keep the voice's loudness as it is (otherwise evened out to -16 LUFS, "
+                           "peaks held under -1 dBTP; a voice that would need more than +30 dB, "
+                           "or holds no speech, is kept as it is and said so on stderr)")},
+        {"--no-trim", QT_TRANSLATE_NOOP("VerbHelp", "keep the silence at the start and end "
+                                                    "(otherwise cut to a quarter of a second)")},
+        {"--denoise", QT_TRANSLATE_NOOP("VerbHelp", "reduce the background noise")},
         {"--flash-only",
          QT_TRANSLATE_NOOP("VerbHelp", "leave out the HTML5 player: the Flash movie alone")},
         {"--quiet",

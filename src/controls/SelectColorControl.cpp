@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -50,6 +51,8 @@ TColorSelector::TColorSelector(QWidget *parent) : TColorSelector(parent, TDeferr
 
 TColorSelector::TColorSelector(QWidget *parent, TDeferred) : QWidget(parent)
 {
+    setFocusPolicy(Qt::StrongFocus);
+    InstallGridAccessibility();
 }
 
 void TColorSelector::Initialise()
@@ -82,8 +85,60 @@ void TColorSelector::SetItemIndex(int index)
     if (index == Index)
         return;
     Index = (index >= 0 && index < CellColors.size()) ? index : -1;
+    if (Index >= 0)
+        Current = Index;
     if (OnChange)
         OnChange(this);
+    update();
+    NotifyGridSelection(this, Index);
+}
+
+QString TColorSelector::GridItemName(int k) const
+{
+    if (k < 0 || k >= CellColors.size())
+        return {};
+    return tr("Colour %1").arg(ToQColor(CellColors.at(k)).name(QColor::HexRgb).toUpper());
+}
+
+QRect TColorSelector::GridItemRect(int k) const
+{
+    if (k < 0 || k >= CellColors.size() || ColumnCount <= 0)
+        return {};
+    return QRect(k % ColumnCount * CellW, k / ColumnCount * CellH, CellW, CellH);
+}
+
+void TColorSelector::DrawKeyboardPlace(QPainter &p) const
+{
+    if (!hasFocus() || Current < 0)
+        return;
+    // Drawn in the window's text colour over a white line, so that it shows
+    // on dark and light cells alike.
+    const QRect cell = GridItemRect(Current).adjusted(0, 0, 1, 1);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(cell);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(cell);
+}
+
+void TColorSelector::keyPressEvent(QKeyEvent *event)
+{
+    if (!GridKeyPress(this, *this, Current, event))
+        QWidget::keyPressEvent(event);
+}
+
+void TColorSelector::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (Current < 0 || Current >= GridItemCount())
+        Current = Index >= 0 ? Index : 0;
+    update();
+    NotifyGridFocus(this, Current);
+}
+
+void TColorSelector::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
     update();
 }
 
@@ -120,6 +175,7 @@ void TColorSelector::paintEvent(QPaintEvent *)
             FrameRect(p, GrowRect(r, 2), Qt::black);
         }
     }
+    DrawKeyboardPlace(p);
 }
 
 void TColorSelector::resizeEvent(QResizeEvent *event)
@@ -201,6 +257,7 @@ void TAdvColorSelector::paintEvent(QPaintEvent *)
         const int row = ItemIndex() / 16;
         FrameRect(p, {column * 11, row * 9, (column + 1) * 11 + 1, (row + 1) * 9 + 1}, Qt::black);
     }
+    DrawKeyboardPlace(p);
 }
 
 QString PaletteFilePath()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ControlRects.h"
+#include "controls/GridAccess.h"
 
 #include <QImage>
 #include <QList>
@@ -14,9 +15,10 @@ using TColor = qint32;
 TColor ColorOf(QRgb rgb);
 QColor ToQColor(TColor color);
 
-// A grid of colour cells to pick from with the mouse: 48 colours in 6 rows
-// of 8, each inset by 2 pixels in its cell.
-class TColorSelector : public QWidget
+// A grid of colour cells to pick from with the mouse, or with the arrow
+// keys and Space or Enter: 48 colours in 6 rows of 8, each inset by 2
+// pixels in its cell. Screen readers see it as a list of "Colour #RRGGBB".
+class TColorSelector : public QWidget, public IGridItems
 {
     Q_OBJECT
   public:
@@ -43,6 +45,15 @@ class TColorSelector : public QWidget
     int CellWidth() const { return CellW; }
     int CellHeight() const { return CellH; }
 
+    // The grid as the keyboard and screen readers see it.
+    int GridItemCount() const override { return int(CellColors.size()); }
+    int GridColumns() const override { return ColumnCount; }
+    QString GridItemName(int k) const override;
+    QRect GridItemRect(int k) const override;
+    int GridSelected() const override { return Index; }
+    void GridChoose(int k) override { SetItemIndex(k); }
+    int GridCurrent() const override { return Current; }
+
   protected:
     // For derived classes, which construct with their own metrics and
     // palette: Initialise runs the construction steps with theirs.
@@ -57,6 +68,12 @@ class TColorSelector : public QWidget
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    // A dotted outline around the cell the keyboard is on, while the
+    // control has the focus.
+    void DrawKeyboardPlace(QPainter &p) const;
 
     std::vector<TColor> PaletteColors;
     QList<TColor> CellColors;
@@ -67,6 +84,7 @@ class TColorSelector : public QWidget
 
   private:
     int Index = -1;
+    int Current = -1; // the cell the keyboard is on
 };
 
 // The colour picker of the style step: 256 colours in 16 rows of 16 cells of

@@ -2,6 +2,7 @@
 
 #include "imaging/StretchBmp.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -13,6 +14,8 @@ TImageSelector::TImageSelector(QWidget *parent) : QWidget(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
+    setFocusPolicy(Qt::StrongFocus);
+    InstallGridAccessibility();
 }
 
 int TImageSelector::AddImage(const QImage &picture)
@@ -38,9 +41,22 @@ void TImageSelector::SetItemIndex(int index)
     if (index == Index)
         return;
     Index = (index >= 0 && index < ImageCount()) ? index : -1;
+    if (Index >= 0)
+        Current = Index;
     if (OnChange)
         OnChange(this);
     update();
+    NotifyGridSelection(this, Index);
+}
+
+int TImageSelector::GridItemCount() const
+{
+    return std::min(ImageCount(), RowCount * ColumnCount);
+}
+
+QString TImageSelector::GridItemName(int k) const
+{
+    return tr("Design %1").arg(k + 1);
 }
 
 bool TImageSelector::GridUsable() const
@@ -103,6 +119,13 @@ void TImageSelector::paintEvent(QPaintEvent *)
                     FrameRect(p, GrowRect(thumbRect, 2), FrameColor());
                     FrameRect(p, GrowRect(thumbRect, 1), FrameColor());
                 }
+                if (k == Current && hasFocus()) {
+                    // The keyboard's place: a dotted outline around the
+                    // selection frame.
+                    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+                    p.setBrush(Qt::NoBrush);
+                    p.drawRect(GrowRect(thumbRect, 5).ToQRect().adjusted(0, 0, -1, -1));
+                }
             }
         }
     }
@@ -135,4 +158,25 @@ void TImageSelector::mousePressEvent(QMouseEvent *event)
         SetItemIndex(row * ColumnCount + column);
     }
     QWidget::mousePressEvent(event);
+}
+
+void TImageSelector::keyPressEvent(QKeyEvent *event)
+{
+    if (!GridKeyPress(this, *this, Current, event))
+        QWidget::keyPressEvent(event);
+}
+
+void TImageSelector::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (Current < 0 || Current >= GridItemCount())
+        Current = Index >= 0 ? Index : 0;
+    update();
+    NotifyGridFocus(this, Current);
+}
+
+void TImageSelector::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

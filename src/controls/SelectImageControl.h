@@ -1,16 +1,18 @@
 #pragma once
 
 #include "controls/ControlRects.h"
+#include "controls/GridAccess.h"
 
 #include <QImage>
 #include <QWidget>
 #include <vector>
 
 // A grid of pictures shown as smoothly scaled thumbnails, one of which the
-// user picks with the mouse; the style step's design picker. Pictures are
+// user picks with the mouse, or with the arrow keys and Space or Enter; the
+// style step's design picker. Screen readers see it as a list of "Design N". Pictures are
 // laid out row by row; only the first Rows x Columns are shown. Nothing is
 // cached: every paint scales the pictures again.
-class TImageSelector : public QWidget
+class TImageSelector : public QWidget, public IGridItems
 {
     Q_OBJECT
   public:
@@ -47,9 +49,21 @@ class TImageSelector : public QWidget
     static QColor EdgeHighlight() { return QColor(255, 255, 255); }
     static QColor EdgeShadow() { return QColor(160, 160, 160); }
 
+    // The grid as the keyboard and screen readers see it.
+    int GridItemCount() const override;
+    int GridColumns() const override { return ColumnCount; }
+    QString GridItemName(int k) const override;
+    QRect GridItemRect(int k) const override { return ThumbnailRect(k).ToQRect(); }
+    int GridSelected() const override { return Index; }
+    void GridChoose(int k) override { SetItemIndex(k); }
+    int GridCurrent() const override { return Current; }
+
   protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
   private:
     bool GridUsable() const;
@@ -60,4 +74,5 @@ class TImageSelector : public QWidget
     int ColumnCount = 0;
     int RowCount = 0;
     int Index = -1;
+    int Current = -1; // the picture the keyboard is on
 };

@@ -279,10 +279,20 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
                                                  settings.SelectedLoopIndex + 1)));
         };
         const QString voice = Services.SaveRecording();
-        const TEncoderSource source = PrepareVoiceForEncoder(voice);
+        // Voice polish (levelled, trimmed, cleaned as the boxes say) works on
+        // the samples before the encoder, and checks what the encoder made.
+        TVoicePolisher polish(settings.VoicePolish, Services.EncodingChoices
+                                                        ? Services.EncodingChoices()
+                                                        : TEncodingChoices{});
+        TEncoderSource source = PrepareVoiceForEncoder(voice, polish.Processing());
         ThrowIfInterrupted();
         try {
-            Services.EncodeToMP3(source.Path(), voiceFile, whileEncoding);
+            polish.EncodePolishedVoice(
+                voice, source, voiceFile,
+                [&](const QString &given, const std::function<void()> &during) {
+                    Services.EncodeToMP3(given, voiceFile, during);
+                },
+                whileEncoding);
         } catch (const ELameExeEncoder &e) {
             // The encoder names the file it read: the user's, not the
             // converted copy.
@@ -317,6 +327,8 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
                                  "it holds no sound a player can play.")
                                  .arg(VoiceFileTitle(voice)));
         CheckEncodedVoice(source, voiceFile, voice);
+        if (Services.VoicePolished && settings.VoicePolish.Any())
+            Services.VoicePolished(polish.Report());
         audio.AudioPath = QFileInfo(voiceFile).fileName();
         if (!loopFile.isEmpty())
             audio.LoopPath = QFileInfo(loopFile).fileName();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/MP3Encoder.h"
+#include "audio/VoicePolish.h"
 #include "package/PlayerSettings.h"
 
 #include <QSize>
@@ -23,6 +25,13 @@ struct TPackageServices {
     std::function<void(const QString &source, const QString &destination,
                        const std::function<void()> &meanwhile)>
         EncodeToMP3;
+    // The encoding choices EncodeToMP3 uses: voice polish measures the
+    // voice's loudness as the encoder will give it. Empty: the start values.
+    std::function<TEncodingChoices()> EncodingChoices;
+    // Told what voice polish did with the voice of a full package: its
+    // loudness before and as encoded, or why it was kept as it was. May be
+    // empty.
+    std::function<void(const TVoicePolishReport &)> VoicePolished;
     // Shows the script tag of the embed code just written (the wizard's
     // memo; the command line prints it). May be empty.
     std::function<void(const QString &scriptTag)> ShowScriptTag;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/VoicePolish.h"
+
 #include <QString>
 
 // Everything a player package is made from, as the wizard's controls hold it.
@@ -12,6 +14,10 @@
 inline constexpr qint32 kStartPlayerColor = 0xF2DDC7;
 
 struct TPlayerSettings {
+    // Voice step: the voice polish boxes (levelled, trimmed, cleaned), applied
+    // to the voice before it is encoded.
+    TVoicePolishChoices VoicePolish;
+
     // Style step: design picker index (0..5, -1 when none is selected) and the
     // ButtonCount index (0 = one button, 1 = three buttons).
     int DesignIndex = 0;

@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -229,6 +230,58 @@ TEST_F(MakeVerbTest, TranscriptGoesBesideThePlayerAndTheScriptNamesIt)
         EXPECT_EQ(ReadFile(Out + QStringLiteral("/Project1/") + QLatin1String(name)),
                   ReadFile(plain + QStringLiteral("/Project1/") + QLatin1String(name)))
             << name;
+}
+
+// What the owner types is kept as typed, in any language and script: the
+// project's name names the folder and the sample page and stands in the
+// script tag and the page; the jump address stands in setup.xml (only its
+// XML specials escaped); the transcript is the package's text, byte for byte.
+TEST_F(MakeVerbTest, TypedTextIsKeptInEveryScript)
+{
+    ASSERT_TRUE(WriteToneWav(Voice, 22050, 1, 0.5));
+    const struct {
+        const char *Name;
+        const char *Address;
+        const char *Transcript;
+    } cases[] = {
+        {"Bäckerei_Müller", "https://bäckerei-müller.example/grüße.html",
+         "Grüße aus der Bäckerei – frische Brötchen ab 6 Uhr!"},
+        {"Café_Señor", "https://example.com/menú/año.html?q=niño&x=ç",
+         "¡Bienvenue au café! Ça va? Mañana, señor."},
+        {"Пекарня", "https://пример.example/страница", "Добро пожаловать в нашу пекарню."},
+        {"パン屋さん", "https://example.jp/ようこそ",
+         "いらっしゃいませ。焼きたてのパンがあります。"},
+        {"مخبز", "https://example.com/مرحبا", "أهلاً وسهلاً بكم في مخبزنا"},
+        {"Ζαχαροπλαστείο", "/σελίδα.html", "Καλώς ήρθατε· 😀 emoji too"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString name = QString::fromUtf8(c.Name);
+        const QString transcriptFile = Root.filePath(name + QStringLiteral(".txt"));
+        QFile file(transcriptFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.Transcript);
+        file.close();
+        const TProgramRun run = Make({QStringLiteral("--name"), name, QStringLiteral("--jump-url"),
+                                      QString::fromUtf8(c.Address),
+                                      QStringLiteral("--transcript-file"), transcriptFile});
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        const QString folder = Out + QLatin1Char('/') + name;
+        EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/VantorWebAudio.swf")));
+        EXPECT_EQ(ReadFile(folder + QStringLiteral("/VantorWebAudio-transcript.txt")),
+                  QByteArray(c.Transcript) + "\r\n");
+        const QStringList xml = CrLfLines(ReadFile(folder + QStringLiteral("/setup.xml")));
+        ASSERT_EQ(xml.size(), 18);
+        EXPECT_EQ(xml[15], QStringLiteral("<15.URL param=\"%1\"/>")
+                               .arg(QString::fromUtf8(c.Address).toHtmlEscaped()));
+        const QString page = QString::fromUtf8(
+            ReadFile(Out + QStringLiteral("/VantorWebAudio-") + name + QStringLiteral(".html")));
+        EXPECT_TRUE(page.contains(run.Out.trimmed())) << page.toStdString();
+        // The tag names the folder, percent-encoded where a page needs it.
+        EXPECT_TRUE(QUrl::fromPercentEncoding(run.Out.toUtf8())
+                        .contains(QStringLiteral("src='") + name + QStringLiteral("/")))
+            << run.Out.toStdString();
+    }
 }
 
 // A transcript that is no text is refused before anything is written,
@@ -644,8 +697,10 @@ TEST_F(MakeVerbTest, MakesAVoiceOfEveryKindOfRealMp3)
         {song, 2.852, speechVolume}, {damaged, 2.852, speechVolume}, {vbr, 0.4, MeanVolume(vbr)}};
     for (const auto &v : voices) {
         SCOPED_TRACE(v.Path.toStdString());
-        const TProgramRun run = RunProgram({QStringLiteral("make"), QStringLiteral("--voice"),
-                                            v.Path, QStringLiteral("--out"), Out});
+        // The voice as it is (no polish), so its level and length compare.
+        const TProgramRun run = RunProgram(
+            {QStringLiteral("make"), QStringLiteral("--voice"), v.Path, QStringLiteral("--out"),
+             Out, QStringLiteral("--no-level"), QStringLiteral("--no-trim")});
         ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
         const QString package = Out + QStringLiteral("/Project1");
         const QString mp3 = package + QStringLiteral("/VantorWebAudio.mp3");

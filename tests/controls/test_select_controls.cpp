@@ -1,15 +1,19 @@
 // The style step's pickers as a user meets them: the design picker's grid,
 // thumbnails, selection frame and mouse rule, painted and compared pixel by
 // pixel; the colour pickers' palettes, search order, selection rules, cell
-// metrics and the palette picture they read.
+// metrics and the palette picture they read; both at the keyboard (arrows
+// move, Space and Enter choose, the place shows) and as a screen reader
+// sees them (a list of named items, the chosen one selected).
 
 #include "common/VwaError.h"
 #include "controls/SelectColorControl.h"
 #include "controls/SelectImageControl.h"
 #include "package/PlayerSettings.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -413,6 +417,146 @@ class TestSelectControls : public QObject
         QCOMPARE(colors[255], 0);
         // The program finds it beside itself.
         QVERIFY2(QFileInfo::exists(PaletteFilePath()), qPrintable(PaletteFilePath()));
+    }
+
+    // ---- keyboard and screen readers, both pickers ----
+
+    // The keys' moves in a grid of 6 in 3 columns, and of 256 in 16.
+    void gridMoves_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("right") << 0 << int(Qt::Key_Right) << 3 << 6 << 1;
+        QTest::newRow("right wraps to the next row") << 2 << int(Qt::Key_Right) << 3 << 6 << 3;
+        QTest::newRow("right at the end stays") << 5 << int(Qt::Key_Right) << 3 << 6 << 5;
+        QTest::newRow("left at the start stays") << 0 << int(Qt::Key_Left) << 3 << 6 << 0;
+        QTest::newRow("down") << 1 << int(Qt::Key_Down) << 3 << 6 << 4;
+        QTest::newRow("down on the last row stays") << 4 << int(Qt::Key_Down) << 3 << 6 << 4;
+        QTest::newRow("up on the first row stays") << 2 << int(Qt::Key_Up) << 3 << 6 << 2;
+        QTest::newRow("up in the palette") << 40 << int(Qt::Key_Up) << 16 << 256 << 24;
+        QTest::newRow("home") << 200 << int(Qt::Key_Home) << 16 << 256 << 0;
+        QTest::newRow("end") << 3 << int(Qt::Key_End) << 16 << 256 << 255;
+        QTest::newRow("nothing yet: the first") << -1 << int(Qt::Key_Down) << 3 << 6 << 0;
+        QTest::newRow("another key") << 1 << int(Qt::Key_A) << 3 << 6 << -2;
+        QTest::newRow("an empty grid") << -1 << int(Qt::Key_Right) << 3 << 0 << -2;
+    }
+    void gridMoves()
+    {
+        QFETCH(int, current);
+        QFETCH(int, key);
+        QFETCH(int, columns);
+        QFETCH(int, count);
+        QFETCH(int, expected);
+        QCOMPARE(MoveInGrid(current, key, columns, count), expected);
+    }
+
+    // Tab reaches each picker; the arrows move a visible outline and leave
+    // the choice alone; Space or Enter choose, once each.
+    void keyboardChooses_data()
+    {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("expected"); // after Right, Down, Space
+        QTest::newRow("designs") << "designs" << 0 << 4;
+        QTest::newRow("basic colours") << "basic" << 9 << 18;
+        QTest::newRow("palette") << "palette" << 16 << 33;
+    }
+    void keyboardChooses()
+    {
+        QFETCH(QString, picker);
+        QFETCH(int, start);
+        QFETCH(int, expected);
+        QWidget window;
+        auto *before = new QLineEdit(&window);
+        before->setGeometry(0, 0, 50, 20);
+        QWidget *grid = nullptr;
+        std::unique_ptr<TImageSelector> designs;
+        if (picker == QLatin1String("designs")) {
+            designs = DesignPicker();
+            grid = designs.release();
+            grid->setParent(&window);
+        } else if (picker == QLatin1String("basic")) {
+            grid = new TColorSelector(&window);
+            grid->resize(163, 95);
+        } else {
+            grid = new TAdvColorSelector(PaletteFilePath(), &window);
+        }
+        grid->move(0, 30);
+        auto *items = dynamic_cast<IGridItems *>(grid);
+        items->GridChoose(start);
+        TChangeCounter changes;
+        if (auto *d = qobject_cast<TImageSelector *>(grid))
+            d->OnChange = changes.Handler();
+        else
+            static_cast<TColorSelector *>(grid)->OnChange = changes.Handler();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        const QImage unfocused = Painted(*grid);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(grid->hasFocus());
+        QCOMPARE(items->GridCurrent(), start);
+        QVERIFY2(Painted(*grid) != unfocused, "the keyboard's place does not show");
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(items->GridCurrent(), expected);
+        QCOMPARE(items->GridSelected(), start);
+        QCOMPARE(changes.Calls, 0);
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(items->GridSelected(), expected);
+        QCOMPARE(changes.Calls, 1);
+        QTest::keyClick(grid, Qt::Key_Left);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(items->GridSelected(), expected - 1);
+        QCOMPARE(changes.Calls, 2);
+    }
+
+    // A screen reader finds a list whose items are named and placed, the
+    // chosen one selected and the keyboard's one focused.
+    void screenReaderSeesItems()
+    {
+        QWidget window;
+        auto designs = DesignPicker();
+        designs->setParent(&window);
+        auto *colors = new TColorSelector(&window);
+        colors->setGeometry(0, 200, 163, 95);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        designs->SetItemIndex(2);
+        colors->SetItemIndex(1);
+
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(designs.get());
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), 6);
+        QAccessibleInterface *third = list->child(2);
+        QVERIFY(third);
+        QCOMPARE(third->role(), QAccessible::ListItem);
+        QCOMPARE(third->text(QAccessible::Name), QStringLiteral("Design 3"));
+        QVERIFY(third->state().selected);
+        QVERIFY(!list->child(0)->state().selected);
+        QCOMPARE(third->parent(), list);
+        QCOMPARE(list->indexOfChild(third), 2);
+        const QRect place = designs->ThumbnailRect(2).ToQRect();
+        QCOMPARE(third->rect(), QRect(designs->mapToGlobal(place.topLeft()), place.size()));
+        QCOMPARE(list->childAt(third->rect().center().x(), third->rect().center().y()), third);
+        designs->setFocus();
+        QTRY_VERIFY(designs->hasFocus());
+        QCOMPARE(list->focusChild(), third);
+        QVERIFY(third->state().focused);
+
+        QAccessibleInterface *palette = QAccessible::queryAccessibleInterface(colors);
+        QCOMPARE(palette->role(), QAccessible::List);
+        QCOMPARE(palette->childCount(), 48);
+        QCOMPARE(palette->child(0)->text(QAccessible::Name), QStringLiteral("Colour #FF8080"));
+        QCOMPARE(palette->child(1)->text(QAccessible::Name), QStringLiteral("Colour #FFFF80"));
+        QVERIFY(palette->child(1)->state().selected);
+        QCOMPARE(palette->child(48), nullptr);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "common/VwaError.h"
 #include "recorder/SndRec.h"
 #include "support/AudioFiles.h"
+#include "support/ModalDialogs.h"
 #include "support/WizardWindow.h"
 #include "wizard/MainWindow.h"
 #include "wizard/steps/Application.h"
@@ -449,10 +450,7 @@ class TestWizardNavigation : public QObject
                 [] { throw EVwaError(QStringLiteral("Disk full")); });
 
         QString title, text;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
+        const auto watch = OnNextModal<QMessageBox>([&](QMessageBox *box) {
             title = box->windowTitle();
             text = box->text();
             box->accept();

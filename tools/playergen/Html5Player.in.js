@@ -86,6 +86,32 @@
   const contrast = (rgb) => 0.299 * ((rgb >> 16) & 255) + 0.587 * ((rgb >> 8) & 255) + 0.114 * (rgb & 255) >= 150
     ? LOOK.darkIcon : LOOK.lightIcon;
 
+  // The player's words in the page's language (its lang attribute, or the
+  // nearest one around the player): German, French or Spanish; English
+  // otherwise.
+  const WORDS = {
+    de: ['Sprachnachricht', 'Abspielen', 'Pause', 'Stopp', 'Abschrift', 'Klicken Sie, um die Nachricht zu hören',
+      'Klicken Sie, um es noch einmal zu versuchen.', 'Die Einstellungen des Players konnten nicht geladen werden.',
+      'Das Paket nennt keine Nachricht.', 'Dieser Browser kann keinen Ton abspielen.',
+      'Die Nachricht konnte nicht geladen werden.'],
+    fr: ['Message vocal', 'Lecture', 'Pause', 'Arrêt', 'Transcription', 'Cliquez pour écouter le message',
+      'Cliquez pour réessayer.', 'Les réglages du lecteur n\u2019ont pas pu être chargés.',
+      'Le paquet ne nomme aucun message.', 'Ce navigateur ne peut pas lire de son.',
+      'Le message n\u2019a pas pu être chargé.'],
+    es: ['Mensaje de voz', 'Reproducir', 'Pausa', 'Detener', 'Transcripción', 'Haga clic para oír el mensaje',
+      'Haga clic para volver a intentarlo.', 'No se pudo cargar la configuración del reproductor.',
+      'El paquete no indica ningún mensaje.', 'Este navegador no puede reproducir sonido.',
+      'No se pudo cargar el mensaje.'],
+  };
+  const ENGLISH = ['Voice message', 'Play', 'Pause', 'Stop', 'Transcript', 'Click to hear the message',
+    'Click to try again.', 'The player\u2019s settings could not be loaded.', 'The package names no message.',
+    'This browser cannot play sound.', 'The message could not be loaded.'];
+  const wordsFor = (node) => {
+    const marked = node.closest && node.closest('[lang]');
+    const lang = (marked ? marked.getAttribute('lang') : document.documentElement.lang || '').slice(0, 2).toLowerCase();
+    const words = WORDS[lang] || ENGLISH;
+    return (english) => words[ENGLISH.indexOf(english)];
+  };
   const hex = (rgb) => '#' + (0x1000000 + rgb).toString(16).slice(1);
 
   // ---- drawing: the movie's shapes as SVG --------------------------------
@@ -283,6 +309,7 @@
       // setup.xml names the same file), then the transcript.
       const folder = this.folder = movieUrl.replace(/[?#].*/, '').replace(/[^/]*$/, '');
       const named = (file) => file && /^[\w.-]+$/.test(file);
+      this.say = wordsFor(object);
       this.openSound();
       if (named(first) && this.audio) {
         const early = this.early = { file: first };
@@ -291,10 +318,10 @@
       fetchBytes(folder + 'setup.xml', (bytes) => {
         const s = this.settings = readSettings(bytes ? new TextDecoder().decode(bytes) : '');
         this.build();
-        if (!bytes) this.fail('The player\u2019s settings could not be loaded.');
+        if (!bytes) this.fail(this.say('The player\u2019s settings could not be loaded.'));
         else if (s.designOnly) this.ready = true;
         else if (s.audioPath) this.load();
-        else this.fail('The package names no message.');
+        else this.fail(this.say('The package names no message.'));
         this.render();
       });
       if (named(transcript)) {
@@ -308,7 +335,7 @@
       host.style.cssText = `display:inline-block;position:relative;width:${size(object.getAttribute('width') || '150')};` +
         `height:${height}`;
       host.setAttribute('role', 'group');
-      host.setAttribute('aria-label', 'Voice message');
+      host.setAttribute('aria-label', this.say('Voice message'));
       const root = this.root = host.attachShadow ? host.attachShadow({ mode: 'open' }) : host;
       root.appendChild(document.createElement('style')).textContent = CSS;
       this.box = root.appendChild(document.createElement('div'));
@@ -389,7 +416,7 @@
       const button = document.createElement('button'), panel = document.createElement('div');
       button.type = 'button';
       button.className = 'more';
-      button.textContent = 'Transcript';
+      button.textContent = this.say('Transcript');
       button.setAttribute('aria-expanded', 'false');
       button.setAttribute('aria-controls', panel.id = 'transcript');
       panel.className = 'text';
@@ -422,10 +449,10 @@
           : (starts && this.running()) || (b.role === 'pause' && this.paused) ? ACTIVE : b.over ? HOVER : NORMAL;
         const icon = starts && this.failed ? 'error' : starts && !this.ready ? 'loading'
           : b.role === 'playPause' ? (this.running() ? 'pause' : 'play') : b.role;
-        const label = icon === 'pause' || icon === 'stop' ? icon[0].toUpperCase() + icon.slice(1) : 'Play';
+        const label = this.say(icon === 'pause' || icon === 'stop' ? icon[0].toUpperCase() + icon.slice(1) : 'Play');
         b.node.setAttribute('aria-label', label);
         b.node.className = (starts ? 'start' : '') + (d.round ? ' round' : '');
-        b.node.title = starts && this.failed ? this.failure : this.waiting ? 'Click to hear the message' : label;
+        b.node.title = starts && this.failed ? this.failure : this.waiting ? this.say('Click to hear the message') : label;
         if (b.drawn === look + icon) continue;
         b.drawn = look + icon;
         b.picture.replaceChildren();
@@ -441,7 +468,7 @@
 
     fail(why) {
       this.failed = true;
-      this.failure = why + ' Click to try again.';
+      this.failure = why + ' ' + this.say('Click to try again.');
       this.ready = false;
     }
 
@@ -469,7 +496,7 @@
     // others asked for, so that nothing shares the line with the first.
     load() {
       const s = this.settings;
-      if (!this.audio) return this.fail('This browser cannot play sound.');
+      if (!this.audio) return this.fail(this.say('This browser cannot play sound.'));
       this.failed = this.ready = false;
       if (s.autoPlay && !this.wantPlay) this.wantPlay = 'auto';
       this.voice = { file: s.audioPath };
@@ -543,7 +570,7 @@
       }
       if (this.voice.failed) {
         this.stop();
-        this.fail('The message could not be loaded.');
+        this.fail(this.say('The message could not be loaded.'));
       } else {
         // A loop that cannot be had is left out; the voice still plays.
         if (this.loop && this.loop.failed) this.loop = null;

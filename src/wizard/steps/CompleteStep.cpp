@@ -40,6 +40,9 @@ TCompleteStep::TCompleteStep(TWizardContext &context, const TProjectStep &projec
     Memo1 = new QPlainTextEdit(panel);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(8, 232, 553, 161);
+    // Tab goes on to the next control, as in a dialog.
+    Memo1->setTabChangesFocus(true);
+    Label1->setBuddy(Memo1);
     QFont courier(QStringLiteral("Courier New"));
     courier.setPixelSize(13);
     Memo1->setFont(courier);

@@ -109,6 +109,7 @@ TEncodingChoicesPanel::TEncodingChoicesPanel(QWidget *panel, TSoundRecorder *rec
                        QStringLiteral("64"), QStringLiteral("128"), QStringLiteral("256")});
     BitRate->setCurrentIndex(1);
     BitRate->setGeometry(8, 32, 73, 21);
+    BitRate->setAccessibleName(tr("Bit Rate (kbs)"));
     connect(BitRate, &QComboBox::currentIndexChanged, this, [this] { BitRateChange(); });
     BitRateChange();
 }

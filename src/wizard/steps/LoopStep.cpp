@@ -135,6 +135,12 @@ TLoopStep::TLoopStep(TWizardContext &context) : TWizardStep(context, 2)
         MakeLabel(inner, "Label15", tr("(number of seconds after any fade)"), QPoint(328, 200));
     EndTime = MakeSpinEdit(inner, "EndTime", QRect(248, 216, 49, 26), 3);
     Label21 = MakeLabel(inner, "Label21", tr("seconds"), QPoint(304, 222));
+    // The captions above the sliders and boxes name them for screen readers.
+    Label9->setBuddy(StartLoopVol);
+    Label11->setBuddy(LeadTime);
+    Label20->setBuddy(BGLoopVol);
+    Label27->setBuddy(EndTime);
+    BuiltInSoundsListView->setAccessibleName(tr("Background loops"));
     FadeUp = MakeCheckBox(inner, "FadeUp", tr("Fade Up Background Loop"), QRect(248, 256, 161, 17));
     FadeOut =
         MakeCheckBox(inner, "FadeOut", tr("Fade Out Background Loop"), QRect(248, 280, 185, 17));

@@ -64,6 +64,7 @@ TOptionsStep::TOptionsStep(TWizardContext &context) : TWizardStep(context, 4)
     JumpURLEdit->setObjectName(QStringLiteral("JumpURLEdit"));
     JumpURLEdit->setGeometry(16, 88, 537, 21);
     JumpURLEdit->setEnabled(false);
+    JumpURLEdit->setAccessibleName(tr("Web address to send visitors to"));
     CheckPage = MakeButton(panel, "CheckPage", tr("Click To Verify The Auto-Send URL"),
                            QRect(16, 120, 217, 25));
     JumpURLWarning = new QLabel(panel);

@@ -79,6 +79,9 @@ TProjectStep::TProjectStep(TWizardContext &context) : TWizardStep(context, 6)
     ProjectFolder = new QLineEdit(panel);
     ProjectFolder->setObjectName(QStringLiteral("ProjectFolder"));
     ProjectFolder->setGeometry(16, 112, 401, 22);
+    // The captions above the boxes name them for screen readers.
+    Label4->setBuddy(ProjectName);
+    Label5->setBuddy(ProjectFolder);
     Button1 = MakeButton(panel, "Button1", tr("Browse..."), QRect(424, 111, 75, 23));
     CreateSubfolder =
         MakeButton(panel, "CreateSubfolder", tr("Create Subfolder..."), QRect(16, 138, 121, 25));

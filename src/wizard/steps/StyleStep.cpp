@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -35,6 +36,8 @@ class TColorSwatch : public QFrame
     {
         setObjectName(QStringLiteral("ShowColorPanel"));
         setCursor(Qt::PointingHandCursor);
+        // Reached with Tab; Space or Enter open the colour dialog.
+        setFocusPolicy(Qt::StrongFocus);
         SetColor(0xFFFFFF);
     }
 
@@ -51,6 +54,24 @@ class TColorSwatch : public QFrame
     std::function<void()> OnClick;
 
   protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int key = event->key();
+        if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && OnClick)
+            OnClick();
+        else
+            QFrame::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QFrame::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QFrame::focusOutEvent(event);
+        update();
+    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -58,6 +79,12 @@ class TColorSwatch : public QFrame
         const QBrush fill(ToQColor(Value));
         qDrawShadePanel(&p, rect(), bevels, true, 1, nullptr);
         qDrawShadePanel(&p, rect().adjusted(1, 1, -1, -1), bevels, false, 1, &fill);
+        if (hasFocus()) {
+            // The keyboard is here: a dotted outline inside the bevels.
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect().adjusted(3, 3, -4, -4));
+        }
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
@@ -128,6 +155,7 @@ TStyleStep::TStyleStep(TWizardContext &context, const QString &paletteFile)
 
     DesignSelector = new TImageSelector(panel);
     DesignSelector->setObjectName(QStringLiteral("DesignSelector"));
+    DesignSelector->setAccessibleName(tr("Player design"));
     DesignSelector->setGeometry(16, 32, 536, 164);
     DesignSelector->OnChange = [this](QObject *) { DesignSelectorChange(); };
 
@@ -182,6 +210,15 @@ void TStyleStep::CreateColorControls(const QString &paletteFile)
     HexColor->setGeometry(424, 368, 65, 21);
     ShowColorPanel = new TColorSwatch(panel);
     ShowColorPanel->setGeometry(496, 368, 57, 21);
+    // What screen readers call the controls: by their captions where they
+    // have one.
+    Label23->setBuddy(WidthEdit);
+    Label24->setBuddy(HeightEdit);
+    Label13->setBuddy(HexColor);
+    ButtonCount->setAccessibleName(tr("Buttons"));
+    if (ColorSelector)
+        ColorSelector->setAccessibleName(tr("Player colour"));
+    ShowColorPanel->setAccessibleName(tr("Choose another colour"));
 }
 
 void TStyleStep::LoadDesignPictures()

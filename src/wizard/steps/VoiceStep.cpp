@@ -1,13 +1,16 @@
 #include "wizard/steps/VoiceStep.h"
 
+#include "audio/RecorderDisplay.h"
 #include "audio/VoiceFile.h"
 #include "common/VwaError.h"
+#include "flow/EncodingRules.h"
 #include "recorder/AudioVizualizator.h"
 #include "recorder/MediaDevice.h"
 #include "recorder/SndRec.h"
 #include "wizard/steps/EncodingChoicesPanel.h"
 #include "wizard/steps/FormControls.h"
 #include "wizard/steps/StepPanel.h"
+#include "wizard/steps/VoicePolishPanel.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,6 +22,9 @@
 
 namespace
 {
+
+// The voice polish group, under the choice of the source.
+constexpr QRect kVoicePolishBounds(8, 128, 553, 54);
 
 const char *const kOpenDialogFilter = QT_TRANSLATE_NOOP(
     "TVoiceStep", "Sound files (*.wav *.mp3);;Wave files (*.wav);;MP3 files (*.mp3)");
@@ -78,6 +84,10 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
 
     CreateRecorder();
     Encoding = new TEncodingChoicesPanel(Step1_SoundInput, Recorder, Context);
+    // Under the choice of the source: how the voice is made ready.
+    Polish = new TVoicePolishPanel(SelectDevicePanel, kVoicePolishBounds, Recorder, [this] {
+        return WithForcedSampleRate(Encoding->EncodingChoices());
+    });
 
     connect(RecordButton, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
@@ -97,6 +107,12 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
     Context.Services.EncodeToMP3 = [this](const QString &source, const QString &destination,
                                           const std::function<void()> &meanwhile) {
         Encoding->EncodeToMP3(source, destination, meanwhile);
+    };
+    Context.Services.EncodingChoices = [this] {
+        return WithForcedSampleRate(Encoding->EncodingChoices());
+    };
+    Context.Services.VoicePolished = [this](const TVoicePolishReport &report) {
+        Polish->ShowReport(report);
     };
 }
 
@@ -134,16 +150,32 @@ void TVoiceStep::Enter()
 }
 
 // Every step change stops the recorder; without a sound (a file that could
-// not be opened) there is nothing to stop.
+// not be opened) there is nothing to stop. A recording it ends is measured.
 void TVoiceStep::Leave()
 {
-    if (Recorder->MediaPlayer()->IsOpen())
-        Recorder->StopPlayer();
+    if (!Recorder->MediaPlayer()->IsOpen())
+        return;
+    const bool recording = Recorder->GetMode() == TMPModes::mpRecording;
+    Recorder->StopPlayer();
+    if (recording)
+        Polish->VoiceChanged();
 }
 
 void TVoiceStep::AddFacts(TStepFacts &facts) const
 {
     facts.VoiceOpen = Recorder->MediaPlayer()->IsOpen();
+}
+
+void TVoiceStep::AddSettings(TPlayerSettings &settings) const
+{
+    settings.VoicePolish = Polish->Choices();
+}
+
+bool TVoiceStep::HoldsSoundToLose() const
+{
+    // The sound's own length, not the trimmed voice's: what a change of
+    // source throws away is the whole recording.
+    return EstimateOutputSize(Recorder->MediaPlayer()->Length(), Recorder->BitRateKbps) != 0;
 }
 
 // What the step shows depends on the chosen source.
@@ -173,7 +205,10 @@ void TVoiceStep::RecordBtnClick()
 
 void TVoiceStep::StopBtnClick()
 {
+    const bool recording = Recorder->GetMode() == TMPModes::mpRecording;
     Recorder->StopClick();
+    if (recording)
+        Polish->VoiceChanged();
 }
 
 void TVoiceStep::PlayBtnClick()
@@ -184,6 +219,7 @@ void TVoiceStep::PlayBtnClick()
 void TVoiceStep::ClearBtnClick()
 {
     Recorder->ClearClick();
+    Polish->VoiceChanged();
 }
 
 // The Load dialog, made when first needed: making a file dialog takes longer
@@ -217,11 +253,12 @@ void TVoiceStep::LoadBtnClick()
     Recorder->LoadFile(SelectedVoiceFile);
     FileNameLabel->setText(QLatin1Char('<') + QFileInfo(SelectedVoiceFile).fileName() +
                            QLatin1Char('>'));
+    Polish->VoiceChanged();
 }
 
 void TVoiceStep::RecordButtonClick()
 {
-    if (Context.ExpectedOutputSize != 0) {
+    if (HoldsSoundToLose()) {
         const QString text = tr("The audio file is already selected.\n%1\nAre you sure you want "
                                 "to close it and to make new record?\n")
                                  .arg(QFileInfo(SelectedVoiceFile).fileName());
@@ -232,6 +269,7 @@ void TVoiceStep::RecordButtonClick()
         }
     }
     Recorder->NewRecording();
+    Polish->VoiceChanged();
     SelectedVoiceFile.clear();
     FileNameLabel->setText(tr("Click \"Load\" to open a file"));
     emit ShowAgain();
@@ -239,7 +277,7 @@ void TVoiceStep::RecordButtonClick()
 
 void TVoiceStep::SavedButtonClick()
 {
-    if (Context.ExpectedOutputSize != 0 &&
+    if (HoldsSoundToLose() &&
         QMessageBox::warning(Context.Window, tr("Audio data will be losed"),
                              tr("You have recorded sound now.\nAre you sure you want "
                                 "to delete this record?"),
@@ -248,5 +286,6 @@ void TVoiceStep::SavedButtonClick()
         return;
     }
     Recorder->NewRecording();
+    Polish->VoiceChanged();
     emit ShowAgain();
 }

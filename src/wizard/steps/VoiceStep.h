@@ -9,12 +9,15 @@ class QRadioButton;
 class TAudioVizualizator;
 class TEncodingChoicesPanel;
 class TSoundRecorder;
+class TVoicePolishPanel;
 
 // Step 1: the voice. The user records a new message with the microphone or
 // takes an existing MP3 or WAV file; the recorder holds whichever sound goes
 // into the package, and the encoding choices say how it is encoded. Switching
 // the source throws the held sound away, so it asks first when there is a
-// sound. The step lends the package writer the recording and the encoder.
+// sound. The voice polish group says how the voice is made ready before it
+// is encoded. The step lends the package writer the recording and the
+// encoder.
 class TVoiceStep : public TWizardStep
 {
     Q_OBJECT
@@ -24,6 +27,7 @@ class TVoiceStep : public TWizardStep
     void Enter() override;
     void Leave() override;
     void AddFacts(TStepFacts &facts) const override;
+    void AddSettings(TPlayerSettings &settings) const override;
 
     // The file chosen with Load.
     QString SelectedVoiceFile;
@@ -34,6 +38,9 @@ class TVoiceStep : public TWizardStep
     QFileDialog *OpenDialog();
     // The sound to encode; refuses an empty recording.
     QString VoiceToEncode();
+    // Whether the recorder holds a second of sound or more, which a change
+    // of source would throw away.
+    bool HoldsSoundToLose() const;
 
     void RecordBtnClick();
     void StopBtnClick();
@@ -45,6 +52,7 @@ class TVoiceStep : public TWizardStep
 
     TSoundRecorder *Recorder = nullptr;
     TEncodingChoicesPanel *Encoding = nullptr;
+    TVoicePolishPanel *Polish = nullptr;
     TStepPanel *SelectDevicePanel;
     TStepPanel *Step1_SoundInput;
     QRadioButton *RecordButton;

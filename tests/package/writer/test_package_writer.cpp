@@ -78,6 +78,8 @@ TEST_F(PackageWriterTest, FullPackageWithLoopOnButNoneChosen)
 {
     TPlayerSettings settings;
     settings.UseBGLoop = true;
+    // The voice as it is, without polish: the encoder is given the file.
+    settings.VoicePolish = {false, false, false};
     Writer->WritePlayerPackage(settings, Preview, false);
 
     // Movie, loop, voice, setup.xml, script, page, HTML5 player: the loop is

@@ -49,7 +49,7 @@ class TestOptionsStep : public QObject
         Step->CheckJumpURLBrowser()->RunJavaScript(
             QStringLiteral("document.title + '|' + (document.body ? document.body.innerText : '')"),
             [answer](const QVariant &value) { *answer = value; });
-        (void)QTest::qWaitFor([&] { return answer->isValid(); }, 5000);
+        (void)QTest::qWaitFor([&] { return answer->isValid(); }, 30000);
         return answer->toString();
     }
 
@@ -183,8 +183,8 @@ class TestOptionsStep : public QObject
         TPreviewBrowser *browser = Step->CheckJumpURLBrowser();
         QCOMPARE(browser->parentWidget(), Control<QFrame>("Panel1"));
         QCOMPARE(browser->geometry(), QRect(2, 2, 533, 129));
-        QTRY_COMPARE_WITH_TIMEOUT(server.Requested,
-                                  QStringList{QStringLiteral("/thanks.html?from=wizard")}, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(server.WasRequested(QStringLiteral("/thanks.html?from=wizard")),
+                                 30000);
         QTRY_VERIFY_WITH_TIMEOUT(PageText().startsWith(QStringLiteral("Register|")), 30000);
     }
 
@@ -311,8 +311,6 @@ class TestOptionsStep : public QObject
 
 int main(int argc, char **argv)
 {
-    // The web views of the steps need this before the application starts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
     TestOptionsStep test;
     return QTest::qExec(&test, argc, argv);

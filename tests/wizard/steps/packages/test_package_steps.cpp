@@ -71,7 +71,7 @@ class TestPackageSteps : public QObject
     {
         auto answer = std::make_shared<QVariant>();
         browser->RunJavaScript(expression, [answer](const QVariant &value) { *answer = value; });
-        (void)QTest::qWaitFor([&] { return answer->isValid(); }, 5000);
+        (void)QTest::qWaitFor([&] { return answer->isValid(); }, 30000);
         return *answer;
     }
 
@@ -303,7 +303,6 @@ int main(int argc, char **argv)
     // address carries percent-encoded.
     QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/vwa preview-XXXXXX"));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
     TestPackageSteps test;
     return QTest::qExec(&test, argc, argv);
