@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Everything a player package is made from, as the wizard's controls hold it.
@@ -10,6 +11,10 @@
 // palette picture (cell 16, row 1 of the picture picturegen draws), as
 // "#C7DDF2". The command line starts with it too.
 inline constexpr qint32 kStartPlayerColor = 0xF2DDC7;
+
+// The loop index of a reopened package's own loop (one that is none of the
+// twelve built-in loops): the row after theirs on the loop step.
+inline constexpr int kOwnLoopIndex = 12;
 
 struct TPlayerSettings {
     // Style step: design picker index (0..5, -1 when none is selected) and the
@@ -38,6 +43,9 @@ struct TPlayerSettings {
     int EndTimeSeconds = 3;
     bool FadeUp = false;
     bool FadeOut = false;
+    // The package's own loop, as its bytes, when SelectedLoopIndex is
+    // kOwnLoopIndex.
+    QByteArray OwnLoop;
 
     // Project step: names the package folder and the sample page.
     QString ProjectName = QStringLiteral("Project1");
@@ -46,4 +54,9 @@ struct TPlayerSettings {
     // browsers without a Flash runtime (all of today's). Off, the package is
     // the movie alone, for sites that run their own Flash runtime.
     bool Html5Player = true;
+
+    // A reopened package's voice: its MP3 goes into the package as it is,
+    // not encoded again, while the voice and its encoding stay as saved.
+    // Empty: the voice is encoded from what the recorder or --voice gives.
+    QString KeptVoiceFile;
 };

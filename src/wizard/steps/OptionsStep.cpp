@@ -1,6 +1,7 @@
 #include "wizard/steps/OptionsStep.h"
 
 #include "package/JumpAddress.h"
+#include "package/PackageReader.h"
 #include "wizard/steps/FormControls.h"
 #include "wizard/steps/PreviewBrowser.h"
 #include "wizard/steps/StepPanel.h"
@@ -103,6 +104,14 @@ void TOptionsStep::AddSettings(TPlayerSettings &settings) const
     settings.AutoPlay = AutoPlay->isChecked();
     settings.UseJumpURL = UseJumpURL->isChecked();
     settings.JumpURL = JumpURLEdit->text();
+}
+
+void TOptionsStep::ShowSaved(const TSavedPackage &package)
+{
+    AutoPlay->setChecked(package.Settings.AutoPlay);
+    JumpURLEdit->setText(package.Settings.JumpURL);
+    UseJumpURL->setChecked(package.Settings.UseJumpURL);
+    UseJumpURLClick();
 }
 
 void TOptionsStep::UseJumpURLClick()

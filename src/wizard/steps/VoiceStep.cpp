@@ -1,7 +1,9 @@
 #include "wizard/steps/VoiceStep.h"
 
 #include "audio/VoiceFile.h"
+#include "common/TempDir.h"
 #include "common/VwaError.h"
+#include "package/PackageReader.h"
 #include "recorder/AudioVizualizator.h"
 #include "recorder/MediaDevice.h"
 #include "recorder/SndRec.h"
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTemporaryFile>
 
 namespace
 {
@@ -47,6 +50,61 @@ void CheckQuietly(QRadioButton *button)
     button->setChecked(true);
 }
 
+// A voice's playing time as the step names it.
+QString LengthText(qint64 ms)
+{
+    if (ms < 60000)
+        return QStringLiteral("%1 seconds").arg(QString::number(ms / 1000.0, 'f', 1));
+    const qint64 seconds = (ms + 500) / 1000;
+    return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+}
+
+bool IsPackageFolder(const QString &path)
+{
+    return QFileInfo(path).isDir() && QFileInfo(path + QStringLiteral("/setup.xml")).isFile();
+}
+
+// The picker of a saved player: it takes the package folder, its sample
+// page or its setup.xml, whichever the owner points at. A package folder
+// chosen is taken as it is instead of being opened, and so is the folder
+// shown when nothing in it is chosen.
+class TPackageDialog : public QFileDialog
+{
+  public:
+    explicit TPackageDialog(QWidget *parent)
+        : QFileDialog(parent, QStringLiteral("Change a player you saved before"))
+    {
+        setObjectName(QStringLiteral("OpenPackage1"));
+        // The dialog's own widgets: a folder is accepted only there.
+        setOption(QFileDialog::DontUseNativeDialog);
+        setFileMode(QFileDialog::ExistingFile);
+        setNameFilters({QStringLiteral("Saved players (setup.xml VantorWebAudio-*.html)"),
+                        QStringLiteral("All files (*)")});
+        setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
+    }
+
+    // What the owner chose, once the dialog is accepted.
+    QString Chosen() const { return Folder.isEmpty() ? selectedFiles().value(0) : Folder; }
+
+    void accept() override
+    {
+        Folder.clear();
+        const QString picked = selectedFiles().value(0);
+        const QString shown = directory().absolutePath();
+        if (IsPackageFolder(picked))
+            Folder = picked;
+        else if (picked.isEmpty() && IsPackageFolder(shown))
+            Folder = shown;
+        if (Folder.isEmpty())
+            QFileDialog::accept(); // a file, or a folder to look into
+        else
+            QDialog::accept();
+    }
+
+  private:
+    QString Folder;
+};
+
 } // namespace
 
 TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
@@ -60,7 +118,10 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
     SavedButton =
         MakeChoice(SelectDevicePanel, "SavedButton",
                    "Use an existing audio file in .MP3 or .WAV format", QRect(128, 104, 369, 17));
+    PackageButton = MakeChoice(SelectDevicePanel, "PackageButton",
+                               "Change a player you saved before", QRect(128, 128, 369, 17));
     RecordButton->setChecked(true);
+    SourceButton = RecordButton;
 
     QWidget *panel = Step1_SoundInput;
     RecordBtn = MakeButton(panel, "RecordBtn", "Record", QRect(296, 24, 75, 23));
@@ -75,6 +136,16 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
     FileNameLabel->setGeometry(64, 168, 153, 13);
     FileNameLabel->setAlignment(Qt::AlignCenter);
     FileNameLabel->setFont(BoldFont(panel->font(), 12));
+    OpenPackageBtn = MakeButton(panel, "OpenPackageBtn", "Open...", QRect(296, 160, 75, 23));
+    OpenPackageBtn->setFont(BoldFont(panel->font(), 11));
+    OpenPackageBtn->hide();
+    PackageLabel = new QLabel(QStringLiteral("Click Open to choose a player you saved"), panel);
+    PackageLabel->setObjectName(QStringLiteral("PackageLabel"));
+    PackageLabel->setGeometry(8, 158, 281, 30);
+    PackageLabel->setAlignment(Qt::AlignCenter);
+    PackageLabel->setWordWrap(true);
+    PackageLabel->setFont(BoldFont(panel->font(), 12));
+    PackageLabel->hide();
 
     CreateRecorder();
     Encoding = new TEncodingChoicesPanel(Step1_SoundInput, Recorder, Context);
@@ -87,11 +158,16 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
         if (checked)
             SavedButtonClick();
     });
+    connect(PackageButton, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            PackageButtonClick();
+    });
     connect(RecordBtn, &QPushButton::clicked, this, &TVoiceStep::RecordBtnClick);
     connect(StopBtn, &QPushButton::clicked, this, &TVoiceStep::StopBtnClick);
     connect(PlayBtn, &QPushButton::clicked, this, &TVoiceStep::PlayBtnClick);
     connect(ClearBtn, &QPushButton::clicked, this, &TVoiceStep::ClearBtnClick);
     connect(LoadBtn, &QPushButton::clicked, this, &TVoiceStep::LoadBtnClick);
+    connect(OpenPackageBtn, &QPushButton::clicked, this, &TVoiceStep::OpenPackageBtnClick);
 
     Context.Services.SaveRecording = [this] { return VoiceToEncode(); };
     Context.Services.EncodeToMP3 = [this](const QString &source, const QString &destination,
@@ -146,6 +222,79 @@ void TVoiceStep::AddFacts(TStepFacts &facts) const
     facts.VoiceOpen = Recorder->MediaPlayer()->IsOpen();
 }
 
+bool TVoiceStep::HoldsSavedVoice() const
+{
+    return Saved && Recorder->MediaPlayer()->IsOpen() &&
+           Recorder->MediaPlayer()->FileName() == Saved->Copy->fileName();
+}
+
+bool TVoiceStep::KeepsSavedVoice() const
+{
+    // The recorder still holds the saved voice, and it would be encoded as
+    // it was.
+    return HoldsSavedVoice() && !EncodingChanges(Saved->Choices, Encoding->EncodingChoices());
+}
+
+void TVoiceStep::AddSettings(TPlayerSettings &settings) const
+{
+    if (KeepsSavedVoice())
+        settings.KeptVoiceFile = Saved->Copy->fileName();
+}
+
+void TVoiceStep::ShowSaved(const TSavedPackage &package)
+{
+    // The recorder plays a copy: the package may be saved over, or moved,
+    // while the wizard runs.
+    auto saved = std::make_unique<TSavedVoice>();
+    saved->Copy =
+        std::make_unique<QTemporaryFile>(GetTempDir() + QStringLiteral("saved-voice-XXXXXX.mp3"));
+    QFile voice(package.VoiceFile);
+    if (!voice.open(QIODevice::ReadOnly) || !saved->Copy->open() ||
+        saved->Copy->write(voice.readAll()) != voice.size() || !saved->Copy->flush())
+        throw EVwaError(QStringLiteral("Cannot read the voice of the player \"%1\": %2")
+                            .arg(package.VoiceFile, voice.error() != QFileDevice::NoError
+                                                        ? voice.errorString()
+                                                        : saved->Copy->errorString()));
+    saved->Copy->close();
+    Recorder->LoadFile(saved->Copy->fileName());
+    Saved = std::move(saved);
+    SelectedVoiceFile = package.VoiceFile;
+    Encoding->ShowChoices(package.Encoding);
+    Saved->Choices = Encoding->EncodingChoices();
+    PackageLabel->setText(
+        QStringLiteral("<%1> saved voice, %2")
+            .arg(package.Settings.ProjectName, LengthText(package.VoiceLengthMs)));
+    CheckQuietly(PackageButton);
+    SourceButton = PackageButton;
+    ShowVoiceSourceControls();
+}
+
+QFileDialog *TVoiceStep::PackageDialog()
+{
+    if (!OpenPackage1)
+        OpenPackage1 = new TPackageDialog(Context.Window);
+    return OpenPackage1;
+}
+
+void TVoiceStep::OpenPackageBtnClick()
+{
+    auto *dialog = static_cast<TPackageDialog *>(PackageDialog());
+    if (dialog->exec() != QDialog::Accepted || dialog->Chosen().isEmpty())
+        return;
+    OpenSavedPackage(dialog->Chosen());
+}
+
+void TVoiceStep::OpenSavedPackage(const QString &path)
+{
+    // Read whole before anything changes: a package that cannot be read
+    // leaves every step as it was.
+    const TSavedPackage package = ReadPlayerPackage(path);
+    if (Context.ShowSavedPackage)
+        Context.ShowSavedPackage(package);
+    else
+        ShowSaved(package);
+}
+
 // What the step shows depends on the chosen source.
 void TVoiceStep::ShowVoiceSourceControls()
 {
@@ -154,6 +303,8 @@ void TVoiceStep::ShowVoiceSourceControls()
     ClearBtn->setVisible(recording);
     LoadBtn->setVisible(SavedButton->isChecked());
     FileNameLabel->setVisible(SavedButton->isChecked());
+    OpenPackageBtn->setVisible(PackageButton->isChecked());
+    PackageLabel->setVisible(PackageButton->isChecked());
 }
 
 QString TVoiceStep::VoiceToEncode()
@@ -219,19 +370,22 @@ void TVoiceStep::LoadBtnClick()
                            QLatin1Char('>'));
 }
 
+// A saved player's voice is never lost by a switch: choosing the third
+// source again brings it back. So no question is asked for it.
 void TVoiceStep::RecordButtonClick()
 {
-    if (Context.ExpectedOutputSize != 0) {
+    if (Context.ExpectedOutputSize != 0 && !HoldsSavedVoice()) {
         const QString text = QStringLiteral("The audio file is already selected.\n") +
                              QFileInfo(SelectedVoiceFile).fileName() +
                              QStringLiteral("\nAre you sure you want to close it and to make new "
                                             "record?\n");
         if (QMessageBox::warning(Context.Window, QStringLiteral("Audio file is selected"), text,
                                  QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
-            CheckQuietly(SavedButton);
+            CheckQuietly(SourceButton);
             return;
         }
     }
+    SourceButton = RecordButton;
     Recorder->NewRecording();
     SelectedVoiceFile.clear();
     FileNameLabel->setText(QStringLiteral("Click \"Load\" to open a file"));
@@ -240,14 +394,36 @@ void TVoiceStep::RecordButtonClick()
 
 void TVoiceStep::SavedButtonClick()
 {
-    if (Context.ExpectedOutputSize != 0 &&
+    if (Context.ExpectedOutputSize != 0 && !HoldsSavedVoice() &&
         QMessageBox::warning(Context.Window, QStringLiteral("Audio data will be losed"),
                              QStringLiteral("You have recorded sound now.\nAre you sure you want "
                                             "to delete this record?"),
                              QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
-        CheckQuietly(RecordButton);
+        CheckQuietly(SourceButton);
         return;
     }
+    SourceButton = SavedButton;
     Recorder->NewRecording();
+    emit ShowAgain();
+}
+
+// The saved player's voice comes back when one was opened; otherwise the
+// recorder waits, empty, for a player to be opened.
+void TVoiceStep::PackageButtonClick()
+{
+    const bool held = HoldsSavedVoice();
+    if (Context.ExpectedOutputSize != 0 && !held &&
+        QMessageBox::warning(Context.Window, QStringLiteral("Audio data will be losed"),
+                             QStringLiteral("You have recorded sound now.\nAre you sure you want "
+                                            "to delete this record?"),
+                             QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
+        CheckQuietly(SourceButton);
+        return;
+    }
+    SourceButton = PackageButton;
+    if (Saved && !held)
+        Recorder->LoadFile(Saved->Copy->fileName());
+    else if (!Saved)
+        Recorder->NewRecording();
     emit ShowAgain();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "audio/MP3Encoder.h"
 #include "wizard/steps/WizardStep.h"
+
+#include <QTemporaryFile>
+#include <memory>
 
 class QFileDialog;
 class QLabel;
@@ -10,11 +14,18 @@ class TAudioVizualizator;
 class TEncodingChoicesPanel;
 class TSoundRecorder;
 
-// Step 1: the voice. The user records a new message with the microphone or
-// takes an existing MP3 or WAV file; the recorder holds whichever sound goes
-// into the package, and the encoding choices say how it is encoded. Switching
-// the source throws the held sound away, so it asks first when there is a
-// sound. The step lends the package writer the recording and the encoder.
+// Step 1: the voice. The user records a new message with the microphone,
+// takes an existing MP3 or WAV file, or changes a player saved before; the
+// recorder holds whichever sound goes into the package, and the encoding
+// choices say how it is encoded. Switching the source throws the held sound
+// away, so it asks first when there is a sound. The step lends the package
+// writer the recording and the encoder.
+//
+// A saved player is opened with a picker that takes its package folder, its
+// sample page or its setup.xml; every step then shows the choices it was
+// saved with. Its voice is kept as the saved MP3 (the recorder plays a copy
+// of it) and goes into the package as it is, not encoded again, until
+// another voice is recorded or loaded or the encoding choices change.
 class TVoiceStep : public TWizardStep
 {
     Q_OBJECT
@@ -24,9 +35,23 @@ class TVoiceStep : public TWizardStep
     void Enter() override;
     void Leave() override;
     void AddFacts(TStepFacts &facts) const override;
+    void AddSettings(TPlayerSettings &settings) const override;
+    void ShowSaved(const TSavedPackage &package) override;
 
     // The file chosen with Load.
     QString SelectedVoiceFile;
+
+    // Reads the saved player at `path` (its folder, sample page or
+    // setup.xml) and shows it in every step; one that cannot be read is
+    // reported and nothing changes.
+    void OpenSavedPackage(const QString &path);
+    // The picker of saved players, made when first needed.
+    QFileDialog *PackageDialog();
+    // Whether the recorder holds a reopened package's voice that goes into
+    // the package as saved.
+    bool KeepsSavedVoice() const;
+    // Whether the recorder holds it, whatever the encoding choices.
+    bool HoldsSavedVoice() const;
 
   private:
     void CreateRecorder();
@@ -42,6 +67,8 @@ class TVoiceStep : public TWizardStep
     void LoadBtnClick();
     void RecordButtonClick();
     void SavedButtonClick();
+    void PackageButtonClick();
+    void OpenPackageBtnClick();
 
     TSoundRecorder *Recorder = nullptr;
     TEncodingChoicesPanel *Encoding = nullptr;
@@ -49,6 +76,8 @@ class TVoiceStep : public TWizardStep
     TStepPanel *Step1_SoundInput;
     QRadioButton *RecordButton;
     QRadioButton *SavedButton;
+    QRadioButton *PackageButton;
+    QRadioButton *SourceButton; // the source chosen last
     QWidget *RecorderPanel = nullptr;
     TAudioVizualizator *LevelDisplay = nullptr;
     QPushButton *RecordBtn;
@@ -57,5 +86,16 @@ class TVoiceStep : public TWizardStep
     QPushButton *ClearBtn;
     QPushButton *LoadBtn;
     QLabel *FileNameLabel;
-    QFileDialog *OpenDialog1 = nullptr; // made when first needed
+    QPushButton *OpenPackageBtn;
+    QLabel *PackageLabel;
+    QFileDialog *OpenDialog1 = nullptr;  // made when first needed
+    QFileDialog *OpenPackage1 = nullptr; // made when first needed
+
+    // The voice of the package last opened: a copy the recorder plays, and
+    // the encoding choices shown when it was opened.
+    struct TSavedVoice {
+        std::unique_ptr<QTemporaryFile> Copy;
+        TEncodingChoices Choices;
+    };
+    std::unique_ptr<TSavedVoice> Saved;
 };
