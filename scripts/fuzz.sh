@@ -58,11 +58,14 @@ for source in "${sources[@]}"; do
   mkdir -p "$corpus" "$regress"
   inputs=("$corpus" "$regress")
   [ -d "$dir/$name-seeds" ] && inputs+=("$dir/$name-seeds")
+  # The fuzzer's own flags (memory limits), after the defaults.
+  options=()
+  [ -f "$dir/$name.options" ] && mapfile -t options < <(grep -E '^-' "$dir/$name.options")
   log="build-fuzz/$name.log"
   echo "fuzz.sh: $name, $runs executions (log: $log)"
   start=$(date +%s)
   set +e
-  "$binary" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$binary" -runs="$runs" -timeout=10 -rss_limit_mb=2048 "${options[@]}" -print_final_stats=1 \
     -artifact_prefix="$regress/" "${inputs[@]}" >"$log" 2>&1
   result=$?
   set -e

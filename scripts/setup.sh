@@ -9,6 +9,7 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev zlib1g-dev libjpeg62-turbo-dev libpng-dev libmpg123-dev
+  libebur128-dev libspeexdsp-dev  # voice polish: loudness meter, noise suppressor
   qt6-base-dev qt6-multimedia-dev qt6-webengine-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-image-formats-plugins
   # running: encoder, sound, playback back end
@@ -17,6 +18,8 @@ packages=(
   fonts-liberation
   # tests: browser, virtual display, reference durations, test speech, pictures
   nodejs npm chromium xvfb xauth ffmpeg espeak-ng sox imagemagick
+  firefox-esr webkit2gtk-driver  # the HTML5 player in Firefox ESR and WebKitGTK (MiniBrowser)
+  stress-ng  # keeps the processors busy beside a test run, to find tests that flake under load
   libxcb1-dev  # the checker test drives its windows on a private X display
   # the Debian package (scripts/package-deb.sh) and the checks of the installed files
   dpkg-dev lintian desktop-file-utils appstream man-db groff-base
@@ -40,7 +43,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# npm packages: the Flash runtime and the browser driver, pinned in the lockfile.
+# npm packages: the Flash runtime, the browser drivers and axe-core, pinned in the lockfile.
 stamp=node_modules/.package-lock.json
 if [ ! -f "$stamp" ] || ! cmp -s package-lock.json .setup-lock-stamp 2>/dev/null \
    || [ ! -f node_modules/@ruffle-rs/ruffle/ruffle.js ]; then

@@ -27,8 +27,16 @@ pactl set-default-sink vsink
 pactl set-default-source vmic
 
 # An idle null sink starts with a long latency; a steady reader keeps it low.
+# It outlives this script: it must not keep open what the caller had open
+# (a lock file held around a test run would stay locked for good).
 if ! pgrep -f 'parec -d vsink.monitor' >/dev/null; then
-  nohup parec -d vsink.monitor --latency-msec=20 >/dev/null 2>&1 &
+  (
+    for fd in /proc/self/fd/*; do
+      n=${fd##*/}
+      [ "$n" -gt 2 ] && eval "exec $n>&-" 2>/dev/null
+    done
+    exec nohup parec -d vsink.monitor --latency-msec=20 >/dev/null 2>&1 </dev/null
+  ) &
 fi
 for _ in $(seq 1 100); do
   latency=$(pactl list sinks | awk '/Name: vsink$/{f=1} f && /Latency:/{print $2; exit}')

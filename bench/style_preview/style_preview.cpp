@@ -127,7 +127,6 @@ int main(int argc, char **argv)
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false;js.warning=false");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
     TApplication::SetErrorSink([](const QString &message) {
         std::fprintf(stderr, "error: %s\n", qPrintable(message));

@@ -9,10 +9,18 @@ const jumpAllowed=(url)=>{
 const scheme=/^([a-z][a-z0-9+.-]*):/i.exec(url.replace(/[\t\n\r]/g,'').replace(/^[\0-\x20]+/,''));
 return!scheme||/^https?$/i.test(scheme[1]);
 };
+const FIRST=16384;
+const STARTED='vantor-web-audio-start';
 const CSS='svg{position:absolute;inset:0;width:100%;height:100%;overflow:visible}'+
 '.stage{position:absolute}'+
-'button{all:initial;position:absolute;cursor:pointer;border-radius:4px;-webkit-tap-highlight-color:transparent}'+
+'.box{position:relative}'+
+'.stage button{all:initial;position:absolute;cursor:pointer;border-radius:4px;-webkit-tap-highlight-color:transparent}'+
 'button:focus-visible{outline:2px solid #1a5fd1;outline-offset:1px;box-shadow:0 0 0 1px #fff}'+
+'.more{all:initial;display:block;box-sizing:border-box;margin:3px auto 0;min-height:24px;padding:3px 10px;'+
+'font:13px/16px sans-serif;color:#1f1f1f;background:#fff;border:1px solid #767676;border-radius:12px;cursor:pointer}'+
+'.text{display:block;box-sizing:border-box;width:max(100%,16em);margin:4px min(0px,calc(50% - 8em)) 0;padding:6px 8px;'+
+'font:14px/1.45 sans-serif;color:#222;background:#fff;border:1px solid #767676;border-radius:4px;text-align:left;white-space:pre-line}'+
+'.text[hidden]{display:none}'+
 '.round{border-radius:50%}'+
 '.loading .start-icon{animation:p .8s ease-in-out infinite alternate}@keyframes p{from{opacity:.45}}'+
 '.waiting .start{animation:w 1.2s ease-in-out infinite}'+
@@ -115,6 +123,7 @@ autoPlay:str(3)==='1',
 repeat:str(4)==='1',
 audioPath:str(5),
 loopPath:str(6),
+audioTime:number(7,0,0,86400000),
 audioVolume:number(8,100,0,100),
 startLoopVolume:number(9,100,0,100),
 bgLoopVolume:number(10,20,0,100),
@@ -127,20 +136,6 @@ fadeTime:number(16,5000,0,600000),
 designOnly:str(17)!=='1'
 };
 };
-const PART=32768;
-const decode=(context,bytes,inParts,done)=>{
-const go=(data,whole,next=()=>{})=>{
-try{
-const promise=context.decodeAudioData(data,(buffer)=>{done(buffer,whole);setTimeout(next);},whole?()=>done(null):next);
-if(promise)promise.catch(()=>{});
-}catch(e){
-done(null);
-}
-};
-const all=()=>go(bytes,true);
-if(inParts&&bytes.byteLength>2*PART)go(bytes.slice(0,PART),false,all);
-else go(bytes,true);
-};
 const fetchBytes=(url,done)=>{
 const request=new XMLHttpRequest();
 request.open('GET',url);
@@ -150,31 +145,102 @@ request.response&&request.response.byteLength?request.response:null);
 request.onerror=()=>done(null);
 request.send();
 };
+const stream=(url,got)=>{
+if(!window.fetch||!window.ReadableStream||location.protocol==='file:'){
+return fetchBytes(url,(bytes)=>got(bytes&&new Uint8Array(bytes),true));
+}
+let buffer=new Uint8Array(FIRST),size=0;
+const failed=()=>got(null);
+const read=(response,then)=>{
+const reader=response.body.getReader();
+const next=()=>reader.read().then(({done,value})=>{
+if(done)return then();
+if(size+value.length>buffer.length){
+const grown=new Uint8Array(Math.max(size+value.length,buffer.length*2));
+grown.set(buffer.subarray(0,size));
+buffer=grown;
+}
+buffer.set(value,size);
+size+=value.length;
+got(buffer.subarray(0,size),false);
+next();
+},failed);
+next();
+};
+const whole=()=>got(buffer.subarray(0,size),true);
+const ask=(from,then)=>fetch(url,{headers:{Range:`bytes=${from}-${from?'':FIRST-1}`}}).then((response)=>{
+if(response.status===200){
+size=0;
+read(response,whole);
+}else if(response.status===206){
+read(response,then);
+}else if(response.status===416&&from){
+whole();
+}else{
+failed();
+}
+},failed);
+ask(0,()=>size<FIRST?whole():ask(size,whole));
+};
+const wholeFrames=(b)=>{
+let at=b[0]===73&&b[1]===68&&b[2]===51
+?10+((b[6]&127)<<21|(b[7]&127)<<14|(b[8]&127)<<7|(b[9]&127)):0;
+const start=at;
+while(at+4<=b.length&&b[at]===255&&(b[at+1]&230)===226){
+const mpeg1=b[at+1]&8,rate=b[at+2]>>4;
+const kbps=mpeg1?[0,32,40,48,56,64,80,96,112,128,160,192,224,256,320][rate]
+:[0,8,16,24,32,40,48,56,64,80,96,112,128,144,160][rate];
+const hz=[44100,48000,32000][(b[at+2]>>2)&3]>>(mpeg1?0:b[at+1]&16?1:2);
+const length=kbps&&hz?Math.floor((mpeg1?144000:72000)*kbps/hz)+((b[at+2]>>1)&1):0;
+if(!length||at+length>b.length)break;
+at+=length;
+}
+return at>start?at:b.length;
+};
 class Player{
-constructor(object,movieUrl){
-const size=(value)=>/^\d+(\.\d+)?$/.test(value=value.trim())?value+'px':value;
-const host=this.host=document.createElement('span');
-host.className='vantor-web-audio-player';
-host.style.cssText=`display:inline-block;position:relative;width:${size(object.getAttribute('width')||'150')};`+
-`height:${size(object.getAttribute('height')||'60')}`;
-host.setAttribute('role','group');
-host.setAttribute('aria-label','Voice message');
-const root=host.attachShadow?host.attachShadow({mode:'open'}):host;
-root.appendChild(document.createElement('style')).textContent=CSS;
-this.stage=root.appendChild(document.createElement('div'));
-object.parentNode.replaceChild(host,object);
-this.folder=movieUrl.replace(/[?#].*/,'').replace(/[^/]*$/,'');
-this.buttons=[];
-this.render();
-addEventListener('resize',()=>this.layout());
+constructor(object,movieUrl,{first,transcript}={}){
+const folder=this.folder=movieUrl.replace(/[?#].*/,'').replace(/[^/]*$/,'');
+const named=(file)=>file&&/^[\w.-]+$/.test(file);
 this.openSound();
-fetchBytes(this.folder+'setup.xml',(bytes)=>{
+if(named(first)&&this.audio){
+const early=this.early={file:first};
+stream(folder+first,(...got)=>early.take?early.take(...got):(early.got=got));
+}
+fetchBytes(folder+'setup.xml',(bytes)=>{
 const s=this.settings=readSettings(bytes?new TextDecoder().decode(bytes):'');
 this.build();
 if(!bytes)this.fail('The player\u2019s settings could not be loaded.');
 else if(s.designOnly)this.ready=true;
 else if(s.audioPath)this.load();
 else this.fail('The package names no message.');
+this.render();
+});
+if(named(transcript)){
+fetchBytes(folder+transcript,(bytes)=>bytes&&
+this.showTranscript(new TextDecoder().decode(bytes).replace(/\r\n?/g,'\n').trim()));
+}
+const size=(value)=>/^\d+(\.\d+)?$/.test(value=value.trim())?value+'px':value;
+const host=this.host=document.createElement('span');
+const height=size(object.getAttribute('height')||'60');
+host.className='vantor-web-audio-player';
+host.style.cssText=`display:inline-block;position:relative;width:${size(object.getAttribute('width')||'150')};`+
+`height:${height}`;
+host.setAttribute('role','group');
+host.setAttribute('aria-label','Voice message');
+const root=this.root=host.attachShadow?host.attachShadow({mode:'open'}):host;
+root.appendChild(document.createElement('style')).textContent=CSS;
+this.box=root.appendChild(document.createElement('div'));
+this.box.className='box';
+this.box.style.height=height;
+this.stage=this.box.appendChild(document.createElement('div'));
+object.parentNode.replaceChild(host,object);
+this.buttons=[];
+this.render();
+addEventListener('resize',()=>this.layout());
+addEventListener(STARTED,(event)=>{
+if(event.detail===host||!this.playing||this.paused)return;
+this.waiting=false;
+this.pause();
 this.render();
 });
 }
@@ -214,7 +280,7 @@ this.buttons.push(b);
 this.layout();
 }
 layout(){
-const l=this.layoutData,w=this.host.clientWidth,h=this.host.clientHeight;
+const l=this.layoutData,w=this.box.clientWidth,h=this.box.clientHeight;
 if(!l||!w||!h)return;
 const scale=Math.min(w/l.w,h/l.h);
 Object.assign(this.stage.style,{
@@ -224,6 +290,29 @@ left:(w-l.w*scale)/2+'px',top:(h-l.h*scale)/2+'px'
 }
 running(){
 return this.playing&&!this.paused&&!this.waiting;
+}
+showTranscript(text){
+if(!text)return;
+const button=document.createElement('button'),panel=document.createElement('div');
+button.type='button';
+button.className='more';
+button.textContent='Transcript';
+button.setAttribute('aria-expanded','false');
+button.setAttribute('aria-controls',panel.id='transcript');
+panel.className='text';
+panel.hidden=true;
+panel.textContent=text;
+button.addEventListener('click',()=>{
+panel.hidden=!panel.hidden;
+button.setAttribute('aria-expanded',String(!panel.hidden));
+});
+this.root.append(button,panel);
+this.host.style.height='auto';
+this.host.setAttribute('data-transcript','');
+}
+othersPlaying(){
+return[...document.querySelectorAll('.vantor-web-audio-player')].some((other)=>other!==this.host&&
+/^(playing|waiting)$/.test(other.getAttribute('data-state')));
 }
 render(){
 const d=this.settings&&this.settings.design;
@@ -259,7 +348,7 @@ this.ready=false;
 openSound(){
 const Context=window.AudioContext||window.webkitAudioContext;
 if(this.audio||!Context)return;
-this.audio=new Context();
+this.audio=new Context({latencyHint:'playback'});
 if(navigator.audioSession)navigator.audioSession.type='playback';
 this.audio.onstatechange=()=>{
 if(this.audio.state==='running'&&this.waiting){
@@ -272,30 +361,63 @@ load(){
 const s=this.settings;
 if(!this.audio)return this.fail('This browser cannot play sound.');
 this.failed=this.ready=false;
-this.wantPlay=this.wantPlay||s.autoPlay;
-this.voice={};
-this.loop=s.loopPath?{}:null;
+if(s.autoPlay&&!this.wantPlay)this.wantPlay='auto';
+this.voice={file:s.audioPath};
+this.loop=s.loopPath?{file:s.loopPath}:null;
+this.queue=[];
 const first=this.loop||this.voice;
 let begun;
-const beginning=new Promise((resolve)=>{begun=resolve;});
-for(const[track,file]of[[this.voice,s.audioPath],[this.loop,s.loopPath]]){
-if(!track)continue;
-fetchBytes(this.folder+file,(bytes)=>{
-const done=(buffer,whole)=>{
-if(track===first)begun();
-this.arrived(track,buffer,whole);
+const get=(track)=>{
+const early=this.early;
+this.early=null;
+if(!early||early.file!==track.file)return stream(this.folder+track.file,got(track));
+early.take=got(track);
+if(early.got)early.take(...early.got);
 };
-if(!bytes)done(null);
-else if(track===first)decode(this.audio,bytes,true,done);
-else beginning.then(()=>decode(this.audio,bytes,false,done));
-});
+const got=(track)=>(bytes,complete)=>{
+if(!begun&&(!bytes||complete||bytes.length>=FIRST)){
+begun=true;
+if(first!==this.voice)get(this.voice);
+}
+if(!bytes)return this.arrived(track,null,true);
+track.bytes=bytes;
+track.complete=complete;
+if(complete||(bytes.length>=Math.max(FIRST,2*(track.decoded||0))&&
+!(performance.now()-track.decodedAt<1000)))this.want(track);
+};
+get(first);
+}
+want(track){
+if(!this.queue.includes(track))this.queue.push(track);
+if(this.decoding||!(track=this.queue.shift()))return;
+const whole=track.complete,bytes=track.bytes.subarray(0,whole?track.bytes.length:wholeFrames(track.bytes));
+track.decoded=track.bytes.length;
+track.decodedAt=performance.now();
+this.decoding=true;
+let once;
+const done=(buffer)=>{
+if(once)return;
+once=true;
+this.decoding=false;
+this.arrived(track,buffer,whole);
+if(this.queue.length)this.want(this.queue[0]);
+};
+try{
+const promise=this.audio.decodeAudioData(bytes.slice().buffer,done,()=>done(null));
+if(promise)promise.catch(()=>done(null));
+}catch(e){
+done(null);
 }
 }
 arrived(track,buffer,whole){
+if(track!==this.voice&&track!==this.loop)return;
 if(buffer){
+const before=track.buffer;
 track.buffer=buffer;
 track.whole=whole;
-if(track.source)this.upgrade(track);
+if(track.source)this.upgrade(track,before);
+}else if(!whole){
+return;
 }else if(track.buffer){
 track.whole=true;
 }else{
@@ -307,6 +429,7 @@ this.fail('The message could not be loaded.');
 }else{
 if(this.loop&&this.loop.failed)this.loop=null;
 this.ready=!!(this.loop||this.voice).buffer;
+if(this.wantPlay==='auto'&&this.ready&&this.othersPlaying())this.wantPlay=false;
 if(this.ready&&this.wantPlay&&!this.playing)this.start();
 else this.startVoice();
 }
@@ -335,8 +458,9 @@ const s=this.settings,context=this.audio;
 this.wantPlay=false;
 this.stop();
 this.playing=true;
+dispatchEvent(new CustomEvent(STARTED,{detail:this.host}));
 if(s.designOnly)return;
-this.t0=context.currentTime+0.05;
+this.t0=context.currentTime+(context.baseLatency||0.02)+0.01;
 this.voiceGain=this.output(s.audioVolume);
 if(this.loop){
 const volume=(this.loopGain=this.output(0)).gain;
@@ -349,21 +473,28 @@ this.resumeSound();
 }
 startVoice(){
 const s=this.settings,v=this.voice;
-if(!this.playing||v.source||!v.buffer||(this.loop&&!v.whole))return;
-const at=Math.max(this.t0+(this.loop?s.leadTime/1000:0),this.audio.currentTime+0.05);
-this.play(v,this.voiceGain,at);
-if(!this.loop)return;
-const voiceEnd=at+v.buffer.duration,endAt=voiceEnd+s.endTime/1000;
-this.finishAt=endAt+(s.fadeOut?s.fadeTime/1000:0);
+if(!this.playing||v.source||!v.buffer||(this.loop&&!v.whole&&!s.audioTime))return;
+this.play(v,this.voiceGain,Math.max(this.t0+(this.loop?s.leadTime/1000:0),this.audio.currentTime+0.05));
+this.followVoice();
+}
+followVoice(){
+const s=this.settings,v=this.voice,at=v.began;
+if(!this.loop||!v.source)return;
+const voiceEnd=at+(v.whole?v.buffer.duration:s.audioTime/1000),endAt=voiceEnd+s.endTime/1000;
+const finishAt=endAt+(s.fadeOut?s.fadeTime/1000:0),volume=this.loopGain.gain;
+if(this.finishAt&&Math.abs(finishAt-this.finishAt)<0.05)return;
+const from=this.finishAt?Math.max(this.audio.currentTime+0.05,at+GLIDE):0;
+if(from)volume.cancelScheduledValues(from);
+this.finishAt=finishAt;
 const phases=[[at,s.startLoopVolume,s.bgLoopVolume,GLIDE],[voiceEnd,s.bgLoopVolume,s.startLoopVolume,GLIDE]];
 if(s.fadeOut)phases.push([endAt,s.startLoopVolume,0,s.fadeTime/1000]);
-const volume=this.loopGain.gain;
-phases.forEach(([from,start,to,span],i)=>{
-const end=Math.min(i+1<phases.length?phases[i+1][0]:this.finishAt,from+span);
-volume.setValueAtTime(start/100,from);
-if(end>from)volume.linearRampToValueAtTime((start+(to-start)*(end-from)/span)/100,end);
+phases.forEach(([begin,start,to,span],i)=>{
+const end=Math.min(i+1<phases.length?phases[i+1][0]:finishAt,begin+span);
+if(end<from)return;
+volume.setValueAtTime(start/100,begin);
+if(end>begin)volume.linearRampToValueAtTime((start+(to-start)*(end-begin)/span)/100,end);
 });
-this.loop.source.stop(this.finishAt);
+this.loop.source.stop(finishAt);
 }
 output(volume){
 const gain=this.audio.createGain();
@@ -382,17 +513,18 @@ track.output=output;
 track.began=when-offset;
 if(track===this.loop&&this.finishAt)source.stop(this.finishAt);
 source.onended=()=>{
-if(track.source===source&&track.whole&&(track===this.loop||!this.loop))this.finish();
+if(track.source===source&&(track===this.loop
+?this.finishAt&&this.audio.currentTime>=this.finishAt-0.1:!this.loop&&track.whole))this.finish();
 };
 this.sources.push(source);
 }
-upgrade(track){
+upgrade(track,before){
 const old=track.source,at=Math.max(this.audio.currentTime+0.1,track.began);
-const into=at-track.began;
-this.play(track,track.output,at,track===this.loop?into%track.buffer.duration:into);
+this.play(track,track.output,at,Math.min(at-track.began,before.duration));
 try{
 old.stop(at);
 }catch(e){/*already ended*/}
+if(track===this.voice)this.followVoice();
 }
 resumeSound(){
 const context=this.audio;
@@ -401,7 +533,9 @@ context.resume();
 setTimeout(()=>{
 if(!this.playing||this.paused||context.state==='running')return;
 this.waiting=true;
-const go=()=>{
+const go=(event)=>{
+if(event.composedPath().some((node)=>node!==this.host&&node.classList&&
+node.classList.contains('vantor-web-audio-player')))return;
 removeEventListener('click',go,true);
 removeEventListener('keydown',go,true);
 this.unlock();
@@ -430,6 +564,7 @@ this.audio&&this.audio.suspend();
 }
 resume(){
 this.paused=false;
+dispatchEvent(new CustomEvent(STARTED,{detail:this.host}));
 this.audio&&this.resumeSound();
 }
 finish(){
@@ -445,10 +580,11 @@ const param=object.querySelector('param[name="src" i]');
 return param&&param.getAttribute('value');
 };
 if(!flashRuntime()){
+const script=document.currentScript,hint=(name)=>script&&script.getAttribute('data-'+name);
 for(const object of[...document.getElementsByTagName('object')]){
 const movie=movieOf(object);
 if(movie&&/(^|\/)VantorWebAudio\.swf$/i.test(movie.split(/[?#]/)[0])){
-new Player(object,new URL(movie,document.baseURI).href);
+new Player(object,new URL(movie,document.baseURI).href,{first:hint('first'),transcript:hint('transcript')});
 }
 }
 }

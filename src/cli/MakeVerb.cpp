@@ -7,14 +7,17 @@
 #include "audio/MP3Probe.h"
 #include "audio/RecorderDisplay.h"
 #include "audio/VoiceFile.h"
+#include "audio/VoicePolish.h"
 #include "audio/WaveFile.h"
 #include "cli/CommandLine.h"
 #include "common/FileKind.h"
 #include "common/Interruption.h"
+#include "common/ProductInfo.h"
 #include "common/TempDir.h"
 #include "flow/EncodingRules.h"
 #include "package/ColorText.h"
 #include "package/DesignTable.h"
+#include "package/EmbedCode.h"
 #include "package/JumpAddress.h"
 #include "package/PackageFile.h"
 #include "package/PackageReader.h"
@@ -23,6 +26,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <unistd.h>
 
 namespace
@@ -32,6 +36,7 @@ struct TMakeRequest {
     // The voice to encode; with --from and no --voice, the package's own
     // voice (encoded again only when the encoding choices change).
     QString VoiceFile;
+    QString TranscriptFile;
     QString OutFolder;
     TPlayerSettings Settings;
     TEncodingChoices Encoding;
@@ -75,7 +80,11 @@ class TMakeOptions
                            flag("no-jump-url"),
                            flag("no-loop"),
                            flag("no-fade-up"),
-                           flag("no-fade-out")});
+                           flag("no-fade-out"),
+                           value("transcript-file", "FILE"),
+                           flag("no-transcript")});
+        // Voice polish.
+        Parser.addOptions({flag("no-level"), flag("no-trim"), flag("denoise")});
     }
 
     TMakeRequest Parse(const QStringList &args)
@@ -92,6 +101,9 @@ class TMakeOptions
                                       .arg(QLatin1String(name)));
         if (IsSet("stereo") && IsSet("mono"))
             throw EUsageError(QStringLiteral("--stereo and --mono cannot both be given"));
+        if (IsSet("transcript-file") && IsSet("no-transcript"))
+            throw EUsageError(
+                QStringLiteral("--transcript-file and --no-transcript cannot both be given"));
 
         // With --from every choice starts as the package has it, and the
         // options given replace them; without, as the wizard starts.
@@ -134,7 +146,27 @@ class TMakeOptions
             (EncodingChanges(saved.Encoding, request.Encoding) || !saved.EncodingExact))
             request.Settings.KeptVoiceFile.clear();
         request.Settings.Html5Player = !IsSet("flash-only");
+        request.Settings.VoicePolish.Level = !IsSet("no-level");
+        request.Settings.VoicePolish.Trim = !IsSet("no-trim");
+        request.Settings.VoicePolish.Denoise = IsSet("denoise");
+        // A package does not tell how its voice was polished: polish asked
+        // for makes the voice again from the saved one, as the wizard does
+        // when a box of its group is changed.
+        if (request.Settings.VoicePolish != TVoicePolishChoices{})
+            request.Settings.KeptVoiceFile.clear();
         request.Quiet = IsSet("quiet");
+        if (IsSet("no-transcript"))
+            request.Settings.Transcript.clear();
+        if (IsSet("transcript-file")) {
+            request.TranscriptFile = Required("transcript-file");
+            if (const QString problem = NotAFileProblem(request.TranscriptFile); !problem.isEmpty())
+                throw EUsageError(QStringLiteral("the transcript file '%1' %2")
+                                      .arg(request.TranscriptFile, problem));
+            // Only the HTML5 player shows a transcript.
+            if (!request.Settings.Html5Player)
+                throw EUsageError(QStringLiteral("--transcript-file needs the HTML5 player, which "
+                                                 "--flash-only leaves out"));
+        }
         return request;
     }
 
@@ -287,6 +319,32 @@ class TMakeOptions
     bool From = false;
 };
 
+// The transcript file's text: UTF-8 (a byte order mark is skipped), with
+// words in it. Anything else is refused with the file's name and the cause.
+QString ReadTranscriptFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EVwaError(QStringLiteral("The transcript %1 cannot be read: %2")
+                            .arg(fileName, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EVwaError(QStringLiteral("The transcript %1 cannot be read: %2")
+                            .arg(fileName, file.errorString()));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError() || text.contains(QChar::Null))
+        throw EVwaError(QStringLiteral("The transcript %1 is not UTF-8 text: save it as UTF-8 "
+                                       "plain text and try again.")
+                            .arg(fileName));
+    const QString transcript = NormalizedTranscript(text);
+    if (transcript.isEmpty())
+        throw EVwaError(QStringLiteral("The transcript %1 is empty: it should hold the words of "
+                                       "the message.")
+                            .arg(fileName));
+    return transcript;
+}
+
 // The voice's playing time in milliseconds: an MP3's from its frames, a
 // WAV's from its sound data; 0 when it cannot be told.
 qint64 VoiceLengthMs(const QString &voiceFile)
@@ -355,12 +413,21 @@ int RunMake(const QStringList &args, TCommandIo &io)
     const TInterruptHandlers interruptible;
     RemoveDeadRunFolders();
 
-    const TMakeRequest request = TMakeOptions().Parse(args);
-    // A voice that would make a silent player, and a package the output
-    // folder cannot take, are refused before anything is written. (A
-    // package's voice that is kept was read as an MP3 already.)
+    TMakeRequest request = TMakeOptions().Parse(args);
+    // A voice that would make a silent player, a transcript that is no
+    // text, and a package the output folder cannot take, are refused before
+    // anything is written. (A package's voice that is kept was read as an
+    // MP3 already.)
     if (request.Settings.KeptVoiceFile.isEmpty())
         CheckVoiceFile(request.VoiceFile);
+    if (!request.TranscriptFile.isEmpty())
+        request.Settings.Transcript = ReadTranscriptFile(request.TranscriptFile);
+    // Buttons too small to hit are worth a word; the size is the user's.
+    const QString small = SmallButtonsWarning(
+        request.Settings.DesignIndex, request.Settings.ButtonIndex,
+        QSize(request.Settings.WidthText.toInt(), request.Settings.HeightText.toInt()));
+    if (!small.isEmpty())
+        io.Err << kProgramName << " make: warning: " << small << " The size is kept.\n";
     CheckProjectFolder(request.OutFolder, request.Settings.ProjectName);
 
     TTerminalProgress progress(io.Err, request.VoiceFile, request.Encoding.Kilobits, request.Quiet);
@@ -382,6 +449,12 @@ int RunMake(const QStringList &args, TCommandIo &io)
         encoder.Encode();
     };
     services.ShowScriptTag = [&](const QString &tag) { scriptTag = tag; };
+    services.EncodingChoices = [&] { return request.Encoding; };
+    // A voice too quiet or silent to level is kept as it is, and said so.
+    services.VoicePolished = [&](const TVoicePolishReport &report) {
+        if (const QString problem = LevellingProblem(report.Analysis); !problem.isEmpty())
+            io.Err << "VantorWebAudio make: " << problem << '\n';
+    };
 
     // The wizard's full package write, straight into the output folder:
     // made beside the package and put in place whole (the files are those
@@ -401,14 +474,19 @@ const TVerbRegistrar make{{
     "[--color #RRGGBB] [--width N] [--height N] [--autoplay] [--jump-url URL] [--loop 1-12] "
     "[--start-volume 0-100] [--bg-volume 0-100] [--lead-time S] [--end-time S] [--fade-up] "
     "[--fade-out] [--bitrate 8|16|32|64|128|256] [--sample-rate 11025|22050|44100|48000] "
-    "[--stereo] [--flash-only] [--quiet]",
+    "[--stereo] [--transcript-file FILE | --no-transcript] [--no-level] [--no-trim] [--denoise] "
+    "[--flash-only] "
+    "[--quiet]",
     "Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag "
-    "to paste into a web page. The package plays in every browser: an HTML5 player stands in "
-    "for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for "
-    "sites that run their own. --quiet shows no encoding progress. With --from, change a "
-    "package made before: every choice is read from it and the options given replace them; "
-    "its voice is kept as it is unless --voice or other encoding choices are given, and files "
-    "that come out the same are left untouched.",
+    "to paste into a web page. The voice is polished before it is encoded: its loudness "
+    "evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end "
+    "trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise "
+    "also reduces the background noise. The package plays in every browser: an HTML5 player "
+    "stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it "
+    "out, for sites that run their own. --quiet shows no encoding progress. With --from, "
+    "change a package made before: every choice is read from it and the options given "
+    "replace them; its voice is kept as it is unless --voice, other encoding choices or "
+    "polish options are given, and files that come out the same are left untouched.",
     RunMake,
     "  --voice FILE          the voice message, a WAV or MP3 file (required without\n"
     "                        --from)\n"
@@ -443,6 +521,17 @@ const TVerbRegistrar make{{
     "  --sample-rate HZ      its sample rate: 11025, 22050, 44100 or 48000 (22050);\n"
     "                        256 kbit/s always gets 44100, 8 and 16 at most 22050\n"
     "  --stereo              encode two channels (--mono: one, as without it)\n"
+    "  --transcript-file FILE\n"
+    "                        what the message says, as UTF-8 text, for visitors\n"
+    "                        who cannot hear it: the HTML5 player offers it\n"
+    "  --no-transcript       with --from: leave out the package's transcript\n"
+    "  --no-level            keep the voice's loudness as it is (otherwise evened\n"
+    "                        out to -16 LUFS, peaks held under -1 dBTP; a voice\n"
+    "                        that would need more than +30 dB, or holds no speech,\n"
+    "                        is kept as it is and said so on stderr)\n"
+    "  --no-trim             keep the silence at the start and end (otherwise cut\n"
+    "                        to a quarter of a second)\n"
+    "  --denoise             reduce the background noise\n"
     "  --flash-only          leave out the HTML5 player: the Flash movie alone\n"
     "  --quiet               show no encoding progress (shown only on a terminal)\n",
 }};

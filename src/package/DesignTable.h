@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 #include <optional>
 
 // Number of player designs in the player movie.
@@ -11,6 +12,24 @@ inline constexpr int kDesignCount = 6;
 // writer gives the movie this stage; the style step keeps the typed size in
 // its proportions. Throws EVwaError for an index outside the table.
 QSize DesignSize(int designIndex, int buttonIndex);
+
+// The shorter side, in stage pixels, of the smallest button of a design
+// (0..5) with one or three buttons (button index 0 or 1). Throws EVwaError
+// for an index outside the table.
+double SmallestButtonSide(int designIndex, int buttonIndex);
+
+// The side, in CSS pixels, that the smallest button gets when the player
+// is shown at `playerSize`: the stage is scaled to fit the size whole.
+double SmallestButtonOnPage(int designIndex, int buttonIndex, QSize playerSize);
+
+// Buttons should be at least this many CSS pixels each way, so that
+// visitors can hit them with a finger or an unsteady hand.
+inline constexpr int kMinButtonTarget = 24;
+
+// Empty when every button of the player at `playerSize` is at least
+// kMinButtonTarget pixels each way; otherwise a sentence saying how small
+// the smallest is and what size would make them large enough.
+QString SmallButtonsWarning(int designIndex, int buttonIndex, QSize playerSize);
 
 // Ranges of the size the user types for the player on the page.
 inline constexpr int kMinPlayerWidth = 10;

@@ -68,10 +68,30 @@ QByteArray ScriptText(const QStringList &embedLines)
     return script.toUtf8();
 }
 
-QString Html5PlayerLine(const QString &movieRef)
+QString Html5PlayerLine(const QString &movieRef, const THtml5PlayerHints &hints)
 {
+    QString names;
+    if (!hints.FirstSound.isEmpty())
+        names += QStringLiteral(" data-first=\"%1\"").arg(hints.FirstSound);
+    if (hints.Transcript)
+        names += QStringLiteral(" data-transcript=\"%1\"").arg(QLatin1String(kTranscriptFileName));
     return QStringLiteral("document.write('<script src=\"") + PageAddress(ScriptFolder(movieRef)) +
-           QLatin1String(kHtml5PlayerFileName) + QStringLiteral("\"></script>');") + kLineEnd;
+           QLatin1String(kHtml5PlayerFileName) + QLatin1Char('"') + names +
+           QStringLiteral("></script>');") + kLineEnd;
+}
+
+QString NormalizedTranscript(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines.trimmed();
+}
+
+QByteArray TranscriptFileText(const QString &transcript)
+{
+    return (NormalizedTranscript(transcript).split(QLatin1Char('\n')).join(kLineEnd) + kLineEnd)
+        .toUtf8();
 }
 
 QByteArray SamplePageText(const QString &scriptTag)
@@ -92,7 +112,8 @@ QByteArray SamplePageText(const QString &scriptTag)
 }
 
 TEmbedFiles WriteEmbedFiles(const QString &pageFileName, const QString &movieRef,
-                            const QString &widthText, const QString &heightText, bool html5Player)
+                            const QString &widthText, const QString &heightText, bool html5Player,
+                            const THtml5PlayerHints &hints)
 {
     TEmbedFiles files;
     files.ScriptTag = ScriptTag(movieRef);
@@ -103,7 +124,7 @@ TEmbedFiles WriteEmbedFiles(const QString &pageFileName, const QString &movieRef
     WriteFileReplacing(files.PagePath, SamplePageText(files.ScriptTag));
     QByteArray script = ScriptText(lines);
     if (html5Player)
-        script += Html5PlayerLine(movieRef).toUtf8();
+        script += Html5PlayerLine(movieRef, hints).toUtf8();
     WriteFileReplacing(files.ScriptPath, script);
     return files;
 }

@@ -18,6 +18,9 @@ inline constexpr const char *kScriptFileName = "VantorWebAudio.js";
 // where a browser has no Flash runtime.
 inline constexpr const char *kHtml5PlayerFileName = "VantorWebAudioPlayer.js";
 
+// The transcript beside the HTML5 player: UTF-8 text, lines ending in CR LF.
+inline constexpr const char *kTranscriptFileName = "VantorWebAudio-transcript.txt";
+
 // The path with every backslash turned into a slash.
 QString ToUrlPath(const QString &path);
 
@@ -46,9 +49,27 @@ QString ScriptTag(const QString &movieRef);
 // each.
 QByteArray ScriptText(const QStringList &embedLines);
 
+// What the script element that loads the HTML5 player tells it about the
+// package: the sound file the first sound comes from (the loop, or the
+// voice without one), so that it is asked for at once beside setup.xml;
+// and whether there is a transcript.
+struct THtml5PlayerHints {
+    QString FirstSound;
+    bool Transcript = false;
+};
+
 // The line after the embed code that loads the HTML5 player from the
 // movie's folder, so that it runs right after the object has been written.
-QString Html5PlayerLine(const QString &movieRef);
+// The hints become attributes of the script element (data-first,
+// data-transcript).
+QString Html5PlayerLine(const QString &movieRef, const THtml5PlayerHints &hints = {});
+
+// A transcript as a package keeps it: line breaks made LF, blank space
+// around the whole text taken away. Empty when there are no words.
+QString NormalizedTranscript(const QString &text);
+
+// The transcript file's bytes: UTF-8, each line ending in CR LF.
+QByteArray TranscriptFileText(const QString &transcript);
 
 // The sample page around the script tag, CR LF after each line.
 QByteArray SamplePageText(const QString &scriptTag);
@@ -62,7 +83,8 @@ struct TEmbedFiles {
 
 // Writes the sample page to pageFileName and then the script into the folder
 // the movie reference names beside it, replacing existing files. With
-// html5Player the script loads the HTML5 player after the embed code.
+// html5Player the script loads the HTML5 player after the embed code, with
+// the hints.
 TEmbedFiles WriteEmbedFiles(const QString &pageFileName, const QString &movieRef,
                             const QString &widthText, const QString &heightText,
-                            bool html5Player = false);
+                            bool html5Player = false, const THtml5PlayerHints &hints = {});

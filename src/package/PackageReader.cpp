@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QUrl>
 #include <cmath>
 #include <optional>
@@ -425,10 +426,12 @@ TSavedPackage ReadPlayerPackage(const QString &path)
     // gives one, the size a new player of the design gets.
     const QString script = JoinPath(package.PackageFolder, Name(kScriptFileName));
     std::optional<QSize> size;
+    bool transcriptShown = false;
     if (IsFile(script)) {
         const QByteArray text = ReadTextFile(script, QStringLiteral("the embed script"));
         size = ScriptSize(text);
         package.HasHtml5Player = text.contains(kHtml5PlayerFileName);
+        transcriptShown = text.contains(QByteArray("data-transcript=\"") + kTranscriptFileName);
     }
     if (!size)
         size = ProportionalPlayerSize(DesignSize(settings.DesignIndex, settings.ButtonIndex),
@@ -436,6 +439,25 @@ TSavedPackage ReadPlayerPackage(const QString &path)
     settings.WidthText = QString::number(size->width());
     settings.HeightText = QString::number(size->height());
     settings.Html5Player = true;
+
+    // The transcript the HTML5 player shows, when the embed script names
+    // one (a transcript file left from before, when the player has none
+    // now, is no choice of the package).
+    const QString transcript = JoinPath(package.PackageFolder, Name(kTranscriptFileName));
+    if (transcriptShown) {
+        if (const QString problem = NotAFileProblem(transcript); !problem.isEmpty())
+            throw EPackageRead(
+                QStringLiteral("The transcript of the player in \"%1\" is missing: \"%2\" %3.")
+                    .arg(package.PackageFolder, transcript, problem));
+        const QByteArray bytes = ReadTextFile(transcript, QStringLiteral("the transcript"));
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8.decode(bytes);
+        if (utf8.hasError() || text.contains(QChar::Null))
+            throw EPackageRead(
+                QStringLiteral("Cannot read the transcript \"%1\": it is not UTF-8 text.")
+                    .arg(transcript));
+        settings.Transcript = NormalizedTranscript(text);
+    }
 
     // The voice, kept as saved, and the choices it was encoded with.
     const QString voiceName = values.FileName("AudioPath");

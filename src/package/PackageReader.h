@@ -20,10 +20,12 @@ VWA_DECLARE_ERROR(EPackageRead);
 
 struct TSavedPackage {
     // The choices as saved: setup.xml's values, the size of the embed
-    // script, the name (the package folder's). The voice is kept
-    // (KeptVoiceFile is the package's MP3) and a loop that is none of the
-    // built-in ones is kept as the package's own (OwnLoop). The HTML5
+    // script, the name (the package folder's), the transcript. The voice is
+    // kept (KeptVoiceFile is the package's MP3) and a loop that is none of
+    // the built-in ones is kept as the package's own (OwnLoop). The HTML5
     // player is on: a package saved again gains it unless asked otherwise.
+    // How the voice was polished is not in the package: VoicePolish is left
+    // at the start choices.
     TPlayerSettings Settings;
     // Where the package lies: the folder the package folder and the sample
     // page are in, and the package folder itself.

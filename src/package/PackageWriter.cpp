@@ -80,6 +80,13 @@ template <class E> void RethrowAs(const EVwaError &e, const QString &message)
     }
 }
 
+// The first sound is the loop's when setup.xml names one.
+THtml5PlayerHints Html5PlayerHints(const TPlayerSettings &settings)
+{
+    return {Name(settings.UseBGLoop ? kLoopFileName : kVoiceFileName),
+            !settings.Transcript.isEmpty()};
+}
+
 } // namespace
 
 // While a full package is staged the record gathers the staged files; it
@@ -135,8 +142,8 @@ void CheckProjectFolder(const QString &projectFolder, const QString &projectName
     CheckCreatable(packageFolder, true);
     // Every file of the package: a name too long, or a folder where a file
     // goes, is found before anything is written.
-    for (const char *name : {kMovieFileName, kHtml5PlayerFileName, kLoopFileName, kVoiceFileName,
-                             kSetupFileName, kScriptFileName})
+    for (const char *name : {kMovieFileName, kHtml5PlayerFileName, kTranscriptFileName,
+                             kLoopFileName, kVoiceFileName, kSetupFileName, kScriptFileName})
         CheckCreatable(JoinPath(packageFolder, Name(name)), false);
     CheckCreatable(JoinPath(projectFolder, SamplePageName(projectName)), false);
 }
@@ -205,21 +212,27 @@ void TPackageWriter::WriteFullPackage(const TPlayerSettings &settings, const QSt
     const QSize stage = DesignSize(settings.DesignIndex, settings.ButtonIndex);
     const QString setupXml = JoinPath(packageFolder, Name(kSetupFileName));
 
-    // The movie and the HTML5 player do not need the voice: they are
-    // written while the encoder runs. The HTML5 player is listed last, after
-    // the files every package has.
+    // The movie, the HTML5 player and its transcript do not need the voice:
+    // they are written while the encoder runs. The HTML5 player and the
+    // transcript are listed last, after the files every package has.
     const QString html5Player = JoinPath(packageFolder, Name(kHtml5PlayerFileName));
+    const QString transcript = JoinPath(packageFolder, Name(kTranscriptFileName));
+    const bool withTranscript = settings.Html5Player && !settings.Transcript.isEmpty();
     PackageFiles << movie;
     WriteSetupXml(settings, setupXml, false, [&] {
         WriteMovie(movie, stage);
         if (settings.Html5Player)
             WriteFileReplacing(html5Player, ResourceBytes(QStringLiteral("HTML5_PLAYER")));
+        if (withTranscript)
+            WriteFileReplacing(transcript, TranscriptFileText(settings.Transcript));
     });
     ThrowIfInterrupted();
     WriteEmbedFiles(settings, JoinPath(parentFolder, SamplePageName(settings.ProjectName)),
                     settings.ProjectName + QLatin1Char('/') + Name(kMovieFileName), true);
     if (settings.Html5Player)
         PackageFiles << html5Player;
+    if (withTranscript)
+        PackageFiles << transcript;
 }
 
 void TPackageWriter::WriteMovie(const QString &movie, QSize stage)
@@ -292,10 +305,20 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
             return;
         }
         const QString voice = Services.SaveRecording();
-        const TEncoderSource source = PrepareVoiceForEncoder(voice);
+        // Voice polish (levelled, trimmed, cleaned as the boxes say) works on
+        // the samples before the encoder, and checks what the encoder made.
+        TVoicePolisher polish(settings.VoicePolish, Services.EncodingChoices
+                                                        ? Services.EncodingChoices()
+                                                        : TEncodingChoices{});
+        TEncoderSource source = PrepareVoiceForEncoder(voice, polish.Processing());
         ThrowIfInterrupted();
         try {
-            Services.EncodeToMP3(source.Path(), voiceFile, whileEncoding);
+            polish.EncodePolishedVoice(
+                voice, source, voiceFile,
+                [&](const QString &given, const std::function<void()> &during) {
+                    Services.EncodeToMP3(given, voiceFile, during);
+                },
+                whileEncoding);
         } catch (const ELameExeEncoder &e) {
             // The encoder names the file it read: the user's, not the
             // converted copy.
@@ -326,6 +349,8 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
                                "it holds no sound a player can play.")
                     .arg(VoiceFileTitle(voice)));
         CheckEncodedVoice(source, voiceFile, voice);
+        if (Services.VoicePolished && settings.VoicePolish.Any())
+            Services.VoicePolished(polish.Report());
         audio.AudioPath = QFileInfo(voiceFile).fileName();
         if (!loopFile.isEmpty())
             audio.LoopPath = QFileInfo(loopFile).fileName();
@@ -337,8 +362,9 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
 void TPackageWriter::WriteEmbedFiles(const TPlayerSettings &settings, const QString &pageFileName,
                                      const QString &movieRef, bool rememberFiles)
 {
-    const TEmbedFiles files = ::WriteEmbedFiles(pageFileName, movieRef, settings.WidthText,
-                                                settings.HeightText, settings.Html5Player);
+    const TEmbedFiles files =
+        ::WriteEmbedFiles(pageFileName, movieRef, settings.WidthText, settings.HeightText,
+                          settings.Html5Player, Html5PlayerHints(settings));
     if (rememberFiles)
         PackageFiles << files.ScriptPath << files.PagePath;
     if (PendingScriptTag)
@@ -376,7 +402,8 @@ void TPackageWriter::SaveProjectFiles(const TPlayerSettings &settings, const QSt
                 const TEmbedFiles embed = ::WriteEmbedFiles(
                     JoinPath(staging.Root(), SamplePageName(settings.ProjectName)),
                     settings.ProjectName + QLatin1Char('\\') + Name(kMovieFileName),
-                    settings.WidthText, settings.HeightText, settings.Html5Player);
+                    settings.WidthText, settings.HeightText, settings.Html5Player,
+                    Html5PlayerHints(settings));
                 saved << embed.ScriptPath << embed.PagePath;
                 scriptTag = embed.ScriptTag;
                 continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/MP3Encoder.h"
+#include "audio/VoicePolish.h"
 #include "package/PlayerSettings.h"
 
 #include <QSize>
@@ -23,6 +25,13 @@ struct TPackageServices {
     std::function<void(const QString &source, const QString &destination,
                        const std::function<void()> &meanwhile)>
         EncodeToMP3;
+    // The encoding choices EncodeToMP3 uses: voice polish measures the
+    // voice's loudness as the encoder will give it. Empty: the start values.
+    std::function<TEncodingChoices()> EncodingChoices;
+    // Told what voice polish did with the voice of a full package: its
+    // loudness before and as encoded, or why it was kept as it was. May be
+    // empty.
+    std::function<void(const TVoicePolishReport &)> VoicePolished;
     // Shows the script tag of the embed code just written (the wizard's
     // memo; the command line prints it). May be empty.
     std::function<void(const QString &scriptTag)> ShowScriptTag;
@@ -34,13 +43,14 @@ QString PreviewFolder();
 
 // Writes player packages and keeps the record of the last one: PackageFiles
 // (every file written: the movie, the loop, the voice, setup.xml, the
-// script, the page, the HTML5 player) and SamplePagePath (the sample page of
+// script, the page, the HTML5 player and its transcript) and SamplePagePath (the sample page of
 // the last full package). The record lives in the caller (the wizard's
 // window fields), the writer updates it.
 //
 // A full package in ParentFolder: the folder named after the project holds
 // VantorWebAudio.swf, VantorWebAudioPlayer.js (unless the settings ask for
-// the movie alone), the loop (when used), the voice, setup.xml and
+// the movie alone) with VantorWebAudio-transcript.txt (when the settings
+// carry a transcript), the loop (when used), the voice, setup.xml and
 // VantorWebAudio.js; the sample page "VantorWebAudio-<name>.html" lies
 // beside that folder. The files that do not need the voice are written
 // while the encoder runs. A design-only package (the style step's preview)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/VoicePolish.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,6 +19,10 @@ inline constexpr qint32 kStartPlayerColor = 0xF2DDC7;
 inline constexpr int kOwnLoopIndex = 12;
 
 struct TPlayerSettings {
+    // Voice step: the voice polish boxes (levelled, trimmed, cleaned), applied
+    // to the voice before it is encoded.
+    TVoicePolishChoices VoicePolish;
+
     // Style step: design picker index (0..5, -1 when none is selected) and the
     // ButtonCount index (0 = one button, 1 = three buttons).
     int DesignIndex = 0;
@@ -46,6 +52,12 @@ struct TPlayerSettings {
     // The package's own loop, as its bytes, when SelectedLoopIndex is
     // kOwnLoopIndex.
     QByteArray OwnLoop;
+
+    // What the voice message says, for visitors who cannot hear it (the
+    // text of step 4's box, or make's --transcript-file), as
+    // NormalizedTranscript gives it; empty for none. The HTML5 player shows
+    // it; it travels in a file of its own beside setup.xml.
+    QString Transcript;
 
     // Project step: names the package folder and the sample page.
     QString ProjectName = QStringLiteral("Project1");

@@ -207,9 +207,24 @@ void TSoundRecorder::paintEvent(QPaintEvent *)
     DrawDisplay(&painter);
 }
 
-QStringList TSoundRecorder::DisplayLines() const
+void TSoundRecorder::SetVoiceLength(qint64 soundMs, qint64 voiceMs)
+{
+    VoiceLengthFor = voiceMs < 0 ? -1 : soundMs;
+    VoiceLengthMs = voiceMs;
+    update();
+}
+
+qint64 TSoundRecorder::VoiceLength() const
 {
     const qint64 length = Player->Length();
+    if (VoiceLengthFor >= 0 && length == VoiceLengthFor && Player->Mode() != TMPModes::mpRecording)
+        return VoiceLengthMs;
+    return length;
+}
+
+QStringList TSoundRecorder::DisplayLines() const
+{
+    const qint64 length = VoiceLength();
     return {PositionCaption + QLatin1Char(' ') + FormatTime(Player->Position()),
             LengthCaption + QLatin1Char(' ') + FormatTime(length),
             OutputSizeCaption + QLatin1Char(' ') +
@@ -219,7 +234,7 @@ QStringList TSoundRecorder::DisplayLines() const
 void TSoundRecorder::DrawDisplay(QPainter *painter)
 {
     if (OutputSizeSink)
-        *OutputSizeSink = EstimateOutputSize(Player->Length(), BitRateKbps);
+        *OutputSizeSink = EstimateOutputSize(VoiceLength(), BitRateKbps);
     if (!painter)
         return;
 

@@ -54,6 +54,13 @@ class TSoundRecorder : public QWidget
     TMPModes GetMode() const;
     // The three lines the display shows now: position, length, output size.
     QStringList DisplayLines() const;
+    // The length of the voice as it goes into the package (trimmed by voice
+    // polish), measured when the sound was `soundMs` long: the display's
+    // length and size estimate show it while the sound keeps that length
+    // (not while recording on). -1 forgets it.
+    void SetVoiceLength(qint64 soundMs, qint64 voiceMs);
+    // The length the display shows: the voice's, or the sound's own.
+    qint64 VoiceLength() const;
 
     // The hidden media player, for tests.
     const TMediaDevice *MediaPlayer() const { return Player; }
@@ -94,6 +101,8 @@ class TSoundRecorder : public QWidget
     QPushButton *ClearButton;
     bool ButtonsVisible = true;
     bool IsLoadedFile = false;
+    qint64 VoiceLengthFor = -1; // the sound's length SetVoiceLength was given
+    qint64 VoiceLengthMs = -1;
     // The font the display was last drawn in; the button layout measures it.
     QFont CanvasFont;
 };

@@ -32,17 +32,39 @@ std::span<const uint8_t> Bytes(const QByteArray &data)
     return {reinterpret_cast<const uint8_t *>(data.constData()), static_cast<size_t>(data.size())};
 }
 
-ESWFFile SystemError(const char *text, int code)
+// A failure of a step on the file: the step's fixed text with the system's
+// error code, then the file and what went wrong in words. `cause` says it
+// where the code (0 for a file that ends early) does not.
+ESWFFile FileError(const char *text, int code, const QString &fileName, const QString &cause = {})
 {
-    return ESWFFile(QString::fromLatin1(text).arg(code));
+    QString words = cause;
+    if (words.isEmpty())
+        words = code == EISDIR ? QStringLiteral("it is a folder, not a file")
+                               : QString::fromLocal8Bit(std::strerror(code));
+    return ESWFFile(QStringLiteral("%1: \"%2\": %3.")
+                        .arg(QString::fromLatin1(text).arg(code), fileName, words));
 }
 
-// A file opened for reading, closed on every way out of the load.
+// The zlib failure: its fixed text "error", then the file and the cause.
+ESWFFile ZlibError(const QString &fileName, const QString &cause)
+{
+    return ESWFFile(QStringLiteral("error: \"%1\": %2.").arg(fileName, cause));
+}
+
+QString FileEndsInHeader(int64_t size)
+{
+    return QStringLiteral("the file ends after %1 bytes, inside the %2-byte header")
+        .arg(size)
+        .arg(kHeaderSize);
+}
+
+// A file opened for reading, closed on every way out of the load. Opening
+// does not wait for a writer when the name is a FIFO; the load refuses it.
 class TReadOnlyFile
 {
   public:
     explicit TReadOnlyFile(const QString &fileName)
-        : Fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC))
+        : Fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
     {
     }
     ~TReadOnlyFile()
@@ -115,7 +137,7 @@ void ReplaceFile(const QString &fileName, std::initializer_list<QByteArray> part
             break;
     }
     if (fd < 0)
-        throw SystemError("Save file failed! Error %1", errno);
+        throw FileError("Save file failed! Error %1", errno, fileName);
 
     struct stat existing {
     };
@@ -131,51 +153,102 @@ void ReplaceFile(const QString &fileName, std::initializer_list<QByteArray> part
     }
     if (!written) {
         ::unlink(temporary.constData());
-        throw SystemError("File write failed! Error %1", error);
+        throw FileError("File write failed! Error %1", error, fileName);
     }
     if (::rename(temporary.constData(), target.constData()) != 0) {
         error = errno;
         ::unlink(temporary.constData());
-        throw SystemError("Save file failed! Error %1", error);
+        throw FileError("Save file failed! Error %1", error, fileName);
     }
 }
 
+// A plain movie whose size on disk is not its FileLength.
+QString SizeDiffers(int64_t size, int64_t declared)
+{
+    return QStringLiteral("the file has %1 bytes, but its header gives %2").arg(size).arg(declared);
+}
+
+// Refuses a movie above the size limit by its header, before its content is
+// read or inflated: `header` holds the first 8 bytes, `stored` is the size of
+// the whole file. A compressed file larger than any stream of a movie within
+// the limit can be is refused too. Other signatures pass; the load refuses
+// them by name.
+void CheckMovieSize(const QByteArray &header, int64_t stored, const QString &fileName)
+{
+    const bool compressed = header.startsWith("CWS");
+    if (!compressed && !header.startsWith("FWS"))
+        return;
+    const int64_t declared = qFromLittleEndian<quint32>(header.constData() + 4);
+    const auto refuse = [&](const QString &what, int64_t size) {
+        throw ESWFFile(QStringLiteral("Target file \"%1\" is too large: %2 %3 bytes, and movies of "
+                                      "more than %4 bytes (%5 MB) are not read.")
+                           .arg(fileName, what)
+                           .arg(size)
+                           .arg(kMaxMovieLength)
+                           .arg(kMaxMovieLength >> 20));
+    };
+    if (declared > kMaxMovieLength)
+        refuse(QStringLiteral("its header gives"), declared);
+    const int64_t largestStream =
+        compressed ? int64_t(compressBound(uLong(kMaxMovieLength))) : kMaxMovieLength;
+    if (stored > largestStream + int64_t(kHeaderSize))
+        refuse(QStringLiteral("the file has"), stored);
+}
+
 // The bytes of a movie file. The messages of a failure are those of the
-// file's load: the system's error code with the step that failed. The
-// header is read first, so that a plain movie whose size on disk differs
-// from its FileLength is refused before its content is allocated.
+// file's load: the step that failed with the system's error code, the file
+// and the cause. The header is read first, so that a plain movie whose size
+// on disk differs from its FileLength, or a movie above the size limit, is
+// refused before its content is allocated. Only a regular file is read: a
+// FIFO or a device could make the load wait for ever or read without end.
 QByteArray ReadMovieFile(const QString &fileName)
 {
     TReadOnlyFile file(fileName);
-    if (!file.IsOpen())
-        throw SystemError("Open file failed! Error %1", errno);
+    if (!file.IsOpen()) {
+        const int error = errno;
+        throw FileError("Open file failed! Error %1", error, fileName);
+    }
     struct stat st {
     };
     if (fstat(file.Handle(), &st) != 0)
         throw ESWFFile(QStringLiteral("Too much file size!"));
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        throw FileError("File read failed! Error %1", 0, fileName,
+                        QStringLiteral("it is not a regular file (a device, a pipe or a socket)"));
     if (lseek(file.Handle(), 0, SEEK_SET) < 0)
-        throw SystemError("File seek position failed! Error %1", errno);
+        throw FileError("File seek position failed! Error %1", errno, fileName);
     QByteArray bytes(static_cast<qsizetype>(kHeaderSize), Qt::Uninitialized);
-    if (!file.ReadFully(bytes.data(), kHeaderSize))
-        throw SystemError("File read failed! Error %1", errno);
+    if (!file.ReadFully(bytes.data(), kHeaderSize)) {
+        const int error = errno;
+        throw FileError("File read failed! Error %1", error, fileName,
+                        error == 0 ? FileEndsInHeader(st.st_size) : QString());
+    }
     const int64_t declared = qFromLittleEndian<quint32>(bytes.constData() + 4);
+    CheckMovieSize(bytes, st.st_size, fileName);
     if (bytes.startsWith("FWS") && st.st_size != declared)
-        throw SystemError("File read failed! Error %1", 0);
+        throw FileError("File read failed! Error %1", 0, fileName,
+                        SizeDiffers(st.st_size, declared));
     bytes.resize(static_cast<qsizetype>(st.st_size));
-    if (!file.ReadFully(bytes.data() + kHeaderSize, static_cast<size_t>(st.st_size) - kHeaderSize))
-        throw SystemError("File read failed! Error %1", errno);
+    if (!file.ReadFully(bytes.data() + kHeaderSize,
+                        static_cast<size_t>(st.st_size) - kHeaderSize)) {
+        const int error = errno;
+        throw FileError("File read failed! Error %1", error, fileName,
+                        error == 0 ? QStringLiteral("the file became shorter while it was read")
+                                   : QString());
+    }
     return bytes;
 }
 
 // Inflates one zlib stream, stopping once the output passes `expected`
-// bytes: a longer result is refused anyway, and a small damaged file must not
-// make the load allocate what its header claims. Bytes behind the end of the
-// stream are ignored. A stream that is corrupt or ends early throws.
-QByteArray Inflate(const QByteArray &packed, int64_t expected)
+// bytes (at most the size limit, checked before): a longer result is refused
+// anyway, and a small damaged file must not make the load allocate what its
+// header claims. Bytes behind the end of the stream are ignored. A stream
+// that is corrupt or ends early throws, naming `fileName`.
+QByteArray Inflate(const QByteArray &packed, int64_t expected, const QString &fileName)
 {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
-        throw ESWFFile(QStringLiteral("error"));
+        throw ZlibError(fileName, QStringLiteral("zlib could not start (out of memory)"));
     struct TEnd {
         z_stream &Z;
         ~TEnd() { inflateEnd(&Z); }
@@ -208,7 +281,15 @@ QByteArray Inflate(const QByteArray &packed, int64_t expected)
             break;
         if (result == Z_OK || (result == Z_BUF_ERROR && zs.avail_out == 0))
             continue;
-        throw ESWFFile(QStringLiteral("error"));
+        if (result == Z_BUF_ERROR)
+            throw ZlibError(fileName, QStringLiteral("its compressed content ends early, after %1 "
+                                                     "of %2 bytes")
+                                          .arg(zs.total_out)
+                                          .arg(expected));
+        if (result == Z_MEM_ERROR)
+            throw ZlibError(fileName, QStringLiteral("out of memory while inflating its content"));
+        throw ZlibError(fileName, QStringLiteral("its compressed content is damaged (zlib: %1)")
+                                      .arg(QString::fromLatin1(zs.msg ? zs.msg : "data error")));
     }
     out.resize(static_cast<qsizetype>(zs.total_out));
     return out;
@@ -216,7 +297,7 @@ QByteArray Inflate(const QByteArray &packed, int64_t expected)
 
 // One zlib stream at level 9: deflate, 15-bit window, memory level 8, default
 // strategy, as compress2() makes it.
-QByteArray Deflate(const QByteArray &content)
+QByteArray Deflate(const QByteArray &content, const QString &fileName)
 {
     uLongf size = compressBound(static_cast<uLong>(content.size()));
     QByteArray packed(static_cast<qsizetype>(size), Qt::Uninitialized);
@@ -225,7 +306,8 @@ QByteArray Deflate(const QByteArray &content)
                   reinterpret_cast<const Bytef *>(content.constData()),
                   static_cast<uLong>(content.size()), Z_BEST_COMPRESSION) != Z_OK ||
         size == 0)
-        throw SystemError("Data compress error! Error %1", errno);
+        throw FileError("Data compress error! Error %1", errno, fileName,
+                        QStringLiteral("zlib could not compress the content (out of memory)"));
     packed.truncate(static_cast<qsizetype>(size));
     return packed;
 }
@@ -318,7 +400,7 @@ void TSWFFile::ReadContent(const QByteArray &bytes)
 {
     FFileSize = bytes.size();
     if (bytes.size() < static_cast<qsizetype>(kHeaderSize))
-        throw SystemError("File read failed! Error %1", 0);
+        throw FileError("File read failed! Error %1", 0, FFileName, FileEndsInHeader(bytes.size()));
     std::memcpy(FHeader.data(), bytes.constData(), kHeaderSize);
     if (std::memcmp(FHeader.data(), "CWS", 3) == 0)
         FCompressed = true;
@@ -326,17 +408,19 @@ void TSWFFile::ReadContent(const QByteArray &bytes)
         throw ESWFFile(
             QStringLiteral("Target file \"%1\" is not Flash Media File!").arg(FFileName));
 
+    CheckMovieSize(bytes.first(kHeaderSize), bytes.size(), FFileName);
     const int64_t declared = int64_t{FileLength()} - int64_t{kHeaderSize};
     FBodyLength = static_cast<uint32_t>(declared);
     const QByteArray stored = bytes.sliced(kHeaderSize);
     if (!FCompressed) {
         // The size of the file must be the declared one.
         if (stored.size() != declared)
-            throw SystemError("File read failed! Error %1", 0);
+            throw FileError("File read failed! Error %1", 0, FFileName,
+                            SizeDiffers(bytes.size(), FileLength()));
         FBody = stored;
         return;
     }
-    FBody = Inflate(stored, declared);
+    FBody = Inflate(stored, declared, FFileName);
     if (FBody.size() != declared)
         ThrowDamaged(
             QStringLiteral("its content does not have the length its header gives (%1 bytes)")
@@ -363,6 +447,15 @@ void TSWFFile::ReadStage()
         ReadBits(body, FRectBits, position, bitOffset, raw); // inside: checked above
         value = SignExtend(raw, FRectBits);
     }
+    // A right or lower edge before the left or upper one is no stage at all,
+    // not a huge unsigned extent.
+    if (rect[1] < rect[0] || rect[3] < rect[2])
+        ThrowDamaged(QStringLiteral("its stage ends before it begins (Xmin %1, Xmax %2, Ymin %3, "
+                                    "Ymax %4 twips)")
+                         .arg(rect[0])
+                         .arg(rect[1])
+                         .arg(rect[2])
+                         .arg(rect[3]));
     FStageLeft = static_cast<int32_t>(TwipsToPixels(rect[0]));
     FStageWidth = static_cast<uint32_t>(TwipsToPixels(int64_t{rect[1]} - rect[0]));
     FStageTop = static_cast<int32_t>(TwipsToPixels(rect[2]));
@@ -429,7 +522,7 @@ QByteArray TSWFFile::SaveToBytes()
     qToLittleEndian<quint32>(FBodyLength + static_cast<uint32_t>(kHeaderSize), FHeader.data() + 4);
     std::memcpy(FHeader.data(), FCompressed ? "CWS" : "FWS", 3);
     const QByteArray header(reinterpret_cast<const char *>(FHeader.data()), kHeaderSize);
-    return header + (FCompressed ? Deflate(content) : content);
+    return header + (FCompressed ? Deflate(content, FFileName) : content);
 }
 
 bool TSWFFile::Save()

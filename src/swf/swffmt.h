@@ -22,7 +22,15 @@
 #include <vector>
 
 // Every failure to load or save a movie; the message says what went wrong.
+// Where the step's message is a fixed text ("File read failed! Error %d",
+// "error" from zlib), the file and the cause in words follow it.
 VWA_DECLARE_ERROR(ESWFFile);
+
+// The largest movie loaded, FileLength (the whole movie uncompressed)
+// checked before anything is read or inflated: 16 MB. The program's player
+// movie has 35 KB; a larger claim is refused with a message, so a small
+// compressed file cannot make a load take gigabytes.
+inline constexpr int64_t kMaxMovieLength = int64_t{16} << 20;
 
 // 1 pixel = 20 twips; both conversions truncate toward zero.
 int64_t PixelsToTwips(int64_t pixels);
@@ -56,7 +64,9 @@ class TSWFFile
   public:
     // Loads the movie. Every read stays inside the content: a movie whose
     // content is shorter or longer than its FileLength, or whose fields or
-    // tags run past its end, is refused.
+    // tags run past its end, is refused; so are a movie above
+    // kMaxMovieLength, a stage whose right or lower edge lies before its left
+    // or upper one, and anything but a regular file.
     explicit TSWFFile(const QString &fileName);
 
     // Loads the movie from the bytes of a movie file, as the constructor

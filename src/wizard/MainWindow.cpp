@@ -261,6 +261,9 @@ void TMainForm::NextButtonClick()
         step->AddFacts(facts);
     if (const QString problem = GoNextProblem(CurrentStep(), facts); !problem.isEmpty())
         throw EVwaError(problem);
+    for (TWizardStep *step : Steps)
+        if (step->Number() == CurrentStep() && step->RemindsBeforeNext())
+            return;
     ShowStep(CurrentStep() + 1);
 }
 

@@ -14,9 +14,7 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QTimer>
 #include <cstdio>
-#include <unistd.h>
 
 namespace
 {
@@ -35,7 +33,10 @@ class TFirstPaintReporter : public QObject
             Reported = true;
             std::printf("first paint\n");
             std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // At once, so that what the window does after its first paint
+            // (making the other steps) does not run: the tests see what was
+            // loaded before it.
+            QCoreApplication::quit();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -49,10 +50,11 @@ class TFirstPaintReporter : public QObject
 // The wizard module's entry point: runs the wizard window until it closes.
 extern "C" __attribute__((visibility("default"))) int VwaRunWizard(int argc, char **argv)
 {
-    // The embedded browser's sandbox cannot run as root.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    TApplication::AllowWebEngineAsRoot();
+    // The OpenGL context the web engine shares its pages' textures with is
+    // made when the browser module is first loaded (CreatePreviewBrowser),
+    // not here: made with the application, it would load the OpenGL driver
+    // before the window first paints.
 
     TApplication app(argc, argv);
 

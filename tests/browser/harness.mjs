@@ -23,6 +23,13 @@
 // the same site, say): `const site = await serveFolder(siteFolder)`, write the
 // files using site.origin, then `openPage(site, pageName)`. Any path under
 // /__jump/ answers with a small page, so jumps can be observed.
+//
+// The server answers ranged requests as a static web server does (206 and
+// the bytes asked for); serveFolder(folder, { ranges: false }) makes it one
+// that ignores Range and always sends the whole file. openPage(..., {
+// slowLink: true }) opens the page over a slow mobile link (Chromium's
+// network emulation: 1.6 Mbit/s down, 150 ms round trip) and records when
+// each byte arrived (visit.bytesBefore(time)).
 
 import { chromium } from 'playwright-core';
 import { decodePng } from './png.mjs';
@@ -56,14 +63,32 @@ const contentTypes = {
 };
 
 // Serves `folder` (and the Ruffle runtime under /__ruffle/) on 127.0.0.1.
-export async function serveFolder(folder) {
+// Every request for a file is noted in `ranges` too, as [path, the Range
+// header or null]. With `inject`, each HTML page is served with that text
+// before its own (the page's file is not changed); what a page POSTs to
+// /__levels (a JSON list) is gathered in `levels`.
+export async function serveFolder(folder, { ranges: answerRanges = true, inject = '' } = {}) {
   const requests = [];
+  const ranges = [];
+  const levels = [];
   const requestTimes = new Map(); // path -> ms since the epoch of its first request
   const transfers = []; // { path, bytes, end }: each answer, when it was sent
   const server = http.createServer((req, res) => {
     const urlPath = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     if (!urlPath.startsWith('/__ruffle/') && !requestTimes.has(urlPath)) requestTimes.set(urlPath, Date.now());
     let file;
+    if (urlPath === '/__levels') {
+      let body = '';
+      req.on('data', (chunk) => { body += chunk; });
+      req.on('end', () => {
+        try {
+          levels.push(...JSON.parse(body));
+        } catch { /* a page cut off while sending */ }
+        res.writeHead(204);
+        res.end();
+      });
+      return;
+    }
     if (urlPath.startsWith('/__jump/')) {
       requests.push(urlPath);
       res.writeHead(200, { 'Content-Type': 'text/html' });
@@ -82,18 +107,41 @@ export async function serveFolder(folder) {
       res.end();
       return;
     }
-    res.writeHead(200, {
+    if (inject && file.endsWith('.html')) {
+      res.writeHead(200, { 'Content-Type': 'text/html', 'Cache-Control': 'no-store' });
+      res.end(Buffer.concat([Buffer.from(inject), fs.readFileSync(file)]));
+      return;
+    }
+    const size = fs.statSync(file).size;
+    const headers = {
       'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-store',
-    });
-    const bytes = fs.statSync(file).size;
+    };
+    // One range, as browsers ask for: bytes=FROM- or bytes=FROM-TO.
+    if (!urlPath.startsWith('/__ruffle/')) ranges.push([urlPath, req.headers.range ?? null]);
+    const range = answerRanges && /^bytes=(\d+)-(\d*)$/.exec(req.headers.range ?? '');
+    let start = 0, end = size - 1;
+    if (answerRanges) headers['Accept-Ranges'] = 'bytes';
+    if (range) {
+      start = Number(range[1]);
+      end = range[2] ? Math.min(Number(range[2]), size - 1) : size - 1;
+      if (start >= size || start > end) {
+        res.writeHead(416, { 'Content-Range': `bytes */${size}` });
+        res.end();
+        return;
+      }
+      res.writeHead(206, { ...headers, 'Content-Range': `bytes ${start}-${end}/${size}`, 'Content-Length': end - start + 1 });
+    } else {
+      res.writeHead(200, { ...headers, 'Content-Length': size });
+    }
+    const bytes = end - start + 1;
     res.on('finish', () => transfers.push({ path: urlPath, bytes, end: Date.now() }));
-    fs.createReadStream(file).pipe(res);
+    fs.createReadStream(file, { start, end }).pipe(res);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const origin = `http://127.0.0.1:${server.address().port}`;
   return {
-    origin, requests, requestTimes, transfers,
+    origin, requests, requestTimes, transfers, ranges, levels,
     close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
   };
 }
@@ -201,7 +249,7 @@ const playerSelector = 'ruffle-object, ruffle-embed, .vantor-web-audio-player';
 // Opens `pageName` of a served site, with the Ruffle runtime unless
 // `ruffle` is false, in a browser that plays sound without a click unless
 // `autoplay` is false.
-export async function openPage(site, pageName, { ruffle = true, autoplay = true } = {}) {
+export async function openPage(site, pageName, { ruffle = true, autoplay = true, slowLink = false } = {}) {
   const context = await (await browser(autoplay)).newContext({ viewport: { width: 400, height: 240 } });
   const page = await context.newPage();
   const consoleLines = [];
@@ -211,6 +259,28 @@ export async function openPage(site, pageName, { ruffle = true, autoplay = true 
   await page.exposeFunction('__vwaLevels', (samples) => levels.push(...samples));
   await page.addInitScript(pageSetup, ruffle ? ruffleConfig : null);
   if (!autoplay) await page.addInitScript(holdSoundBack);
+  // [ms since the epoch, body bytes] for each piece of a response that
+  // arrived, as the browser saw it.
+  const received = [];
+  const finished = []; // [ms since the epoch, path] of each response come whole
+  if (slowLink) {
+    const cdp = await context.newCDPSession(page);
+    let clock = null; // epoch ms minus the events' own clock
+    const paths = new Map();
+    cdp.on('Network.requestWillBeSent', (e) => {
+      clock ??= e.wallTime * 1000 - e.timestamp * 1000;
+      paths.set(e.requestId, new URL(e.request.url).pathname);
+    });
+    cdp.on('Network.dataReceived', (e) => received.push([e.timestamp * 1000 + clock, e.dataLength]));
+    // Chromium reports a ranged request read to its end as aborted.
+    for (const end of ['Network.loadingFinished', 'Network.loadingFailed']) {
+      cdp.on(end, (e) => finished.push([e.timestamp * 1000 + clock, paths.get(e.requestId)]));
+    }
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8,
+    });
+  }
   await page.goto(`${site.origin}/${pageName}`);
 
   const visit = {
@@ -284,6 +354,17 @@ export async function openPage(site, pageName, { ruffle = true, autoplay = true 
     // everything the page played.
     levels: () => levels,
 
+    // Over a slow link: the bytes of responses that had arrived by `time`
+    // (ms since the epoch).
+    bytesBefore: (time) => received.filter(([t]) => t <= time).reduce((sum, [, bytes]) => sum + bytes, 0),
+
+    // Over a slow link: when the browser had the responses for `urlPath`
+    // whole, in ms since the epoch, one a response.
+    arrivedWhole: (urlPath) => finished.filter(([, p]) => p === urlPath).map(([t]) => t),
+
+    // The time of navigation, in ms since the epoch.
+    navigated: () => page.evaluate(() => performance.timeOrigin),
+
     // The time (ms since the epoch) at which the page first played something
     // audible; throws when nothing was heard within `ms`.
     async firstSound(ms = 30000) {
@@ -313,8 +394,8 @@ export async function openPage(site, pageName, { ruffle = true, autoplay = true 
 
 // Serves siteFolder and opens its sample page; closing the visit stops the
 // server. Options as openPage.
-export async function openPackage(siteFolder, samplePage, options) {
-  const site = await serveFolder(siteFolder);
+export async function openPackage(siteFolder, samplePage, options = {}) {
+  const site = await serveFolder(siteFolder, { ranges: options.ranges ?? true });
   const visit = await openPage(site, samplePage, options);
   const closePage = visit.close;
   visit.close = async () => {

@@ -1,14 +1,18 @@
 // The program's command line, run as a user runs it: a separate process
-// without a display; and the program run from a copy of the build.
+// without a display; the wizard it starts, up to its first paint; and the
+// program run from a copy of the build.
 
 #include "support/AudioFiles.h"
+#include "support/FirstPaint.h"
 #include "support/RunProgram.h"
+#include "updateprompt/VirtualDisplay.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 TEST(CommandLine, HelpAndVersionWorkWithoutDisplay)
 {
@@ -87,26 +91,25 @@ TEST(CommandLine, WizardWithoutDisplayExplainsWhatToDo)
 
 // Without a verb the program loads the wizard module and shows the window;
 // the program itself does without the widget and sound libraries, so the
-// command line starts quickly. The window paints before the sound and web
-// libraries are loaded: they come with the first sound or browser.
+// command line starts quickly. The window paints before anything it does not
+// draw is loaded (the sound and web modules, OpenGL's driver, image
+// plugins): on an X display (xcb, what users have) and offscreen.
 TEST(CommandLine, WizardComesFromItsModule)
 {
-    QProcess wizard;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("VWA_REPORT_FIRST_PAINT"), QStringLiteral("1"));
-    // The dynamic loader names every library it loads; the wizard quits at
-    // its first paint.
-    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
-    wizard.setProcessEnvironment(env);
-    wizard.start(QStringLiteral(VWA_PROGRAM), {});
-    ASSERT_TRUE(wizard.waitForFinished(60000));
-    const QByteArray loaded = wizard.readAllStandardError();
-    EXPECT_EQ(wizard.exitCode(), 0) << loaded.right(2000).toStdString();
-    EXPECT_EQ(wizard.readAllStandardOutput(), QByteArray("first paint\n"));
-    EXPECT_TRUE(loaded.contains("libvwa_wizard.so"));
-    for (const char *library : {"libQt6Multimedia", "libpulse", "libQt6WebEngine", "libvwa_media"})
-        EXPECT_FALSE(loaded.contains(library)) << library << " loaded before the first paint";
+    TVirtualDisplay display;
+    ASSERT_FALSE(display.Name.isEmpty()) << "Xvfb did not start";
+    for (const auto &[platform, on] : {std::pair(QStringLiteral("xcb"), display.Name),
+                                       std::pair(QStringLiteral("offscreen"), QString())}) {
+        SCOPED_TRACE(platform.toStdString());
+        const TProgramRun wizard = RunWizardToFirstPaint(QStringLiteral(VWA_PROGRAM), platform, on);
+        EXPECT_EQ(wizard.Status, 0) << wizard.Err.right(2000).toStdString();
+        EXPECT_EQ(wizard.Out, QStringLiteral("first paint\n"));
+        EXPECT_TRUE(wizard.Err.contains(QStringLiteral("libvwa_wizard.so")));
+        EXPECT_TRUE(
+            wizard.Err.contains(QStringLiteral("plugins/platforms/libq%1.so").arg(platform)));
+        const QStringList early = LoadedForNothingOnScreen(wizard.Err);
+        EXPECT_TRUE(early.isEmpty()) << early.join(QLatin1Char('\n')).toStdString();
+    }
 
     const TProgramRun libraries = RunTool(QStringLiteral("ldd"), {QStringLiteral(VWA_PROGRAM)});
     ASSERT_EQ(libraries.Status, 0);

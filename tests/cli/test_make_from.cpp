@@ -2,7 +2,8 @@
 // is read back, the options given replace what was read, and the package is
 // written in its own place (or where --out and --name say). A file that comes
 // out the same is not written at all; the voice is kept as saved unless
-// another voice or other encoding choices are asked for; the result is the
+// another voice, other encoding choices or polish are asked for; the
+// transcript is kept, replaced or left out; the result is the
 // package a fresh make of the same choices gives. A package that cannot be
 // read is refused with its problem and nothing is written.
 
@@ -131,11 +132,25 @@ const std::set<std::string> kSetupXml = {"Promo/setup.xml"};
 TEST_P(MakeFromChangeTest, WritesWhatChangedAndTheFreshPackagesBytes)
 {
     TChange change = GetParam();
-    // "@name": a voice of its own, longer and in stereo.
+    // "@other.wav": a voice of its own, longer and in stereo; "@said.txt"
+    // and "@other.txt": transcripts.
     const QString other = Root.filePath(QStringLiteral("other.wav"));
     ASSERT_TRUE(WriteToneWav(other, 44100, 2, 2.0));
-    for (QStringList *options : {&change.Changes, &change.Fresh})
+    const std::pair<const char *, const char *> transcripts[] = {
+        {"said.txt", "Welcome to the shop.\r\nOpen every day but Sunday.\r\n"},
+        {"other.txt", "\xEF\xBB\xBF"
+                      "Closed in August.\n"}};
+    for (const auto &[name, text] : transcripts) {
+        QFile file(Root.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    for (QStringList *options : {&change.Made, &change.Changes, &change.Fresh}) {
         options->replaceInStrings(QStringLiteral("@other.wav"), other);
+        for (const auto &[name, text] : transcripts)
+            options->replaceInStrings(QLatin1Char('@') + QLatin1String(name),
+                                      Root.filePath(QLatin1String(name)));
+    }
     ASSERT_EQ(Make(Sites, change.Made).Status, 0);
     const TFolderSnapshot before = IdentitiesOf(Sites);
     const TFolderSnapshot beforeBytes = SnapshotOf(Sites);
@@ -188,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "--start-volume", "80",      "--bg-volume", "35", "--lead-time",   "5",
                  "--end-time",     "7",       "--bitrate",   "32", "--sample-rate", "44100",
                  "--stereo",       "--width", "70"},
-                kSetupXml},
+                // The embed script names the voice as the first sound now.
+                {"Promo/VantorWebAudio.js", "Promo/setup.xml"}},
         TChange{"AnotherLoop",
                 {"--loop", "3"},
                 {"--loop", "7"},
@@ -215,7 +231,27 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 {"--voice", "@other.wav"},
                 {"--voice", "@other.wav"},
-                {"Promo/VantorWebAudio.mp3", "Promo/setup.xml"}}),
+                {"Promo/VantorWebAudio.mp3", "Promo/setup.xml"}},
+        TChange{"TranscriptKept",
+                {"--transcript-file", "@said.txt"},
+                {"--color", "#112233"},
+                {"--transcript-file", "@said.txt", "--color", "#112233"},
+                kSetupXml},
+        TChange{"AnotherTranscript",
+                {"--transcript-file", "@said.txt"},
+                {"--transcript-file", "@other.txt"},
+                {"--transcript-file", "@other.txt"},
+                {"Promo/VantorWebAudio-transcript.txt"}},
+        TChange{"TranscriptAdded",
+                {"--loop", "2"},
+                {"--transcript-file", "@said.txt"},
+                {"--loop", "2", "--transcript-file", "@said.txt"},
+                {"Promo/VantorWebAudio-transcript.txt", "Promo/VantorWebAudio.js"}},
+        TChange{"TranscriptLeftOut",
+                {"--transcript-file", "@said.txt"},
+                {"--no-transcript"},
+                {},
+                {"Promo/VantorWebAudio.js"}}),
     [](const testing::TestParamInfo<TChange> &p) { return std::string(p.param.Name); });
 
 // --out and --name: a copy elsewhere; the package it came from stays as it
@@ -269,6 +305,26 @@ TEST_F(MakeFromTest, OtherEncodingChoicesEncodeTheSavedVoiceAgain)
     // The saved voice at 16 kbit/s carries no tag with the encoder's delay,
     // which comes along as a moment of silence.
     EXPECT_NEAR(voice.Seconds, 1.5, 0.1);
+}
+
+// A package does not tell how its voice was polished: polish options make
+// the voice again from the saved one, and only the voice and setup.xml can
+// change.
+TEST_F(MakeFromTest, PolishOptionsMakeTheSavedVoiceAgain)
+{
+    ASSERT_EQ(Make(Sites, {}).Status, 0);
+    const QByteArray voice = ReadFile(Promo + QStringLiteral("/VantorWebAudio.mp3"));
+    for (const char *polish : {"--no-level", "--no-trim", "--denoise"}) {
+        const TFolderSnapshot before = IdentitiesOf(Sites);
+        const TProgramRun run = MakeFrom(Promo, {QLatin1String(polish)});
+        ASSERT_EQ(run.Status, 0) << polish << run.Err.toStdString();
+        const std::set<std::string> written = AsSet(Differences(IdentitiesOf(Sites), before));
+        EXPECT_TRUE(written.count("Promo/VantorWebAudio.mp3")) << polish;
+        for (const std::string &name : written)
+            EXPECT_TRUE(name == "Promo/VantorWebAudio.mp3" || name == "Promo/setup.xml")
+                << polish << ' ' << name;
+        EXPECT_NE(ReadFile(Promo + QStringLiteral("/VantorWebAudio.mp3")), voice) << polish;
+    }
 }
 
 // A package without the HTML5 player (made with --flash-only) gains it when

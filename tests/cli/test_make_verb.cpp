@@ -187,12 +187,105 @@ TEST_F(MakeVerbTest, FlashOnlyLeavesOutTheHtml5PlayerAndNothingElse)
     QStringList fullScript = CrLfLines(ReadFile(full + QStringLiteral("/Shop/VantorWebAudio.js")));
     ASSERT_EQ(script.size(), 8);
     ASSERT_EQ(fullScript.size(), 9);
+    // The HTML5 player is told that the first sound comes from the loop.
     EXPECT_EQ(fullScript.takeLast(),
-              QStringLiteral(
-                  "document.write('<script src=\"Shop/VantorWebAudioPlayer.js\"></script>');"));
+              QStringLiteral("document.write('<script src=\"Shop/VantorWebAudioPlayer.js\" "
+                             "data-first=\"VantorWebAudio-loop.mp3\"></script>');"));
     EXPECT_EQ(script, fullScript);
     EXPECT_EQ(ReadFile(full + QStringLiteral("/Shop/VantorWebAudioPlayer.js")),
               ReadFile(QStringLiteral(VWA_SOURCE_DIR "/resources/player/VantorWebAudioPlayer.js")));
+}
+
+// A transcript travels in a file of its own, UTF-8 with CR LF line ends,
+// and the script tells the HTML5 player about it; setup.xml and the movie
+// are the same as without one.
+TEST_F(MakeVerbTest, TranscriptGoesBesideThePlayerAndTheScriptNamesIt)
+{
+    ASSERT_EQ(Make({}).Status, 0);
+    const QString plain = Root.filePath(QStringLiteral("plain"));
+    ASSERT_TRUE(QDir().rename(Out, plain));
+    const QString transcript = Root.filePath(QStringLiteral("what it says.txt"));
+    QFile file(transcript);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // A byte order mark, blank lines around, old Mac and Windows line ends.
+    file.write("\xEF\xBB\xBF\r\nGr\xC3\xBC\xC3\x9F"
+               "e \xE2\x80\x93 caf\xC3\xA9.\r\n\r\nSee you <soon> & "
+               "'then'.\rBye\n\n");
+    file.close();
+    const TProgramRun run = Make({QStringLiteral("--transcript-file"), transcript});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Err, QString());
+    EXPECT_EQ(ReadFile(Out + QStringLiteral("/Project1/VantorWebAudio-transcript.txt")),
+              QByteArray("Gr\xC3\xBC\xC3\x9F"
+                         "e \xE2\x80\x93 caf\xC3\xA9.\r\n\r\nSee you <soon> & "
+                         "'then'.\r\nBye\r\n"));
+    const QStringList script = Script(QStringLiteral("Project1"));
+    ASSERT_EQ(script.size(), 9);
+    EXPECT_EQ(script[8], QStringLiteral("document.write('<script src=\"Project1/"
+                                        "VantorWebAudioPlayer.js\" data-first=\"VantorWebAudio."
+                                        "mp3\" data-transcript=\"VantorWebAudio-transcript."
+                                        "txt\"></script>');"));
+    for (const char *name : {"setup.xml", "VantorWebAudio.swf", "VantorWebAudioPlayer.js"})
+        EXPECT_EQ(ReadFile(Out + QStringLiteral("/Project1/") + QLatin1String(name)),
+                  ReadFile(plain + QStringLiteral("/Project1/") + QLatin1String(name)))
+            << name;
+}
+
+// A transcript that is no text is refused before anything is written,
+// naming the file and the cause; so is one a Flash-only package could not
+// show.
+TEST_F(MakeVerbTest, TranscriptThatIsNoTextIsRefused)
+{
+    const struct {
+        const char *Name;
+        QByteArray Bytes;
+        QStringList Extra;
+        int Status;
+        const char *Message;
+    } cases[] = {
+        {"latin1.txt",
+         "Gr\xFC\xDF"
+         "e",
+         {},
+         1,
+         "is not UTF-8 text"},
+        {"voice.wav", QByteArray("RIFF\0\0\0\0WAVE", 12), {}, 1, "is not UTF-8 text"},
+        {"blank.txt", " \r\n\t\n", {}, 1, "is empty"},
+        {"fine.txt", "Hello.", {QStringLiteral("--flash-only")}, 2, "--flash-only"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = Root.filePath(QLatin1String(c.Name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.Bytes);
+        file.close();
+        const TProgramRun run =
+            Make(QStringList{QStringLiteral("--transcript-file"), path} + c.Extra);
+        EXPECT_EQ(run.Status, c.Status) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.contains(QLatin1String(c.Message))) << run.Err.toStdString();
+        if (c.Status == 1)
+            EXPECT_TRUE(run.Err.contains(path)) << run.Err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Out));
+    }
+    const TProgramRun missing =
+        Make({QStringLiteral("--transcript-file"), Root.filePath(QStringLiteral("none.txt"))});
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_TRUE(missing.Err.contains(QStringLiteral("none.txt' does not exist")));
+}
+
+// A size that makes the buttons smaller than 24 x 24 pixels is written as
+// given, with a warning that says what size would do.
+TEST_F(MakeVerbTest, SmallButtonsAreWarnedOfAndTheSizeIsKept)
+{
+    const TProgramRun run = Make({QStringLiteral("--height"), QStringLiteral("20")});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Err, QStringLiteral("VantorWebAudio make: warning: At 50 x 20 the buttons are 15 "
+                                      "pixels across, smaller than the 24 x 24 that visitors can "
+                                      "easily click or tap; 80 x 32 or larger gives them that. The "
+                                      "size is kept.\n"));
+    EXPECT_TRUE(Script(QStringLiteral("Project1"))[0].endsWith(
+        QStringLiteral(" width=\"50\" height=\"20\">');")));
 }
 
 struct TSizeCase {
@@ -551,8 +644,10 @@ TEST_F(MakeVerbTest, MakesAVoiceOfEveryKindOfRealMp3)
         {song, 2.852, speechVolume}, {damaged, 2.852, speechVolume}, {vbr, 0.4, MeanVolume(vbr)}};
     for (const auto &v : voices) {
         SCOPED_TRACE(v.Path.toStdString());
-        const TProgramRun run = RunProgram({QStringLiteral("make"), QStringLiteral("--voice"),
-                                            v.Path, QStringLiteral("--out"), Out});
+        // The voice as it is (no polish), so its level and length compare.
+        const TProgramRun run = RunProgram(
+            {QStringLiteral("make"), QStringLiteral("--voice"), v.Path, QStringLiteral("--out"),
+             Out, QStringLiteral("--no-level"), QStringLiteral("--no-trim")});
         ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
         const QString package = Out + QStringLiteral("/Project1");
         const QString mp3 = package + QStringLiteral("/VantorWebAudio.mp3");

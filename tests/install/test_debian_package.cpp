@@ -28,8 +28,9 @@ class DebianPackageTest : public testing::Test
             {{QStringLiteral("VWA_SKIP_BUILD"), QStringLiteral("1")},
              {QStringLiteral("VWA_BUILD_DIR"), QStringLiteral(VWA_BUILD_DIR)}},
             // Compressing the runtime's WebAssembly and lintian take most
-            // of it; on a busy machine minutes.
-            600000));
+            // of it: half a minute of processor time, on a busy machine
+            // many minutes. The limit only stops a hang.
+            1800000));
         Deb = Work->filePath(QStringLiteral("out/vantorwebaudio_" VWA_VERSION "_amd64.deb"));
         Root = Work->filePath(QStringLiteral("extracted"));
         if (Built->Status == 0)

@@ -3,8 +3,11 @@
 // finding its libraries, its wizard and its preview runtime in the moved
 // tree, and its desktop files pass their validators.
 
+#include "common/ProductInfo.h"
 #include "install/InstalledFiles.h"
 #include "package/TextLines.h"
+#include "support/FirstPaint.h"
+#include "updateprompt/VirtualDisplay.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,6 +33,37 @@ bool IsElf(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray("\x7f"
                                                                         "ELF");
+}
+
+// The sizes of the icon pictures a window gives the window manager
+// (_NET_WM_ICON: width, height and the pixels, picture after picture).
+QList<QSize> WindowIconSizes(const QString &display, xcb_window_t window)
+{
+    QList<QSize> sizes;
+    xcb_connection_t *connection = xcb_connect(display.toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return sizes;
+    }
+    const char name[] = "_NET_WM_ICON";
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    xcb_get_property_reply_t *icon =
+        atom ? xcb_get_property_reply(connection,
+                                      xcb_get_property(connection, 0, window, atom->atom,
+                                                       XCB_ATOM_CARDINAL, 0, 1u << 20),
+                                      nullptr)
+             : nullptr;
+    if (icon) {
+        const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(icon));
+        const std::size_t count = std::size_t(xcb_get_property_value_length(icon)) / 4;
+        for (std::size_t i = 0; i + 2 <= count; i += 2 + std::size_t(values[i]) * values[i + 1])
+            sizes << QSize(int(values[i]), int(values[i + 1]));
+    }
+    std::free(icon);
+    std::free(atom);
+    xcb_disconnect(connection);
+    return sizes;
 }
 
 } // namespace
@@ -90,6 +124,50 @@ TEST(InstalledTree, WizardComesUpWithItsPreviewRuntime)
                                  Installed(QStringLiteral("share/vantorwebaudio/flash\n"))))
         << run.Err.toStdString();
     EXPECT_FALSE(run.Err.contains(QStringLiteral("missing")));
+}
+
+// On an X display the installed wizard's window carries the application
+// icon installed with it (its tree's share/ is one of the desktop's data
+// folders here, as /usr/share is for the Debian package), read from its PNG
+// pictures: neither an image plugin (which the theme's SVG brings in) nor
+// OpenGL's driver is loaded before the window first paints.
+TEST(InstalledTree, WizardWindowOnAnXDisplay)
+{
+    TVirtualDisplay display;
+    ASSERT_FALSE(display.Name.isEmpty()) << "Xvfb did not start";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QList<std::pair<QString, QString>> desktop = {
+        {QStringLiteral("XDG_DATA_HOME"), home.path()},
+        {QStringLiteral("XDG_DATA_DIRS"),
+         Installed(QStringLiteral("share")) + QStringLiteral(":/usr/share")}};
+
+    const TProgramRun run =
+        RunWizardToFirstPaint(kProgram, QStringLiteral("xcb"), display.Name, desktop);
+    EXPECT_EQ(run.Status, 0) << run.Err.right(2000).toStdString();
+    EXPECT_EQ(run.Out, QStringLiteral("first paint\n"));
+    const QStringList early = LoadedForNothingOnScreen(run.Err);
+    EXPECT_TRUE(early.isEmpty()) << early.join(QLatin1Char('\n')).toStdString();
+
+    QProcess wizard;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), display.Name);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const auto &[name, value] : desktop)
+        env.insert(name, value);
+    wizard.setProcessEnvironment(env);
+    wizard.start(kProgram, {});
+    TXClient x(display.Name);
+    ASSERT_TRUE(x.Ok());
+    const xcb_window_t window =
+        x.WaitForWindow(QString::fromLatin1(kProductTitle), QSize(743, 482));
+    ASSERT_NE(window, 0u) << wizard.readAllStandardError().toStdString();
+    EXPECT_EQ(WindowIconSizes(display.Name, window),
+              (QList<QSize>{QSize(48, 48), QSize(128, 128)}));
+    x.Close(window);
+    EXPECT_TRUE(wizard.waitForFinished(30000));
+    EXPECT_EQ(wizard.exitCode(), 0);
 }
 
 // The sound module, which the wizard loads at the first sound, finds the

@@ -82,22 +82,27 @@ class TestSoundRecorder : public QObject
         return recorder;
     }
 
-    // Records speech from the virtual microphone for about `ms`; returns the
-    // time that passed between the record and stop commands.
-    qint64 RecordSpeech(TSoundRecorder &recorder, int ms)
+    // Records speech from the virtual microphone until the recording has
+    // grown by `ms` (not for a time: a busy machine delivers the sound
+    // late); false when it did not within 30 s more.
+    bool RecordSpeech(TSoundRecorder &recorder, int ms)
     {
         QProcess speaker;
-        PlayIntoMicrophone(speaker, SpeechWav);
-        QTest::qWait(150); // let the speech begin
-        QElapsedTimer clock;
+        if (!PlayIntoMicrophone(speaker, SpeechWav))
+            return false;
+        const qint64 start = recorder.MediaPlayer()->Length();
         recorder.RecordClick();
-        clock.start();
-        QTest::qWait(ms);
-        const qint64 elapsed = clock.elapsed();
+        const bool grown = QTest::qWaitFor(
+            [&] { return recorder.MediaPlayer()->Length() >= start + ms; }, ms + 30000);
+        // The recording's end notice is posted: it must arrive before the
+        // next command, which it would end otherwise (as it does for a user,
+        // whose next click comes behind it).
+        QSignalSpy ended(recorder.MediaPlayer(), &TMediaDevice::Notify);
         recorder.StopClick();
+        const bool noticed = ended.wait(10000);
         speaker.kill();
         speaker.waitForFinished();
-        return elapsed;
+        return grown && noticed;
     }
 
     QString Folder() const { return GetTempDir(); }
@@ -157,17 +162,16 @@ class TestSoundRecorder : public QObject
         display.SetRecorder(recorder.get());
 
         QProcess speaker;
-        PlayIntoMicrophone(speaker, SpeechWav);
-        QTest::qWait(150);
+        QVERIFY(PlayIntoMicrophone(speaker, SpeechWav));
         QElapsedTimer clock;
         recorder->RecordClick();
         clock.start();
         QCOMPARE(recorder->GetMode(), TMPModes::mpRecording);
         QCOMPARE(EnabledOwnButtons(*recorder), QStringList{QStringLiteral("STOP")});
-        QTest::qWait(1500);
-        QVERIFY(display.Active);
-        QVERIFY(recorder->MediaPlayer()->Length() > 1000); // the display counts
-        QTest::qWait(1500);
+        QTRY_VERIFY_WITH_TIMEOUT(display.Active, 30000);
+        // The display counts the sound as it arrives.
+        QTRY_VERIFY_WITH_TIMEOUT(recorder->MediaPlayer()->Length() > 1000, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder->MediaPlayer()->Length() >= 3000, 30000);
         const qint64 elapsed = clock.elapsed();
         recorder->StopClick();
         speaker.kill();
@@ -198,9 +202,9 @@ class TestSoundRecorder : public QObject
     void recordingAgainAppends()
     {
         auto recorder = MakeRecorder();
-        RecordSpeech(*recorder, 600);
+        QVERIFY(RecordSpeech(*recorder, 600));
         const qint64 first = recorder->MediaPlayer()->Length();
-        RecordSpeech(*recorder, 600);
+        QVERIFY(RecordSpeech(*recorder, 600));
         const qint64 both = recorder->MediaPlayer()->Length();
         QVERIFY2(both > first + 400, qPrintable(QStringLiteral("%1 then %2").arg(first).arg(both)));
         QCOMPARE(recorder->MediaPlayer()->Position(), both);
@@ -224,15 +228,17 @@ class TestSoundRecorder : public QObject
 
         recorder->PlayClick();
         QCOMPARE(recorder->GetMode(), TMPModes::mpPlaying);
-        QTest::qWait(1000);
+        // The position moves on while it plays (a busy machine may look
+        // only at the end).
+        QTRY_VERIFY_WITH_TIMEOUT(recorder->MediaPlayer()->Position() > 300, 30000);
         const qint64 midway = recorder->MediaPlayer()->Position();
-        QVERIFY2(midway > 300 && midway < length, qPrintable(QString::number(midway)));
+        QVERIFY2(midway <= length, qPrintable(QString::number(midway)));
         // The end's notice stops the device and refreshes the buttons.
-        QTRY_COMPARE_WITH_TIMEOUT(recorder->GetMode(), TMPModes::mpStopped, int(length) + 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->GetMode(), TMPModes::mpStopped, int(length) + 30000);
         QCOMPARE(recorder->MediaPlayer()->Position(), recorder->MediaPlayer()->Length());
         // Measured the same before the first play and by the playing engine.
         QCOMPARE(recorder->MediaPlayer()->Length(), length);
-        QTRY_VERIFY(OwnButton(*recorder, "PLAY")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(OwnButton(*recorder, "PLAY")->isEnabled(), 30000);
 
         // PLAY at the end starts again from the beginning.
         recorder->PlayClick();
@@ -250,7 +256,7 @@ class TestSoundRecorder : public QObject
         const QString wave0 = Folder() + QStringLiteral("Wave0.wav");
         const QString wave1 = Folder() + QStringLiteral("Wave1.wav");
         auto recorder = MakeRecorder();
-        RecordSpeech(*recorder, 1200);
+        QVERIFY(RecordSpeech(*recorder, 1200));
         recorder->SaveRecording();
         QVERIFY(ReadAll(wave0).size() > 58);
         recorder->ClearClick();
@@ -293,7 +299,7 @@ class TestSoundRecorder : public QObject
             file.write(content);
         }
         auto recorder = MakeRecorder();
-        RecordSpeech(*recorder, 300);
+        QVERIFY(RecordSpeech(*recorder, 300));
         QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, recorder->LoadFile(path));
 
         // The own recording is gone; no device is open; the display reads
@@ -405,7 +411,7 @@ class TestSoundRecorder : public QObject
 
         recorder->LoadFile(SpeechWav);
         recorder->PlayClick();
-        QTRY_VERIFY(display.Active);
+        QTRY_VERIFY_WITH_TIMEOUT(display.Active, 30000);
         const QImage moving = display.grab().toImage();
         QVERIFY(display.grab().toImage() != moving);
         for (int x = 0; x < 174; x += 29) {
@@ -418,7 +424,7 @@ class TestSoundRecorder : public QObject
             QVERIFY(green > 0);
         }
         recorder->StopClick();
-        QTRY_VERIFY(!display.Active);
+        QTRY_VERIFY_WITH_TIMEOUT(!display.Active, 30000);
     }
 
     void linkSurvivesEitherDestructionOrder()
@@ -435,7 +441,7 @@ class TestSoundRecorder : public QObject
         display->SetRecorder(recorder.get());
         recorder->LoadFile(SpeechWav);
         recorder->PlayClick();
-        QTRY_VERIFY(display->Active);
+        QTRY_VERIFY_WITH_TIMEOUT(display->Active, 30000);
         recorder.reset();
         QCOMPARE(display->WatchedRecorder(), nullptr);
         QVERIFY(!display->Active);

@@ -25,7 +25,16 @@ class TLocalWebServer : public QTcpServer
         return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
     }
 
+    // The paths and queries asked for, in order of arrival. A browser asks
+    // for more than the page (its favicon), and a request of an earlier
+    // browser may arrive late: check for the request you mean with
+    // WasRequested, and give each test an address of its own.
     QStringList Requested;
+
+    bool WasRequested(const QString &pathAndQuery) const
+    {
+        return Requested.contains(pathAndQuery);
+    }
 
   private:
     void Serve(QTcpSocket *socket)

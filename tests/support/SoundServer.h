@@ -8,9 +8,12 @@
 //
 // Construct it first in main(), before the application object.
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdio>
 #include <unistd.h>
 
@@ -38,11 +41,30 @@ class TSoundTestEnvironment
 };
 
 // Plays a sound file into the virtual microphone; the process runs on while
-// the caller records.
-inline void PlayIntoMicrophone(QProcess &player, const QString &file)
+// the caller records. Returns once the sound server plays the file's stream
+// (true), so that a recording started then hears it from its start; false
+// when the stream did not appear within 30 s.
+inline bool PlayIntoMicrophone(QProcess &player, const QString &file)
 {
     player.start(QStringLiteral("paplay"), {QStringLiteral("-d"), QStringLiteral("vsink"), file});
-    player.waitForStarted();
+    if (!player.waitForStarted())
+        return false;
+    const QString owner = QStringLiteral("application.process.id = \"%1\"").arg(player.processId());
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QProcess list;
+        list.start(QStringLiteral("pactl"),
+                   {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+        list.waitForFinished(10000);
+        const QString streams = QString::fromUtf8(list.readAllStandardOutput());
+        for (const QString &stream : streams.split(QStringLiteral("Sink Input #")))
+            if (stream.contains(owner) && stream.contains(QStringLiteral("Corked: no")))
+                return true;
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    } while (player.state() == QProcess::Running && clock.elapsed() < 30000);
+    return false;
 }
 
 // Runs a helper program to make a test sound; true when it succeeded.

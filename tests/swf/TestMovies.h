@@ -9,7 +9,14 @@
 #include <QString>
 #include <QtEndian>
 #include <optional>
+#include <ostream>
 #include <zlib.h>
+
+// A failed comparison of messages shows their text.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 inline QByteArray Hex(const char *hex)
 {

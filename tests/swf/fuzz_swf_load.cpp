@@ -4,6 +4,9 @@
 // must load again with the new stage and the same tags. All in memory: the
 // file functions only wrap these.
 //
+// Runs with the memory limits of fuzz_swf_load.options: a compressed movie
+// that claims more than the size limit must be refused before it is inflated.
+//
 // Input: a mode byte, then the file. With an odd mode byte the bytes behind
 // the 8-byte header are the content and the target compresses them, so the
 // fuzzer reaches the content of compressed movies too.
@@ -40,6 +43,11 @@ QByteArray MovieFile(const uint8_t *data, size_t size)
 void CheckIndex(const TSWFFile &swf)
 {
     Check(swf.Body().size() == swf.BodyLength());
+    Check(swf.Body().size() <= kMaxMovieLength);
+    // A loaded stage has an extent of at most 2^31 twips: a right or lower
+    // edge before the left or upper one is refused, not a huge width.
+    const uint32_t largest = uint32_t(TwipsToPixels(int64_t{1} << 31));
+    Check(swf.StageWidth() <= largest && swf.StageHeight() <= largest);
     Check(swf.RectSize() + 4 <= static_cast<int64_t>(swf.BodyLength()));
     Check(swf.TagCount() >= 1);
     for (const TSWFTag &tag : swf.Tags())

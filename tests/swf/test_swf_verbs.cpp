@@ -2,6 +2,7 @@
 
 #include "support/RunProgram.h"
 #include "swf/TestMovies.h"
+#include "swf/swffmt.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -51,6 +52,16 @@ TEST(SwfVerbs, ErrorsAndUsage)
     notFlash.Signature = "fws";
     const QString bad = notFlash.WriteTo(dir.filePath(QStringLiteral("bad.swf")));
     const QString good = TTestMovie().WriteTo(dir.filePath(QStringLiteral("good.swf")));
+    TTestMovie cut;
+    cut.Compressed = true;
+    const QString truncated = dir.filePath(QStringLiteral("truncated.swf"));
+    QFile truncatedFile(truncated);
+    ASSERT_TRUE(truncatedFile.open(QIODevice::WriteOnly));
+    truncatedFile.write(cut.Bytes().left(20));
+    truncatedFile.close();
+    TTestMovie backwards; // Xmax below Xmin: once "stage width: 4281545524"
+    backwards.Rect = *EncodeRect(268435440, 0, 0, 800);
+    const QString broken = backwards.WriteTo(dir.filePath(QStringLiteral("broken.swf")));
 
     struct TCase {
         QStringList Args;
@@ -65,6 +76,21 @@ TEST(SwfVerbs, ErrorsAndUsage)
          1,
          QStringLiteral("VantorWebAudio swf-stage: Target file \"%1\" is not Flash Media File!\n")
              .arg(bad)},
+        {{QStringLiteral("swf-info"), dir.path()},
+         1,
+         QStringLiteral("VantorWebAudio swf-info: File read failed! Error 21: \"%1\": it is a "
+                        "folder, not a file.\n")
+             .arg(dir.path())},
+        {{QStringLiteral("swf-info"), truncated},
+         1,
+         QStringLiteral("VantorWebAudio swf-info: error: \"%1\": its compressed content ends "
+                        "early, after ")
+             .arg(truncated)},
+        {{QStringLiteral("swf-info"), broken},
+         1,
+         QStringLiteral("VantorWebAudio swf-info: Target file \"%1\" is damaged: its stage ends "
+                        "before it begins (Xmin 268435440, Xmax 0, Ymin 0, Ymax 800 twips).\n")
+             .arg(broken)},
         {{QStringLiteral("swf-info")},
          2,
          QStringLiteral("VantorWebAudio swf-info: expected one movie file\n")},

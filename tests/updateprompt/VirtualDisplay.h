@@ -81,10 +81,18 @@ class TXClient
 
     bool WindowShown(const QString &title, QSize size) { return FindWindow(title, size) != 0; }
 
-    void Focus(xcb_window_t window)
+    // Gives the window the keyboard focus and returns once the server has
+    // done so (true) or refused (false). The window's FocusIn is then queued
+    // before any key or click sent after this, so the program sees them in
+    // that order.
+    bool Focus(xcb_window_t window)
     {
         xcb_set_input_focus(Connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
-        xcb_flush(Connection);
+        xcb_get_input_focus_reply_t *reply =
+            xcb_get_input_focus_reply(Connection, xcb_get_input_focus(Connection), nullptr);
+        const bool focused = reply && reply->focus == window;
+        std::free(reply);
+        return focused;
     }
 
     // Presses and releases the key that types `keysym` (0xff0d Return,

@@ -154,8 +154,7 @@ class TestCheckerProcess : public QObject
         QVERIFY2(dialog, "the question did not appear");
         // The question is up without the web engine.
         QVERIFY(!WebEngineLoaded(checker));
-        Client->Focus(dialog);
-        QTest::qWait(200); // the window takes the focus
+        QVERIFY(Client->Focus(dialog));
 
         if (action == "Return")
             Client->Key(dialog, kReturn);

@@ -89,10 +89,13 @@ class TestCheckerWindows : public QObject
     Q_OBJECT
 
   private slots:
+    // Each test asks for a register page of its own, so that a request a
+    // browser of an earlier test sends late (its favicon, or the page of a
+    // window closed at once) is never taken for this test's.
     void init()
     {
-        RegisterPageAddress = Server.Address(QStringLiteral("/register"));
-        Server.Requested.clear();
+        RegisterPath = QStringLiteral("/register?visit=%1").arg(++Visits);
+        RegisterPageAddress = Server.Address(RegisterPath);
     }
 
     void registerPageIsOnTheProductSite()
@@ -258,8 +261,7 @@ class TestCheckerWindows : public QObject
         if (browsing) {
             // The program goes on until the browser window closes.
             QCOMPARE(checker.BrowserClosed, 0);
-            QTRY_COMPARE_WITH_TIMEOUT(Server.Requested.value(0), QStringLiteral("/register"),
-                                      kPageTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(Server.WasRequested(RegisterPath), kPageTimeoutMs);
             checker.Browser->close();
             QCOMPARE(ExitCode, 1);
         }
@@ -336,7 +338,7 @@ class TestCheckerWindows : public QObject
         TLoadRecorder loads(browser.WebBrowser1);
         QVERIFY(QTest::qWaitForWindowExposed(&browser));
         QTRY_COMPARE_WITH_TIMEOUT(loads.Results, QList<bool>{true}, kPageTimeoutMs);
-        QCOMPARE(Server.Requested.value(0), QStringLiteral("/register"));
+        QVERIFY2(Server.WasRequested(RegisterPath), qPrintable(Server.Requested.join(' ')));
         QCOMPARE(CurrentPane(browser), browser.WebBrowser1);
         // The view fills the client area; the window is centred on the screen.
         QCOMPARE(browser.WebBrowser1->geometry(), browser.rect());
@@ -445,7 +447,7 @@ class TestCheckerWindows : public QObject
         QCOMPARE(CurrentPane(browser), browser.LoadProblem);
         QVERIFY(browser.LoadProblem->text().contains(RegisterPageAddress));
         QVERIFY(browser.LoadProblem->text().contains(QStringLiteral("root")));
-        QVERIFY(Server.Requested.isEmpty());
+        QVERIFY(!Server.WasRequested(RegisterPath));
         browser.close();
         QCOMPARE(ExitCode, 1);
         ExitCode = 0;
@@ -453,6 +455,8 @@ class TestCheckerWindows : public QObject
 
   private:
     TLocalWebServer Server;
+    QString RegisterPath;
+    int Visits = 0;
 };
 
 int main(int argc, char **argv)

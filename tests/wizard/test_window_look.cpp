@@ -59,20 +59,25 @@ QByteArray Resource(const char *name)
 }
 
 // The largest difference of any channel, alpha included, over two pictures
-// of the same size; -1 when the sizes differ.
+// of the same size, compared as `a` holds its pixels: `b` is converted to
+// a's format. (A premultiplied picture is not turned back into straight
+// alpha for the comparison: that division rounds differently on different
+// processors, while premultiplying is exact.) -1 when the sizes differ.
 int LargestDifference(const QImage &a, const QImage &b)
 {
-    if (a.size() != b.size())
+    if (a.size() != b.size() || a.depth() != 32)
         return -1;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(a.format());
     int largest = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int column = 0; column < x.width(); ++column) {
-            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
-            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
-                                qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))});
-        }
+    for (int row = 0; row < a.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < a.width(); ++column)
+            largest = std::max({largest, qAbs(qRed(p[column]) - qRed(q[column])),
+                                qAbs(qGreen(p[column]) - qGreen(q[column])),
+                                qAbs(qBlue(p[column]) - qBlue(q[column])),
+                                qAbs(qAlpha(p[column]) - qAlpha(q[column]))});
+    }
     return largest;
 }
 

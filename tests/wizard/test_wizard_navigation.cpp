@@ -7,6 +7,7 @@
 #include "common/VwaError.h"
 #include "recorder/SndRec.h"
 #include "support/AudioFiles.h"
+#include "support/ModalDialogs.h"
 #include "support/WizardWindow.h"
 #include "wizard/MainWindow.h"
 #include "wizard/steps/Application.h"
@@ -283,6 +284,27 @@ class TestWizardNavigation : public QObject
         QCOMPARE(Form->CurrentStep(), 2);
     }
 
+    // The first Next on step 4 without a transcript stays there and says,
+    // once, what a transcript does; the next Next goes on, and no later
+    // visit to the step stops again.
+    void transcriptReminderComesOnce()
+    {
+        GoTo(4);
+        auto *note = Find<QLabel>(Form.get(), "TranscriptNote");
+        QVERIFY(!note->isVisible());
+        QTest::mouseClick(Button("NextButton"), Qt::LeftButton);
+        QCOMPARE(Form->CurrentStep(), 4);
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().contains(QStringLiteral("visitors who cannot hear")));
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(Form.get(), "TranscriptEdit"));
+        QTest::mouseClick(Button("NextButton"), Qt::LeftButton);
+        QCOMPARE(Form->CurrentStep(), 5);
+        QTest::mouseClick(Button("BackButton"), Qt::LeftButton);
+        QCOMPARE(Form->CurrentStep(), 4);
+        QTest::mouseClick(Button("NextButton"), Qt::LeftButton);
+        QCOMPARE(Form->CurrentStep(), 5);
+    }
+
     // Only the window's direct children are switched, and only by their tag.
     void onlyDirectChildrenSwitchedByTag()
     {
@@ -297,6 +319,8 @@ class TestWizardNavigation : public QObject
             new QLabel(QStringLiteral("inner shown"), Find<TStepPanel>(Form.get(), "Step3_Panel"));
         SetTag(innerShown, 2);
         untagged->show();
+        // With a transcript step 4 does not stop Next to remind of one.
+        Find<QPlainTextEdit>(Form.get(), "TranscriptEdit")->setPlainText(QStringLiteral("Hello."));
 
         for (int step = 2; step <= 7; ++step) {
             QTest::mouseClick(Button("NextButton"), Qt::LeftButton);
@@ -395,6 +419,8 @@ class TestWizardNavigation : public QObject
             Find<QLineEdit>(Form.get(), "ProjectFolder")->setText(blocker.fileName());
         } else {
             Find<TSoundRecorder>(Form.get(), "Recorder")->NewRecording();
+            // A transcript, so that Next goes on to the preview at once.
+            Find<QPlainTextEdit>(Form.get(), "TranscriptEdit")->setPlainText(QStringLiteral("Hi."));
         }
         const QString memo = Find<QPlainTextEdit>(Form.get(), "Memo1")->toPlainText();
 
@@ -424,10 +450,7 @@ class TestWizardNavigation : public QObject
                 [] { throw EVwaError(QStringLiteral("Disk full")); });
 
         QString title, text;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
+        const auto watch = OnNextModal<QMessageBox>([&](QMessageBox *box) {
             title = box->windowTitle();
             text = box->text();
             box->accept();

@@ -1,5 +1,8 @@
 # Runs playergen into a scratch folder and compares every file it writes
-# with the committed one under resources/.
+# with the committed one under resources/: a picture (PNG, JPEG) with
+# picturecompare (COMPARE), the same within rounding, since drawing and alpha
+# arithmetic round differently on other processors; anything else byte for
+# byte.
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND "${PLAYERGEN}" "${OUT}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -7,8 +10,13 @@ if(NOT status EQUAL 0)
 endif()
 file(GLOB_RECURSE made RELATIVE "${OUT}" "${OUT}/*")
 foreach(file IN LISTS made)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/${file}"
-                          "${RESOURCES}/${file}" RESULT_VARIABLE differs)
+  if(file MATCHES "\\.(png|jpg)$")
+    execute_process(COMMAND "${COMPARE}" "${OUT}/${file}" "${RESOURCES}/${file}"
+                    RESULT_VARIABLE differs)
+  else()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/${file}"
+                            "${RESOURCES}/${file}" RESULT_VARIABLE differs)
+  endif()
   if(differs)
     message(FATAL_ERROR "resources/${file} is not what playergen makes now: "
                         "run build/tools/playergen/playergen resources and commit")

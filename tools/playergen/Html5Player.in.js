@@ -7,11 +7,17 @@
  * setup.xml beside the movie and does what the movie does: the configured
  * design and colour, the voice over the background loop with its volumes,
  * fades and times, and the jump to the address when the message has ended.
- * It fetches nothing but the package's own files.
+ * It fetches nothing but the package's own files, and the sounds as they
+ * arrive: the first sound starts when the first few seconds of it are in.
+ * The script element that loads this file may say which sound file the
+ * first sound comes from (data-first): it is asked for at once, beside
+ * setup.xml. Where it names a transcript (data-transcript), a Transcript
+ * button below the player shows it as text.
  *
  * The player's element carries data-state: loading, ready, playing, paused,
  * waiting (the browser holds the sound back until the visitor clicks) or
- * error (the message could not be loaded; a click tries again).
+ * error (the message could not be loaded; a click tries again). Several
+ * players on a page play one at a time: one that starts pauses the others.
  *
  * playergen makes the package's copy from this file: it puts the designs
  * in as data and leaves out comments, indentation and blank lines.
@@ -35,12 +41,24 @@
     const scheme = /^([a-z][a-z0-9+.-]*):/i.exec(url.replace(/[\t\n\r]/g, '').replace(/^[\0-\x20]+/, ''));
     return !scheme || /^https?$/i.test(scheme[1]);
   };
+  const FIRST = 16384; // bytes of a sound asked for first: its first seconds
+  // Said on the window when a player starts, so that the others pause
+  // (players of other versions of this script on the page too).
+  const STARTED = 'vantor-web-audio-start';
   // The whole player is drawn in one picture, so that shapes between whole
   // pixels fall where the movie puts them; the buttons lie over it, clear.
   const CSS = 'svg{position:absolute;inset:0;width:100%;height:100%;overflow:visible}' +
     '.stage{position:absolute}' +
-    'button{all:initial;position:absolute;cursor:pointer;border-radius:4px;-webkit-tap-highlight-color:transparent}' +
+    '.box{position:relative}' +
+    '.stage button{all:initial;position:absolute;cursor:pointer;border-radius:4px;-webkit-tap-highlight-color:transparent}' +
     'button:focus-visible{outline:2px solid #1a5fd1;outline-offset:1px;box-shadow:0 0 0 1px #fff}' +
+    // The transcript: a button of at least 24 x 24 pixels below the player,
+    // and the text under it, at least 16em wide, centred on the player.
+    '.more{all:initial;display:block;box-sizing:border-box;margin:3px auto 0;min-height:24px;padding:3px 10px;' +
+    'font:13px/16px sans-serif;color:#1f1f1f;background:#fff;border:1px solid #767676;border-radius:12px;cursor:pointer}' +
+    '.text{display:block;box-sizing:border-box;width:max(100%,16em);margin:4px min(0px,calc(50% - 8em)) 0;padding:6px 8px;' +
+    'font:14px/1.45 sans-serif;color:#222;background:#fff;border:1px solid #767676;border-radius:4px;text-align:left;white-space:pre-line}' +
+    '.text[hidden]{display:none}' +
     '.round{border-radius:50%}' +
     '.loading .start-icon{animation:p .8s ease-in-out infinite alternate}@keyframes p{from{opacity:.45}}' +
     '.waiting .start{animation:w 1.2s ease-in-out infinite}' +
@@ -167,6 +185,7 @@
       repeat: str(4) === '1',
       audioPath: str(5),
       loopPath: str(6),
+      audioTime: number(7, 0, 0, 86400000),
       audioVolume: number(8, 100, 0, 100),
       startLoopVolume: number(9, 100, 0, 100),
       bgLoopVolume: number(10, 20, 0, 100),
@@ -181,27 +200,6 @@
     };
   };
 
-  // Decodes a sound; in two goes when it is long and `inParts`: its
-  // beginning at once, so that it can start playing, then the whole.
-  // done(buffer, whole) is called for each, done(null) when the sound cannot
-  // be had. The whole is asked for after what done() starts (the browser
-  // decodes one sound after the other): the voice, when it is there, is
-  // decoded before the rest of the loop.
-  const PART = 32768;
-  const decode = (context, bytes, inParts, done) => {
-    const go = (data, whole, next = () => {}) => {
-      try {
-        const promise = context.decodeAudioData(data, (buffer) => { done(buffer, whole); setTimeout(next); }, whole ? () => done(null) : next);
-        if (promise) promise.catch(() => {});
-      } catch (e) {
-        done(null);
-      }
-    };
-    const all = () => go(bytes, true);
-    if (inParts && bytes.byteLength > 2 * PART) go(bytes.slice(0, PART), false, all);
-    else go(bytes, true);
-  };
-
   // The file's bytes, or null. A page opened from disk answers with status 0.
   const fetchBytes = (url, done) => {
     const request = new XMLHttpRequest();
@@ -213,33 +211,119 @@
     request.send();
   };
 
+  // A file of the package as it arrives: got(bytes, complete) each time
+  // more has come, with all of it so far; got(null) when it cannot be had.
+  // Its first FIRST bytes are asked for alone (a ranged request), so that
+  // nothing else shares the line while they come, and then the rest. A
+  // server that ignores the range sends the whole file, read as it comes.
+  // A page opened from disk reads the file whole.
+  const stream = (url, got) => {
+    if (!window.fetch || !window.ReadableStream || location.protocol === 'file:') {
+      return fetchBytes(url, (bytes) => got(bytes && new Uint8Array(bytes), true));
+    }
+    let buffer = new Uint8Array(FIRST), size = 0;
+    const failed = () => got(null);
+    const read = (response, then) => {
+      const reader = response.body.getReader();
+      const next = () => reader.read().then(({ done, value }) => {
+        if (done) return then();
+        if (size + value.length > buffer.length) {
+          const grown = new Uint8Array(Math.max(size + value.length, buffer.length * 2));
+          grown.set(buffer.subarray(0, size));
+          buffer = grown;
+        }
+        buffer.set(value, size);
+        size += value.length;
+        got(buffer.subarray(0, size), false);
+        next();
+      }, failed);
+      next();
+    };
+    const whole = () => got(buffer.subarray(0, size), true);
+    const ask = (from, then) => fetch(url, { headers: { Range: `bytes=${from}-${from ? '' : FIRST - 1}` } }).then((response) => {
+      if (response.status === 200) {
+        size = 0;
+        read(response, whole);
+      } else if (response.status === 206) {
+        read(response, then);
+      } else if (response.status === 416 && from) {
+        whole(); // the first part was all of it
+      } else {
+        failed();
+      }
+    }, failed);
+    ask(0, () => size < FIRST ? whole() : ask(size, whole));
+  };
+
+  // The length of the whole MP3 frames at the start of `b` (behind an ID3
+  // tag): a part of a sound cut there decodes to a clean end. All of `b`
+  // when no frame can be read.
+  const wholeFrames = (b) => {
+    let at = b[0] === 73 && b[1] === 68 && b[2] === 51
+      ? 10 + ((b[6] & 127) << 21 | (b[7] & 127) << 14 | (b[8] & 127) << 7 | (b[9] & 127)) : 0;
+    const start = at;
+    while (at + 4 <= b.length && b[at] === 255 && (b[at + 1] & 230) === 226) {
+      const mpeg1 = b[at + 1] & 8, rate = b[at + 2] >> 4;
+      const kbps = mpeg1 ? [0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320][rate]
+        : [0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160][rate];
+      const hz = [44100, 48000, 32000][(b[at + 2] >> 2) & 3] >> (mpeg1 ? 0 : b[at + 1] & 16 ? 1 : 2);
+      const length = kbps && hz ? Math.floor((mpeg1 ? 144000 : 72000) * kbps / hz) + ((b[at + 2] >> 1) & 1) : 0;
+      if (!length || at + length > b.length) break;
+      at += length;
+    }
+    return at > start ? at : b.length;
+  };
+
   // ---- the player --------------------------------------------------------
 
   class Player {
-    constructor(object, movieUrl) {
-      const size = (value) => /^\d+(\.\d+)?$/.test(value = value.trim()) ? value + 'px' : value;
-      const host = this.host = document.createElement('span');
-      host.className = 'vantor-web-audio-player';
-      host.style.cssText = `display:inline-block;position:relative;width:${size(object.getAttribute('width') || '150')};` +
-        `height:${size(object.getAttribute('height') || '60')}`;
-      host.setAttribute('role', 'group');
-      host.setAttribute('aria-label', 'Voice message');
-      const root = host.attachShadow ? host.attachShadow({ mode: 'open' }) : host;
-      root.appendChild(document.createElement('style')).textContent = CSS;
-      this.stage = root.appendChild(document.createElement('div'));
-      object.parentNode.replaceChild(host, object);
-      this.folder = movieUrl.replace(/[?#].*/, '').replace(/[^/]*$/, '');
-      this.buttons = [];
-      this.render();
-      addEventListener('resize', () => this.layout());
+    constructor(object, movieUrl, { first, transcript } = {}) {
+      // What the first sound needs is asked for first: the sound output,
+      // setup.xml and the first sound's beginning (which load() takes when
+      // setup.xml names the same file), then the transcript.
+      const folder = this.folder = movieUrl.replace(/[?#].*/, '').replace(/[^/]*$/, '');
+      const named = (file) => file && /^[\w.-]+$/.test(file);
       this.openSound();
-      fetchBytes(this.folder + 'setup.xml', (bytes) => {
+      if (named(first) && this.audio) {
+        const early = this.early = { file: first };
+        stream(folder + first, (...got) => early.take ? early.take(...got) : (early.got = got));
+      }
+      fetchBytes(folder + 'setup.xml', (bytes) => {
         const s = this.settings = readSettings(bytes ? new TextDecoder().decode(bytes) : '');
         this.build();
         if (!bytes) this.fail('The player\u2019s settings could not be loaded.');
         else if (s.designOnly) this.ready = true;
         else if (s.audioPath) this.load();
         else this.fail('The package names no message.');
+        this.render();
+      });
+      if (named(transcript)) {
+        fetchBytes(folder + transcript, (bytes) => bytes &&
+          this.showTranscript(new TextDecoder().decode(bytes).replace(/\r\n?/g, '\n').trim()));
+      }
+      const size = (value) => /^\d+(\.\d+)?$/.test(value = value.trim()) ? value + 'px' : value;
+      const host = this.host = document.createElement('span');
+      const height = size(object.getAttribute('height') || '60');
+      host.className = 'vantor-web-audio-player';
+      host.style.cssText = `display:inline-block;position:relative;width:${size(object.getAttribute('width') || '150')};` +
+        `height:${height}`;
+      host.setAttribute('role', 'group');
+      host.setAttribute('aria-label', 'Voice message');
+      const root = this.root = host.attachShadow ? host.attachShadow({ mode: 'open' }) : host;
+      root.appendChild(document.createElement('style')).textContent = CSS;
+      this.box = root.appendChild(document.createElement('div'));
+      this.box.className = 'box';
+      this.box.style.height = height;
+      this.stage = this.box.appendChild(document.createElement('div'));
+      object.parentNode.replaceChild(host, object);
+      this.buttons = [];
+      this.render();
+      addEventListener('resize', () => this.layout());
+      // Another player has started: this one pauses.
+      addEventListener(STARTED, (event) => {
+        if (event.detail === host || !this.playing || this.paused) return;
+        this.waiting = false;
+        this.pause();
         this.render();
       });
     }
@@ -285,7 +369,7 @@
     // The stage keeps its proportions in the middle of the player's box, as
     // a movie scaled to show all of itself.
     layout() {
-      const l = this.layoutData, w = this.host.clientWidth, h = this.host.clientHeight;
+      const l = this.layoutData, w = this.box.clientWidth, h = this.box.clientHeight;
       if (!l || !w || !h) return;
       const scale = Math.min(w / l.w, h / l.h);
       Object.assign(this.stage.style, {
@@ -296,6 +380,34 @@
 
     running() {
       return this.playing && !this.paused && !this.waiting;
+    }
+
+    // The transcript: a button below the player that shows and hides the
+    // text under it. The player's box keeps its size; the element grows.
+    showTranscript(text) {
+      if (!text) return;
+      const button = document.createElement('button'), panel = document.createElement('div');
+      button.type = 'button';
+      button.className = 'more';
+      button.textContent = 'Transcript';
+      button.setAttribute('aria-expanded', 'false');
+      button.setAttribute('aria-controls', panel.id = 'transcript');
+      panel.className = 'text';
+      panel.hidden = true;
+      panel.textContent = text;
+      button.addEventListener('click', () => {
+        panel.hidden = !panel.hidden;
+        button.setAttribute('aria-expanded', String(!panel.hidden));
+      });
+      this.root.append(button, panel);
+      this.host.style.height = 'auto';
+      this.host.setAttribute('data-transcript', '');
+    }
+
+    // Whether another player on the page is playing or about to.
+    othersPlaying() {
+      return [...document.querySelectorAll('.vantor-web-audio-player')].some((other) => other !== this.host &&
+        /^(playing|waiting)$/.test(other.getAttribute('data-state')));
     }
 
     render() {
@@ -333,15 +445,14 @@
       this.ready = false;
     }
 
-    // Fetches and decodes the voice and the loop. The player is ready as
-    // soon as its first sound can begin: the loop's beginning, or without a
-    // loop the voice's; the voice joins the loop when it has arrived.
     // The sound output takes a while to open: it is asked for as soon as
     // the player is made, while setup.xml is on its way.
     openSound() {
       const Context = window.AudioContext || window.webkitAudioContext;
       if (this.audio || !Context) return;
-      this.audio = new Context();
+      // A message, not a game: a longer output buffer, so that a busy
+      // machine does not break the sound up.
+      this.audio = new Context({ latencyHint: 'playback' });
       // Plays also when a phone is set to silent, as a video would.
       if (navigator.audioSession) navigator.audioSession.type = 'playback';
       this.audio.onstatechange = () => {
@@ -352,36 +463,79 @@
       };
     }
 
+    // Fetches the voice and the loop as they arrive and decodes them in
+    // turn. The player is ready as soon as its first sound can begin: the
+    // loop's first seconds, or without a loop the voice's. Only then are the
+    // others asked for, so that nothing shares the line with the first.
     load() {
       const s = this.settings;
       if (!this.audio) return this.fail('This browser cannot play sound.');
       this.failed = this.ready = false;
-      this.wantPlay = this.wantPlay || s.autoPlay;
-      this.voice = {};
-      this.loop = s.loopPath ? {} : null;
-      // Decoding takes turns: the first sound's beginning before the rest.
+      if (s.autoPlay && !this.wantPlay) this.wantPlay = 'auto';
+      this.voice = { file: s.audioPath };
+      this.loop = s.loopPath ? { file: s.loopPath } : null;
+      this.queue = [];
       const first = this.loop || this.voice;
       let begun;
-      const beginning = new Promise((resolve) => { begun = resolve; });
-      for (const [track, file] of [[this.voice, s.audioPath], [this.loop, s.loopPath]]) {
-        if (!track) continue;
-        fetchBytes(this.folder + file, (bytes) => {
-          const done = (buffer, whole) => {
-            if (track === first) begun();
-            this.arrived(track, buffer, whole);
-          };
-          if (!bytes) done(null);
-          else if (track === first) decode(this.audio, bytes, true, done);
-          else beginning.then(() => decode(this.audio, bytes, false, done));
-        });
+      const get = (track) => {
+        const early = this.early;
+        this.early = null;
+        if (!early || early.file !== track.file) return stream(this.folder + track.file, got(track));
+        early.take = got(track);
+        if (early.got) early.take(...early.got);
+      };
+      const got = (track) => (bytes, complete) => {
+        // The voice after the loop's first part, or its failure.
+        if (!begun && (!bytes || complete || bytes.length >= FIRST)) {
+          begun = true;
+          if (first !== this.voice) get(this.voice);
+        }
+        if (!bytes) return this.arrived(track, null, true);
+        track.bytes = bytes;
+        track.complete = complete;
+        // The first part, then each time the bytes have doubled (at most
+        // once a second: decoding competes with playing), then all.
+        if (complete || (bytes.length >= Math.max(FIRST, 2 * (track.decoded || 0)) &&
+          !(performance.now() - track.decodedAt < 1000))) this.want(track);
+      };
+      get(first);
+    }
+
+    // Decodes one sound at a time, as the browser would anyway: when a
+    // track's turn comes, all of it that has arrived, cut after its last
+    // whole frame.
+    want(track) {
+      if (!this.queue.includes(track)) this.queue.push(track);
+      if (this.decoding || !(track = this.queue.shift())) return;
+      const whole = track.complete, bytes = track.bytes.subarray(0, whole ? track.bytes.length : wholeFrames(track.bytes));
+      track.decoded = track.bytes.length;
+      track.decodedAt = performance.now();
+      this.decoding = true;
+      let once;
+      const done = (buffer) => {
+        if (once) return;
+        once = true;
+        this.decoding = false;
+        this.arrived(track, buffer, whole);
+        if (this.queue.length) this.want(this.queue[0]);
+      };
+      try {
+        const promise = this.audio.decodeAudioData(bytes.slice().buffer, done, () => done(null));
+        if (promise) promise.catch(() => done(null));
+      } catch (e) {
+        done(null);
       }
     }
 
     arrived(track, buffer, whole) {
+      if (track !== this.voice && track !== this.loop) return; // of an earlier try
       if (buffer) {
+        const before = track.buffer;
         track.buffer = buffer;
         track.whole = whole;
-        if (track.source) this.upgrade(track);
+        if (track.source) this.upgrade(track, before);
+      } else if (!whole) {
+        return; // a part that would not decode: more is on its way
       } else if (track.buffer) {
         track.whole = true; // the beginning is all there is
       } else {
@@ -394,6 +548,8 @@
         // A loop that cannot be had is left out; the voice still plays.
         if (this.loop && this.loop.failed) this.loop = null;
         this.ready = !!(this.loop || this.voice).buffer;
+        // Auto-play waits while another player on the page plays.
+        if (this.wantPlay === 'auto' && this.ready && this.othersPlaying()) this.wantPlay = false;
         if (this.ready && this.wantPlay && !this.playing) this.start();
         else this.startVoice();
       }
@@ -427,8 +583,11 @@
       this.wantPlay = false;
       this.stop();
       this.playing = true;
+      dispatchEvent(new CustomEvent(STARTED, { detail: this.host }));
       if (s.designOnly) return;
-      this.t0 = context.currentTime + 0.05;
+      // A start the sound thread has already rendered past would begin late
+      // and the parts that follow would not meet it: one render ahead.
+      this.t0 = context.currentTime + (context.baseLatency || 0.02) + 0.01;
       this.voiceGain = this.output(s.audioVolume);
       if (this.loop) {
         // The lead time: the loop alone at its start volume, or fading up to it.
@@ -442,28 +601,39 @@
     }
 
     // The voice starts after the lead time (at once without a loop), or as
-    // soon as it is there when it comes later. Its length known, the loop's
-    // volumes follow it: down under the voice, back up after it for the end
-    // time, then a fade to silence or a stop. Without a loop the player
-    // stops when the voice ends.
+    // soon as its first part is there when that comes later. Without a loop
+    // the player stops when the voice ends.
     startVoice() {
       const s = this.settings, v = this.voice;
-      if (!this.playing || v.source || !v.buffer || (this.loop && !v.whole)) return;
-      const at = Math.max(this.t0 + (this.loop ? s.leadTime / 1000 : 0), this.audio.currentTime + 0.05);
-      this.play(v, this.voiceGain, at);
-      if (!this.loop) return;
-      const voiceEnd = at + v.buffer.duration, endAt = voiceEnd + s.endTime / 1000;
-      this.finishAt = endAt + (s.fadeOut ? s.fadeTime / 1000 : 0);
+      if (!this.playing || v.source || !v.buffer || (this.loop && !v.whole && !s.audioTime)) return;
+      this.play(v, this.voiceGain, Math.max(this.t0 + (this.loop ? s.leadTime / 1000 : 0), this.audio.currentTime + 0.05));
+      this.followVoice();
+    }
+
+    // The loop's volumes follow the voice: down under it, back up after it
+    // for the end time, then a fade to silence or a stop. Until all of the
+    // voice is there its length is the one setup.xml gives; when the whole
+    // voice ends elsewhere (a part ran out before the rest came), what is
+    // still to come is laid anew.
+    followVoice() {
+      const s = this.settings, v = this.voice, at = v.began;
+      if (!this.loop || !v.source) return;
+      const voiceEnd = at + (v.whole ? v.buffer.duration : s.audioTime / 1000), endAt = voiceEnd + s.endTime / 1000;
+      const finishAt = endAt + (s.fadeOut ? s.fadeTime / 1000 : 0), volume = this.loopGain.gain;
+      if (this.finishAt && Math.abs(finishAt - this.finishAt) < 0.05) return;
+      const from = this.finishAt ? Math.max(this.audio.currentTime + 0.05, at + GLIDE) : 0;
+      if (from) volume.cancelScheduledValues(from);
+      this.finishAt = finishAt;
       // [start, from, to, seconds to glide]
       const phases = [[at, s.startLoopVolume, s.bgLoopVolume, GLIDE], [voiceEnd, s.bgLoopVolume, s.startLoopVolume, GLIDE]];
       if (s.fadeOut) phases.push([endAt, s.startLoopVolume, 0, s.fadeTime / 1000]);
-      const volume = this.loopGain.gain;
-      phases.forEach(([from, start, to, span], i) => {
-        const end = Math.min(i + 1 < phases.length ? phases[i + 1][0] : this.finishAt, from + span);
-        volume.setValueAtTime(start / 100, from);
-        if (end > from) volume.linearRampToValueAtTime((start + (to - start) * (end - from) / span) / 100, end);
+      phases.forEach(([begin, start, to, span], i) => {
+        const end = Math.min(i + 1 < phases.length ? phases[i + 1][0] : finishAt, begin + span);
+        if (end < from) return;
+        volume.setValueAtTime(start / 100, begin);
+        if (end > begin) volume.linearRampToValueAtTime((start + (to - start) * (end - begin) / span) / 100, end);
       });
-      this.loop.source.stop(this.finishAt);
+      this.loop.source.stop(finishAt);
     }
 
     output(volume) {
@@ -475,7 +645,8 @@
 
     // Plays the track's buffer into `output` from `when`, `offset` seconds
     // into the sound. The loop ends at the end of the message, the voice
-    // without a loop at its own end: then the player has finished.
+    // without a loop at its own end: then the player has finished. A part
+    // that runs out before the rest has come waits for it.
     play(track, output, when, offset = 0) {
       const source = this.audio.createBufferSource();
       source.buffer = track.buffer;
@@ -487,19 +658,22 @@
       track.began = when - offset;
       if (track === this.loop && this.finishAt) source.stop(this.finishAt);
       source.onended = () => {
-        if (track.source === source && track.whole && (track === this.loop || !this.loop)) this.finish();
+        if (track.source === source && (track === this.loop
+          ? this.finishAt && this.audio.currentTime >= this.finishAt - 0.1 : !this.loop && track.whole)) this.finish();
       };
       this.sources.push(source);
     }
 
-    // The whole sound takes over from its beginning at the same point of it.
-    upgrade(track) {
+    // A longer part of the sound, or the whole, takes over from the part
+    // playing at the same point of it: the two agree there, so nothing is
+    // heard. Where the part ran out, the sound goes on from its end.
+    upgrade(track, before) {
       const old = track.source, at = Math.max(this.audio.currentTime + 0.1, track.began);
-      const into = at - track.began;
-      this.play(track, track.output, at, track === this.loop ? into % track.buffer.duration : into);
+      this.play(track, track.output, at, Math.min(at - track.began, before.duration));
       try {
         old.stop(at);
       } catch (e) { /* already ended */ }
+      if (track === this.voice) this.followVoice();
     }
 
     // Starts the sound clock. Where the browser holds sound back until the
@@ -512,7 +686,10 @@
       setTimeout(() => {
         if (!this.playing || this.paused || context.state === 'running') return;
         this.waiting = true;
-        const go = () => {
+        const go = (event) => {
+          // A click on another player starts that one instead.
+          if (event.composedPath().some((node) => node !== this.host && node.classList &&
+            node.classList.contains('vantor-web-audio-player'))) return;
           removeEventListener('click', go, true);
           removeEventListener('keydown', go, true);
           this.unlock();
@@ -544,6 +721,7 @@
 
     resume() {
       this.paused = false;
+      dispatchEvent(new CustomEvent(STARTED, { detail: this.host }));
       this.audio && this.resumeSound();
     }
 
@@ -564,12 +742,14 @@
     return param && param.getAttribute('value');
   };
 
-  // This script runs right after the object that it follows is written.
+  // This script runs right after the object that it follows is written;
+  // the script element that loads it may name a transcript.
   if (!flashRuntime()) {
+    const script = document.currentScript, hint = (name) => script && script.getAttribute('data-' + name);
     for (const object of [...document.getElementsByTagName('object')]) {
       const movie = movieOf(object);
       if (movie && /(^|\/)VantorWebAudio\.swf$/i.test(movie.split(/[?#]/)[0])) {
-        new Player(object, new URL(movie, document.baseURI).href);
+        new Player(object, new URL(movie, document.baseURI).href, { first: hint('first'), transcript: hint('transcript') });
       }
     }
   }

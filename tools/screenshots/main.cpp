@@ -1,5 +1,6 @@
 // screenshots: renders every step of the wizard window to a PNG, as a user
-// sees it after going there with Next: step1.png ... step7.png in the given
+// sees it after going there with Next: step1.png ... step7.png, and
+// step4-reminder.png (the reminder step 4 gives once), in the given
 // folder. The window runs on whatever platform Qt is given (offscreen
 // without a display); a voice is loaded as if recorded, the project is
 // saved into a scratch folder to reach the last step. Given a saved package
@@ -16,6 +17,10 @@
 #include "recorder/SndRec.h"
 #include "wizard/MainWindow.h"
 #include "wizard/steps/Application.h"
+#include "wizard/steps/PreviewBrowser.h"
+#include "wizard/steps/PreviewStep.h"
+#include "wizard/steps/StylePreview.h"
+#include "wizard/steps/StyleStep.h"
 #include "wizard/steps/VoiceStep.h"
 
 #include <QDir>
@@ -26,6 +31,9 @@
 #include <QtEndian>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace
 {
@@ -52,20 +60,81 @@ bool WriteVoice(const QString &path)
     return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
 }
 
-// Lets the window settle: timers, a web view's first page.
-void Settle(int ms)
+// Runs the event loop until `ready` holds or `timeoutMs` has passed; true
+// when it held.
+bool WaitFor(const std::function<bool()> &ready, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms)
+    while (!ready()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// What a script in the page gives back; invalid when it gave nothing in time.
+QVariant Evaluate(TPreviewBrowser *browser, const QString &script)
+{
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    browser->RunJavaScript(script, [answer](const QVariant &value) { *answer = value; });
+    WaitFor([&] { return answer->has_value(); }, 10000);
+    return answer->value_or(QVariant());
+}
+
+// Waits until what the step shows has loaded: the style preview's newest
+// movie on screen, the full preview's player ready to play.
+bool WaitForStepContent(TMainForm &form, int step)
+{
+    if (step == 3) {
+        TStylePreview *preview = form.StepOf<TStyleStep>()->Preview();
+        return WaitFor(
+            [&] {
+                return preview->Browser() && preview->PageLoaded() &&
+                       Evaluate(preview->Browser(),
+                                QStringLiteral("window.vwaStylePreview ? vwaStylePreview.painted "
+                                               ": 0"))
+                               .toInt() == preview->LastSerial();
+            },
+            60000);
+    }
+    if (step == 5) {
+        TPreviewBrowser *browser = form.StepOf<TPreviewStep>()->FullPreviewBrowser();
+        return WaitFor(
+            [&] {
+                return Evaluate(browser, QStringLiteral("document.querySelector('.vantor-web-audio-"
+                                                        "player')?.getAttribute('data-state')"))
+                           .toString() == QStringLiteral("ready");
+            },
+            60000);
+    }
+    return true;
+}
+
+// The window as it shows now, once two pictures taken in a row agree: a web
+// view shows a new frame a little after its page drew it.
+QImage SettledPicture(QWidget &window)
+{
+    QImage last = window.grab().toImage();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        WaitFor([] { return false; }, 100);
+        QImage now = window.grab().toImage();
+        if (now == last)
+            break;
+        last = std::move(now);
+    }
+    return last;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As the wizard does: run as root, the web engine's sandbox goes off.
+    TApplication::AllowWebEngineAsRoot();
     TApplication app(argc, argv);
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: screenshots <folder> [package]\n");
@@ -89,8 +158,7 @@ int main(int argc, char **argv)
     TMainForm form(nullptr, TMainForm::TStepCreation::AfterFirstPaint);
     form.findChild<TSoundRecorder *>(QStringLiteral("Recorder"))->LoadFile(voice);
     form.show();
-    Settle(100);
-    if (form.CreatedStepCount() != kStepCount) {
+    if (!WaitFor([&] { return form.CreatedStepCount() == kStepCount; }, 30000)) {
         std::fprintf(stderr, "screenshots: the steps after the first were not made\n");
         return 1;
     }
@@ -108,9 +176,11 @@ int main(int argc, char **argv)
     auto *next = form.findChild<QPushButton *>(QStringLiteral("NextButton"));
     for (int step = 1; step <= 7; ++step) {
         // The previews load a page and a movie.
-        Settle(step == 3 || step == 5 ? 2500 : 300);
+        if (form.CurrentStep() == step && !WaitForStepContent(form, step))
+            std::fprintf(stderr, "screenshots: step %d: its preview did not finish loading\n",
+                         step);
         const QString file = out.filePath(QStringLiteral("step%1.png").arg(step));
-        if (form.CurrentStep() != step || !form.grab().save(file)) {
+        if (form.CurrentStep() != step || !SettledPicture(form).save(file)) {
             std::fprintf(stderr, "screenshots: step %d not reached or not saved%s%s\n", step,
                          failure.isEmpty() ? "" : ": ", qPrintable(failure));
             return 1;
@@ -120,6 +190,17 @@ int main(int argc, char **argv)
             projectFolder->setText(work.path()); // the package itself is not saved over
         if (step < 7)
             next->click();
+        // A step that reminds of something once (step 4, the transcript)
+        // stays; its picture with the reminder, then Next again.
+        if (step < 7 && form.CurrentStep() == step) {
+            const QString reminder = out.filePath(QStringLiteral("step%1-reminder.png").arg(step));
+            if (!SettledPicture(form).save(reminder)) {
+                std::fprintf(stderr, "screenshots: %s not saved\n", qPrintable(reminder));
+                return 1;
+            }
+            std::printf("%s\n", qPrintable(reminder));
+            next->click();
+        }
     }
     return 0;
 }

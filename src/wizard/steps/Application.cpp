@@ -1,14 +1,48 @@
 #include "wizard/steps/Application.h"
 
 #include "common/ProductInfo.h"
+#include "common/ProgramFolders.h"
 #include "common/VwaError.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <unistd.h>
 
 namespace
 {
+
+// The application icon as installed in the icon theme's folders (the
+// program's own share/icons first, then the desktop's data folders), its
+// PNG sizes only, each read by the PNG reader alone. The window shows it at
+// once; taken from the theme it would also be read from the SVG, and Qt
+// would load every image plugin (or an SVG renderer) before the window first
+// paints. Empty where the icon is not installed (a build folder).
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {48, 128}) {
+        const QString file = QStringLiteral("icons/hicolor/%1x%1/apps/%2.png")
+                                 .arg(size)
+                                 .arg(QLatin1String(VWA_APP_ID));
+        QString path = QDir::cleanPath(DataFolder() + QStringLiteral("/../") + file);
+        if (!QFileInfo::exists(path))
+            path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, file);
+        if (path.isEmpty())
+            continue;
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
+        if (!picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
+    }
+    return icon;
+}
 std::function<void(const QString &)> &ErrorSink()
 {
     static std::function<void(const QString &)> sink;
@@ -24,7 +58,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     // The menu entry and the icon installed under the application's id: the
     // desktop matches the window to them.
     setDesktopFileName(QStringLiteral(VWA_APP_ID));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral(VWA_APP_ID)));
+    setWindowIcon(ProgramIcon());
     // The window's layout is made for "MS Sans Serif", which Linux lacks:
     // Arial has its metrics, or Liberation Sans, made to Arial's. ("Arial"
     // alone would not do: where it is only fontconfig's alias, Qt passes it
@@ -54,6 +88,12 @@ void TApplication::ShowError(const QString &message)
     QMessageBox box(QMessageBox::Critical, applicationDisplayName(), message, QMessageBox::Ok,
                     activeWindow());
     box.exec();
+}
+
+void TApplication::AllowWebEngineAsRoot()
+{
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
 void TApplication::SetErrorSink(std::function<void(const QString &)> sink)

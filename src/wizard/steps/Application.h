@@ -20,4 +20,11 @@ class TApplication : public QApplication
     // Replaces the message box, for callers that must not block (tests
     // observe what would be shown). Pass nullptr to restore the box.
     static void SetErrorSink(std::function<void(const QString &)> sink);
+
+    // The embedded browser's sandbox cannot run as root: the web engine
+    // would end the program ("Running as root without --no-sandbox is not
+    // supported") when it first shows a page. Run as root, the sandbox is
+    // switched off unless QTWEBENGINE_DISABLE_SANDBOX is set already. Every
+    // program that shows the wizard calls this before its application.
+    static void AllowWebEngineAsRoot();
 };

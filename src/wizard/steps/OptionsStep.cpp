@@ -1,5 +1,6 @@
 #include "wizard/steps/OptionsStep.h"
 
+#include "package/EmbedCode.h"
 #include "package/JumpAddress.h"
 #include "package/PackageReader.h"
 #include "wizard/steps/FormControls.h"
@@ -10,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
 #include <utility>
@@ -66,9 +68,29 @@ TOptionsStep::TOptionsStep(TWizardContext &context) : TWizardStep(context, 4)
     red.setColor(QPalette::WindowText, Qt::red);
     JumpURLWarning->setPalette(red);
     JumpURLWarning->hide();
+    // The transcript box takes the top of the space the browser had.
+    TranscriptLabel =
+        MakeLabel(panel, "TranscriptLabel",
+                  "What your message says (for visitors who cannot hear it):", QPoint(16, 156));
+    TranscriptEdit = new QPlainTextEdit(panel);
+    TranscriptEdit->setObjectName(QStringLiteral("TranscriptEdit"));
+    TranscriptEdit->setGeometry(16, 172, 537, 50);
+    TranscriptEdit->setTabChangesFocus(true);
+    TranscriptEdit->setAccessibleName(
+        QStringLiteral("What your message says (for visitors who cannot hear it)"));
+    TranscriptLabel->setBuddy(TranscriptEdit);
+    TranscriptNote = MakeLabel(panel, "TranscriptNote",
+                               "A transcript lets visitors who cannot hear read your message. "
+                               "Type it above, or press Next again to go on without one.",
+                               QPoint(16, 224));
+    TranscriptNote->setWordWrap(true);
+    TranscriptNote->setGeometry(16, 224, 537, 26);
+    TranscriptNote->setStyleSheet(QStringLiteral("color: #1d4f91"));
+    TranscriptNote->hide();
+    connect(TranscriptEdit, &QPlainTextEdit::textChanged, TranscriptNote, &QWidget::hide);
     Panel1 = new QFrame(panel);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(16, 160, 537, 225);
+    Panel1->setGeometry(16, 252, 537, 133);
     Panel1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 
     // The box's state changed by program counts as a click too.
@@ -104,6 +126,17 @@ void TOptionsStep::AddSettings(TPlayerSettings &settings) const
     settings.AutoPlay = AutoPlay->isChecked();
     settings.UseJumpURL = UseJumpURL->isChecked();
     settings.JumpURL = JumpURLEdit->text();
+    settings.Transcript = NormalizedTranscript(TranscriptEdit->toPlainText());
+}
+
+bool TOptionsStep::RemindsBeforeNext()
+{
+    if (Reminded || !NormalizedTranscript(TranscriptEdit->toPlainText()).isEmpty())
+        return false;
+    Reminded = true;
+    TranscriptNote->show();
+    TranscriptEdit->setFocus();
+    return true;
 }
 
 void TOptionsStep::ShowSaved(const TSavedPackage &package)
@@ -112,6 +145,7 @@ void TOptionsStep::ShowSaved(const TSavedPackage &package)
     JumpURLEdit->setText(package.Settings.JumpURL);
     UseJumpURL->setChecked(package.Settings.UseJumpURL);
     UseJumpURLClick();
+    TranscriptEdit->setPlainText(package.Settings.Transcript);
 }
 
 void TOptionsStep::UseJumpURLClick()
@@ -126,7 +160,7 @@ TPreviewBrowser *TOptionsStep::CheckJumpURLBrowser()
     if (!Browser) {
         Browser = CreatePreviewBrowser(Panel1);
         Browser->setObjectName(QStringLiteral("CheckJumpURLBrowser"));
-        Browser->setGeometry(2, 2, 533, 221);
+        Browser->setGeometry(2, 2, 533, 129);
         Browser->SetLoadFinishedHandler([this](bool ok) {
             if (!ok)
                 ShowMessage(

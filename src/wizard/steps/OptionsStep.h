@@ -6,6 +6,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class TPreviewBrowser;
 
@@ -15,6 +16,9 @@ class TPreviewBrowser;
 // the box is ticked and the address has another scheme ("javascript:",
 // "data:", ...), a red line says so and Next is held. The browser opens only
 // web addresses (http and https) and says why when a page does not open.
+// A box below takes what the message says, for visitors who cannot hear
+// it; the first time Next is pressed with it empty, the step stays and
+// says kindly what a transcript does (Next again goes on without one).
 class TOptionsStep : public TWizardStep
 {
     Q_OBJECT
@@ -24,6 +28,7 @@ class TOptionsStep : public TWizardStep
     void AddFacts(TStepFacts &facts) const override;
     void AddSettings(TPlayerSettings &settings) const override;
     void ShowSaved(const TSavedPackage &package) override;
+    bool RemindsBeforeNext() override;
 
     // The step's browser, made the first time it is needed.
     TPreviewBrowser *CheckJumpURLBrowser();
@@ -44,6 +49,10 @@ class TOptionsStep : public TWizardStep
     QLineEdit *JumpURLEdit;
     QLabel *JumpURLWarning;
     QPushButton *CheckPage;
+    QLabel *TranscriptLabel;
+    QPlainTextEdit *TranscriptEdit;
+    QLabel *TranscriptNote; // the reminder, shown once
+    bool Reminded = false;
     QFrame *Panel1;
     TPreviewBrowser *Browser = nullptr;
     QString Requested; // the address last asked for, as typed

@@ -116,6 +116,9 @@ TStyleStep::TStyleStep(TWizardContext &context, const QString &paletteFile)
     WidthEdit = MakeSpinEdit(panel, "WidthEdit", QRect(192, 360, 49, 26), kMinPlayerWidth, 150);
     Label24 = MakeLabel(panel, "Label24", "Height:", QPoint(250, 366));
     HeightEdit = MakeSpinEdit(panel, "HeightEdit", QRect(288, 360, 49, 26), kMinPlayerHeight, 50);
+    ButtonSizeNote = MakeLabel(panel, "ButtonSizeNote", "", QPoint(157, 388));
+    ButtonSizeNote->setStyleSheet(QStringLiteral("color: #b00000"));
+    ButtonSizeNote->hide();
     for (QSpinBox *edit : {WidthEdit, HeightEdit}) {
         edit->setFont(editFont);
         // The layout's edits are narrow: the arrows sit beside the digits.
@@ -267,6 +270,7 @@ void TStyleStep::DesignSelectorChange()
 {
     // Next follows the validity; another design keeps the size.
     emit NavigationChanged();
+    UpdateButtonSizeNote();
     if (IsCurrent())
         UpdateStylePreview();
 }
@@ -284,8 +288,31 @@ void TStyleStep::SpinEditChange(QSpinBox *sender)
             WidthEdit->setValue(
                 ProportionalPlayerSize(NativeSize(), std::nullopt, HeightEdit->value()).width());
     }
+    UpdateButtonSizeNote();
     if (IsCurrent())
         UpdateStylePreview();
+}
+
+void TStyleStep::UpdateButtonSizeNote()
+{
+    const int design = DesignSelector->ItemIndex();
+    const QSize size(WidthEdit->value(), HeightEdit->value());
+    const QString warning =
+        design < 0 ? QString() : SmallButtonsWarning(design, ButtonCount->currentIndex(), size);
+    if (warning.isEmpty()) {
+        ButtonSizeNote->hide();
+        return;
+    }
+    // Short beside the size; the whole sentence as its tip and for screen
+    // readers.
+    ButtonSizeNote->setText(
+        QStringLiteral("Buttons %1 px: under %2 px is hard to tap")
+            .arg(int(SmallestButtonOnPage(design, ButtonCount->currentIndex(), size)))
+            .arg(kMinButtonTarget));
+    ButtonSizeNote->adjustSize();
+    ButtonSizeNote->setToolTip(warning);
+    ButtonSizeNote->setAccessibleDescription(warning);
+    ButtonSizeNote->show();
 }
 
 void TStyleStep::ButtonCountChange()

@@ -64,6 +64,9 @@ class TStyleStep : public TWizardStep
     bool StyleValid() const;
     void RefreshPreview();
     QSize NativeSize() const;
+    // Says beside the size when it makes the buttons smaller than visitors
+    // can easily hit (24 x 24 pixels); hidden otherwise.
+    void UpdateButtonSizeNote();
 
     TStepPanel *Step2_SelectButtonStyle;
     TImageSelector *DesignSelector;
@@ -73,6 +76,7 @@ class TStyleStep : public TWizardStep
     QSpinBox *WidthEdit;
     QLabel *Label24;
     QSpinBox *HeightEdit;
+    QLabel *ButtonSizeNote;
     QFrame *ColorSelectorPanel = nullptr;
     TAdvColorSelector *ColorSelector = nullptr; // none when the palette is missing
     QLabel *Label13;

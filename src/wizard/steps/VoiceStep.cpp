@@ -1,8 +1,10 @@
 #include "wizard/steps/VoiceStep.h"
 
+#include "audio/RecorderDisplay.h"
 #include "audio/VoiceFile.h"
 #include "common/TempDir.h"
 #include "common/VwaError.h"
+#include "flow/EncodingRules.h"
 #include "package/PackageReader.h"
 #include "recorder/AudioVizualizator.h"
 #include "recorder/MediaDevice.h"
@@ -10,6 +12,7 @@
 #include "wizard/steps/EncodingChoicesPanel.h"
 #include "wizard/steps/FormControls.h"
 #include "wizard/steps/StepPanel.h"
+#include "wizard/steps/VoicePolishPanel.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,6 +25,9 @@
 
 namespace
 {
+
+// The voice polish group, under the choice of the source.
+constexpr QRect kVoicePolishBounds(8, 128, 553, 54);
 
 const char *const kOpenDialogFilter =
     "Sound files (*.wav *.mp3);;Wave files (*.wav);;MP3 files (*.mp3)";
@@ -149,6 +155,10 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
 
     CreateRecorder();
     Encoding = new TEncodingChoicesPanel(Step1_SoundInput, Recorder, Context);
+    // Under the choice of the source: how the voice is made ready.
+    Polish = new TVoicePolishPanel(SelectDevicePanel, kVoicePolishBounds, Recorder, [this] {
+        return WithForcedSampleRate(Encoding->EncodingChoices());
+    });
 
     connect(RecordButton, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
@@ -173,6 +183,12 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
     Context.Services.EncodeToMP3 = [this](const QString &source, const QString &destination,
                                           const std::function<void()> &meanwhile) {
         Encoding->EncodeToMP3(source, destination, meanwhile);
+    };
+    Context.Services.EncodingChoices = [this] {
+        return WithForcedSampleRate(Encoding->EncodingChoices());
+    };
+    Context.Services.VoicePolished = [this](const TVoicePolishReport &report) {
+        Polish->ShowReport(report);
     };
 }
 
@@ -210,11 +226,15 @@ void TVoiceStep::Enter()
 }
 
 // Every step change stops the recorder; without a sound (a file that could
-// not be opened) there is nothing to stop.
+// not be opened) there is nothing to stop. A recording it ends is measured.
 void TVoiceStep::Leave()
 {
-    if (Recorder->MediaPlayer()->IsOpen())
-        Recorder->StopPlayer();
+    if (!Recorder->MediaPlayer()->IsOpen())
+        return;
+    const bool recording = Recorder->GetMode() == TMPModes::mpRecording;
+    Recorder->StopPlayer();
+    if (recording)
+        Polish->VoiceChanged();
 }
 
 void TVoiceStep::AddFacts(TStepFacts &facts) const
@@ -232,11 +252,13 @@ bool TVoiceStep::KeepsSavedVoice() const
 {
     // The recorder still holds the saved voice, and it would be encoded as
     // it was.
-    return HoldsSavedVoice() && !EncodingChanges(Saved->Choices, Encoding->EncodingChoices());
+    return HoldsSavedVoice() && !EncodingChanges(Saved->Choices, Encoding->EncodingChoices()) &&
+           Polish->Choices() == Saved->Polish;
 }
 
 void TVoiceStep::AddSettings(TPlayerSettings &settings) const
 {
+    settings.VoicePolish = Polish->Choices();
     if (KeepsSavedVoice())
         settings.KeptVoiceFile = Saved->Copy->fileName();
 }
@@ -261,6 +283,10 @@ void TVoiceStep::ShowSaved(const TSavedPackage &package)
     SelectedVoiceFile = package.VoiceFile;
     Encoding->ShowChoices(package.Encoding);
     Saved->Choices = Encoding->EncodingChoices();
+    // The package does not tell how its voice was polished: the boxes stay
+    // as they are, and changing one makes the voice again from the saved one.
+    Saved->Polish = Polish->Choices();
+    Polish->VoiceChanged();
     PackageLabel->setText(
         QStringLiteral("<%1> saved voice, %2")
             .arg(package.Settings.ProjectName, LengthText(package.VoiceLengthMs)));
@@ -295,6 +321,13 @@ void TVoiceStep::OpenSavedPackage(const QString &path)
         ShowSaved(package);
 }
 
+bool TVoiceStep::HoldsSoundToLose() const
+{
+    // The sound's own length, not the trimmed voice's: what a change of
+    // source throws away is the whole recording.
+    return EstimateOutputSize(Recorder->MediaPlayer()->Length(), Recorder->BitRateKbps) != 0;
+}
+
 // What the step shows depends on the chosen source.
 void TVoiceStep::ShowVoiceSourceControls()
 {
@@ -324,7 +357,10 @@ void TVoiceStep::RecordBtnClick()
 
 void TVoiceStep::StopBtnClick()
 {
+    const bool recording = Recorder->GetMode() == TMPModes::mpRecording;
     Recorder->StopClick();
+    if (recording)
+        Polish->VoiceChanged();
 }
 
 void TVoiceStep::PlayBtnClick()
@@ -335,6 +371,7 @@ void TVoiceStep::PlayBtnClick()
 void TVoiceStep::ClearBtnClick()
 {
     Recorder->ClearClick();
+    Polish->VoiceChanged();
 }
 
 // The Load dialog, made when first needed: making a file dialog takes longer
@@ -368,13 +405,14 @@ void TVoiceStep::LoadBtnClick()
     Recorder->LoadFile(SelectedVoiceFile);
     FileNameLabel->setText(QLatin1Char('<') + QFileInfo(SelectedVoiceFile).fileName() +
                            QLatin1Char('>'));
+    Polish->VoiceChanged();
 }
 
 // A saved player's voice is never lost by a switch: choosing the third
 // source again brings it back. So no question is asked for it.
 void TVoiceStep::RecordButtonClick()
 {
-    if (Context.ExpectedOutputSize != 0 && !HoldsSavedVoice()) {
+    if (HoldsSoundToLose() && !HoldsSavedVoice()) {
         const QString text = QStringLiteral("The audio file is already selected.\n") +
                              QFileInfo(SelectedVoiceFile).fileName() +
                              QStringLiteral("\nAre you sure you want to close it and to make new "
@@ -387,6 +425,7 @@ void TVoiceStep::RecordButtonClick()
     }
     SourceButton = RecordButton;
     Recorder->NewRecording();
+    Polish->VoiceChanged();
     SelectedVoiceFile.clear();
     FileNameLabel->setText(QStringLiteral("Click \"Load\" to open a file"));
     emit ShowAgain();
@@ -394,7 +433,7 @@ void TVoiceStep::RecordButtonClick()
 
 void TVoiceStep::SavedButtonClick()
 {
-    if (Context.ExpectedOutputSize != 0 && !HoldsSavedVoice() &&
+    if (HoldsSoundToLose() && !HoldsSavedVoice() &&
         QMessageBox::warning(Context.Window, QStringLiteral("Audio data will be losed"),
                              QStringLiteral("You have recorded sound now.\nAre you sure you want "
                                             "to delete this record?"),
@@ -404,6 +443,7 @@ void TVoiceStep::SavedButtonClick()
     }
     SourceButton = SavedButton;
     Recorder->NewRecording();
+    Polish->VoiceChanged();
     emit ShowAgain();
 }
 
@@ -412,7 +452,7 @@ void TVoiceStep::SavedButtonClick()
 void TVoiceStep::PackageButtonClick()
 {
     const bool held = HoldsSavedVoice();
-    if (Context.ExpectedOutputSize != 0 && !held &&
+    if (HoldsSoundToLose() && !held &&
         QMessageBox::warning(Context.Window, QStringLiteral("Audio data will be losed"),
                              QStringLiteral("You have recorded sound now.\nAre you sure you want "
                                             "to delete this record?"),
@@ -425,5 +465,7 @@ void TVoiceStep::PackageButtonClick()
         Recorder->LoadFile(Saved->Copy->fileName());
     else if (!Saved)
         Recorder->NewRecording();
+    if (!held)
+        Polish->VoiceChanged();
     emit ShowAgain();
 }

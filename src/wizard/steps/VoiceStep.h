@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/MP3Encoder.h"
+#include "audio/VoicePolish.h"
 #include "wizard/steps/WizardStep.h"
 
 #include <QTemporaryFile>
@@ -13,19 +14,22 @@ class QRadioButton;
 class TAudioVizualizator;
 class TEncodingChoicesPanel;
 class TSoundRecorder;
+class TVoicePolishPanel;
 
 // Step 1: the voice. The user records a new message with the microphone,
 // takes an existing MP3 or WAV file, or changes a player saved before; the
 // recorder holds whichever sound goes into the package, and the encoding
 // choices say how it is encoded. Switching the source throws the held sound
-// away, so it asks first when there is a sound. The step lends the package
-// writer the recording and the encoder.
+// away, so it asks first when there is a sound. The voice polish group says
+// how the voice is made ready before it is encoded. The step lends the
+// package writer the recording and the encoder.
 //
 // A saved player is opened with a picker that takes its package folder, its
 // sample page or its setup.xml; every step then shows the choices it was
 // saved with. Its voice is kept as the saved MP3 (the recorder plays a copy
 // of it) and goes into the package as it is, not encoded again, until
-// another voice is recorded or loaded or the encoding choices change.
+// another voice is recorded or loaded or the encoding or polish choices
+// change.
 class TVoiceStep : public TWizardStep
 {
     Q_OBJECT
@@ -59,6 +63,9 @@ class TVoiceStep : public TWizardStep
     QFileDialog *OpenDialog();
     // The sound to encode; refuses an empty recording.
     QString VoiceToEncode();
+    // Whether the recorder holds a second of sound or more, which a change
+    // of source would throw away.
+    bool HoldsSoundToLose() const;
 
     void RecordBtnClick();
     void StopBtnClick();
@@ -72,6 +79,7 @@ class TVoiceStep : public TWizardStep
 
     TSoundRecorder *Recorder = nullptr;
     TEncodingChoicesPanel *Encoding = nullptr;
+    TVoicePolishPanel *Polish = nullptr;
     TStepPanel *SelectDevicePanel;
     TStepPanel *Step1_SoundInput;
     QRadioButton *RecordButton;
@@ -92,10 +100,11 @@ class TVoiceStep : public TWizardStep
     QFileDialog *OpenPackage1 = nullptr; // made when first needed
 
     // The voice of the package last opened: a copy the recorder plays, and
-    // the encoding choices shown when it was opened.
+    // the encoding and polish choices shown when it was opened.
     struct TSavedVoice {
         std::unique_ptr<QTemporaryFile> Copy;
         TEncodingChoices Choices;
+        TVoicePolishChoices Polish;
     };
     std::unique_ptr<TSavedVoice> Saved;
 };

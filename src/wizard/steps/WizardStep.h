@@ -80,6 +80,10 @@ class TWizardStep : public QObject
     // Shows the choices a reopened package was saved with in the step's
     // controls. What it throws leaves the later steps as they were.
     virtual void ShowSaved(const TSavedPackage &package) { Q_UNUSED(package); }
+    // Next was pressed on the step and the leaving rules let it go on. A step
+    // may hold the wizard there once to remind the user of something (it
+    // shows what, and returns true); Next pressed again goes on.
+    virtual bool RemindsBeforeNext() { return false; }
 
   signals:
     // A fact the leaving rules read has changed: Back and Next follow.

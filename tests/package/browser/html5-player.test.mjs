@@ -247,6 +247,39 @@ test('a missing loop still plays the voice; a missing voice shows an error and a
   });
 });
 
+// Over a phone's slow link (1.6 Mbit/s, 150 ms round trip) the first sound
+// needs only the first part of the loop: it is heard while the rest of the
+// loop and the voice are still on their way, after at most 64 KB. A server
+// that ignores ranged requests sends whole files, read as they arrive: the
+// sound still starts before they are in.
+test('over a slow link the first sound comes from the first part of the loop', async (t) => {
+  const long = path.join(work, 'long.wav');
+  execFileSync('sox', ['-n', '-r', '22050', '-c', '1', long, 'synth', '20', 'sine', '300', 'gain', '-12']);
+  const site = path.join(work, `site${++sites}`);
+  execFileSync(process.env.VWA_PROGRAM, ['make', '--voice', long, '--out', site, '--loop', '1', '--autoplay', '--quiet']);
+  for (const ranges of [true, false]) {
+    await t.test(ranges ? 'ranged requests' : 'Range ignored', async () => {
+      const visit = await openPackage(site, page, { ruffle: false, slowLink: true, ranges });
+      try {
+        const heard = await visit.firstSound(60000);
+        const loop = '/Project1/VantorWebAudio-loop.mp3';
+        await visit.waitForRequest('/Project1/VantorWebAudio.mp3', 30000);
+        const end = Date.now() + 60000;
+        while (visit.arrivedWhole(loop).length < (ranges ? 2 : 1) && Date.now() < end) await sleep(200);
+        const loopDone = Math.max(...visit.arrivedWhole(loop));
+        assert.ok(heard < loopDone, `heard ${Math.round(loopDone - heard)} ms before the whole loop had arrived`);
+        if (ranges) {
+          assert.ok(visit.bytesBefore(heard) <= 64 * 1024, `${visit.bytesBefore(heard)} bytes before the first sound`);
+          assert.deepEqual(visit.site.ranges.filter(([file]) => file === loop).map(([, range]) => range),
+            ['bytes=0-16383', 'bytes=16384-']);
+        }
+      } finally {
+        await visit.close();
+      }
+    });
+  }
+});
+
 test('where Ruffle is on the page, the object is left to it and the movie plays', async () => {
   const visit = await openPackage(make(['--autoplay']), page, { ruffle: true });
   try {

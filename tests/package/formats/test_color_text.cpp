@@ -51,6 +51,32 @@ TEST(DesignTable, GivesTheNativeStageOfEachDesign)
     EXPECT_THROW(DesignSize(0, 2), EVwaError);
 }
 
+// Buttons under 24 x 24 pixels on the page are worth a warning: the stage
+// is scaled to fit the player's size whole, so its smaller scale counts.
+TEST(DesignTable, WarnsOfButtonsSmallerThanAFingertip)
+{
+    const struct {
+        int Design, Buttons, Width, Height;
+        double Side;
+    } cases[] = {
+        {0, 1, 150, 60, 45},   // the start size
+        {4, 0, 35, 35, 24.5},  // design 5's 28-pixel button, just large enough
+        {4, 0, 34, 34, 23.8},  // and just too small
+        {3, 1, 300, 20, 14.5}, // wide but low: the height decides
+        {3, 1, 60, 400, 14.5}, // narrow but tall: the width decides
+    };
+    for (const auto &c : cases) {
+        const QSize size(c.Width, c.Height);
+        EXPECT_NEAR(SmallestButtonOnPage(c.Design, c.Buttons, size), c.Side, 1e-9) << c.Width;
+        EXPECT_EQ(SmallButtonsWarning(c.Design, c.Buttons, size).isEmpty(), c.Side >= 24)
+            << c.Width;
+    }
+    // The size it suggests is the smallest in the design's proportions.
+    EXPECT_TRUE(SmallButtonsWarning(3, 1, QSize(300, 20)).contains(QStringLiteral("100 x 34 or")));
+    EXPECT_TRUE(SmallButtonsWarning(4, 0, QSize(34, 34)).contains(QStringLiteral("35 x 35 or")));
+    EXPECT_THROW(SmallestButtonSide(6, 0), EVwaError);
+}
+
 struct TProportionCase {
     const char *Name;
     int Design, Buttons; // design index, button index

@@ -99,6 +99,7 @@ void ExpectSameChoices(const TPlayerSettings &read, const TPlayerSettings &writt
     EXPECT_EQ(read.FadeUp, written.FadeUp);
     EXPECT_EQ(read.FadeOut, written.FadeOut);
     EXPECT_EQ(read.ProjectName, written.ProjectName);
+    EXPECT_EQ(read.Transcript, written.Transcript);
 }
 
 struct TRoundTrip {
@@ -156,59 +157,64 @@ TEST_P(ReadBackTest, GivesEveryChoiceAndWritesNothingAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ReadBackTest,
-    testing::Values(TRoundTrip{"StartValues", [](TPlayerSettings &) {}, {}},
-                    TRoundTrip{"StyleOfDesign5With1Button",
-                               [](TPlayerSettings &s) {
-                                   s.DesignIndex = 4;
-                                   s.ButtonIndex = 0;
-                                   s.Color = 0x0080FF; // #FF8000
-                                   s.WidthText = QStringLiteral("97");
-                                   s.HeightText = QStringLiteral("41");
-                               },
-                               {}},
-                    TRoundTrip{"AutoPlayAndAnAddressWithQuotesAndAmpersands",
-                               [](TPlayerSettings &s) {
-                                   s.AutoPlay = true;
-                                   s.UseJumpURL = true;
-                                   s.JumpURL =
-                                       QStringLiteral("https://example.com/thanks?a=1&b=\"x\"<y>");
-                               },
-                               {}},
-                    TRoundTrip{"Loop12WithEveryLoopValueAtItsEnds",
-                               [](TPlayerSettings &s) {
-                                   s.UseBGLoop = true;
-                                   s.SelectedLoopIndex = 11;
-                                   s.StartLoopVolume = 0;
-                                   s.BGLoopVolume = 100;
-                                   s.LeadTimeSeconds = 0;
-                                   s.EndTimeSeconds = 60;
-                                   s.FadeUp = true;
-                                   s.FadeOut = true;
-                               },
-                               {}},
-                    TRoundTrip{"LoopOffKeepsTheLoopValues",
-                               [](TPlayerSettings &s) {
-                                   s.StartLoopVolume = 35;
-                                   s.BGLoopVolume = 7;
-                                   s.LeadTimeSeconds = 17;
-                                   s.EndTimeSeconds = 9;
-                                   s.FadeOut = true;
-                               },
-                               {}},
-                    TRoundTrip{"NameWithBlanksAndCharactersThePageEncodes",
-                               [](TPlayerSettings &s) {
-                                   s.ProjectName = QStringLiteral("Grüße & Co's #1 50%");
-                                   s.UseBGLoop = true;
-                                   s.SelectedLoopIndex = 0;
-                               },
-                               {}},
-                    TRoundTrip{"FlashOnly", [](TPlayerSettings &s) { s.Html5Player = false; }, {}},
-                    TRoundTrip{"Encoded8kMono11k", [](TPlayerSettings &) {}, {8, true, 11.025}},
-                    TRoundTrip{"Encoded32kStereo48k", [](TPlayerSettings &) {}, {32, false, 48.0}},
-                    TRoundTrip{"Encoded64kStereo44k", [](TPlayerSettings &) {}, {64, false, 44.1}},
-                    TRoundTrip{"Encoded128kMono22k", [](TPlayerSettings &) {}, {128, true, 22.05}},
-                    TRoundTrip{
-                        "Encoded256kStereo44k", [](TPlayerSettings &) {}, {256, false, 44.1}}),
+    testing::Values(
+        TRoundTrip{"StartValues", [](TPlayerSettings &) {}, {}},
+        TRoundTrip{"StyleOfDesign5With1Button",
+                   [](TPlayerSettings &s) {
+                       s.DesignIndex = 4;
+                       s.ButtonIndex = 0;
+                       s.Color = 0x0080FF; // #FF8000
+                       s.WidthText = QStringLiteral("97");
+                       s.HeightText = QStringLiteral("41");
+                   },
+                   {}},
+        TRoundTrip{"AutoPlayAndAnAddressWithQuotesAndAmpersands",
+                   [](TPlayerSettings &s) {
+                       s.AutoPlay = true;
+                       s.UseJumpURL = true;
+                       s.JumpURL = QStringLiteral("https://example.com/thanks?a=1&b=\"x\"<y>");
+                   },
+                   {}},
+        TRoundTrip{"Loop12WithEveryLoopValueAtItsEnds",
+                   [](TPlayerSettings &s) {
+                       s.UseBGLoop = true;
+                       s.SelectedLoopIndex = 11;
+                       s.StartLoopVolume = 0;
+                       s.BGLoopVolume = 100;
+                       s.LeadTimeSeconds = 0;
+                       s.EndTimeSeconds = 60;
+                       s.FadeUp = true;
+                       s.FadeOut = true;
+                   },
+                   {}},
+        TRoundTrip{"LoopOffKeepsTheLoopValues",
+                   [](TPlayerSettings &s) {
+                       s.StartLoopVolume = 35;
+                       s.BGLoopVolume = 7;
+                       s.LeadTimeSeconds = 17;
+                       s.EndTimeSeconds = 9;
+                       s.FadeOut = true;
+                   },
+                   {}},
+        TRoundTrip{"NameWithBlanksAndCharactersThePageEncodes",
+                   [](TPlayerSettings &s) {
+                       s.ProjectName = QStringLiteral("Grüße & Co's #1 50%");
+                       s.UseBGLoop = true;
+                       s.SelectedLoopIndex = 0;
+                   },
+                   {}},
+        TRoundTrip{"FlashOnly", [](TPlayerSettings &s) { s.Html5Player = false; }, {}},
+        TRoundTrip{"TranscriptOfSeveralLines",
+                   [](TPlayerSettings &s) {
+                       s.Transcript =
+                           QStringLiteral("Grüße from the shop.\n\nOpen <every> day & night.");
+                   },
+                   {}},
+        TRoundTrip{"Encoded8kMono11k", [](TPlayerSettings &) {}, {8, true, 11.025}},
+        TRoundTrip{"Encoded32kStereo48k", [](TPlayerSettings &) {}, {32, false, 48.0}},
+        TRoundTrip{"Encoded64kStereo44k", [](TPlayerSettings &) {}, {64, false, 44.1}},
+        TRoundTrip{"Encoded128kMono22k", [](TPlayerSettings &) {}, {128, true, 22.05}},
+        TRoundTrip{"Encoded256kStereo44k", [](TPlayerSettings &) {}, {256, false, 44.1}}),
     [](const testing::TestParamInfo<TRoundTrip> &p) { return std::string(p.param.Name); });
 
 // The package folder, its setup.xml, its sample page, or the folder saved
@@ -288,6 +294,21 @@ TEST_F(PackageReaderTest, MissingScriptGivesTheDesignsStartSize)
     EXPECT_FALSE(read.HasHtml5Player);
 }
 
+// A transcript left out is no longer named by the embed script; the file
+// left beside the player from before is not taken back.
+TEST_F(PackageReaderTest, TranscriptFileTheScriptNoLongerNamesIsNotTakenBack)
+{
+    TPlayerSettings settings;
+    settings.Transcript = QStringLiteral("Welcome.");
+    Write(settings);
+    const QString transcript = JoinPath(Package(), QLatin1String(kTranscriptFileName));
+    ASSERT_TRUE(QFileInfo(transcript).isFile());
+    settings.Transcript.clear();
+    Write(settings);
+    ASSERT_TRUE(QFileInfo(transcript).isFile());
+    EXPECT_EQ(ReadPlayerPackage(Package()).Settings.Transcript, QString());
+}
+
 struct TBrokenPackage {
     const char *Name;
     // Breaks the package "Promo" in Sites; gives the path to point at.
@@ -319,6 +340,7 @@ TEST_P(BrokenPackageTest, IsRefusedNamingWhatIsWrongAndWhere)
     settings.ProjectName = QStringLiteral("Promo");
     settings.UseBGLoop = true;
     settings.SelectedLoopIndex = 0;
+    settings.Transcript = QStringLiteral("Welcome.");
     Write(settings);
     const QString path = GetParam().Break(Sites, Package(QStringLiteral("Promo")));
     try {
@@ -443,7 +465,24 @@ INSTANTIATE_TEST_SUITE_P(
                            return package;
                        },
                        "The loop of the player in \"%2\" is missing: "
-                       "\"%2/VantorWebAudio-loop.mp3\" does not exist."}),
+                       "\"%2/VantorWebAudio-loop.mp3\" does not exist."},
+        TBrokenPackage{"TranscriptMissing",
+                       [](const QString &, const QString &package) {
+                           QFile::remove(
+                               JoinPath(package, QStringLiteral("VantorWebAudio-transcript.txt")));
+                           return package;
+                       },
+                       "The transcript of the player in \"%2\" is missing: "
+                       "\"%2/VantorWebAudio-transcript.txt\" does not exist."},
+        TBrokenPackage{"TranscriptNotUtf8",
+                       [](const QString &, const QString &package) {
+                           WriteFileReplacing(
+                               JoinPath(package, QStringLiteral("VantorWebAudio-transcript.txt")),
+                               "Gr\xFC\xDF Gott\r\n");
+                           return package;
+                       },
+                       "Cannot read the transcript \"%2/VantorWebAudio-transcript.txt\": it is "
+                       "not UTF-8 text."}),
     [](const testing::TestParamInfo<TBrokenPackage> &p) { return std::string(p.param.Name); });
 
 } // namespace

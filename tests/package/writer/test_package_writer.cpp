@@ -78,6 +78,8 @@ TEST_F(PackageWriterTest, FullPackageWithLoopOnButNoneChosen)
 {
     TPlayerSettings settings;
     settings.UseBGLoop = true;
+    // The voice as it is, without polish: the encoder is given the file.
+    settings.VoicePolish = {false, false, false};
     Writer->WritePlayerPackage(settings, Preview, false);
 
     // Movie, loop, voice, setup.xml, script, page, HTML5 player: the loop is
@@ -259,6 +261,27 @@ TEST_F(PackageWriterTest, SecondWriteReplacesEveryFile)
     EXPECT_EQ(Recordings, 2); // the voice is encoded again each time
 }
 
+// A transcript is listed after the HTML5 player, and saved with the package;
+// the script tells the player of it.
+TEST_F(PackageWriterTest, TranscriptComesLastAndIsSaved)
+{
+    TPlayerSettings settings;
+    settings.Transcript = QStringLiteral("Hello,\nworld.");
+    Writer->WritePlayerPackage(settings, Preview, false);
+    ASSERT_EQ(PackageFiles.size(), 7);
+    EXPECT_EQ(PackageFiles.constLast(),
+              InPreview(QStringLiteral("Project1/VantorWebAudio-transcript.txt")));
+    EXPECT_EQ(ReadFile(PackageFiles.constLast()), QByteArray("Hello,\r\nworld.\r\n"));
+
+    const QString sites = Root.filePath(QStringLiteral("Sites"));
+    Writer->SaveProjectFiles(settings, sites);
+    EXPECT_EQ(ReadFile(sites + QStringLiteral("/Project1/VantorWebAudio-transcript.txt")),
+              QByteArray("Hello,\r\nworld.\r\n"));
+    EXPECT_TRUE(
+        CrLfLines(ReadFile(sites + QStringLiteral("/Project1/VantorWebAudio.js")))[8].contains(
+            QStringLiteral(" data-transcript=\"VantorWebAudio-transcript.txt\"")));
+}
+
 // Saving copies the preview under the current project name, which may differ
 // from the one the preview was written under, and makes page and script anew.
 TEST_F(PackageWriterTest, SaveUnderAnotherNameThanThePreview)
@@ -289,9 +312,10 @@ TEST_F(PackageWriterTest, SaveUnderAnotherNameThanThePreview)
         CrLfLines(ReadFile(promo.filePath(QStringLiteral("VantorWebAudio.js"))));
     ASSERT_EQ(script.size(), 9);
     EXPECT_TRUE(script[1].contains(QStringLiteral("value=\"Promo/VantorWebAudio.swf\"")));
+    // Without a loop the first sound is the voice's.
     EXPECT_EQ(script[8],
-              QStringLiteral("document.write('<script src=\"Promo/VantorWebAudioPlayer.js\">"
-                             "</script>');"));
+              QStringLiteral("document.write('<script src=\"Promo/VantorWebAudioPlayer.js\" "
+                             "data-first=\"VantorWebAudio.mp3\"></script>');"));
     // The record still describes the preview.
     EXPECT_EQ(PackageFiles, preview);
     EXPECT_EQ(SamplePagePath, preview[4]);

@@ -1,7 +1,9 @@
 // The design description that both the movie and the previews draw.
 
 #include "PlayerDesigns.h"
+#include "package/DesignTable.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace playergen;
@@ -27,6 +29,22 @@ TEST(PlayerDesigns, StagesAreTheSizeTable)
             for (const TButtonBox &button : layout->Buttons)
                 EXPECT_TRUE(
                     QRectF(0, 0, layout->StageWidth, layout->StageHeight).contains(button.Box));
+    }
+}
+
+// The core's table of smallest buttons (for the warning about buttons too
+// small to hit) is the designs' own.
+TEST(PlayerDesigns, SmallestButtonsAreTheCoresTable)
+{
+    const auto &designs = PlayerDesigns();
+    for (int i = 0; i < int(designs.size()); ++i) {
+        const TDesignLayout *layouts[] = {&designs[i].OneButton, &designs[i].ThreeButtons};
+        for (int buttons = 0; buttons < 2; ++buttons) {
+            double smallest = 1e9;
+            for (const TButtonBox &button : layouts[buttons]->Buttons)
+                smallest = std::min({smallest, button.Box.width(), button.Box.height()});
+            EXPECT_EQ(SmallestButtonSide(i, buttons), smallest) << i << ' ' << buttons;
+        }
     }
 }
 

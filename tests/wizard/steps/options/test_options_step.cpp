@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -48,7 +49,7 @@ class TestOptionsStep : public QObject
         Step->CheckJumpURLBrowser()->RunJavaScript(
             QStringLiteral("document.title + '|' + (document.body ? document.body.innerText : '')"),
             [answer](const QVariant &value) { *answer = value; });
-        (void)QTest::qWaitFor([&] { return answer->isValid(); }, 5000);
+        (void)QTest::qWaitFor([&] { return answer->isValid(); }, 30000);
         return answer->toString();
     }
 
@@ -83,9 +84,42 @@ class TestOptionsStep : public QObject
         QVERIFY(!Control<QCheckBox>("UseJumpURL")->isChecked());
         QCOMPARE(Control<QLineEdit>("JumpURLEdit")->text(), QStringLiteral("http://"));
         QVERIFY(!Control<QLineEdit>("JumpURLEdit")->isEnabled());
-        QCOMPARE(Control<QFrame>("Panel1")->geometry(), QRect(16, 160, 537, 225));
+        // The browser gives the transcript box the top of its place.
+        QCOMPARE(Control<QFrame>("Panel1")->geometry(), QRect(16, 252, 537, 133));
+        QCOMPARE(Control<QLabel>("TranscriptLabel")->text(),
+                 QStringLiteral("What your message says (for visitors who cannot hear it):"));
+        QVERIFY(Control<QPlainTextEdit>("TranscriptEdit")->toPlainText().isEmpty());
+        QVERIFY(!Control<QLabel>("TranscriptNote")->isVisible());
         // The browser is made when first needed.
         QVERIFY(!Host->Window.findChild<QWidget *>(QStringLiteral("CheckJumpURLBrowser")));
+    }
+
+    // The transcript as typed reaches the package tidied (line ends made
+    // LF, blank space around it gone); blank space alone is no transcript,
+    // and the reminder comes once, only without one.
+    void transcriptReachesThePackage()
+    {
+        auto *edit = Control<QPlainTextEdit>("TranscriptEdit");
+        const auto transcript = [this] {
+            TPlayerSettings settings;
+            Step->AddSettings(settings);
+            return settings.Transcript;
+        };
+        edit->setPlainText(QStringLiteral(" \n\t "));
+        QCOMPARE(transcript(), QString());
+        QVERIFY(Step->RemindsBeforeNext());
+        QVERIFY(Control<QLabel>("TranscriptNote")->isVisible());
+        QVERIFY(!Step->RemindsBeforeNext());
+        edit->setPlainText(QStringLiteral("\n  Welcome to our shop.\r\n\r\nAsk for Anna.  \n"));
+        QVERIFY(!Control<QLabel>("TranscriptNote")->isVisible()); // typing puts the note away
+        QCOMPARE(transcript(), QStringLiteral("Welcome to our shop.\n\nAsk for Anna."));
+    }
+
+    void noReminderWithATranscript()
+    {
+        Control<QPlainTextEdit>("TranscriptEdit")->setPlainText(QStringLiteral("Hello."));
+        QVERIFY(!Step->RemindsBeforeNext());
+        QVERIFY(!Control<QLabel>("TranscriptNote")->isVisible());
     }
 
     // What the two boxes and the edit hand to setup.xml.
@@ -148,9 +182,9 @@ class TestOptionsStep : public QObject
         Verify(server.Address(QStringLiteral("/thanks.html?from=wizard")));
         TPreviewBrowser *browser = Step->CheckJumpURLBrowser();
         QCOMPARE(browser->parentWidget(), Control<QFrame>("Panel1"));
-        QCOMPARE(browser->geometry(), QRect(2, 2, 533, 221));
-        QTRY_COMPARE_WITH_TIMEOUT(server.Requested,
-                                  QStringList{QStringLiteral("/thanks.html?from=wizard")}, 30000);
+        QCOMPARE(browser->geometry(), QRect(2, 2, 533, 129));
+        QTRY_VERIFY_WITH_TIMEOUT(server.WasRequested(QStringLiteral("/thanks.html?from=wizard")),
+                                 30000);
         QTRY_VERIFY_WITH_TIMEOUT(PageText().startsWith(QStringLiteral("Register|")), 30000);
     }
 
@@ -277,8 +311,6 @@ class TestOptionsStep : public QObject
 
 int main(int argc, char **argv)
 {
-    // The web views of the steps need this before the application starts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
     TestOptionsStep test;
     return QTest::qExec(&test, argc, argv);

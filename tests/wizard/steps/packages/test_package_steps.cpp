@@ -71,7 +71,7 @@ class TestPackageSteps : public QObject
     {
         auto answer = std::make_shared<QVariant>();
         browser->RunJavaScript(expression, [answer](const QVariant &value) { *answer = value; });
-        (void)QTest::qWaitFor([&] { return answer->isValid(); }, 5000);
+        (void)QTest::qWaitFor([&] { return answer->isValid(); }, 30000);
         return *answer;
     }
 
@@ -251,7 +251,10 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
         QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
         while (Form->CurrentStep() < 4)
             QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
+        // With a transcript Next goes on to the preview at once.
+        Control<QPlainTextEdit>("TranscriptEdit")->setPlainText(QStringLiteral("Hello."));
         QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
+        Control<QPlainTextEdit>("TranscriptEdit")->clear();
         TApplication::SetErrorSink([](const QString &message) { QFAIL(qPrintable(message)); });
         QVERIFY2(shown.contains(QStringLiteral("no voice message")), qPrintable(shown));
         QVERIFY(
@@ -300,7 +303,6 @@ int main(int argc, char **argv)
     // address carries percent-encoded.
     QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/vwa preview-XXXXXX"));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
     TestPackageSteps test;
     return QTest::qExec(&test, argc, argv);

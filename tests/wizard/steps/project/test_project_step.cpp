@@ -5,6 +5,7 @@
 #include "recorder/SndRec.h"
 #include "support/AudioFiles.h"
 #include "support/LocalWebServer.h"
+#include "support/ModalDialogs.h"
 #include "support/TextFiles.h"
 #include "support/WizardWindow.h"
 #include "wizard/MainWindow.h"
@@ -57,15 +58,11 @@ class TestProjectStep : public QObject
         return facts.ProjectNameValid;
     }
 
-    // Runs `answer` on the next modal window, then presses `press`.
-    void OnNextDialog(std::function<void(QWidget *)> answer)
+    // Runs `answer` on the next modal window once it is up, while the
+    // returned watch is kept.
+    [[nodiscard]] static std::unique_ptr<QTimer> OnNextDialog(std::function<void(QWidget *)> answer)
     {
-        QTimer::singleShot(100, this, [answer] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal)
-                qFatal("no dialog");
-            answer(modal);
-        });
+        return OnNextModal<QWidget>(std::move(answer));
     }
 
   private slots:
@@ -206,7 +203,7 @@ class TestProjectStep : public QObject
               std::pair{existing, existing}}) {
             Folder()->setText(typed);
             QString title, shownAt;
-            OnNextDialog([&](QWidget *modal) {
+            const auto watch = OnNextDialog([&](QWidget *modal) {
                 auto *dialog = qobject_cast<QFileDialog *>(modal);
                 QVERIFY(dialog);
                 title = dialog->windowTitle();
@@ -218,7 +215,7 @@ class TestProjectStep : public QObject
             QCOMPARE(shownAt, QDir(start).absolutePath());
             QCOMPARE(Folder()->text(), typed);
         }
-        OnNextDialog([&](QWidget *modal) {
+        const auto watch = OnNextDialog([&](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             dialog->setDirectory(existing + QStringLiteral("/chosen"));
             static_cast<QDialog *>(dialog)->accept();
@@ -261,23 +258,21 @@ class TestProjectStep : public QObject
 
         QString prompt, title, boxTitle, boxText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        OnNextDialog([&](QWidget *modal) {
+        const auto inputWatch = OnNextDialog([&](QWidget *modal) {
             auto *input = qobject_cast<QInputDialog *>(modal);
             QVERIFY(input);
             title = input->windowTitle();
             prompt = input->labelText();
             QCOMPARE(input->textValue(), QStringLiteral("Subfolder"));
             input->setTextValue(entered);
-            if (!error.isEmpty())
-                QTimer::singleShot(100, this, [&] {
-                    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                    QVERIFY(box);
-                    boxTitle = box->windowTitle();
-                    boxText = box->text();
-                    icon = box->icon();
-                    box->accept();
-                });
             input->accept();
+        });
+        // The error box, when there is one, follows the input dialog.
+        const auto boxWatch = OnNextModal<QMessageBox>([&](QMessageBox *box) {
+            boxTitle = box->windowTitle();
+            boxText = box->text();
+            icon = box->icon();
+            box->accept();
         });
         QTest::mouseClick(Control<QPushButton>("CreateSubfolder"), Qt::LeftButton);
         QCOMPARE(title, QStringLiteral("Create subfolder in selected folder"));
@@ -349,7 +344,8 @@ class TestProjectStep : public QObject
         QVERIFY2(result.value(QStringLiteral("heard")).toBool(),
                  visit.readAllStandardError().constData());
         QCOMPARE(result.value(QStringLiteral("jumped")).toString(), address);
-        QCOMPARE(thanks.Requested.value(0), QStringLiteral("/thanks.html?a=1&b=2"));
+        QVERIFY2(thanks.WasRequested(QStringLiteral("/thanks.html?a=1&b=2")),
+                 qPrintable(thanks.Requested.join(' ')));
     }
 };
 

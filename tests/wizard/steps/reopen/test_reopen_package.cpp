@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -63,6 +64,7 @@ class TestReopenPackage : public QObject
 
     QTemporaryDir Root;
     QString Voice;
+    QString Said; // a transcript
     QString Sites;
     QString Promo;
     QStringList Errors;
@@ -84,6 +86,10 @@ class TestReopenPackage : public QObject
         while (Form->CurrentStep() < step) {
             const int before = Form->CurrentStep();
             QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
+            // Step 4 without a transcript holds the wizard once to say
+            // what one does.
+            if (Form->CurrentStep() == before && Control<QLabel>("TranscriptNote")->isVisible())
+                QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
             QVERIFY2(Form->CurrentStep() == before + 1, qPrintable(Errors.join('\n')));
         }
     }
@@ -115,6 +121,11 @@ class TestReopenPackage : public QObject
         QVERIFY(Root.isValid());
         Voice = Root.filePath(QStringLiteral("voice.wav"));
         QVERIFY(WriteToneWav(Voice, 48000, 1, 1.5));
+        Said = Root.filePath(QStringLiteral("said.txt"));
+        QFile said(Said);
+        QVERIFY(said.open(QIODevice::WriteOnly));
+        said.write("Welcome to the shop.\r\nOpen every day but Sunday.\r\n");
+        said.close();
         TApplication::SetErrorSink([this](const QString &message) { Errors << message; });
     }
 
@@ -160,12 +171,16 @@ class TestReopenPackage : public QObject
         QTest::newRow("256 kbit/s in stereo")
             << QStringList{"--bitrate", "256", "--stereo", "--loop", "12"}
             << QStringLiteral("Promo");
+        QTest::newRow("a transcript")
+            << QStringList{"--transcript-file", "@said.txt", "--loop", "5"}
+            << QStringLiteral("Promo");
     }
 
     void showsEveryChoiceAndSavesItBackUnchanged()
     {
         QFETCH(QStringList, options);
         QFETCH(QString, pointAt);
+        options.replaceInStrings(QStringLiteral("@said.txt"), Said);
         const TProgramRun made = Make(Voice, Sites, options);
         QVERIFY2(made.Status == 0, qPrintable(made.Err));
         const TSavedPackage saved = ReadPlayerPackage(Promo);
@@ -216,6 +231,10 @@ class TestReopenPackage : public QObject
         QCOMPARE(Control<QCheckBox>("UseJumpURL")->isChecked(), s.UseJumpURL);
         if (s.UseJumpURL)
             QCOMPARE(Control<QLineEdit>("JumpURLEdit")->text(), s.JumpURL);
+        QCOMPARE(Control<QPlainTextEdit>("TranscriptEdit")->toPlainText(),
+                 options.contains(Said)
+                     ? QStringLiteral("Welcome to the shop.\nOpen every day but Sunday.")
+                     : QString());
         // Step 6.
         QCOMPARE(Control<QLineEdit>("ProjectName")->text(), QStringLiteral("Promo"));
         QCOMPARE(QDir::fromNativeSeparators(Control<QLineEdit>("ProjectFolder")->text()), Sites);
@@ -265,17 +284,32 @@ class TestReopenPackage : public QObject
             In<QCheckBox>(f, "FadeOut")->setChecked(true);
         }) << QStringList{"--bg-volume", "55", "--end-time", "11", "--fade-out"}
                                      << QStringList{"Promo/setup.xml"};
-        QTest::newRow("no loop, no auto-play, no address") << TWizardChange([](TMainForm &f) {
-            In<QCheckBox>(f, "UseBGLoop")->setChecked(false);
-            In<QCheckBox>(f, "AutoPlay")->setChecked(false);
-            In<QCheckBox>(f, "UseJumpURL")->setChecked(false);
-        }) << QStringList{"--no-loop", "--no-autoplay", "--no-jump-url"}
-                                                           << QStringList{"Promo/setup.xml"};
+        QTest::newRow("no loop, no auto-play, no address")
+            << TWizardChange([](TMainForm &f) {
+                   In<QCheckBox>(f, "UseBGLoop")->setChecked(false);
+                   In<QCheckBox>(f, "AutoPlay")->setChecked(false);
+                   In<QCheckBox>(f, "UseJumpURL")->setChecked(false);
+               })
+            << QStringList{"--no-loop", "--no-autoplay", "--no-jump-url"}
+            << QStringList{"Promo/VantorWebAudio.js", "Promo/setup.xml"};
         QTest::newRow("bit rate: the voice encoded again")
             << TWizardChange([](TMainForm &f) {
                    In<QComboBox>(f, "BitRate")->setCurrentText(QStringLiteral("64"));
                })
             << QStringList{"--bitrate", "64"}
+            << QStringList{"Promo/VantorWebAudio.mp3", "Promo/setup.xml"};
+        QTest::newRow("a transcript")
+            << TWizardChange([](TMainForm &f) {
+                   In<QPlainTextEdit>(f, "TranscriptEdit")
+                       ->setPlainText(
+                           QStringLiteral("Welcome to the shop.\nOpen every day but Sunday.\n"));
+               })
+            << QStringList{"--transcript-file", "@said.txt"}
+            << QStringList{"Promo/VantorWebAudio-transcript.txt", "Promo/VantorWebAudio.js"};
+        QTest::newRow("polish: the voice made again")
+            << TWizardChange(
+                   [](TMainForm &f) { In<QCheckBox>(f, "DenoiseVoice")->setChecked(true); })
+            << QStringList{"--denoise"}
             << QStringList{"Promo/VantorWebAudio.mp3", "Promo/setup.xml"};
         QTest::newRow("another name")
             << TWizardChange([](TMainForm &f) {
@@ -293,6 +327,7 @@ class TestReopenPackage : public QObject
         QFETCH(TWizardChange, change);
         QFETCH(QStringList, options);
         QFETCH(QStringList, written);
+        options.replaceInStrings(QStringLiteral("@said.txt"), Said);
         const TProgramRun made =
             Make(Voice, Sites,
                  {QStringLiteral("--loop"), QStringLiteral("3"), QStringLiteral("--autoplay"),

@@ -11,6 +11,7 @@
 #include "package/PackageWriter.h"
 #include "recorder/SndRec.h"
 #include "support/AudioFiles.h"
+#include "support/ModalDialogs.h"
 #include "support/TextFiles.h"
 #include "support/WizardWindow.h"
 #include "wizard/MainWindow.h"
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -129,7 +131,9 @@ class TestStyleStep : public QObject
     // Waits until the newest movie handed to the preview is on screen.
     bool WaitForPreview() const
     {
-        QTest::qWait(50); // the refresh runs after the handlers
+        // The refresh is queued behind the handlers: it runs at the event
+        // loop's next turn.
+        QCoreApplication::processEvents();
         const int serial = Step->Preview()->LastSerial();
         return QTest::qWaitFor(
             [&] {
@@ -140,10 +144,20 @@ class TestStyleStep : public QObject
             },
             60000);
     }
-    QImage PreviewPicture() const
+    // The preview as the view shows it, once the player in `colour` covers
+    // at least `share` of it: the page swaps players within a frame, and the
+    // view shows that frame a little later.
+    QImage PreviewPicture(QRgb colour, double share = 0.4) const
     {
-        QTest::qWait(200); // a frame or two after the swap
-        return Step->Preview()->Browser()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage picture;
+        (void)QTest::qWaitFor(
+            [&] {
+                picture = Step->Preview()->Browser()->grab().toImage().convertToFormat(
+                    QImage::Format_RGB32);
+                return ShadeShare(picture, picture.rect(), colour) > share;
+            },
+            30000);
+        return picture;
     }
 
   private slots:
@@ -235,6 +249,29 @@ class TestStyleStep : public QObject
         QCOMPARE(Settings().HeightText, QString::number(size.height()));
     }
 
+    // Beside the size, a note when it makes the buttons smaller than 24 x 24
+    // pixels, following the height, the design and the button count.
+    void smallButtonsAreNoted()
+    {
+        auto *note = Control<QLabel>("ButtonSizeNote");
+        QVERIFY(!note->isVisible());
+        Height()->setValue(20); // design 1, three buttons at 50 x 20: 15 pixels
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("Buttons 15 px: under 24 px is hard to tap"));
+        QVERIFY(note->toolTip().contains(QStringLiteral("80 x 32 or larger")));
+        QCOMPARE(note->accessibleDescription(), note->toolTip());
+        // The note lies in the panel beside the size, clear of the colour text.
+        QVERIFY(note->geometry().right() < Control("HexColor")->geometry().left());
+        QVERIFY(note->geometry().bottom() <= note->parentWidget()->height());
+        Height()->setValue(32);
+        QVERIFY(!note->isVisible());
+        Designs()->SetItemIndex(4); // design 5's buttons are smaller: 28 of 40
+        Control<QComboBox>("ButtonCount")->setCurrentIndex(0);
+        QCOMPARE(Size(), QSize(32, 32));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("Buttons 22 px: under 24 px is hard to tap"));
+    }
+
     // The edge cases in order, as a user goes: typed digits, one button,
     // another design, three buttons again.
     void aSequenceOfChanges()
@@ -300,9 +337,7 @@ class TestStyleStep : public QObject
     void colourDialog()
     {
         const auto answer = [this](const QColor &choose, bool accept, QColor *opened) {
-            QTimer::singleShot(200, this, [=] {
-                auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
-                QVERIFY(dialog);
+            const auto watch = OnNextModal<QColorDialog>([=](QColorDialog *dialog) {
                 *opened = dialog->currentColor();
                 dialog->setCurrentColor(choose);
                 accept ? dialog->accept() : dialog->reject();
@@ -334,7 +369,7 @@ class TestStyleStep : public QObject
         Control<QComboBox>("ButtonCount")->setCurrentIndex(0);
         Hex()->setText(QStringLiteral("#12345"));
         QVERIFY(!Valid());
-        QTest::qWait(100);
+        QCoreApplication::processEvents(); // where a queued refresh would run
         QCOMPARE(Step->Preview()->LastSerial(), 0);
         QVERIFY(!Step->Preview()->Browser());
         QVERIFY(!QFileInfo::exists(PreviewFolder() + QStringLiteral("/Project1/setup.xml")));
@@ -361,7 +396,7 @@ class TestStyleStep : public QObject
                                                QStringLiteral("<1.ButtonCount param=\"3\"/>"),
                                                QStringLiteral("<2.Color param=\"0xC03020\"/>")}));
 
-        QImage picture = PreviewPicture();
+        QImage picture = PreviewPicture(qRgb(0xC0, 0x30, 0x20));
         QCOMPARE(picture.size(), QSize(180, 60));
         if (const QString folder = qEnvironmentVariable("VWA_SCREENSHOT_DIR"); !folder.isEmpty()) {
             QDir().mkpath(folder);
@@ -382,7 +417,7 @@ class TestStyleStep : public QObject
         QTRY_COMPARE(Step->Preview()->LastSerial(), before + 1); // one refresh for the three
         QVERIFY(WaitForPreview());
         QCOMPARE(view->geometry(), QRect(16, 208, 200, 80));
-        picture = PreviewPicture();
+        picture = PreviewPicture(qRgb(0x20, 0x80, 0xD0));
         QVERIFY2(ShadeShare(picture, picture.rect(), qRgb(0x20, 0x80, 0xD0)) > 0.4,
                  "the player in the new colour");
         QVERIFY(ShadeShare(picture, picture.rect(), qRgb(0xC0, 0x30, 0x20)) < 0.05);
@@ -394,7 +429,7 @@ class TestStyleStep : public QObject
         const int shown = Step->Preview()->LastSerial();
         Hex()->setText(QStringLiteral("#2080D"));
         Width()->setValue(300);
-        QTest::qWait(100);
+        QCoreApplication::processEvents(); // where a queued refresh would run
         QCOMPARE(Step->Preview()->LastSerial(), shown);
         QCOMPARE(view->geometry(), QRect(16, 208, 200, 80));
 
@@ -427,11 +462,11 @@ class TestStyleStep : public QObject
         QString text;
         QVERIFY(QTest::qWaitFor(
             [&] {
-                auto answer = std::make_shared<QVariant>();
+                auto answer = std::make_shared<std::optional<QVariant>>();
                 view->RunJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
                                     [answer](const QVariant &value) { *answer = value; });
-                QTest::qWait(100);
-                text = answer->toString();
+                (void)QTest::qWaitFor([&] { return answer->has_value(); }, 10000);
+                text = answer->value_or(QVariant()).toString();
                 return text.contains(QStringLiteral("cannot be shown"));
             },
             30000));
@@ -530,7 +565,6 @@ int main(int argc, char **argv)
     QTemporaryDir runtime, home;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     qputenv("HOME", QFile::encodeName(home.path()));
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
     TestStyleStep test;
     return QTest::qExec(&test, argc, argv);

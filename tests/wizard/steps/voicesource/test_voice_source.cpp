@@ -7,6 +7,7 @@
 #include "recorder/AudioVizualizator.h"
 #include "recorder/MediaDevice.h"
 #include "recorder/SndRec.h"
+#include "support/ModalDialogs.h"
 #include "support/SoundServer.h"
 #include "support/WizardWindow.h"
 #include "wizard/MainWindow.h"
@@ -112,24 +113,27 @@ class TestVoiceSource : public QObject
         return names;
     }
 
+    // Records speech until the recording is `ms` long (not for a time: a
+    // busy machine delivers the sound late), then waits for the display to
+    // refresh the size estimate from it.
     void RecordSpeechFor(int ms)
     {
         QProcess speaker;
-        PlayIntoMicrophone(speaker, SpeechWav);
-        QTest::qWait(150);
+        QVERIFY(PlayIntoMicrophone(speaker, SpeechWav));
         QTest::mouseClick(Control<QPushButton>("RecordBtn"), Qt::LeftButton);
-        QTest::qWait(ms);
+        QTRY_VERIFY_WITH_TIMEOUT(Recorder()->MediaPlayer()->Length() >= ms, ms + 30000);
         QTest::mouseClick(Control<QPushButton>("StopBtn"), Qt::LeftButton);
         speaker.kill();
         speaker.waitForFinished();
-        QTest::qWait(300); // the display refreshes the estimate
+        const qint64 length = Recorder()->MediaPlayer()->Length();
+        QTRY_COMPARE(ExpectedOutputSize(), int(length / 1000 * 16 * 125.25));
     }
 
     // Chooses `file` in the Load dialog, or cancels it when empty.
     void Load(const QString &file)
     {
-        QTimer::singleShot(100, Window, [this, file] {
-            auto *dialog = Control<QFileDialog>("OpenDialog1");
+        const auto watch = OnNextModal<QFileDialog>([file](QFileDialog *dialog) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("OpenDialog1"));
             if (file.isEmpty()) {
                 dialog->reject();
                 return;
@@ -235,12 +239,13 @@ class TestVoiceSource : public QObject
         QFETCH(bool, asks);
         QFETCH(bool, ok);
         RecordSpeechFor(recordMs);
+        if (QTest::currentTestFailed())
+            return;
         const qint64 recorded = Recorder()->MediaPlayer()->Length();
         QCOMPARE(ExpectedOutputSize() != 0, asks);
 
         AnswerNextBox(ok ? QMessageBox::Ok : QMessageBox::Cancel);
-        ChooseFileMode();
-        QTest::qWait(50);
+        ChooseFileMode(); // the question, when asked, is answered before the click returns
         QCOMPARE(Answer.Shown, asks);
         if (asks) {
             QCOMPARE(Answer.Title, QStringLiteral("Audio data will be losed"));
@@ -412,9 +417,9 @@ class TestVoiceSource : public QObject
     {
         InWindow();
         QProcess speaker;
-        PlayIntoMicrophone(speaker, SpeechWav);
+        QVERIFY(PlayIntoMicrophone(speaker, SpeechWav));
         QTest::mouseClick(Control<QPushButton>("RecordBtn"), Qt::LeftButton);
-        QTest::qWait(1200);
+        QTRY_VERIFY_WITH_TIMEOUT(Recorder()->MediaPlayer()->Length() >= 1200, 30000);
         QCOMPARE(Recorder()->GetMode(), TMPModes::mpRecording);
         QTest::mouseClick(Control<QPushButton>("NextButton"), Qt::LeftButton);
         speaker.kill();

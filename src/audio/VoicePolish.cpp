@@ -1,0 +1,1043 @@
+#include "audio/VoicePolish.h"
+
+#include "audio/MpegAudioReader.h"
+#include "audio/VoiceFile.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <algorithm>
+#include <array>
+#include <ebur128.h>
+#include <speex/speex_preprocess.h>
+#include <vector>
+
+// QT_LOGGING_RULES="vwa.polish.info=true" tells what polish measured and did.
+Q_LOGGING_CATEGORY(lcPolish, "vwa.polish", QtWarningMsg)
+
+namespace
+{
+
+constexpr qint64 kFramesPerBlock = 16384;
+
+// Trimming and the search for speech look at the voice in blocks of 10 ms.
+constexpr double kBlockSeconds = 0.01;
+// Blocks quieter than this are digital silence, not the room's noise.
+constexpr double kDigitalSilenceDb = -100;
+// Speech goes up and down: its loud blocks lie this far at least above its
+// quiet ones (steady noise and hum lie within a few dB).
+constexpr double kSpeechSpreadDb = 12;
+// Sound is what lies this far above the quiet between the words (the
+// noise floor: the quietest blocks that are not digital silence), and down
+// to this far under the speech (breaths and quiet word starts), and lasts
+// three blocks at least (a click does not start the message). Noise closer
+// than that to the speech counts as sound: nothing is cut then.
+constexpr double kFloorPercentile = 0.02;
+constexpr double kAboveFloorDb = 8;
+constexpr double kUnderSpeechDb = 45;
+constexpr double kUnderSpeechAtMostDb = 30;
+constexpr int kSoundBlocks = 3;
+// A cut end is faded over this long, so it does not click.
+constexpr double kCutFadeSeconds = 0.01;
+
+// The limiter's look-ahead and release: quick enough that it takes the
+// peaks of a vowel, not the vowel (a slower one, 100 ms, holds the gain down
+// through whole syllables and costs twice the loudness at 16 kbit/s).
+constexpr double kLookaheadSeconds = 0.005;
+constexpr double kReleaseSeconds = 0.03;
+
+// What the encoder does to a voice's loudness beyond its band: lame 3.100
+// gives speech back about 0.35 LU quieter at every bit rate (what its
+// psychoacoustic model leaves out).
+constexpr double kEncoderLoudnessBias = -0.35;
+
+// Levelling aims this close at the target before encoding, trying the
+// limited voice at most this many times.
+constexpr double kLevelAim = 0.25;
+constexpr double kLowBitRateAim = -0.5;
+// The most a correction takes the aim under the target.
+constexpr double kLowestAim = -0.7;
+constexpr int kLevelTries = 4;
+
+// The check of the encoded voice: further from the target than this, or
+// over the peak ceiling, and it is made once more with a correction.
+constexpr double kLoudnessSlack = 0.8;
+constexpr double kPeakCorrectionMarginDb = 0.3;
+
+// The noise suppressor: 20 ms frames, noise taken down by up to 45 dB, its
+// noise estimate learnt on the first second before the voice is cleaned;
+// two in a row (one takes steady noise down by about 10 dB, two by 20).
+constexpr double kDenoiseFrameSeconds = 0.02;
+constexpr int kNoiseSuppressDb = -45;
+constexpr double kDenoiseLearnSeconds = 1.0;
+constexpr int kDenoisePasses = 2;
+
+double Db(double power)
+{
+    return power > 0 ? 10 * std::log10(power) : -INFINITY;
+}
+
+double FromDb(double db)
+{
+    return std::pow(10.0, db / 20);
+}
+
+// A second-order filter (RBJ's cookbook, transposed direct form II).
+struct TBiquad {
+    double B0 = 1, B1 = 0, B2 = 0, A1 = 0, A2 = 0;
+    double Z1 = 0, Z2 = 0;
+
+    static TBiquad LowPass(double hz, double rate, double q)
+    {
+        const double w = 2 * M_PI * hz / rate;
+        const double alpha = std::sin(w) / (2 * q);
+        const double cosw = std::cos(w);
+        const double a0 = 1 + alpha;
+        TBiquad f;
+        f.B0 = (1 - cosw) / 2 / a0;
+        f.B1 = (1 - cosw) / a0;
+        f.B2 = f.B0;
+        f.A1 = -2 * cosw / a0;
+        f.A2 = (1 - alpha) / a0;
+        return f;
+    }
+
+    double Run(double x)
+    {
+        const double y = B0 * x + Z1;
+        Z1 = B1 * x - A1 * y + Z2;
+        Z2 = B2 * x - A2 * y;
+        return y;
+    }
+};
+
+struct TEbur128Deleter {
+    void operator()(ebur128_state *state) const { ebur128_destroy(&state); }
+};
+using TEbur128 = std::unique_ptr<ebur128_state, TEbur128Deleter>;
+
+TEbur128 NewMeter(int channels, quint32 rate, int mode)
+{
+    TEbur128 meter(ebur128_init(unsigned(channels), rate, mode));
+    if (!meter)
+        throw EVwaError(QStringLiteral("The loudness meter cannot measure %1 channels at %2 Hz")
+                            .arg(channels)
+                            .arg(rate));
+    return meter;
+}
+
+double GlobalLoudness(ebur128_state *meter)
+{
+    double lufs = -HUGE_VAL;
+    if (ebur128_loudness_global(meter, &lufs) != EBUR128_SUCCESS || !std::isfinite(lufs))
+        return -INFINITY;
+    return lufs;
+}
+
+// The p-th fraction of sorted values.
+double Percentile(const std::vector<double> &sorted, double p)
+{
+    if (sorted.empty())
+        return -INFINITY;
+    return sorted[size_t(std::lround(p * double(sorted.size() - 1)))];
+}
+
+// Where the sound of a voice begins and ends, in blocks: the first and one
+// past the last block of the runs of kSoundBlocks or more above `threshold`.
+std::pair<qint64, qint64> SoundBlocks(const std::vector<double> &levels, double threshold)
+{
+    qint64 first = -1, end = -1, run = 0;
+    for (qint64 b = 0; b < qint64(levels.size()); ++b) {
+        run = levels[size_t(b)] > threshold ? run + 1 : 0;
+        if (run == kSoundBlocks && first < 0)
+            first = b - kSoundBlocks + 1;
+        if (run >= kSoundBlocks)
+            end = b + 1;
+    }
+    return {first, end};
+}
+
+// The voice as polish gives it to the encoder: the kept frames, faded in and
+// out where they were cut, with the levelling gain and the limiter.
+class TPolishedReader : public TPcmReader
+{
+  public:
+    TPolishedReader(std::unique_ptr<TPcmReader> voice, const TVoiceAnalysis &analysis,
+                    double gainDb, double ceilingDb)
+        : Voice(std::move(voice)), FFormat(Voice->Format()), From(analysis.KeepFrom),
+          To(analysis.KeepTo), Gain(FromDb(gainDb)),
+          FadeFrames(std::max<qint64>(1, std::llround(kCutFadeSeconds * FFormat.SampleRate))),
+          FadeIn(analysis.KeepFrom > 0), FadeOut(analysis.KeepTo < analysis.Frames)
+    {
+        if (gainDb != 0)
+            Limiter = std::make_unique<TLookAheadLimiter>(FFormat.Channels, FFormat.SampleRate,
+                                                          FromDb(ceilingDb));
+        Rewind();
+    }
+
+    TPcmFormat Format() const override { return FFormat; }
+
+    void Rewind() override
+    {
+        Voice->Rewind();
+        std::vector<double> skipped(size_t(kFramesPerBlock * FFormat.Channels));
+        for (qint64 left = From; left > 0;) {
+            const qint64 got = Voice->Read(skipped.data(), std::min(left, kFramesPerBlock));
+            if (got == 0)
+                break;
+            left -= got;
+        }
+        Fed = From;
+        Emitted = 0;
+        Dropped = 0;
+        InputEnded = false;
+        if (Limiter)
+            Limiter->Reset();
+    }
+
+    qint64 Read(double *out, qint64 frames) override
+    {
+        const int channels = FFormat.Channels;
+        const qint64 delay = Limiter ? Limiter->Delay() : 0;
+        qint64 done = 0;
+        while (done < frames) {
+            // Frames of the voice while there are kept ones; then silence
+            // that pushes the limiter's last frames out.
+            const qint64 want = std::min(frames - done, kFramesPerBlock);
+            double *block = out + done * channels;
+            qint64 got = 0;
+            if (!InputEnded) {
+                got = Voice->Read(block, std::min(want, To - Fed));
+                if (got == 0) {
+                    InputEnded = true;
+                    Total = Fed - From;
+                }
+                Shape(block, got);
+                Fed += got;
+            }
+            if (InputEnded) {
+                got = std::min(want, Total + delay - (Emitted + Dropped));
+                if (got <= 0)
+                    break;
+                std::fill(block, block + got * channels, 0.0);
+            }
+            if (Limiter)
+                Limiter->Process(block, block, got);
+            // The limiter's first frames are its look-ahead's silence.
+            const qint64 drop = std::min(got, delay - Dropped);
+            if (drop > 0) {
+                std::move(block + drop * channels, block + got * channels, block);
+                Dropped += drop;
+                got -= drop;
+            }
+            done += got;
+            Emitted += got;
+        }
+        return done;
+    }
+
+  private:
+    // The gain, and the fades where the voice was cut.
+    void Shape(double *block, qint64 count) const
+    {
+        const int channels = FFormat.Channels;
+        for (qint64 f = 0; f < count; ++f) {
+            const qint64 at = Fed + f;
+            double g = Gain;
+            if (FadeIn && at - From < FadeFrames)
+                g *= 0.5 - 0.5 * std::cos(M_PI * double(at - From) / double(FadeFrames));
+            if (FadeOut && To - 1 - at < FadeFrames)
+                g *= 0.5 - 0.5 * std::cos(M_PI * double(To - 1 - at) / double(FadeFrames));
+            if (g == 1)
+                continue;
+            for (int c = 0; c < channels; ++c)
+                block[f * channels + c] *= g;
+        }
+    }
+
+    std::unique_ptr<TPcmReader> Voice;
+    TPcmFormat FFormat;
+    qint64 From, To;
+    double Gain;
+    qint64 FadeFrames;
+    bool FadeIn, FadeOut;
+    std::unique_ptr<TLookAheadLimiter> Limiter;
+    qint64 Fed = 0;     // frames of the voice read, counted from its start
+    qint64 Emitted = 0; // frames given out
+    qint64 Dropped = 0; // of the limiter's look-ahead
+    bool InputEnded = false;
+    qint64 Total = 0; // frames of the voice kept, once its end is known
+};
+
+// speexdsp's noise suppressor over a voice. What it gives out lags what it
+// is given by Lag() frames: those first frames out are dropped, and
+// frames of silence after the voice's end bring its last ones out.
+class TDenoisedReader : public TPcmReader
+{
+  public:
+    explicit TDenoisedReader(std::unique_ptr<TPcmReader> voice)
+        : Voice(std::move(voice)), FFormat(Voice->Format()),
+          FrameSize(std::max(1, int(std::lround(kDenoiseFrameSeconds * FFormat.SampleRate))))
+    {
+        Rewind();
+    }
+
+    ~TDenoisedReader() override { DestroyStates(); }
+
+    TPcmFormat Format() const override { return FFormat; }
+
+    // The lag of the suppressors' output, in frames: one frame each.
+    qint64 Lag() const { return qint64(FrameSize) * kDenoisePasses; }
+
+    void Rewind() override
+    {
+        DestroyStates();
+        for (int c = 0; c < FFormat.Channels * kDenoisePasses; ++c) {
+            SpeexPreprocessState *state =
+                speex_preprocess_state_init(FrameSize, int(FFormat.SampleRate));
+            if (!state)
+                throw EVwaError(QStringLiteral("The noise suppressor cannot work at %1 Hz")
+                                    .arg(FFormat.SampleRate));
+            States.push_back(state);
+            // Noise suppression only: its gain control, voice detection
+            // and dereverberation are off from the start (setting the
+            // voice detection, even off, prints a warning).
+            int on = 1, off = 0, suppress = kNoiseSuppressDb;
+            speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_DENOISE, &on);
+            speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_NOISE_SUPPRESS, &suppress);
+            speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_AGC, &off);
+        }
+        // The noise is learnt on the first second; then the voice is cleaned
+        // from its start with what was learnt. The learning's last frame,
+        // still inside the suppressor, comes out within the dropped lag.
+        Voice->Rewind();
+        Restart();
+        const qint64 learn = qint64(kDenoiseLearnSeconds * FFormat.SampleRate) / FrameSize;
+        for (qint64 i = 0; i < learn && !Finished; ++i)
+            NextFrame();
+        Voice->Rewind();
+        Restart();
+    }
+
+    qint64 Read(double *out, qint64 frames) override
+    {
+        const int channels = FFormat.Channels;
+        qint64 done = 0;
+        while (done < frames) {
+            const qint64 available = qint64(Pending.size()) / channels - PendingAt;
+            if (available == 0) {
+                Pending.clear();
+                PendingAt = 0;
+                if (Finished)
+                    break;
+                NextFrame();
+                continue;
+            }
+            const qint64 take = std::min(frames - done, available);
+            std::copy_n(Pending.begin() + PendingAt * channels, take * channels,
+                        out + done * channels);
+            PendingAt += take;
+            done += take;
+        }
+        return done;
+    }
+
+  private:
+    void DestroyStates()
+    {
+        for (SpeexPreprocessState *state : States)
+            speex_preprocess_state_destroy(state);
+        States.clear();
+    }
+
+    void Restart()
+    {
+        Fed = 0;
+        Total = -1;
+        OutAt = 0;
+        Finished = false;
+        Pending.clear();
+        PendingAt = 0;
+    }
+
+    // Runs one frame through the suppressors: the voice's next frame, filled
+    // up with silence at its end. Of what comes out, the frames that stand
+    // for the voice's own go to Pending.
+    void NextFrame()
+    {
+        const int channels = FFormat.Channels;
+        In.assign(size_t(FrameSize * channels), 0.0);
+        qint64 got = 0;
+        while (Total < 0 && got < FrameSize) {
+            const qint64 n = Voice->Read(In.data() + got * channels, FrameSize - got);
+            if (n == 0)
+                Total = Fed + got;
+            got += n;
+        }
+        Fed += got;
+        Samples.resize(size_t(FrameSize));
+        Out.resize(size_t(FrameSize * channels));
+        for (int c = 0; c < channels; ++c) {
+            for (int i = 0; i < FrameSize; ++i)
+                Samples[size_t(i)] = ToSample16(In[size_t(i * channels + c)]);
+            for (int pass = 0; pass < kDenoisePasses; ++pass)
+                speex_preprocess_run(States[size_t(c * kDenoisePasses + pass)], Samples.data());
+            for (int i = 0; i < FrameSize; ++i)
+                Out[size_t(i * channels + c)] = Samples[size_t(i)] / 32768.0;
+        }
+        // Out holds output frames OutAt.. ; output frame k is the voice's
+        // frame k - Lag().
+        const qint64 first = std::max<qint64>(OutAt, Lag());
+        qint64 end = OutAt + FrameSize;
+        if (Total >= 0)
+            end = std::min(end, Lag() + Total);
+        if (end > first)
+            Pending.insert(Pending.end(), Out.begin() + (first - OutAt) * channels,
+                           Out.begin() + (end - OutAt) * channels);
+        OutAt += FrameSize;
+        Finished = Total >= 0 && OutAt >= Lag() + Total;
+    }
+
+    std::unique_ptr<TPcmReader> Voice;
+    TPcmFormat FFormat;
+    int FrameSize;
+    std::vector<SpeexPreprocessState *> States;
+    std::vector<double> In, Out, Pending;
+    std::vector<spx_int16_t> Samples;
+    qint64 PendingAt = 0;
+    qint64 Fed = 0;    // frames of the voice read
+    qint64 Total = -1; // its length, once its end was met
+    qint64 OutAt = 0;  // output frames made so far
+    bool Finished = false;
+};
+
+// The loudness of a voice as the encoder will give it: two channels mixed
+// to one for a mono encoding, the band its low-pass filter keeps, and its
+// own small loss; measured by libebur128. It also gives each frame as
+// measured (without a constant offset), for the analysis's blocks.
+class TEncodedLoudnessMeter
+{
+  public:
+    TEncodedLoudnessMeter(const TPcmFormat &format, const TEncodingChoices &encoding)
+        : Channels(format.Channels), Measured(encoding.MonoOutput ? 1 : format.Channels),
+          Meter(nullptr)
+    {
+        const double rate = format.SampleRate;
+        FRate = rate;
+        const double band = EncodedBandwidthHz(encoding);
+        LowPass = band < 0.45 * rate;
+        // Fourth order Butterworth: two sections.
+        Filters.assign(size_t(Measured), {TBiquad::LowPass(band, rate, 0.5412),
+                                          TBiquad::LowPass(band, rate, 1.3066)});
+        // Below the band the meter needs only every Step-th frame (what the
+        // low-pass leaves above half that rate is small): it measures a
+        // minute of a 16 kbit/s voice in half the time.
+        Step = LowPass ? std::max(1, int(rate / (3 * band))) : 1;
+        Meter = NewMeter(Measured, quint32(std::lround(rate / Step)), EBUR128_MODE_I);
+    }
+
+    int MeasuredChannels() const { return Measured; }
+
+    // Measures `frames` frames of `in`; the frames the meter took are in
+    // MeasuredSamples().
+    void Add(const double *in, qint64 frames)
+    {
+        Buffer.resize(size_t(frames * Measured));
+        double *out = Buffer.data();
+        for (qint64 f = 0; f < frames; ++f, in += Channels) {
+            for (int c = 0; c < Measured; ++c) {
+                double x = Measured == Channels ? in[c] : (in[0] + in[1]) / 2;
+                if (LowPass)
+                    x = Filters[size_t(c)][1].Run(Filters[size_t(c)][0].Run(x));
+                *out++ = x;
+            }
+        }
+        if (Step == 1) {
+            ebur128_add_frames_double(Meter.get(), Buffer.data(), size_t(frames));
+            Kept = Buffer.data();
+            KeptFrames = frames;
+            return;
+        }
+        Decimated.resize(size_t((frames / Step + 1) * Measured));
+        double *to = Decimated.data();
+        qint64 f = Phase;
+        for (; f < frames; f += Step)
+            to = std::copy_n(Buffer.begin() + f * Measured, Measured, to);
+        Phase = f - frames;
+        KeptFrames = (to - Decimated.data()) / Measured;
+        Kept = Decimated.data();
+        ebur128_add_frames_double(Meter.get(), Kept, size_t(KeptFrames));
+    }
+
+    // The frames of the last Add as the meter took them (every Step-th),
+    // at Rate().
+    const double *MeasuredSamples() const { return Kept; }
+    qint64 MeasuredFrames() const { return KeptFrames; }
+    double Rate() const { return FRate / Step; }
+
+    // Integrated loudness in LUFS, -infinity when nothing passed the gates.
+    double Loudness() const { return GlobalLoudness(Meter.get()) + kEncoderLoudnessBias; }
+
+  private:
+    int Channels;
+    int Measured;
+    TEbur128 Meter;
+    bool LowPass = false;
+    int Step = 1;
+    qint64 Phase = 0; // where in the next Add the next kept frame lies
+    double FRate = 0;
+    const double *Kept = nullptr;
+    qint64 KeptFrames = 0;
+    std::vector<std::array<TBiquad, 2>> Filters;
+    std::vector<double> Buffer, Decimated;
+};
+
+// Another's reader, read through without owning it.
+class TBorrowedReader : public TPcmReader
+{
+  public:
+    explicit TBorrowedReader(TPcmReader &voice) : Voice(voice) {}
+    TPcmFormat Format() const override { return Voice.Format(); }
+    qint64 Read(double *out, qint64 frames) override { return Voice.Read(out, frames); }
+    void Rewind() override { Voice.Rewind(); }
+
+  private:
+    TPcmReader &Voice;
+};
+
+// All of a voice's samples, read once and kept in memory (as floats).
+class TKeptReader : public TPcmReader
+{
+  public:
+    explicit TKeptReader(TPcmReader &voice) : FFormat(voice.Format())
+    {
+        std::vector<double> block(size_t(kFramesPerBlock * FFormat.Channels));
+        while (const qint64 got = voice.Read(block.data(), kFramesPerBlock))
+            Samples.insert(Samples.end(), block.begin(), block.begin() + got * FFormat.Channels);
+    }
+    TPcmFormat Format() const override { return FFormat; }
+    qint64 Read(double *out, qint64 frames) override
+    {
+        const qint64 n = std::min(frames, qint64(Samples.size()) / FFormat.Channels - At);
+        std::copy_n(Samples.begin() + At * FFormat.Channels, n * FFormat.Channels, out);
+        At += n;
+        return n;
+    }
+    void Rewind() override { At = 0; }
+
+  private:
+    TPcmFormat FFormat;
+    std::vector<float> Samples;
+    qint64 At = 0;
+};
+
+// The loudness of what `voice` gives, as the encoder will give it.
+double EncodedLoudness(TPcmReader &voice, const TEncodingChoices &encoding)
+{
+    TEncodedLoudnessMeter meter(voice.Format(), encoding);
+    std::vector<double> block(size_t(kFramesPerBlock * voice.Format().Channels));
+    while (const qint64 got = voice.Read(block.data(), kFramesPerBlock))
+        meter.Add(block.data(), got);
+    return meter.Loudness();
+}
+
+} // namespace
+
+class TVoicePolisher::TStep : public TVoiceProcessor
+{
+  public:
+    TStep(const TVoicePolishChoices &choices, const TEncodingChoices &encoding)
+        : Choices(choices), Encoding(encoding), CeilingDb(LimiterCeilingDb(encoding))
+    {
+        // At 8 and 16 kbit/s the encoder's noise lifts the peaks of a voice
+        // at -16 LUFS to about -0.9 dBTP whatever the limiter does: these
+        // aim half a unit lower, within the target's unit, to keep the
+        // peaks under -1 dBTP without a second encoding.
+        if (encoding.Kilobits <= 16)
+            TargetCorrection = kLowBitRateAim;
+    }
+
+    std::unique_ptr<TPcmReader> Apply(std::unique_ptr<TPcmReader> voice) override
+    {
+        // The cleaned voice is read several times (measured, tried with
+        // the limiter, written): it is cleaned once and kept.
+        if (Choices.Denoise)
+            voice = std::make_unique<TKeptReader>(*DenoisedSamples(std::move(voice)));
+        Analysis = AnalyseVoice(*voice, Choices, Encoding);
+        if (Analysis.Level == TLevelOutcome::Levelled)
+            Analysis.GainDb = LimitedGain(*voice, Analysis.GainDb + TargetCorrection);
+        voice->Rewind();
+        const double gain = Analysis.Level == TLevelOutcome::Levelled ? Analysis.GainDb : 0;
+        if (gain == 0 && !Analysis.Trimmed())
+            return voice;
+        return std::make_unique<TPolishedReader>(std::move(voice), Analysis, gain, CeilingDb);
+    }
+
+    // The gain that brings the voice to the target with the limiter holding
+    // its peaks. Where the limiter works it takes some of the loudness: the
+    // limited voice is measured, and the gain found by the secant method
+    // (the loudness grows more slowly than the gain).
+    double LimitedGain(TPcmReader &voice, double gain) const
+    {
+        if (Analysis.PeakDb + gain <= CeilingDb)
+            return gain;
+        const double target = kTargetLoudness + TargetCorrection;
+        int tries = 0;
+        const auto loudnessAt = [&](double g) {
+            ++tries;
+            voice.Rewind();
+            TPolishedReader trial(std::make_unique<TBorrowedReader>(voice), Analysis, g, CeilingDb);
+            return EncodedLoudness(trial, Encoding);
+        };
+        // First try: half the peaks' excess over the ceiling made up (what
+        // the limiter takes from a voice's loudness grows with it).
+        double g0 = gain + 0.5 * (Analysis.PeakDb + gain - CeilingDb), l0 = loudnessAt(g0);
+        double best = g0, bestMiss = std::abs(target - l0);
+        double g1 = g0 + (target - l0);
+        for (int i = 1; i < kLevelTries && bestMiss > kLevelAim && std::isfinite(l0); ++i) {
+            const double l1 = loudnessAt(g1);
+            if (!std::isfinite(l1))
+                break;
+            if (std::abs(target - l1) < bestMiss) {
+                best = g1;
+                bestMiss = std::abs(target - l1);
+            }
+            const double slope = std::clamp((l1 - l0) / (g1 - g0), 0.1, 1.0);
+            g0 = g1;
+            l0 = l1;
+            g1 = std::min(g1 + (target - l1) / slope, kMaxLevellingGain + 12);
+            if (g1 == g0)
+                break;
+        }
+        qCInfo(lcPolish, "limited gain %.2f dB after %d tries, %.2f LU from the aim", best, tries,
+               bestMiss);
+        return best;
+    }
+
+    TVoicePolishChoices Choices;
+    TEncodingChoices Encoding;
+    TVoiceAnalysis Analysis;
+    // Corrections after a check of the encoded voice.
+    double TargetCorrection = 0;
+    double CeilingDb;
+};
+
+double EncodedBandwidthHz(const TEncodingChoices &encoding)
+{
+    // Where lame 3.100's low-pass filter begins at each bit rate (--verbose:
+    // "transition band"), the same for one channel or two.
+    double band = 20000;
+    switch (encoding.Kilobits) {
+    case 8:
+        band = 2900;
+        break;
+    case 16:
+        band = 5400;
+        break;
+    case 32:
+        band = 8000;
+        break;
+    case 64:
+        band = 16500;
+        break;
+    default:
+        break;
+    }
+    return std::min(band, encoding.SampleRateKHz * 500);
+}
+
+double EncoderLeadSeconds(const TEncodingChoices &encoding)
+{
+    // lame 3.100 at these bit rates starts the sound 1116 samples (of the
+    // output rate) later than its gapless header says.
+    const bool late =
+        encoding.Kilobits <= 16 || (encoding.Kilobits == 32 && encoding.SampleRateKHz > 11.025);
+    return late ? 1116 / (encoding.SampleRateKHz * 1000) : 0;
+}
+
+double LimiterCeilingDb(const TEncodingChoices &encoding)
+{
+    // The lower the bit rate, the more the encoder's rounding adds to the
+    // peaks (on speech up to 2.5 dB at 16 kbit/s, 0.8 dB at 32, none from 64
+    // up).
+    if (encoding.Kilobits <= 16)
+        return -4.0;
+    if (encoding.Kilobits <= 32)
+        return -2.5;
+    if (encoding.Kilobits <= 64)
+        return -2.0;
+    return -1.5;
+}
+
+TVoiceAnalysis AnalyseVoice(TPcmReader &voice, const TVoicePolishChoices &choices,
+                            const TEncodingChoices &encoding)
+{
+    TVoiceAnalysis analysis;
+    analysis.Format = voice.Format();
+    const int channels = analysis.Format.Channels;
+    const double rate = analysis.Format.SampleRate;
+    if (channels <= 0 || rate <= 0)
+        return analysis;
+
+    TEncodedLoudnessMeter meter(analysis.Format, encoding);
+    const int measured = meter.MeasuredChannels();
+    // The blocks' levels are those of the voice as measured, through a
+    // first-order high-pass at about 40 Hz that keeps an offset or a rumble
+    // out of them.
+    std::vector<double> dc(size_t(measured), 0.0), previous(size_t(measured), 0.0);
+    const double dcPole = std::exp(-2 * M_PI * 40 / meter.Rate());
+    const int step = int(std::lround(rate / meter.Rate()));
+    const qint64 blockFrames = std::max<qint64>(1, std::llround(kBlockSeconds * meter.Rate()));
+    std::vector<double> levels;
+    double blockSum = 0;
+    qint64 inBlock = 0;
+    double peak = 0;
+
+    std::vector<double> block(size_t(kFramesPerBlock * channels));
+    while (const qint64 got = voice.Read(block.data(), kFramesPerBlock)) {
+        for (qint64 i = 0; i < got * channels; ++i)
+            peak = std::max(peak, std::abs(block[size_t(i)]));
+        meter.Add(block.data(), got);
+        const double *x = meter.MeasuredSamples();
+        for (qint64 f = 0; f < meter.MeasuredFrames(); ++f) {
+            double power = 0;
+            for (int c = 0; c < measured; ++c, ++x) {
+                // y = x - x[-1] + pole * y[-1]
+                const double y = *x - previous[size_t(c)] + dcPole * dc[size_t(c)];
+                previous[size_t(c)] = *x;
+                dc[size_t(c)] = y;
+                power += y * y;
+            }
+            blockSum += power / measured;
+            if (++inBlock == blockFrames) {
+                levels.push_back(Db(blockSum / double(blockFrames)));
+                blockSum = 0;
+                inBlock = 0;
+            }
+        }
+        analysis.Frames += got;
+    }
+    if (inBlock > 0)
+        levels.push_back(Db(blockSum / double(inBlock)));
+    analysis.KeepTo = analysis.Frames;
+    analysis.Loudness = meter.Loudness();
+    analysis.PeakDb = 20 * std::log10(peak);
+
+    // The loud and the quiet parts, digital silence left out.
+    std::vector<double> sorted;
+    sorted.reserve(levels.size());
+    for (double level : levels)
+        if (level > kDigitalSilenceDb)
+            sorted.push_back(level);
+    std::sort(sorted.begin(), sorted.end());
+    analysis.SpeechLevel = Percentile(sorted, 0.95);
+    analysis.FloorLevel = Percentile(sorted, kFloorPercentile);
+    analysis.SpeechFound = !sorted.empty() &&
+                           analysis.SpeechLevel - analysis.FloorLevel >= kSpeechSpreadDb &&
+                           std::isfinite(analysis.Loudness);
+
+    if (choices.Trim && !sorted.empty()) {
+        const double threshold = std::min(
+            std::max(analysis.SpeechLevel - kUnderSpeechDb, analysis.FloorLevel + kAboveFloorDb),
+            analysis.SpeechLevel - kUnderSpeechAtMostDb);
+        const auto [first, end] = SoundBlocks(levels, threshold);
+        if (first >= 0) {
+            // The encoder starts the sound a little late at some bit rates:
+            // that much less silence is kept before it.
+            const qint64 before =
+                std::llround(std::max(0.0, kTrimMargin - EncoderLeadSeconds(encoding)) * rate);
+            const qint64 after = std::llround(kTrimMargin * rate);
+            analysis.KeepFrom = std::max<qint64>(0, first * blockFrames * step - before);
+            analysis.KeepTo = std::min(analysis.Frames, end * blockFrames * step + after);
+        }
+    }
+
+    if (choices.Level) {
+        // A sound without speech is not raised (that would blow up a
+        // room's noise), but one louder than the target is brought down.
+        const double gain = kTargetLoudness - analysis.Loudness;
+        if (!analysis.SpeechFound && !(gain <= 0)) {
+            analysis.Level = TLevelOutcome::NoSpeech;
+        } else if (gain > kMaxLevellingGain) {
+            analysis.Level = TLevelOutcome::TooQuiet;
+        } else {
+            analysis.Level = TLevelOutcome::Levelled;
+            analysis.GainDb = gain;
+        }
+    }
+    return analysis;
+}
+
+TVoiceAnalysis AnalyseVoiceFile(const QString &path, const TVoicePolishChoices &choices,
+                                const TEncodingChoices &encoding)
+{
+    const TVoiceInfo info = CheckVoiceFile(path);
+    try {
+        std::unique_ptr<TPcmReader> voice = OpenVoiceSamples(path, info);
+        if (choices.Denoise)
+            voice = DenoisedSamples(std::move(voice));
+        return AnalyseVoice(*voice, choices, encoding);
+    } catch (const EWaveFile &e) {
+        throw EVoiceFile(
+            QStringLiteral("%1 could not be read: %2.").arg(VoiceFileTitle(path), e.Message()));
+    } catch (const EMpegAudio &e) {
+        throw EVoiceFile(
+            QStringLiteral("%1 could not be decoded: %2.").arg(VoiceFileTitle(path), e.Message()));
+    }
+}
+
+std::unique_ptr<TPcmReader> DenoisedSamples(std::unique_ptr<TPcmReader> voice)
+{
+    return std::make_unique<TDenoisedReader>(std::move(voice));
+}
+
+TLookAheadLimiter::TLookAheadLimiter(int channels, quint32 sampleRate, double ceiling)
+    : Channels(channels), Lookahead(std::max(1, int(std::lround(kLookaheadSeconds * sampleRate)))),
+      Ceiling(ceiling), ReleaseStep(1 - std::exp(-1 / (kReleaseSeconds * sampleRate)))
+{
+    Reset();
+}
+
+void TLookAheadLimiter::Reset()
+{
+    const size_t window = size_t(Lookahead + 1);
+    Delayed.assign(window * size_t(Channels), 0.0);
+    Needed.assign(window, 1.0);
+    MinQueue.assign(window, 0);
+    MinHead = MinTail = MinCount = 0;
+    Smoothed.assign(window, 1.0);
+    SmoothedSum = double(window);
+    Released = 1;
+    Position = 0;
+}
+
+void TLookAheadLimiter::Process(const double *in, double *out, qint64 frames)
+{
+    // The gain at each frame is the mean, over the look-ahead window, of the
+    // released window minimum of the gains the frames need: it reaches a
+    // peak's gain exactly when the peak comes out, never later. The window's
+    // rising minima wait in a ring (MinQueue holds their positions, Needed
+    // their gains, both at ring places MinHead..MinTail).
+    const qint64 window = Lookahead + 1;
+    const auto next = [window](qint64 place) { return place + 1 == window ? 0 : place + 1; };
+    const auto before = [window](qint64 place) { return place == 0 ? window - 1 : place - 1; };
+    qint64 slot = Position % window;
+    for (qint64 f = 0; f < frames; ++f, ++Position) {
+        const double *x = in + f * Channels;
+        double peak = 0;
+        for (int c = 0; c < Channels; ++c)
+            peak = std::max(peak, std::abs(x[c]));
+        if (peak > Ceiling) {
+            const double need = Ceiling / peak;
+            while (MinCount > 0 && Needed[size_t(before(MinTail))] >= need) {
+                MinTail = before(MinTail);
+                --MinCount;
+            }
+            Needed[size_t(MinTail)] = need;
+            MinQueue[size_t(MinTail)] = Position;
+            MinTail = next(MinTail);
+            ++MinCount;
+        }
+        if (MinCount > 0 && MinQueue[size_t(MinHead)] <= Position - window) {
+            MinHead = next(MinHead);
+            --MinCount;
+        }
+        const double windowMin = MinCount > 0 ? Needed[size_t(MinHead)] : 1.0;
+        Released = std::min(windowMin, Released + (1 - Released) * ReleaseStep);
+        SmoothedSum += Released - Smoothed[size_t(slot)];
+        Smoothed[size_t(slot)] = Released;
+        const double gain = std::min(1.0, SmoothedSum / double(window));
+
+        const qint64 oldestSlot = next(slot);
+        double *delayed = Delayed.data() + slot * Channels;
+        std::copy_n(x, Channels, delayed);
+        const double *oldest = window == 1 ? delayed : Delayed.data() + oldestSlot * Channels;
+        double *y = out + f * Channels;
+        for (int c = 0; c < Channels; ++c)
+            y[c] = oldest[c] * gain;
+        slot = oldestSlot;
+    }
+}
+
+TLoudness MeasureLoudness(TPcmReader &sound)
+{
+    const TPcmFormat format = sound.Format();
+    const TEbur128 meter =
+        NewMeter(format.Channels, format.SampleRate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
+    std::vector<double> block(size_t(kFramesPerBlock * format.Channels));
+    while (const qint64 got = sound.Read(block.data(), kFramesPerBlock))
+        ebur128_add_frames_double(meter.get(), block.data(), size_t(got));
+    TLoudness loudness;
+    loudness.Integrated = GlobalLoudness(meter.get());
+    double peak = 0;
+    for (int c = 0; c < format.Channels; ++c) {
+        double p = 0;
+        if (ebur128_true_peak(meter.get(), unsigned(c), &p) == EBUR128_SUCCESS)
+            peak = std::max(peak, p);
+    }
+    loudness.TruePeak = 20 * std::log10(peak);
+    return loudness;
+}
+
+TLoudness MeasureMp3Loudness(const QString &path)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        throw EVwaError(QStringLiteral("Unable to open \"%1\": %2").arg(path, file->errorString()));
+    return MeasureLoudness(*OpenMpegSamples(std::move(file)));
+}
+
+TVoicePolisher::TVoicePolisher(const TVoicePolishChoices &choices, const TEncodingChoices &encoding)
+    : Step(std::make_shared<TStep>(choices, encoding))
+{
+    FReport.Choices = choices;
+}
+
+TVoicePolisher::~TVoicePolisher() = default;
+
+TVoiceProcessing TVoicePolisher::Processing() const
+{
+    if (!Step->Choices.Any())
+        return {};
+    return {Step};
+}
+
+const TVoicePolishReport &TVoicePolisher::Report() const
+{
+    return FReport;
+}
+
+void TVoicePolisher::EncodePolishedVoice(const QString &voice, TEncoderSource &source,
+                                         const QString &encoded, const TEncodeFunction &encode,
+                                         const std::function<void()> &meanwhile)
+{
+    encode(source.Path(), meanwhile);
+    FReport.Analysis = Step->Analysis;
+    FReport.Encoded = false;
+    if (!Step->Choices.Level)
+        return;
+    // A voice the encoder could not make is reported by the checks after
+    // this one, with the figures.
+    const auto measure = [&] {
+        try {
+            const TLoudness made = MeasureMp3Loudness(encoded);
+            FReport.EncodedLoudness = made.Integrated;
+            FReport.EncodedTruePeak = made.TruePeak;
+            FReport.Encoded = true;
+        } catch (const EVwaError &) {
+            FReport.Encoded = false;
+        }
+    };
+    measure();
+    if (!FReport.Encoded || Step->Analysis.Level != TLevelOutcome::Levelled)
+        return;
+    // Within kLoudnessSlack of the target and under the peak ceiling, the
+    // voice is kept; otherwise it is made again, aimed by what it missed.
+    const double miss = FReport.EncodedLoudness - kTargetLoudness;
+    const double missedAim = miss - Step->TargetCorrection;
+    const double over = FReport.EncodedTruePeak - kTruePeakCeiling;
+    qCInfo(lcPolish,
+           "voice %.2f LUFS, peak %.2f dBFS; gain %.2f dB, limiter at %.2f dBFS; encoded %.2f "
+           "LUFS, true peak %.2f dBTP",
+           Step->Analysis.Loudness, Step->Analysis.PeakDb, Step->Analysis.GainDb, Step->CeilingDb,
+           FReport.EncodedLoudness, FReport.EncodedTruePeak);
+    if (std::abs(miss) <= kLoudnessSlack && over <= 0)
+        return;
+    if (std::abs(miss) > kLoudnessSlack)
+        Step->TargetCorrection -= missedAim;
+    // Peaks over the ceiling: the limiter lower, and, as the encoder's noise
+    // grows with the loudness, the aim lower too (within the target's unit).
+    if (over > 0) {
+        Step->CeilingDb -= over + kPeakCorrectionMarginDb;
+        Step->TargetCorrection =
+            std::max(kLowestAim, Step->TargetCorrection - over - kPeakCorrectionMarginDb);
+    }
+    source = PrepareVoiceForEncoder(voice, Processing());
+    encode(source.Path(), {});
+    FReport.Analysis = Step->Analysis;
+    measure();
+    qCInfo(lcPolish, "encoded again: gain %.2f dB, limiter at %.2f dBFS; %.2f LUFS, %.2f dBTP",
+           Step->Analysis.GainDb, Step->CeilingDb, FReport.EncodedLoudness,
+           FReport.EncodedTruePeak);
+}
+
+QString LoudnessWord(double lufs)
+{
+    if (!std::isfinite(lufs) || lufs < -70)
+        return QStringLiteral("silent");
+    if (lufs < -36)
+        return QStringLiteral("very quiet");
+    if (lufs < -19)
+        return QStringLiteral("quiet");
+    if (lufs <= -13)
+        return QStringLiteral("even");
+    if (lufs <= -8)
+        return QStringLiteral("loud");
+    return QStringLiteral("very loud");
+}
+
+QString LoudnessFigure(double lufs)
+{
+    if (!std::isfinite(lufs))
+        return QStringLiteral("silent");
+    const long rounded = std::lround(lufs);
+    QString figure = QString::number(std::labs(rounded)) + QStringLiteral(" LUFS");
+    return rounded < 0 ? QChar(0x2212) + figure : figure;
+}
+
+namespace
+{
+
+QString Told(double lufs)
+{
+    if (!std::isfinite(lufs) || lufs < -70)
+        return QStringLiteral("silent");
+    return QStringLiteral("%1 (%2)").arg(LoudnessWord(lufs), LoudnessFigure(lufs));
+}
+
+} // namespace
+
+QString PolishSummary(const TVoiceAnalysis &analysis, double encodedLoudness)
+{
+    const QString before = QStringLiteral("Your voice: ") + Told(analysis.Loudness);
+    switch (analysis.Level) {
+    case TLevelOutcome::NotAsked:
+        return before;
+    case TLevelOutcome::Levelled: {
+        const double after =
+            std::isfinite(encodedLoudness) ? encodedLoudness : analysis.LoudnessAfter();
+        return before + QStringLiteral(" \u2192 ") + Told(after);
+    }
+    case TLevelOutcome::TooQuiet:
+        return before + QStringLiteral(". The microphone seems too quiet: kept as it is.");
+    case TLevelOutcome::NoSpeech:
+        if (std::isfinite(analysis.Loudness) && analysis.Loudness >= -70)
+            return QStringLiteral("Your voice: no speech heard (%1). The microphone seems silent: "
+                                  "kept as it is.")
+                .arg(LoudnessFigure(analysis.Loudness));
+        return before + QStringLiteral(". The microphone seems silent: kept as it is.");
+    }
+    return before;
+}
+
+QString LevellingProblem(const TVoiceAnalysis &analysis)
+{
+    const auto figure = [](double lufs) {
+        return std::isfinite(lufs) ? QStringLiteral("%1 LUFS").arg(lufs, 0, 'f', 1)
+                                   : QStringLiteral("silent");
+    };
+    switch (analysis.Level) {
+    case TLevelOutcome::TooQuiet:
+        return QStringLiteral("the voice seems too quiet to level (%1; it would need +%2 dB, "
+                              "more than %3): is the microphone too quiet? The voice is kept "
+                              "as it is.")
+            .arg(figure(analysis.Loudness))
+            .arg(kTargetLoudness - analysis.Loudness, 0, 'f', 1)
+            .arg(kMaxLevellingGain, 0, 'f', 0);
+    case TLevelOutcome::NoSpeech:
+        return QStringLiteral("no speech was heard in the voice (%1): is the microphone "
+                              "silent? The voice is kept as it is, not levelled.")
+            .arg(figure(analysis.Loudness));
+    default:
+        return {};
+    }
+}

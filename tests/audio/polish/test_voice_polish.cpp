@@ -1,0 +1,461 @@
+// Voice polish: levelling, trimming and noise reduction, checked on what a
+// user gets, the package's MP3 made by `make` with the real encoder, and
+// measured twice: by libebur128 (the program's meter) and by ffmpeg's
+// ebur128 filter (an independent one). The voices are spoken by espeak-ng
+// and shaped by sox at test time.
+
+#include "audio/VoicePolish.h"
+#include "support/RunProgram.h"
+#include "support/SpeechFixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace speech;
+
+namespace
+{
+
+constexpr double kPad = 1.5;   // s of silence before and after the speech
+constexpr double kPause = 2.0; // s of silence inside it
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class VoicePolishMake : public testing::Test
+{
+  protected:
+    static void SetUpTestSuite()
+    {
+        Work = new QTemporaryDir;
+        ASSERT_TRUE(Work->isValid());
+        Maker = new TSpeechMaker(Work->path());
+        QString error;
+        const QString first = Maker->Speak(
+            QStringLiteral("first"),
+            QStringLiteral("Welcome to our little shop. Every cup of coffee comes with a fresh "
+                           "croissant today."),
+            &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        const QString second =
+            Maker->Speak(QStringLiteral("second"),
+                         QStringLiteral("Come in and say hello, we are open until six."), &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        const QString pause = Maker->Silence(QStringLiteral("pause"), kPause, &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        // The message: two sentences with a pause between them.
+        *Body = Maker->Join(QStringLiteral("body"), {first, pause, second}, &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        BodySeconds = double(MonoSamples(*Body).size()) / 48000;
+        FirstSeconds = double(MonoSamples(first).size()) / 48000;
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete Maker;
+        delete Work;
+    }
+
+    // The message at `lufs`, with kPad seconds of silence at both ends.
+    static QString PaddedSpeech(double lufs, QString *error)
+    {
+        const QString name = QStringLiteral("speech%1").arg(-lufs);
+        const QString levelled =
+            Maker->AtLoudness(name + QStringLiteral("-body"), *Body, lufs, error);
+        return error->isEmpty() ? Maker->Padded(name, levelled, kPad, error) : QString();
+    }
+
+    // `make` of `voice` into a folder of its own; the package's MP3.
+    static TProgramRun Make(const QString &voice, const QString &name, const QStringList &options,
+                            QString *mp3)
+    {
+        const QString out = Maker->Path(QStringLiteral("out-") + name);
+        *mp3 = out + QStringLiteral("/Project1/VantorWebAudio.mp3");
+        return RunProgram(QStringList{QStringLiteral("make"), QStringLiteral("--voice"), voice,
+                                      QStringLiteral("--out"), out, QStringLiteral("--quiet")} +
+                          options);
+    }
+
+    static QTemporaryDir *Work;
+    static TSpeechMaker *Maker;
+    static QString *Body;
+    static double BodySeconds;
+    static double FirstSeconds; // the first sentence
+};
+
+QTemporaryDir *VoicePolishMake::Work = nullptr;
+TSpeechMaker *VoicePolishMake::Maker = nullptr;
+QString *VoicePolishMake::Body = new QString;
+double VoicePolishMake::BodySeconds = 0;
+double VoicePolishMake::FirstSeconds = 0;
+
+enum class TExpect { Levelled, TooQuiet, NoSpeech };
+
+// Every kind of voice through `make` with its default polish (levelled and
+// trimmed): speech at any loudness, with noise under it, comes out at
+// -16 LUFS with its peaks under -1 dBTP and a quarter of a second of
+// silence at each end, nothing cut inside; a voice too quiet to level, and
+// one without speech, come out as they went in, and make says why.
+TEST_F(VoicePolishMake, LevelsAndTrimsEveryKindOfVoice)
+{
+    QString error;
+    const QString noisy30 = [&] {
+        const QString speech = PaddedSpeech(-30, &error);
+        const QString noise =
+            Maker->PinkNoise(QStringLiteral("noise30"), BodySeconds + 2 * kPad, -60, &error);
+        return Maker->Mix(QStringLiteral("noisy30"), speech, noise, &error);
+    }();
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const struct {
+        const char *Name;
+        QString Voice;
+        TExpect Expect;
+        bool Speech;         // its length is the message's, padded
+        double QuietUnderDb; // silence: this far under the loudest 10 ms
+    } cases[] = {
+        {"speech at -40 LUFS", PaddedSpeech(-40, &error), TExpect::Levelled, true, 30},
+        {"speech at -30 LUFS", PaddedSpeech(-30, &error), TExpect::Levelled, true, 30},
+        {"speech at -20 LUFS", PaddedSpeech(-20, &error), TExpect::Levelled, true, 30},
+        {"speech at -10 LUFS", PaddedSpeech(-10, &error), TExpect::Levelled, true, 30},
+        // The noise, 30 LU under the speech, lies some 30 dB under its
+        // loudest blocks once these are limited.
+        {"speech at -30 LUFS over pink noise at -60", noisy30, TExpect::Levelled, true, 20},
+        {"speech at -50 LUFS (needs +34 dB)", PaddedSpeech(-50, &error), TExpect::TooQuiet, true,
+         30},
+        {"silence only", Maker->Silence(QStringLiteral("silence"), 4, &error), TExpect::NoSpeech,
+         false, 30},
+        {"quiet pink noise only", Maker->PinkNoise(QStringLiteral("quietnoise"), 4, -55, &error),
+         TExpect::NoSpeech, false, 30},
+    };
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+
+    int index = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString name = QString::number(index++);
+        QString mp3, plainMp3;
+        const TProgramRun run = Make(c.Voice, name, {}, &mp3);
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        // The voice as it was before polish, encoded the same way.
+        const TProgramRun plain =
+            Make(c.Voice, name + QStringLiteral("-plain"),
+                 {QStringLiteral("--no-level"), QStringLiteral("--no-trim")}, &plainMp3);
+        ASSERT_EQ(plain.Status, 0) << plain.Err.toStdString();
+        EXPECT_TRUE(plain.Err.isEmpty()) << plain.Err.toStdString();
+
+        // Two meters that agree.
+        const TLoudness ours = FileLoudness(mp3);
+        const TFfmpegLoudness theirs = FfmpegLoudness(mp3);
+        ASSERT_TRUE(theirs.Error.isEmpty()) << theirs.Error.toStdString();
+        if (std::isfinite(ours.Integrated))
+            EXPECT_NEAR(ours.Integrated, theirs.Integrated, 0.5);
+        else
+            EXPECT_LE(theirs.Integrated, -69.9); // ffmpeg's floor
+
+        const TLoudness before = FileLoudness(plainMp3);
+        const TEnds ends = SilentEnds(mp3, c.QuietUnderDb);
+        const TEnds plainEnds = SilentEnds(plainMp3, c.QuietUnderDb);
+        switch (c.Expect) {
+        case TExpect::Levelled:
+            EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+            EXPECT_NEAR(ours.Integrated, kTargetLoudness, 1.0);
+            EXPECT_NEAR(theirs.Integrated, kTargetLoudness, 1.0);
+            EXPECT_LE(ours.TruePeak, kTruePeakCeiling);
+            EXPECT_LE(theirs.TruePeak, kTruePeakCeiling);
+            break;
+        case TExpect::TooQuiet:
+            EXPECT_TRUE(run.Err.contains(QStringLiteral("too quiet"))) << run.Err.toStdString();
+            EXPECT_NEAR(ours.Integrated, before.Integrated, 0.2);
+            break;
+        case TExpect::NoSpeech:
+            EXPECT_TRUE(run.Err.contains(QStringLiteral("no speech"))) << run.Err.toStdString();
+            if (std::isfinite(before.Integrated))
+                EXPECT_NEAR(ours.Integrated, before.Integrated, 0.2);
+            else
+                EXPECT_FALSE(std::isfinite(ours.Integrated));
+            // Nothing to tell the silence from: nothing is cut.
+            EXPECT_NEAR(ends.Seconds, plainEnds.Seconds, 0.01);
+            break;
+        }
+        if (c.Speech) {
+            // The padding cut to a quarter of a second, the pause inside
+            // kept: the message plus 2 x 0.25 s.
+            // (The encoder starts the voice a little late: trimming keeps
+            // that much less.)
+            EXPECT_NEAR(plainEnds.Lead, kPad + EncoderLeadSeconds({}), 0.03);
+            EXPECT_NEAR(ends.Lead, kTrimMargin, 0.05);
+            EXPECT_NEAR(ends.Tail, kTrimMargin, 0.05);
+            EXPECT_NEAR(ends.Seconds, BodySeconds + 2 * kTrimMargin, 0.06);
+        }
+    }
+}
+
+// With the boxes unticked the voice is the specified one: the voice file
+// given to the encoder as it is, byte for byte what lame makes of it.
+TEST_F(VoicePolishMake, UntickedIsTheVoiceAsBefore)
+{
+    QString error;
+    const QString voice = PaddedSpeech(-30, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    QString mp3;
+    const TProgramRun run = Make(voice, QStringLiteral("unticked"),
+                                 {QStringLiteral("--no-level"), QStringLiteral("--no-trim")}, &mp3);
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const QString direct = Maker->Path(QStringLiteral("direct.mp3"));
+    ASSERT_EQ(speech::Run(QStringLiteral("lame"),
+                          {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"),
+                           QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("--resample"),
+                           QStringLiteral("22.05"), voice, direct}),
+              QString());
+    EXPECT_TRUE(ReadBytes(mp3) == ReadBytes(direct));
+
+    // Each box alone does its own part only.
+    QString trimmedMp3, levelledMp3;
+    ASSERT_EQ(Make(voice, QStringLiteral("trim-only"), {QStringLiteral("--no-level")}, &trimmedMp3)
+                  .Status,
+              0);
+    ASSERT_EQ(Make(voice, QStringLiteral("level-only"), {QStringLiteral("--no-trim")}, &levelledMp3)
+                  .Status,
+              0);
+    EXPECT_NEAR(FileLoudness(trimmedMp3).Integrated, FileLoudness(mp3).Integrated, 0.2);
+    EXPECT_NEAR(SilentEnds(trimmedMp3).Lead, kTrimMargin, 0.05);
+    EXPECT_NEAR(FileLoudness(levelledMp3).Integrated, kTargetLoudness, 1.0);
+    EXPECT_NEAR(SilentEnds(levelledMp3).Lead, kPad + EncoderLeadSeconds({}), 0.03);
+}
+
+// Noise reduction takes the noise in the pauses down by 10 dB at least and
+// leaves the speech's loudness where it was (within 1 LU).
+TEST_F(VoicePolishMake, NoiseReductionQuietensThePauses)
+{
+    QString error;
+    const QString speech = PaddedSpeech(-20, &error);
+    const QString noise =
+        Maker->PinkNoise(QStringLiteral("noise20"), BodySeconds + 2 * kPad, -50, &error);
+    const QString noisy = Maker->Mix(QStringLiteral("noisy20"), speech, noise, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+
+    const QStringList asItIs = {QStringLiteral("--no-level"), QStringLiteral("--no-trim")};
+    QString plainMp3, cleanMp3;
+    ASSERT_EQ(Make(noisy, QStringLiteral("noisy"), asItIs, &plainMp3).Status, 0);
+    const TProgramRun run = Make(noisy, QStringLiteral("denoised"),
+                                 asItIs + QStringList{QStringLiteral("--denoise")}, &cleanMp3);
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+
+    quint32 rate = 0;
+    const std::vector<double> plain = MonoSamples(plainMp3, &rate);
+    const std::vector<double> clean = MonoSamples(cleanMp3);
+    ASSERT_NEAR(double(clean.size()), double(plain.size()), rate * 0.01);
+    // The padding before the speech, and the middle of the pause inside it.
+    const double pause = kPad + FirstSeconds;
+    for (const auto &[a, b] : {std::pair{0.2, kPad - 0.2}, std::pair{pause + 0.5, pause + 1.5}}) {
+        SCOPED_TRACE(QStringLiteral("pause %1-%2 s").arg(a).arg(b).toStdString());
+        const double before = RmsDb(plain, rate, a, b);
+        const double after = RmsDb(clean, rate, a, b);
+        EXPECT_NEAR(before, -50, 3);
+        EXPECT_LE(after, before - 10);
+    }
+    const TFfmpegLoudness plainLoudness = FfmpegLoudness(plainMp3);
+    const TFfmpegLoudness cleanLoudness = FfmpegLoudness(cleanMp3);
+    EXPECT_NEAR(cleanLoudness.Integrated, plainLoudness.Integrated, 1.0);
+    EXPECT_NEAR(FileLoudness(cleanMp3).Integrated, FileLoudness(plainMp3).Integrated, 1.0);
+}
+
+// Trimming finds the sound relative to the voice's own level: a breath
+// before the first word is sound, and is kept with its quarter second
+// before it; a voice with noise at the ends keeps them as speech's floor.
+TEST_F(VoicePolishMake, TrimmingKeepsABreathBeforeTheFirstWord)
+{
+    QString error;
+    const QString speech = Maker->AtLoudness(QStringLiteral("breath-speech"), *Body, -20, &error);
+    // A breath: a soft hiss 30 dB under the speech, faded in and out.
+    const QString hiss = Maker->PinkNoise(QStringLiteral("breath-raw"), 0.4, -50, &error);
+    const QString breath = Maker->Path(QStringLiteral("breath.wav"));
+    if (error.isEmpty())
+        error = Sox({hiss, breath, QStringLiteral("fade"), QStringLiteral("t"),
+                     QStringLiteral("0.15"), QStringLiteral("0.4"), QStringLiteral("0.15")});
+    const QString gap = Maker->Silence(QStringLiteral("gap"), 0.3, &error);
+    const QString lead = Maker->Silence(QStringLiteral("lead"), kPad, &error);
+    const QString voice =
+        Maker->Join(QStringLiteral("breathing"), {lead, breath, gap, speech, lead}, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+
+    // The encoder starts the voice a little late at the default choices;
+    // that much less silence is kept before it.
+    const double kept = kTrimMargin - EncoderLeadSeconds({});
+    const TVoiceAnalysis analysis = AnalyseVoiceFile(voice, {}, {});
+    EXPECT_TRUE(analysis.SpeechFound);
+    // The whole breath is kept, faded in as it is, with silence before it
+    // (found a little into its fade, the cut lies up to 0.1 s later than a
+    // quarter of a second before it).
+    EXPECT_LE(analysis.KeepFrom / 48000.0, kPad - 0.1);
+    EXPECT_GE(analysis.KeepFrom / 48000.0, kPad - kept - 0.05);
+    EXPECT_NEAR((analysis.Frames - analysis.KeepTo) / 48000.0, kPad - kTrimMargin, 0.05);
+
+    // Without the breath, the cut comes a quarter of a second before the
+    // first word.
+    const QString plain = Maker->Join(QStringLiteral("no-breath"), {lead, speech, lead}, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const TVoiceAnalysis without = AnalyseVoiceFile(plain, {}, {});
+    EXPECT_NEAR(without.KeepFrom / 48000.0, kPad - kept, 0.05);
+    EXPECT_NEAR(without.KeptFrames() / 48000.0, BodySeconds + kept + kTrimMargin, 0.05);
+    // Trimming not asked for: nothing cut.
+    TVoicePolishChoices noTrim;
+    noTrim.Trim = false;
+    const TVoiceAnalysis whole = AnalyseVoiceFile(plain, noTrim, {});
+    EXPECT_EQ(whole.KeepFrom, 0);
+    EXPECT_EQ(whole.KeepTo, whole.Frames);
+}
+
+// A reader of fixed samples, for the limiter's and the suppressor's tests.
+class TSamples : public TPcmReader
+{
+  public:
+    TSamples(std::vector<double> samples, int channels, quint32 rate)
+        : Samples(std::move(samples)), FFormat{rate, channels}
+    {
+    }
+    TPcmFormat Format() const override { return FFormat; }
+    qint64 Read(double *out, qint64 frames) override
+    {
+        const qint64 left = qint64(Samples.size()) / FFormat.Channels - At;
+        const qint64 n = std::min(frames, left);
+        std::copy_n(Samples.begin() + At * FFormat.Channels, n * FFormat.Channels, out);
+        At += n;
+        return n;
+    }
+    void Rewind() override { At = 0; }
+
+  private:
+    std::vector<double> Samples;
+    TPcmFormat FFormat;
+    qint64 At = 0;
+};
+
+std::vector<double> ReadAll(TPcmReader &reader)
+{
+    const int channels = reader.Format().Channels;
+    std::vector<double> all, block(size_t(1000 * channels));
+    while (const qint64 got = reader.Read(block.data(), 1000))
+        all.insert(all.end(), block.begin(), block.begin() + got * channels);
+    return all;
+}
+
+// The limiter holds every sample at the ceiling or under it, changes no
+// sample of a sound that stays under it (only delays it), lowers its gain
+// smoothly over the look-ahead before a peak, and lets it rise again.
+TEST(LookAheadLimiter, HoldsPeaksUnderTheCeilingWithoutJumps)
+{
+    const quint32 rate = 48000;
+    const double ceiling = 0.5;
+    std::vector<double> in(static_cast<size_t>(rate)), out(in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        // A 200 Hz tone at 0.3, with a burst at 0.9 from 0.4 to 0.45 s.
+        const double t = double(i) / rate;
+        const double amplitude = t >= 0.4 && t < 0.45 ? 0.9 : 0.3;
+        in[i] = amplitude * std::sin(2 * M_PI * 200 * t);
+    }
+    TLookAheadLimiter limiter(1, rate, ceiling);
+    // In pieces, as a reader gives them.
+    for (size_t at = 0; at < in.size(); at += 777) {
+        const size_t n = std::min<size_t>(777, in.size() - at);
+        limiter.Process(in.data() + at, out.data() + at, qint64(n));
+    }
+    const size_t delay = size_t(limiter.Delay());
+    EXPECT_NEAR(double(delay), 0.005 * rate, 1);
+    double largest = 0, biggestStep = 0, previousGain = 1;
+    for (size_t i = delay; i < out.size(); ++i) {
+        largest = std::max(largest, std::abs(out[i]));
+        const double x = in[i - delay];
+        if (std::abs(x) > 0.05) {
+            const double gain = out[i] / x;
+            biggestStep = std::max(biggestStep, std::abs(gain - previousGain));
+            previousGain = gain;
+        }
+    }
+    EXPECT_LE(largest, ceiling + 1e-12);
+    // 0.9 to 0.5 is a gain of 0.56: reached over the look-ahead, not at once.
+    EXPECT_LT(biggestStep, 0.05);
+    // Before the burst's look-ahead, and long after its release, the tone
+    // passes as it is.
+    for (size_t i = delay; i < size_t(0.39 * rate); ++i)
+        ASSERT_EQ(out[i], in[i - delay]) << i;
+    for (size_t i = size_t(0.95 * rate); i < out.size(); ++i)
+        ASSERT_NEAR(out[i], in[i - delay], 0.003) << i;
+}
+
+// The noise suppressor gives as many samples as it is given, in time with
+// them (its lag taken off), the same at every rewind.
+TEST(Denoiser, KeepsTheVoicesLengthAndTiming)
+{
+    const quint32 rate = 44100;
+    std::vector<double> in;
+    for (int i = 0; i < int(rate * 1.7) + 123; ++i) {
+        const double t = double(i) / rate;
+        // Bursts of a tone, 0.2 s on, 0.2 s off, in both channels.
+        const double tone = std::fmod(t, 0.4) < 0.2 ? 0.4 * std::sin(2 * M_PI * 440 * t) : 0;
+        in.push_back(tone);
+        in.push_back(-tone);
+    }
+    auto reader = DenoisedSamples(std::make_unique<TSamples>(in, 2, rate));
+    EXPECT_EQ(reader->Format(), (TPcmFormat{rate, 2}));
+    const std::vector<double> first = ReadAll(*reader);
+    ASSERT_EQ(first.size(), in.size());
+    reader->Rewind();
+    EXPECT_TRUE(ReadAll(*reader) == first);
+    // In time: the output correlates best with the input at no lag.
+    int bestLag = 0;
+    double best = -INFINITY;
+    for (int lag = -2000; lag <= 2000; lag += 1) {
+        double sum = 0;
+        for (size_t i = 4000; i + 4000 < in.size() / 2; i += 3)
+            sum += in[2 * i] * first[2 * size_t(int(i) + lag)];
+        if (sum > best) {
+            best = sum;
+            bestLag = lag;
+        }
+    }
+    EXPECT_EQ(bestLag, 0);
+}
+
+// What the step says about a voice, in a shop owner's words with the real
+// minus sign and arrow.
+TEST(PolishWords, TellTheLoudnessBeforeAndAfter)
+{
+    TVoiceAnalysis quiet;
+    quiet.Loudness = -34.2;
+    quiet.Level = TLevelOutcome::Levelled;
+    quiet.GainDb = 18.2;
+    EXPECT_EQ(PolishSummary(quiet),
+              QStringLiteral("Your voice: quiet (\u221234 LUFS) \u2192 even (\u221216 LUFS)"));
+    EXPECT_EQ(PolishSummary(quiet, -15.6),
+              QStringLiteral("Your voice: quiet (\u221234 LUFS) \u2192 even (\u221216 LUFS)"));
+
+    const struct {
+        double Lufs;
+        const char *Word;
+    } words[] = {{-80, "silent"}, {-45, "very quiet"}, {-30, "quiet"},   {-16, "even"},
+                 {-13, "even"},   {-10, "loud"},       {-3, "very loud"}};
+    for (const auto &w : words)
+        EXPECT_EQ(LoudnessWord(w.Lufs), QLatin1String(w.Word)) << w.Lufs;
+
+    TVoiceAnalysis tooQuiet;
+    tooQuiet.Loudness = -52;
+    tooQuiet.Level = TLevelOutcome::TooQuiet;
+    EXPECT_TRUE(PolishSummary(tooQuiet).contains(QStringLiteral("seems too quiet")));
+    EXPECT_TRUE(LevellingProblem(tooQuiet).contains(QStringLiteral("+36.0 dB")));
+    TVoiceAnalysis silent;
+    silent.Level = TLevelOutcome::NoSpeech;
+    EXPECT_EQ(PolishSummary(silent),
+              QStringLiteral("Your voice: silent. The microphone seems silent: kept as it is."));
+    TVoiceAnalysis notAsked = quiet;
+    notAsked.Level = TLevelOutcome::NotAsked;
+    EXPECT_EQ(PolishSummary(notAsked), QStringLiteral("Your voice: quiet (\u221234 LUFS)"));
+    EXPECT_TRUE(LevellingProblem(notAsked).isEmpty());
+}
+
+} // namespace
