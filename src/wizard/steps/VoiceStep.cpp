@@ -120,12 +120,12 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
 
     RecordButton =
         MakeChoice(SelectDevicePanel, "RecordButton",
-                   "Record a new audio file using your PC microphone", QRect(128, 80, 369, 17));
+                   "Record a new audio file using your PC microphone", QRect(128, 56, 369, 17));
     SavedButton =
         MakeChoice(SelectDevicePanel, "SavedButton",
-                   "Use an existing audio file in .MP3 or .WAV format", QRect(128, 104, 369, 17));
+                   "Use an existing audio file in .MP3 or .WAV format", QRect(128, 80, 369, 17));
     PackageButton = MakeChoice(SelectDevicePanel, "PackageButton",
-                               "Change a player you saved before", QRect(128, 128, 369, 17));
+                               "Change a player you saved before", QRect(128, 104, 369, 17));
     RecordButton->setChecked(true);
     SourceButton = RecordButton;
 

@@ -98,7 +98,11 @@ class TestReopenPackage : public QObject
     // choice, Open..., and the path typed into the picker's name field.
     void OpenInPicker(const QString &path)
     {
-        QTest::mouseClick(Control<QRadioButton>("PackageButton"), Qt::LeftButton);
+        // The choice is there to be clicked, not covered by the step's
+        // other controls.
+        auto *choice = Control<QRadioButton>("PackageButton");
+        QCOMPARE(choice->parentWidget()->childAt(choice->geometry().center()), choice);
+        QTest::mouseClick(choice, Qt::LeftButton);
         QVERIFY(Control<QPushButton>("OpenPackageBtn")->isVisible());
         QTimer::singleShot(0, Form.get(), [this, path] {
             auto *dialog = Control<QFileDialog>("OpenPackage1");
