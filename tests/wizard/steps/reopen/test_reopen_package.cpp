@@ -360,6 +360,28 @@ class TestReopenPackage : public QObject
         }
     }
 
+    // A package without the HTML5 player gains it when saved from the
+    // wizard, as make --from gives it: the two files that load and play it
+    // are added, nothing else is written.
+    void flashOnlyPackageGainsTheHtml5Player()
+    {
+        const TProgramRun made = Make(Voice, Sites, {QStringLiteral("--flash-only")});
+        QVERIFY2(made.Status == 0, qPrintable(made.Err));
+        const QString cli = Root.filePath(QStringLiteral("Cli"));
+        CopyFolder(Sites, cli);
+        const TFolderSnapshot files = IdentitiesOf(Sites);
+
+        OpenInPicker(Promo + QStringLiteral("/setup.xml"));
+        GoTo(7);
+        QVERIFY2(Errors.isEmpty(), qPrintable(Errors.join('\n')));
+        QCOMPARE(Names(Differences(IdentitiesOf(Sites), files)),
+                 (QStringList{"Promo/VantorWebAudio.js", "Promo/VantorWebAudioPlayer.js"}));
+        const TProgramRun from = RunProgram(
+            {QStringLiteral("make"), QStringLiteral("--from"), cli + QStringLiteral("/Promo")});
+        QVERIFY2(from.Status == 0, qPrintable(from.Err));
+        QVERIFY(SnapshotOf(Sites) == SnapshotOf(cli));
+    }
+
     // A loop that is none of the twelve is listed after them as the
     // package's own, chosen, and saved as it was.
     void ownLoopIsListedAsThePackagesOwn()
