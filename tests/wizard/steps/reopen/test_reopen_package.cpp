@@ -315,6 +315,16 @@ class TestReopenPackage : public QObject
                    [](TMainForm &f) { In<QCheckBox>(f, "DenoiseVoice")->setChecked(true); })
             << QStringList{"--denoise"}
             << QStringList{"Promo/VantorWebAudio.mp3", "Promo/setup.xml"};
+        QTest::newRow("another folder")
+            << TWizardChange([](TMainForm &f) {
+                   auto *folder = In<QLineEdit>(f, "ProjectFolder");
+                   folder->setText(folder->text() + QStringLiteral("/Other"));
+               })
+            << QStringList{"--out", "@cli/Other"}
+            << QStringList{"Other/Promo/VantorWebAudio-loop.mp3", "Other/Promo/VantorWebAudio.js",
+                           "Other/Promo/VantorWebAudio.mp3",      "Other/Promo/VantorWebAudio.swf",
+                           "Other/Promo/VantorWebAudioPlayer.js", "Other/Promo/setup.xml",
+                           "Other/VantorWebAudio-Promo.html"};
         QTest::newRow("another name")
             << TWizardChange([](TMainForm &f) {
                    In<QLineEdit>(f, "ProjectName")->setText(QStringLiteral("Copy"));
@@ -339,6 +349,7 @@ class TestReopenPackage : public QObject
         QVERIFY2(made.Status == 0, qPrintable(made.Err));
         const QString cli = Root.filePath(QStringLiteral("Cli"));
         CopyFolder(Sites, cli);
+        options.replaceInStrings(QStringLiteral("@cli"), cli);
         const TFolderSnapshot files = IdentitiesOf(Sites);
 
         OpenInPicker(Promo);
