@@ -20,6 +20,7 @@
 #include "package/EmbedCode.h"
 #include "package/JumpAddress.h"
 #include "package/PackageFile.h"
+#include "package/PackageReader.h"
 #include "package/PackageWriter.h"
 #include "package/ProjectName.h"
 
@@ -32,6 +33,8 @@ namespace
 {
 
 struct TMakeRequest {
+    // The voice to encode; with --from and no --voice, the package's own
+    // voice (encoded again only when the encoding choices change).
     QString VoiceFile;
     QString TranscriptFile;
     QString OutFolder;
@@ -71,7 +74,15 @@ class TMakeOptions
                            flag("stereo"),
                            flag("flash-only"),
                            flag("quiet"),
-                           value("transcript-file", "FILE")});
+                           value("from", "PACKAGE"),
+                           flag("mono"),
+                           flag("no-autoplay"),
+                           flag("no-jump-url"),
+                           flag("no-loop"),
+                           flag("no-fade-up"),
+                           flag("no-fade-out"),
+                           value("transcript-file", "FILE"),
+                           flag("no-transcript")});
         // Voice polish.
         Parser.addOptions({flag("no-level"), flag("no-trim"), flag("denoise")});
     }
@@ -84,23 +95,68 @@ class TMakeOptions
             throw EUsageError(QStringLiteral("unexpected argument '%1'")
                                   .arg(Parser.positionalArguments().constFirst()));
 
-        TMakeRequest request;
-        request.VoiceFile = Required("voice");
-        // A folder, a named pipe or a device is said to be one, and is not
-        // opened: a pipe or a device would be read for ever.
-        if (const QString problem = NotAFileProblem(request.VoiceFile); !problem.isEmpty())
+        for (const char *name : {"autoplay", "jump-url", "loop", "fade-up", "fade-out"})
+            if (IsSet(name) && IsSet(qPrintable(QStringLiteral("no-") + QLatin1String(name))))
+                throw EUsageError(QStringLiteral("--%1 and --no-%1 cannot both be given")
+                                      .arg(QLatin1String(name)));
+        if (IsSet("stereo") && IsSet("mono"))
+            throw EUsageError(QStringLiteral("--stereo and --mono cannot both be given"));
+        if (IsSet("transcript-file") && IsSet("no-transcript"))
             throw EUsageError(
-                QStringLiteral("the voice file '%1' %2").arg(request.VoiceFile, problem));
-        request.OutFolder = Required("out");
+                QStringLiteral("--transcript-file and --no-transcript cannot both be given"));
+
+        // With --from every choice starts as the package has it, and the
+        // options given replace them; without, as the wizard starts.
+        TMakeRequest request;
+        TSavedPackage saved;
+        From = IsSet("from");
+        if (From) {
+            const QString package = Parser.value(QStringLiteral("from"));
+            if (!QFileInfo::exists(package))
+                throw EUsageError(QStringLiteral("the package '%1' does not exist").arg(package));
+            saved = ReadPlayerPackage(package);
+            request.Settings = saved.Settings;
+            request.Encoding = saved.Encoding;
+            request.VoiceFile = saved.VoiceFile;
+            request.OutFolder = saved.ProjectFolder;
+        } else {
+            // The colour the wizard's style step shows at start.
+            request.Settings.Color = kStartPlayerColor;
+        }
+        if (!From || IsSet("voice")) {
+            request.VoiceFile = Required("voice");
+            request.Settings.KeptVoiceFile.clear();
+            // A folder, a named pipe or a device is said to be one, and is
+            // not opened: a pipe or a device would be read for ever.
+            if (const QString problem = NotAFileProblem(request.VoiceFile); !problem.isEmpty())
+                throw EUsageError(
+                    QStringLiteral("the voice file '%1' %2").arg(request.VoiceFile, problem));
+        }
+        if (!From || IsSet("out"))
+            request.OutFolder = Required("out");
         ReadLook(request.Settings);
         ReadOptions(request.Settings);
         ReadLoop(request.Settings);
         ReadEncoding(request.Encoding);
+        // The package's voice is kept as it is unless other encoding
+        // choices are asked for.
+        const bool encodingGiven =
+            IsSet("bitrate") || IsSet("sample-rate") || IsSet("stereo") || IsSet("mono");
+        if (encodingGiven &&
+            (EncodingChanges(saved.Encoding, request.Encoding) || !saved.EncodingExact))
+            request.Settings.KeptVoiceFile.clear();
         request.Settings.Html5Player = !IsSet("flash-only");
         request.Settings.VoicePolish.Level = !IsSet("no-level");
         request.Settings.VoicePolish.Trim = !IsSet("no-trim");
         request.Settings.VoicePolish.Denoise = IsSet("denoise");
+        // A package does not tell how its voice was polished: polish asked
+        // for makes the voice again from the saved one, as the wizard does
+        // when a box of its group is changed.
+        if (request.Settings.VoicePolish != TVoicePolishChoices{})
+            request.Settings.KeptVoiceFile.clear();
         request.Quiet = IsSet("quiet");
+        if (IsSet("no-transcript"))
+            request.Settings.Transcript.clear();
         if (IsSet("transcript-file")) {
             request.TranscriptFile = Required("transcript-file");
             if (const QString problem = NotAFileProblem(request.TranscriptFile); !problem.isEmpty())
@@ -162,12 +218,15 @@ class TMakeOptions
     // Design, buttons, colour and size. The size keeps the proportions of the
     // chosen design and button count: without a side given the height is the
     // start height and the width follows; a given side makes the other follow.
+    // With --from and no side given the size is the package's, as in the
+    // style step: another design keeps it, another button count keeps the
+    // height and the width follows.
     void ReadLook(TPlayerSettings &settings) const
     {
+        const int buttonsBefore = settings.ButtonIndex;
         settings.DesignIndex = Integer("design", 1, kDesignCount, settings.DesignIndex + 1) - 1;
-        settings.ButtonIndex = OneOf("buttons", {1, 3}, 3) == 1 ? 0 : 1;
-        // The colour the wizard's style step shows at start.
-        settings.Color = kStartPlayerColor;
+        settings.ButtonIndex =
+            OneOf("buttons", {1, 3}, settings.ButtonIndex == 0 ? 1 : 3) == 1 ? 0 : 1;
         if (IsSet("color")) {
             settings.Color = HtmlToColor(Parser.value(QStringLiteral("color")));
             if (settings.Color < 0)
@@ -179,6 +238,11 @@ class TMakeOptions
             width = Integer("width", kMinPlayerWidth, kMaxPlayerSize, 0);
         if (IsSet("height"))
             height = Integer("height", kMinPlayerHeight, kMaxPlayerSize, 0);
+        if (From && !width && !height) {
+            if (settings.ButtonIndex == buttonsBefore)
+                return;
+            height = settings.HeightText.toInt();
+        }
         const QSize size = ProportionalPlayerSize(
             DesignSize(settings.DesignIndex, settings.ButtonIndex), width, height);
         settings.WidthText = QString::number(size.width());
@@ -187,7 +251,10 @@ class TMakeOptions
 
     void ReadOptions(TPlayerSettings &settings) const
     {
-        settings.AutoPlay = IsSet("autoplay");
+        if (IsSet("autoplay") || IsSet("no-autoplay"))
+            settings.AutoPlay = IsSet("autoplay");
+        if (IsSet("no-jump-url"))
+            settings.UseJumpURL = false;
         if (IsSet("jump-url")) {
             settings.UseJumpURL = true;
             settings.JumpURL = Parser.value(QStringLiteral("jump-url"));
@@ -198,10 +265,21 @@ class TMakeOptions
             // The player sends visitors to web pages only.
             if (const QString problem = JumpURLProblem(settings.JumpURL); !problem.isEmpty())
                 throw EUsageError(QStringLiteral("--jump-url: %1").arg(problem));
+        } else if (settings.UseJumpURL) {
+            // A package made before addresses were checked may send
+            // visitors elsewhere than to a web page.
+            if (const QString problem = JumpURLProblem(settings.JumpURL); !problem.isEmpty())
+                throw EUsageError(QStringLiteral("the package's jump address '%1' is refused: %2; "
+                                                 "give --jump-url or --no-jump-url")
+                                      .arg(settings.JumpURL, problem));
         }
         if (IsSet("name"))
             settings.ProjectName = Parser.value(QStringLiteral("name"));
         const QString problem = ProjectNameProblem(settings.ProjectName);
+        if (!problem.isEmpty() && !IsSet("name") && From)
+            throw EUsageError(QStringLiteral("the package folder's name '%1' cannot be a project "
+                                             "name (%2): give --name")
+                                  .arg(settings.ProjectName, problem));
         if (!problem.isEmpty())
             throw EUsageError(QStringLiteral("--name: %1").arg(problem));
     }
@@ -211,13 +289,18 @@ class TMakeOptions
         if (IsSet("loop")) {
             settings.UseBGLoop = true;
             settings.SelectedLoopIndex = Integer("loop", 1, 12, 1) - 1;
+            settings.OwnLoop.clear();
         }
+        if (IsSet("no-loop"))
+            settings.UseBGLoop = false;
         settings.StartLoopVolume = Integer("start-volume", 0, 100, settings.StartLoopVolume);
         settings.BGLoopVolume = Integer("bg-volume", 0, 100, settings.BGLoopVolume);
         settings.LeadTimeSeconds = Integer("lead-time", 0, 60, settings.LeadTimeSeconds);
         settings.EndTimeSeconds = Integer("end-time", 0, 60, settings.EndTimeSeconds);
-        settings.FadeUp = IsSet("fade-up");
-        settings.FadeOut = IsSet("fade-out");
+        if (IsSet("fade-up") || IsSet("no-fade-up"))
+            settings.FadeUp = IsSet("fade-up");
+        if (IsSet("fade-out") || IsSet("no-fade-out"))
+            settings.FadeOut = IsSet("fade-out");
     }
 
     void ReadEncoding(TEncodingChoices &encoding) const
@@ -226,12 +309,14 @@ class TMakeOptions
         const int hz =
             OneOf("sample-rate", {11025, 22050, 44100, 48000}, int(encoding.SampleRateKHz * 1000));
         encoding.SampleRateKHz = hz / 1000.0;
-        encoding.MonoOutput = !IsSet("stereo");
+        if (IsSet("stereo") || IsSet("mono"))
+            encoding.MonoOutput = IsSet("mono");
         // The wizard's bit-rate rules decide the rate that is encoded.
         encoding = WithForcedSampleRate(encoding);
     }
 
     QCommandLineParser Parser;
+    bool From = false;
 };
 
 // The transcript file's text: UTF-8 (a byte order mark is skipped), with
@@ -331,8 +416,10 @@ int RunMake(const QStringList &args, TCommandIo &io)
     TMakeRequest request = TMakeOptions().Parse(args);
     // A voice that would make a silent player, a transcript that is no
     // text, and a package the output folder cannot take, are refused before
-    // anything is written.
-    CheckVoiceFile(request.VoiceFile);
+    // anything is written. (A package's voice that is kept was read as an
+    // MP3 already.)
+    if (request.Settings.KeptVoiceFile.isEmpty())
+        CheckVoiceFile(request.VoiceFile);
     if (!request.TranscriptFile.isEmpty())
         request.Settings.Transcript = ReadTranscriptFile(request.TranscriptFile);
     // Buttons too small to hit are worth a word; the size is the user's.
@@ -383,22 +470,31 @@ int RunMake(const QStringList &args, TCommandIo &io)
 
 const TVerbRegistrar make{{
     "make",
-    "--voice FILE --out FOLDER [--name NAME] [--design 1-6] [--buttons 1|3] [--color #RRGGBB] "
-    "[--width N] [--height N] [--autoplay] [--jump-url URL] [--loop 1-12] [--start-volume 0-100] "
-    "[--bg-volume 0-100] [--lead-time S] [--end-time S] [--fade-up] [--fade-out] "
-    "[--bitrate 8|16|32|64|128|256] [--sample-rate 11025|22050|44100|48000] [--stereo] "
-    "[--transcript-file FILE] [--no-level] [--no-trim] [--denoise] [--flash-only] [--quiet]",
+    "(--voice FILE --out FOLDER | --from PACKAGE) [--name NAME] [--design 1-6] [--buttons 1|3] "
+    "[--color #RRGGBB] [--width N] [--height N] [--autoplay] [--jump-url URL] [--loop 1-12] "
+    "[--start-volume 0-100] [--bg-volume 0-100] [--lead-time S] [--end-time S] [--fade-up] "
+    "[--fade-out] [--bitrate 8|16|32|64|128|256] [--sample-rate 11025|22050|44100|48000] "
+    "[--stereo] [--transcript-file FILE | --no-transcript] [--no-level] [--no-trim] [--denoise] "
+    "[--flash-only] "
+    "[--quiet]",
     "Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag "
     "to paste into a web page. The voice is polished before it is encoded: its loudness "
     "evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end "
     "trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise "
     "also reduces the background noise. The package plays in every browser: an HTML5 player "
     "stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it "
-    "out, for sites that run their own. --quiet shows no encoding progress.",
+    "out, for sites that run their own. --quiet shows no encoding progress. With --from, "
+    "change a package made before: every choice is read from it and the options given "
+    "replace them; its voice is kept as it is unless --voice, other encoding choices or "
+    "polish options are given, and files that come out the same are left untouched.",
     RunMake,
-    "  --voice FILE          the voice message, a WAV or MP3 file (required)\n"
+    "  --voice FILE          the voice message, a WAV or MP3 file (required without\n"
+    "                        --from)\n"
     "  --out FOLDER          where the package folder and the sample page go\n"
-    "                        (required; made when missing)\n"
+    "                        (required without --from; made when missing)\n"
+    "  --from PACKAGE        start from a package made before: its folder, its\n"
+    "                        sample page or its setup.xml; --out and --name then\n"
+    "                        default to its own place, so it is changed in place\n"
     "  --name NAME           the project name, which names the package folder and\n"
     "                        the sample page (Project1)\n"
     "  --design 1-6          the player's design (1)\n"
@@ -407,25 +503,28 @@ const TVerbRegistrar make{{
     "  --width N             the player's width in pixels; the height follows in\n"
     "                        the design's proportions unless --height is given\n"
     "  --height N            its height (60); the width follows unless given\n"
-    "  --autoplay            the player starts by itself\n"
+    "  --autoplay            the player starts by itself (--no-autoplay: it waits\n"
+    "                        for a click)\n"
     "  --jump-url URL        the web address the visitor is sent to when the\n"
     "                        message has ended: http://, https:// or relative to\n"
-    "                        the page\n"
-    "  --loop 1-12           a background loop under the voice (none)\n"
+    "                        the page (--no-jump-url: none)\n"
+    "  --loop 1-12           a background loop under the voice (none; --no-loop:\n"
+    "                        none)\n"
     "  --start-volume 0-100  the loop's volume before and after the voice (100)\n"
     "  --bg-volume 0-100     its volume while the voice speaks (20)\n"
     "  --lead-time S         seconds of loop before the voice (3)\n"
     "  --end-time S          seconds of loop after the voice (3)\n"
-    "  --fade-up             fade the background loop up\n"
-    "  --fade-out            fade the background loop out\n"
+    "  --fade-up             fade the background loop up (--no-fade-up: not)\n"
+    "  --fade-out            fade the background loop out (--no-fade-out: not)\n"
     "  --bitrate N           the voice's MP3 bit rate in kbit/s: 8, 16, 32, 64, 128\n"
     "                        or 256 (16)\n"
     "  --sample-rate HZ      its sample rate: 11025, 22050, 44100 or 48000 (22050);\n"
     "                        256 kbit/s always gets 44100, 8 and 16 at most 22050\n"
-    "  --stereo              encode two channels (one otherwise)\n"
+    "  --stereo              encode two channels (--mono: one, as without it)\n"
     "  --transcript-file FILE\n"
     "                        what the message says, as UTF-8 text, for visitors\n"
     "                        who cannot hear it: the HTML5 player offers it\n"
+    "  --no-transcript       with --from: leave out the package's transcript\n"
     "  --no-level            keep the voice's loudness as it is (otherwise evened\n"
     "                        out to -16 LUFS, peaks held under -1 dBTP; a voice\n"
     "                        that would need more than +30 dB, or holds no speech,\n"

@@ -3,13 +3,17 @@
 // step4-reminder.png (the reminder step 4 gives once), in the given
 // folder. The window runs on whatever platform Qt is given (offscreen
 // without a display); a voice is loaded as if recorded, the project is
-// saved into a scratch folder to reach the last step.
+// saved into a scratch folder to reach the last step. Given a saved package
+// (its folder, sample page or setup.xml), the window opens it with step 1's
+// third choice instead, and shows its steps as saved; it is saved into the
+// scratch folder too, and is never written.
 //
-//   screenshots <folder>
+//   screenshots <folder> [package]
 //
 // QT_FONT_DPI with QT_ENABLE_HIGHDPI_SCALING=0 shows the window on a screen
 // set to larger fonts.
 
+#include "common/VwaError.h"
 #include "recorder/SndRec.h"
 #include "wizard/MainWindow.h"
 #include "wizard/steps/Application.h"
@@ -17,6 +21,7 @@
 #include "wizard/steps/PreviewStep.h"
 #include "wizard/steps/StylePreview.h"
 #include "wizard/steps/StyleStep.h"
+#include "wizard/steps/VoiceStep.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -131,8 +136,8 @@ int main(int argc, char **argv)
     // As the wizard does: run as root, the web engine's sandbox goes off.
     TApplication::AllowWebEngineAsRoot();
     TApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screenshots <folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: screenshots <folder> [package]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -157,7 +162,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "screenshots: the steps after the first were not made\n");
         return 1;
     }
-    form.findChild<QLineEdit *>(QStringLiteral("ProjectFolder"))->setText(work.path());
+    auto *projectFolder = form.findChild<QLineEdit *>(QStringLiteral("ProjectFolder"));
+    if (argc == 3) {
+        try {
+            form.StepOf<TVoiceStep>()->OpenSavedPackage(QString::fromLocal8Bit(argv[2]));
+        } catch (const EVwaError &e) {
+            std::fprintf(stderr, "screenshots: %s\n", qPrintable(e.Message()));
+            return 1;
+        }
+    } else {
+        projectFolder->setText(work.path());
+    }
     auto *next = form.findChild<QPushButton *>(QStringLiteral("NextButton"));
     for (int step = 1; step <= 7; ++step) {
         // The previews load a page and a movie.
@@ -171,6 +186,8 @@ int main(int argc, char **argv)
             return 1;
         }
         std::printf("%s\n", qPrintable(file));
+        if (step == 6)
+            projectFolder->setText(work.path()); // the package itself is not saved over
         if (step < 7)
             next->click();
         // A step that reminds of something once (step 4, the transcript)
