@@ -4,7 +4,7 @@
 <context>
     <name>Branding</name>
     <message>
-        <source>The built-in picture &quot;%1&quot; is missing</source>
+        <source>The built-in picture "%1" is missing</source>
         <translation>Das eingebaute Bild „%1“ fehlt</translation>
     </message>
     <message>
@@ -43,7 +43,7 @@ With a verb it works on the command line, without a window:</source>
 Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translation>
     </message>
     <message>
-        <source>show a verb&apos;s options</source>
+        <source>show a verb's options</source>
         <translation>die Optionen eines Befehls zeigen</translation>
     </message>
     <message>
@@ -71,7 +71,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>die Sprache der Meldungen: de, en, es oder fr</translation>
     </message>
     <message>
-        <source>unknown verb or option &apos;%1&apos; (try --help)</source>
+        <source>unknown verb or option '%1' (try --help)</source>
         <translation>unbekannter Befehl oder unbekannte Option „%1“ (siehe --help)</translation>
     </message>
 </context>
@@ -150,7 +150,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
 <context>
     <name>JumpAddress</name>
     <message>
-        <source>An address starting with &quot;%1:&quot; cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
+        <source>An address starting with "%1:" cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
         <translation>Eine Adresse, die mit „%1:“ beginnt, ist nicht möglich: Besucher können nur zu Webseiten geleitet werden, mit einer Adresse, die mit http:// oder https:// beginnt oder sich auf die Seite bezieht.</translation>
     </message>
 </context>
@@ -176,7 +176,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>neben dem Programm (%1) oder im Suchpfad (PATH)</translation>
     </message>
     <message>
-        <source>The MP3 encoder &quot;%1&quot; was not found %2. Install the &quot;%1&quot; package.</source>
+        <source>The MP3 encoder "%1" was not found %2. Install the "%1" package.</source>
         <translation>Der MP3-Encoder „%1“ wurde %2 nicht gefunden. Installieren Sie das Paket „%1“.</translation>
     </message>
     <message>
@@ -184,7 +184,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Der MP3-Encoder %1 kann nicht gestartet werden: %2</translation>
     </message>
     <message>
-        <source>The MP3 encoder %1 had not finished encoding &quot;%2&quot; (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
+        <source>The MP3 encoder %1 had not finished encoding "%2" (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
         <translation>Der MP3-Encoder %1 war mit „%2“ (eine Sprachaufnahme von %3 s) nach %4 s noch nicht fertig und wurde angehalten: Er scheint zu hängen.</translation>
     </message>
     <message>
@@ -207,26 +207,26 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Der Ton kann nicht vermessen werden: Sein Datenstrom ist nicht zum Lesen geöffnet oder nicht durchsuchbar.</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;: it %2</source>
+        <source>Cannot open file "%1": it %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden, denn sie %2</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <source>Cannot open file "%1": %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
     <name>MakeVerb</name>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
+        <source>unexpected argument '%1'</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <source>the voice file &apos;%1&apos; %2</source>
+        <source>the voice file '%1' %2</source>
         <translation>die Sprachdatei „%1“ %2</translation>
     </message>
     <message>
-        <source>the transcript file &apos;%1&apos; %2</source>
+        <source>the transcript file '%1' %2</source>
         <translation>die Textdatei „%1“ %2</translation>
     </message>
     <message>
@@ -238,15 +238,15 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>--%1 ist erforderlich</translation>
     </message>
     <message>
-        <source>--%1 must be a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <source>--%1 must be a whole number from %2 to %3, not '%4'</source>
         <translation>--%1 muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“</translation>
     </message>
     <message>
-        <source>--%1 must be one of %2, not &apos;%3&apos;</source>
+        <source>--%1 must be one of %2, not '%3'</source>
         <translation>--%1 muss einer dieser Werte sein: %2, nicht „%3“</translation>
     </message>
     <message>
-        <source>--color must be #RRGGBB, not &apos;%1&apos;</source>
+        <source>--color must be #RRGGBB, not '%1'</source>
         <translation>--color muss die Form #RRGGBB haben, nicht „%1“</translation>
     </message>
     <message>
@@ -284,6 +284,26 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>warning: %1 The size is kept.</source>
         <translation>Warnung: %1 Die Größe bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>--%1 and --no-%1 cannot both be given</source>
+        <translation>--%1 und --no-%1 können nicht beide angegeben werden</translation>
+    </message>
+    <message>
+        <source>--stereo and --mono cannot both be given</source>
+        <translation>--stereo und --mono können nicht beide angegeben werden</translation>
+    </message>
+    <message>
+        <source>--transcript-file and --no-transcript cannot both be given</source>
+        <translation>--transcript-file und --no-transcript können nicht beide angegeben werden</translation>
+    </message>
+    <message>
+        <source>the package '%1' does not exist</source>
+        <translation>das Paket „%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>the package's jump address '%1' is refused: %2; give --jump-url or --no-jump-url</source>
+        <translation>die Weiterleitungsadresse „%1“ des Pakets wird abgelehnt: %2; geben Sie --jump-url oder --no-jump-url an</translation>
     </message>
 </context>
 <context>
@@ -330,53 +350,53 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
 <context>
     <name>PackageFile</name>
     <message>
-        <source>Cannot create folder &quot;%1&quot;: %2</source>
+        <source>Cannot create folder "%1": %2</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <source>Cannot create file "%1": %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: %2 is gone from the preview (%3)</source>
+        <source>Cannot create file "%1": %2 is gone from the preview (%3)</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: %2 fehlt in der Vorschau (%3)</translation>
     </message>
 </context>
 <context>
     <name>PackageStaging</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <source>Cannot create file "%1": %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot create files in folder &quot;%1&quot;: %2</source>
+        <source>Cannot create files in folder "%1": %2</source>
         <translation>Im Ordner „%1“ können keine Dateien angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot create folder &quot;%1&quot;: %2</source>
+        <source>Cannot create folder "%1": %2</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: not a place inside the folder</source>
+        <source>Cannot create file "%1": not a place inside the folder</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: Das ist kein Ort innerhalb des Ordners</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: it was not written whole</source>
+        <source>Cannot create file "%1": it was not written whole</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: Die Datei wurde nicht vollständig geschrieben</translation>
     </message>
     <message>
-        <source>%1; putting the earlier file &quot;%2&quot; back failed too: %3</source>
+        <source>%1; putting the earlier file "%2" back failed too: %3</source>
         <translation>%1; auch das Zurücklegen der früheren Datei „%2“ ist fehlgeschlagen: %3</translation>
     </message>
 </context>
 <context>
     <name>PackageWriter</name>
     <message>
-        <source>The built-in resource &quot;%1&quot; is missing</source>
+        <source>The built-in resource "%1" is missing</source>
         <translation>Die eingebaute Ressource „%1“ fehlt</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: %2 (%3)</source>
+        <source>Cannot create file "%1": %2 (%3)</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: %2 (%3)</translation>
     </message>
     <message>
@@ -392,7 +412,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Die Vorschau des Players wurde nicht fertiggestellt, daher gibt es nichts zu speichern. Gehen Sie zurück zum Vorschau-Schritt, um sie neu zu erstellen.</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: the copy is not whole</source>
+        <source>Cannot create file "%1": the copy is not whole</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: Die Kopie ist unvollständig</translation>
     </message>
 </context>
@@ -496,7 +516,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Der Projektname darf keine Zeilenumbrüche, Tabulatoren oder anderen Steuerzeichen enthalten</translation>
     </message>
     <message>
-        <source>Project Name cannot be &quot;%1&quot;</source>
+        <source>Project Name cannot be "%1"</source>
         <translation>Der Projektname darf nicht „%1“ sein</translation>
     </message>
 </context>
@@ -534,11 +554,11 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Die Datei ist zu groß!</translation>
     </message>
     <message>
-        <source>Target file &quot;%1&quot; is damaged: %2.</source>
+        <source>Target file "%1" is damaged: %2.</source>
         <translation>Die Zieldatei „%1“ ist beschädigt: %2.</translation>
     </message>
     <message>
-        <source>Target file &quot;%1&quot; is not Flash Media File!</source>
+        <source>Target file "%1" is not Flash Media File!</source>
         <translation>Die Zieldatei „%1“ ist keine Flash-Mediendatei!</translation>
     </message>
     <message>
@@ -558,7 +578,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Tag %1 (Code %2) reicht über das Ende des Inhalts hinaus</translation>
     </message>
     <message>
-        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie &quot;%5&quot;.</source>
+        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie "%5".</source>
         <translation>Eine Bühne von %1 x %2 Pixeln bei (%3, %4) lässt sich im Film „%5“ nicht speichern.</translation>
     </message>
 </context>
@@ -569,7 +589,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>eine Filmdatei erwartet</translation>
     </message>
     <message>
-        <source>%1 must be a whole number of pixels from 0 up, not &apos;%2&apos;</source>
+        <source>%1 must be a whole number of pixels from 0 up, not '%2'</source>
         <translation>%1 muss eine ganze Zahl von Pixeln ab 0 sein, nicht „%2“</translation>
     </message>
     <message>
@@ -679,7 +699,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Dauer</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <source>Cannot create file "%1". %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
@@ -816,7 +836,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>die Website ist von hier aus nicht erreichbar</translation>
     </message>
     <message>
-        <source>the web site&apos;s security certificate is not valid</source>
+        <source>the web site's security certificate is not valid</source>
         <translation>das Sicherheitszertifikat der Website ist ungültig</translation>
     </message>
     <message>
@@ -922,15 +942,15 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Ordnername eingeben:</translation>
     </message>
     <message>
-        <source>Symbols \/:?*|&quot;&lt;&gt; cannot be used in folder name</source>
-        <translation>Die Zeichen \/:?*|&quot;&lt;&gt; sind in Ordnernamen nicht erlaubt</translation>
+        <source>Symbols \/:?*|"&lt;&gt; cannot be used in folder name</source>
+        <translation>Die Zeichen \/:?*|"&lt;&gt; sind in Ordnernamen nicht erlaubt</translation>
     </message>
     <message>
         <source>Error craeting subfloder</source>
         <translation>Fehler beim Anlegen des Unterordners</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; cannot be created: %2.</source>
+        <source>The folder "%1" cannot be created: %2.</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2.</translation>
     </message>
 </context>
@@ -995,7 +1015,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Höhe:</translation>
     </message>
     <message>
-        <source> The colour palette is left out of step 3; the player&apos;s colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
+        <source> The colour palette is left out of step 3; the player's colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
         <translation> Die Farbpalette fehlt in Schritt 3; die Farbe des Players lässt sich trotzdem als Hex-Wert eingeben oder mit einem Klick auf das Farbfeld wählen.</translation>
     </message>
     <message>
@@ -1123,7 +1143,7 @@ Möchten Sie sie wirklich schließen und neu aufnehmen?
         <translation>Tondatei ausgewählt</translation>
     </message>
     <message>
-        <source>Click &quot;Load&quot; to open a file</source>
+        <source>Click "Load" to open a file</source>
         <translation>Klicken Sie auf „Laden“, um eine Datei zu öffnen</translation>
     </message>
     <message>
@@ -1135,6 +1155,10 @@ Möchten Sie sie wirklich schließen und neu aufnehmen?
 Are you sure you want to delete this record?</source>
         <translation>Sie haben gerade eine Aufnahme gemacht.
 Möchten Sie diese Aufnahme wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Change a player you saved before</source>
+        <translation>Einen gespeicherten Player ändern</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1175,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
 <context>
     <name>TemplateText</name>
     <message>
-        <source>The built-in template &quot;%1&quot; is missing</source>
+        <source>The built-in template "%1" is missing</source>
         <translation>Die eingebaute Vorlage „%1“ fehlt</translation>
     </message>
 </context>
@@ -1162,26 +1186,18 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>--lang braucht eine Sprache: %1</translation>
     </message>
     <message>
-        <source>--lang: there is no translation into &apos;%1&apos;; the languages are %2</source>
+        <source>--lang: there is no translation into '%1'; the languages are %2</source>
         <translation>--lang: Eine Übersetzung in „%1“ gibt es nicht; die Sprachen sind %2</translation>
     </message>
 </context>
 <context>
     <name>VerbHelp</name>
     <message>
-        <source>the voice message, a WAV or MP3 file (required)</source>
-        <translation>die Sprachnachricht, eine WAV- oder MP3-Datei (erforderlich)</translation>
-    </message>
-    <message>
-        <source>where the package folder and the sample page go (required; made when missing)</source>
-        <translation>wohin der Paketordner und die Beispielseite kommen (erforderlich; wird bei Bedarf angelegt)</translation>
-    </message>
-    <message>
         <source>the project name, which names the package folder and the sample page (Project1)</source>
         <translation>der Projektname, nach dem der Paketordner und die Beispielseite heißen (Project1)</translation>
     </message>
     <message>
-        <source>the player&apos;s design (1)</source>
+        <source>the player's design (1)</source>
         <translation>das Design des Players (1)</translation>
     </message>
     <message>
@@ -1189,11 +1205,11 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>eine Taste oder drei (3)</translation>
     </message>
     <message>
-        <source>the player&apos;s colour (#C7DDF2, a light blue)</source>
+        <source>the player's colour (#C7DDF2, a light blue)</source>
         <translation>die Farbe des Players (#C7DDF2, ein helles Blau)</translation>
     </message>
     <message>
-        <source>the player&apos;s width in pixels; the height follows in the design&apos;s proportions unless --height is given</source>
+        <source>the player's width in pixels; the height follows in the design's proportions unless --height is given</source>
         <translation>die Breite des Players in Pixeln; die Höhe folgt den Proportionen des Designs, wenn --height nicht angegeben ist</translation>
     </message>
     <message>
@@ -1201,19 +1217,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>seine Höhe (60); die Breite folgt, wenn sie nicht angegeben ist</translation>
     </message>
     <message>
-        <source>the player starts by itself</source>
-        <translation>der Player startet von selbst</translation>
-    </message>
-    <message>
-        <source>the web address the visitor is sent to when the message has ended: http://, https:// or relative to the page</source>
-        <translation>die Webadresse, zu der der Besucher nach dem Ende der Nachricht geleitet wird: http://, https:// oder relativ zur Seite</translation>
-    </message>
-    <message>
-        <source>a background loop under the voice (none)</source>
-        <translation>ein Hintergrund-Loop unter der Stimme (keiner)</translation>
-    </message>
-    <message>
-        <source>the loop&apos;s volume before and after the voice (100)</source>
+        <source>the loop's volume before and after the voice (100)</source>
         <translation>die Lautstärke des Loops vor und nach der Stimme (100)</translation>
     </message>
     <message>
@@ -1229,24 +1233,12 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>Sekunden Loop nach der Stimme (3)</translation>
     </message>
     <message>
-        <source>fade the background loop up</source>
-        <translation>den Hintergrund-Loop einblenden</translation>
-    </message>
-    <message>
-        <source>fade the background loop out</source>
-        <translation>den Hintergrund-Loop ausblenden</translation>
-    </message>
-    <message>
-        <source>the voice&apos;s MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
+        <source>the voice's MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
         <translation>die MP3-Bitrate der Stimme in kbit/s: 8, 16, 32, 64, 128 oder 256 (16)</translation>
     </message>
     <message>
         <source>its sample rate: 11025, 22050, 44100 or 48000 (22050); 256 kbit/s always gets 44100, 8 and 16 at most 22050</source>
         <translation>ihre Abtastrate: 11025, 22050, 44100 oder 48000 (22050); 256 kbit/s bekommt immer 44100, 8 und 16 höchstens 22050</translation>
-    </message>
-    <message>
-        <source>encode two channels (one otherwise)</source>
-        <translation>zwei Kanäle kodieren (sonst einer)</translation>
     </message>
     <message>
         <source>what the message says, as UTF-8 text, for visitors who cannot hear it: the HTML5 player offers it</source>
@@ -1261,23 +1253,19 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>keinen Fortschritt beim Kodieren zeigen (erscheint nur im Terminal)</translation>
     </message>
     <message>
-        <source>Print each MP3 file&apos;s playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
+        <source>Print each MP3 file's playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
         <translation>Gibt die Spieldauer jeder MP3-Datei in Millisekunden aus, so wie der Assistent sie für setup.xml misst. Eine Datei, die sich nicht lesen lässt oder keine MP3-Frames enthält, wird gemeldet, und der Status ist 1.</translation>
     </message>
     <message>
-        <source>Print a Flash movie&apos;s header, stage, frame fields and tag count</source>
+        <source>Print a Flash movie's header, stage, frame fields and tag count</source>
         <translation>Gibt Kopf, Bühne, Frame-Felder und Anzahl der Tags eines Flash-Films aus</translation>
     </message>
     <message>
-        <source>Set a Flash movie&apos;s stage size in pixels, in place</source>
+        <source>Set a Flash movie's stage size in pixels, in place</source>
         <translation>Setzt die Bühnengröße eines Flash-Films in Pixeln, direkt in der Datei</translation>
     </message>
     <message>
-        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress.</source>
-        <translation>Erstellt aus einer Sprachdatei (WAV oder MP3) ein Player-Paket in FOLDER und gibt das Script-Tag aus, das Sie in eine Webseite einfügen. Die Stimme wird vor dem Kodieren aufbereitet: ihre Lautstärke auf -16 LUFS angeglichen (Spitzen unter -1 dBTP) und die Stille am Anfang und Ende auf eine Viertelsekunde gekürzt; --no-level und --no-trim lassen sie, wie sie ist, --denoise mindert zusätzlich das Hintergrundrauschen. Das Paket spielt in jedem Browser: Wo es keine Flash-Laufzeit gibt, übernimmt ein HTML5-Player die Rolle des Flash-Films; --flash-only lässt ihn weg, für Websites mit eigener Laufzeit. --quiet zeigt keinen Fortschritt beim Kodieren.</translation>
-    </message>
-    <message>
-        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
+        <source>keep the voice's loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
         <translation>die Lautstärke der Stimme unverändert lassen (sonst auf -16 LUFS angeglichen, Spitzen unter -1 dBTP; eine Stimme, die mehr als +30 dB bräuchte oder keine Sprache enthält, bleibt unverändert, mit einem Hinweis auf stderr)</translation>
     </message>
     <message>
@@ -1287,6 +1275,50 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     <message>
         <source>reduce the background noise</source>
         <translation>das Hintergrundrauschen mindern</translation>
+    </message>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
+        <translation>Erstellt aus einer Sprachdatei (WAV oder MP3) ein Player-Paket in FOLDER und gibt das Script-Tag aus, das Sie in eine Webseite einfügen. Die Stimme wird vor dem Kodieren aufbereitet: ihre Lautstärke auf -16 LUFS angeglichen (Spitzen unter -1 dBTP) und die Stille am Anfang und Ende auf eine Viertelsekunde gekürzt; --no-level und --no-trim lassen sie, wie sie ist, --denoise mindert zusätzlich das Hintergrundrauschen. Das Paket spielt in jedem Browser: Wo es keine Flash-Laufzeit gibt, übernimmt ein HTML5-Player die Rolle des Flash-Films; --flash-only lässt ihn weg, für Websites mit eigener Laufzeit. --quiet zeigt keinen Fortschritt beim Kodieren. Mit --from ändern Sie ein früher erstelltes Paket: Jede Einstellung wird daraus gelesen, und die angegebenen Optionen ersetzen sie; seine Stimme bleibt, wie sie ist, außer bei --voice, anderen Kodier-Einstellungen oder Aufbereitungs-Optionen, und Dateien, die gleich bleiben, werden nicht angerührt.</translation>
+    </message>
+    <message>
+        <source>the voice message, a WAV or MP3 file (required without --from)</source>
+        <translation>die Sprachnachricht, eine WAV- oder MP3-Datei (ohne --from erforderlich)</translation>
+    </message>
+    <message>
+        <source>where the package folder and the sample page go (required without --from; made when missing)</source>
+        <translation>wohin der Paketordner und die Beispielseite kommen (ohne --from erforderlich; wird bei Bedarf angelegt)</translation>
+    </message>
+    <message>
+        <source>start from a package made before: its folder, its sample page or its setup.xml; --out and --name then default to its own place, so it is changed in place</source>
+        <translation>von einem früher erstellten Paket ausgehen: seinem Ordner, seiner Beispielseite oder seiner setup.xml; --out und --name gelten dann für seinen eigenen Ort, es wird also an Ort und Stelle geändert</translation>
+    </message>
+    <message>
+        <source>the player starts by itself (--no-autoplay: it waits for a click)</source>
+        <translation>der Player startet von selbst (--no-autoplay: er wartet auf einen Klick)</translation>
+    </message>
+    <message>
+        <source>the web address the visitor is sent to when the message has ended: http://, https:// or relative to the page (--no-jump-url: none)</source>
+        <translation>die Webadresse, zu der der Besucher nach dem Ende der Nachricht geleitet wird: http://, https:// oder relativ zur Seite (--no-jump-url: keine)</translation>
+    </message>
+    <message>
+        <source>a background loop under the voice (none; --no-loop: none)</source>
+        <translation>ein Hintergrund-Loop unter der Stimme (keiner; --no-loop: keiner)</translation>
+    </message>
+    <message>
+        <source>fade the background loop up (--no-fade-up: not)</source>
+        <translation>den Hintergrund-Loop einblenden (--no-fade-up: nicht)</translation>
+    </message>
+    <message>
+        <source>fade the background loop out (--no-fade-out: not)</source>
+        <translation>den Hintergrund-Loop ausblenden (--no-fade-out: nicht)</translation>
+    </message>
+    <message>
+        <source>encode two channels (--mono: one, as without it)</source>
+        <translation>zwei Kanäle kodieren (--mono: einen, wie ohne die Option)</translation>
+    </message>
+    <message>
+        <source>with --from: leave out the package's transcript</source>
+        <translation>mit --from: die Abschrift des Pakets weglassen</translation>
     </message>
 </context>
 <context>
@@ -1312,7 +1344,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>ist eine beschädigte WAV-Datei: %1.</translation>
     </message>
     <message>
-        <source>holds WAV sound but its name ends in &quot;%1&quot;; rename it to end in &quot;.wav&quot;.</source>
+        <source>holds WAV sound but its name ends in "%1"; rename it to end in ".wav".</source>
         <translation>enthält WAV-Ton, aber ihr Name endet auf „%1“; benennen Sie die Datei so um, dass ihr Name auf „.wav“ endet.</translation>
     </message>
     <message>
@@ -1344,7 +1376,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>konnte nicht dekodiert werden: %1.</translation>
     </message>
     <message>
-        <source>could not be converted for the encoder: the copy in the temporary folder &quot;%1&quot; could not be written: %2.</source>
+        <source>could not be converted for the encoder: the copy in the temporary folder "%1" could not be written: %2.</source>
         <translation>konnte nicht für den Encoder umgewandelt werden: Die Kopie im temporären Ordner „%1“ ließ sich nicht schreiben: %2.</translation>
     </message>
     <message>
@@ -1356,7 +1388,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>%1 wurde in MP3 umgewandelt, aber was der Encoder geschrieben hat, lässt sich nicht dekodieren: %2.</translation>
     </message>
     <message>
-        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice&apos;s %3 s.</source>
+        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice's %3 s.</source>
         <translation>%1 wurde in MP3 umgewandelt, aber was der Encoder geschrieben hat, dauert %2 s, viel kürzer als die %3 s der Stimme.</translation>
     </message>
     <message>
@@ -1390,7 +1422,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>Die Rauschminderung kann bei %1 Hz nicht arbeiten</translation>
     </message>
     <message>
-        <source>Unable to open &quot;%1&quot;: %2</source>
+        <source>Unable to open "%1": %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>

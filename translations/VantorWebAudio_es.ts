@@ -4,8 +4,8 @@
 <context>
     <name>Branding</name>
     <message>
-        <source>The built-in picture &quot;%1&quot; is missing</source>
-        <translation>Falta la imagen integrada &quot;%1&quot;</translation>
+        <source>The built-in picture "%1" is missing</source>
+        <translation>Falta la imagen integrada "%1"</translation>
     </message>
     <message>
         <source>All rights reserved. Not for resale.</source>
@@ -43,7 +43,7 @@ With a verb it works on the command line, without a window:</source>
 Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation>
     </message>
     <message>
-        <source>show a verb&apos;s options</source>
+        <source>show a verb's options</source>
         <translation>mostrar las opciones de una orden</translation>
     </message>
     <message>
@@ -71,8 +71,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>el idioma de los mensajes: de, en, es o fr</translation>
     </message>
     <message>
-        <source>unknown verb or option &apos;%1&apos; (try --help)</source>
-        <translation>orden u opción desconocida &apos;%1&apos; (pruebe --help)</translation>
+        <source>unknown verb or option '%1' (try --help)</source>
+        <translation>orden u opción desconocida '%1' (pruebe --help)</translation>
     </message>
 </context>
 <context>
@@ -150,8 +150,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
 <context>
     <name>JumpAddress</name>
     <message>
-        <source>An address starting with &quot;%1:&quot; cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
-        <translation>No se puede usar una dirección que empieza por &quot;%1:&quot;: los visitantes solo pueden ir a páginas web, con una dirección que empiece por http:// o https:// o relativa a la página.</translation>
+        <source>An address starting with "%1:" cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
+        <translation>No se puede usar una dirección que empieza por "%1:": los visitantes solo pueden ir a páginas web, con una dirección que empiece por http:// o https:// o relativa a la página.</translation>
     </message>
 </context>
 <context>
@@ -176,16 +176,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>junto al programa (%1) ni en el PATH</translation>
     </message>
     <message>
-        <source>The MP3 encoder &quot;%1&quot; was not found %2. Install the &quot;%1&quot; package.</source>
-        <translation>No se encuentra el codificador MP3 &quot;%1&quot; %2. Instale el paquete &quot;%1&quot;.</translation>
+        <source>The MP3 encoder "%1" was not found %2. Install the "%1" package.</source>
+        <translation>No se encuentra el codificador MP3 "%1" %2. Instale el paquete "%1".</translation>
     </message>
     <message>
         <source>Unable to start the MP3 encoder %1: %2</source>
         <translation>No se puede iniciar el codificador MP3 %1: %2</translation>
     </message>
     <message>
-        <source>The MP3 encoder %1 had not finished encoding &quot;%2&quot; (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
-        <translation>El codificador MP3 %1 no había terminado de codificar &quot;%2&quot; (una voz de %3 s) al cabo de %4 s y se ha detenido: parece bloqueado.</translation>
+        <source>The MP3 encoder %1 had not finished encoding "%2" (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
+        <translation>El codificador MP3 %1 no había terminado de codificar "%2" (una voz de %3 s) al cabo de %4 s y se ha detenido: parece bloqueado.</translation>
     </message>
     <message>
         <source>The MP3 encoder %1 stopped unexpectedly while encoding %2.</source>
@@ -207,27 +207,27 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>No se puede medir el sonido: su flujo no está abierto para lectura o no permite desplazarse.</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;: it %2</source>
-        <translation>No se puede abrir el archivo &quot;%1&quot;: %2</translation>
+        <source>Cannot open file "%1": it %2</source>
+        <translation>No se puede abrir el archivo "%1": %2</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;: %2</source>
-        <translation>No se puede abrir el archivo &quot;%1&quot;: %2</translation>
+        <source>Cannot open file "%1": %2</source>
+        <translation>No se puede abrir el archivo "%1": %2</translation>
     </message>
 </context>
 <context>
     <name>MakeVerb</name>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado &apos;%1&apos;</translation>
+        <source>unexpected argument '%1'</source>
+        <translation>argumento inesperado '%1'</translation>
     </message>
     <message>
-        <source>the voice file &apos;%1&apos; %2</source>
-        <translation>el archivo de voz &apos;%1&apos; %2</translation>
+        <source>the voice file '%1' %2</source>
+        <translation>el archivo de voz '%1' %2</translation>
     </message>
     <message>
-        <source>the transcript file &apos;%1&apos; %2</source>
-        <translation>el archivo de transcripción &apos;%1&apos; %2</translation>
+        <source>the transcript file '%1' %2</source>
+        <translation>el archivo de transcripción '%1' %2</translation>
     </message>
     <message>
         <source>--transcript-file needs the HTML5 player, which --flash-only leaves out</source>
@@ -238,16 +238,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>--%1 es obligatorio</translation>
     </message>
     <message>
-        <source>--%1 must be a whole number from %2 to %3, not &apos;%4&apos;</source>
-        <translation>--%1 debe ser un número entero de %2 a %3, no &apos;%4&apos;</translation>
+        <source>--%1 must be a whole number from %2 to %3, not '%4'</source>
+        <translation>--%1 debe ser un número entero de %2 a %3, no '%4'</translation>
     </message>
     <message>
-        <source>--%1 must be one of %2, not &apos;%3&apos;</source>
-        <translation>--%1 debe ser uno de estos valores: %2, no &apos;%3&apos;</translation>
+        <source>--%1 must be one of %2, not '%3'</source>
+        <translation>--%1 debe ser uno de estos valores: %2, no '%3'</translation>
     </message>
     <message>
-        <source>--color must be #RRGGBB, not &apos;%1&apos;</source>
-        <translation>--color debe tener la forma #RRGGBB, no &apos;%1&apos;</translation>
+        <source>--color must be #RRGGBB, not '%1'</source>
+        <translation>--color debe tener la forma #RRGGBB, no '%1'</translation>
     </message>
     <message>
         <source>--jump-url cannot hold control characters</source>
@@ -284,6 +284,26 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>warning: %1 The size is kept.</source>
         <translation>aviso: %1 Se mantiene el tamaño.</translation>
+    </message>
+    <message>
+        <source>--%1 and --no-%1 cannot both be given</source>
+        <translation>--%1 y --no-%1 no se pueden indicar a la vez</translation>
+    </message>
+    <message>
+        <source>--stereo and --mono cannot both be given</source>
+        <translation>--stereo y --mono no se pueden indicar a la vez</translation>
+    </message>
+    <message>
+        <source>--transcript-file and --no-transcript cannot both be given</source>
+        <translation>--transcript-file y --no-transcript no se pueden indicar a la vez</translation>
+    </message>
+    <message>
+        <source>the package '%1' does not exist</source>
+        <translation>el paquete '%1' no existe</translation>
+    </message>
+    <message>
+        <source>the package's jump address '%1' is refused: %2; give --jump-url or --no-jump-url</source>
+        <translation>se rechaza la dirección de salto '%1' del paquete: %2; indique --jump-url o --no-jump-url</translation>
     </message>
 </context>
 <context>
@@ -330,54 +350,54 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
 <context>
     <name>PackageFile</name>
     <message>
-        <source>Cannot create folder &quot;%1&quot;: %2</source>
-        <translation>No se puede crear la carpeta &quot;%1&quot;: %2</translation>
+        <source>Cannot create folder "%1": %2</source>
+        <translation>No se puede crear la carpeta "%1": %2</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: %2</source>
-        <translation>No se puede crear el archivo &quot;%1&quot;: %2</translation>
+        <source>Cannot create file "%1": %2</source>
+        <translation>No se puede crear el archivo "%1": %2</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: %2 is gone from the preview (%3)</source>
-        <translation>No se puede crear el archivo &quot;%1&quot;: %2 ya no está en la vista previa (%3)</translation>
+        <source>Cannot create file "%1": %2 is gone from the preview (%3)</source>
+        <translation>No se puede crear el archivo "%1": %2 ya no está en la vista previa (%3)</translation>
     </message>
 </context>
 <context>
     <name>PackageStaging</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;: %2</source>
-        <translation>No se puede crear el archivo &quot;%1&quot;: %2</translation>
+        <source>Cannot create file "%1": %2</source>
+        <translation>No se puede crear el archivo "%1": %2</translation>
     </message>
     <message>
-        <source>Cannot create files in folder &quot;%1&quot;: %2</source>
-        <translation>No se pueden crear archivos en la carpeta &quot;%1&quot;: %2</translation>
+        <source>Cannot create files in folder "%1": %2</source>
+        <translation>No se pueden crear archivos en la carpeta "%1": %2</translation>
     </message>
     <message>
-        <source>Cannot create folder &quot;%1&quot;: %2</source>
-        <translation>No se puede crear la carpeta &quot;%1&quot;: %2</translation>
+        <source>Cannot create folder "%1": %2</source>
+        <translation>No se puede crear la carpeta "%1": %2</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: not a place inside the folder</source>
-        <translation>No se puede crear el archivo &quot;%1&quot;: no es una ubicación dentro de la carpeta</translation>
+        <source>Cannot create file "%1": not a place inside the folder</source>
+        <translation>No se puede crear el archivo "%1": no es una ubicación dentro de la carpeta</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: it was not written whole</source>
-        <translation>No se puede crear el archivo &quot;%1&quot;: no se ha escrito completo</translation>
+        <source>Cannot create file "%1": it was not written whole</source>
+        <translation>No se puede crear el archivo "%1": no se ha escrito completo</translation>
     </message>
     <message>
-        <source>%1; putting the earlier file &quot;%2&quot; back failed too: %3</source>
-        <translation>%1; tampoco se ha podido restaurar el archivo anterior &quot;%2&quot;: %3</translation>
+        <source>%1; putting the earlier file "%2" back failed too: %3</source>
+        <translation>%1; tampoco se ha podido restaurar el archivo anterior "%2": %3</translation>
     </message>
 </context>
 <context>
     <name>PackageWriter</name>
     <message>
-        <source>The built-in resource &quot;%1&quot; is missing</source>
-        <translation>Falta el recurso integrado &quot;%1&quot;</translation>
+        <source>The built-in resource "%1" is missing</source>
+        <translation>Falta el recurso integrado "%1"</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: %2 (%3)</source>
-        <translation>No se puede crear el archivo &quot;%1&quot;: %2 (%3)</translation>
+        <source>Cannot create file "%1": %2 (%3)</source>
+        <translation>No se puede crear el archivo "%1": %2 (%3)</translation>
     </message>
     <message>
         <source>%1 was given to the MP3 encoder, but the encoder wrote nothing.</source>
@@ -392,8 +412,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>La vista previa del reproductor no se completó, así que no hay nada que guardar. Vuelva al paso de la vista previa para crearla de nuevo.</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: the copy is not whole</source>
-        <translation>No se puede crear el archivo &quot;%1&quot;: la copia no está completa</translation>
+        <source>Cannot create file "%1": the copy is not whole</source>
+        <translation>No se puede crear el archivo "%1": la copia no está completa</translation>
     </message>
 </context>
 <context>
@@ -496,8 +516,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>El nombre del proyecto no puede contener saltos de línea, tabulaciones ni otros caracteres de control</translation>
     </message>
     <message>
-        <source>Project Name cannot be &quot;%1&quot;</source>
-        <translation>El nombre del proyecto no puede ser &quot;%1&quot;</translation>
+        <source>Project Name cannot be "%1"</source>
+        <translation>El nombre del proyecto no puede ser "%1"</translation>
     </message>
 </context>
 <context>
@@ -534,12 +554,12 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>¡El archivo es demasiado grande!</translation>
     </message>
     <message>
-        <source>Target file &quot;%1&quot; is damaged: %2.</source>
-        <translation>El archivo de destino &quot;%1&quot; está dañado: %2.</translation>
+        <source>Target file "%1" is damaged: %2.</source>
+        <translation>El archivo de destino "%1" está dañado: %2.</translation>
     </message>
     <message>
-        <source>Target file &quot;%1&quot; is not Flash Media File!</source>
-        <translation>¡El archivo de destino &quot;%1&quot; no es un archivo de Flash!</translation>
+        <source>Target file "%1" is not Flash Media File!</source>
+        <translation>¡El archivo de destino "%1" no es un archivo de Flash!</translation>
     </message>
     <message>
         <source>its content does not have the length its header gives (%1 bytes)</source>
@@ -558,8 +578,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>la etiqueta %1 (código %2) sobrepasa el final del contenido</translation>
     </message>
     <message>
-        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie &quot;%5&quot;.</source>
-        <translation>Un escenario de %1 x %2 píxeles en (%3, %4) no se puede guardar en la película &quot;%5&quot;.</translation>
+        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie "%5".</source>
+        <translation>Un escenario de %1 x %2 píxeles en (%3, %4) no se puede guardar en la película "%5".</translation>
     </message>
 </context>
 <context>
@@ -569,8 +589,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>se esperaba un archivo de película</translation>
     </message>
     <message>
-        <source>%1 must be a whole number of pixels from 0 up, not &apos;%2&apos;</source>
-        <translation>%1 debe ser un número entero de píxeles desde 0, no &apos;%2&apos;</translation>
+        <source>%1 must be a whole number of pixels from 0 up, not '%2'</source>
+        <translation>%1 debe ser un número entero de píxeles desde 0, no '%2'</translation>
     </message>
     <message>
         <source>expected a movie file, a width and a height</source>
@@ -679,8 +699,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Duración</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
+        <source>Cannot create file "%1". %2</source>
+        <translation>No se puede crear el archivo "%1". %2</translation>
     </message>
     <message>
         <source>Check this box to use a background audio loop</source>
@@ -816,7 +836,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>el sitio web no es accesible desde aquí</translation>
     </message>
     <message>
-        <source>the web site&apos;s security certificate is not valid</source>
+        <source>the web site's security certificate is not valid</source>
         <translation>el certificado de seguridad del sitio web no es válido</translation>
     </message>
     <message>
@@ -922,16 +942,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Nombre de la carpeta:</translation>
     </message>
     <message>
-        <source>Symbols \/:?*|&quot;&lt;&gt; cannot be used in folder name</source>
-        <translation>Los símbolos \/:?*|&quot;&lt;&gt; no se pueden usar en el nombre de una carpeta</translation>
+        <source>Symbols \/:?*|"&lt;&gt; cannot be used in folder name</source>
+        <translation>Los símbolos \/:?*|"&lt;&gt; no se pueden usar en el nombre de una carpeta</translation>
     </message>
     <message>
         <source>Error craeting subfloder</source>
         <translation>Error al crear la subcarpeta</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; cannot be created: %2.</source>
-        <translation>No se puede crear la carpeta &quot;%1&quot;: %2.</translation>
+        <source>The folder "%1" cannot be created: %2.</source>
+        <translation>No se puede crear la carpeta "%1": %2.</translation>
     </message>
 </context>
 <context>
@@ -995,7 +1015,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Alto:</translation>
     </message>
     <message>
-        <source> The colour palette is left out of step 3; the player&apos;s colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
+        <source> The colour palette is left out of step 3; the player's colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
         <translation> La paleta de colores no está en el paso 3; el color del reproductor se puede escribir en hexadecimal o elegir con un clic en la muestra de color.</translation>
     </message>
     <message>
@@ -1123,8 +1143,8 @@ Are you sure you want to close it and to make new record?
         <translation>Archivo de audio seleccionado</translation>
     </message>
     <message>
-        <source>Click &quot;Load&quot; to open a file</source>
-        <translation>Pulse &quot;Cargar&quot; para abrir un archivo</translation>
+        <source>Click "Load" to open a file</source>
+        <translation>Pulse "Cargar" para abrir un archivo</translation>
     </message>
     <message>
         <source>Audio data will be losed</source>
@@ -1135,6 +1155,10 @@ Are you sure you want to close it and to make new record?
 Are you sure you want to delete this record?</source>
         <translation>Acaba de grabar un sonido.
 ¿Seguro que desea borrar esta grabación?</translation>
+    </message>
+    <message>
+        <source>Change a player you saved before</source>
+        <translation>Cambiar un reproductor guardado</translation>
     </message>
 </context>
 <context>
@@ -1151,8 +1175,8 @@ Are you sure you want to delete this record?</source>
 <context>
     <name>TemplateText</name>
     <message>
-        <source>The built-in template &quot;%1&quot; is missing</source>
-        <translation>Falta la plantilla integrada &quot;%1&quot;</translation>
+        <source>The built-in template "%1" is missing</source>
+        <translation>Falta la plantilla integrada "%1"</translation>
     </message>
 </context>
 <context>
@@ -1162,26 +1186,18 @@ Are you sure you want to delete this record?</source>
         <translation>--lang necesita un idioma: %1</translation>
     </message>
     <message>
-        <source>--lang: there is no translation into &apos;%1&apos;; the languages are %2</source>
-        <translation>--lang: no hay traducción a &apos;%1&apos;; los idiomas son %2</translation>
+        <source>--lang: there is no translation into '%1'; the languages are %2</source>
+        <translation>--lang: no hay traducción a '%1'; los idiomas son %2</translation>
     </message>
 </context>
 <context>
     <name>VerbHelp</name>
     <message>
-        <source>the voice message, a WAV or MP3 file (required)</source>
-        <translation>el mensaje de voz, un archivo WAV o MP3 (obligatorio)</translation>
-    </message>
-    <message>
-        <source>where the package folder and the sample page go (required; made when missing)</source>
-        <translation>dónde van la carpeta del paquete y la página de ejemplo (obligatorio; se crea si falta)</translation>
-    </message>
-    <message>
         <source>the project name, which names the package folder and the sample page (Project1)</source>
         <translation>el nombre del proyecto, que da nombre a la carpeta del paquete y a la página de ejemplo (Project1)</translation>
     </message>
     <message>
-        <source>the player&apos;s design (1)</source>
+        <source>the player's design (1)</source>
         <translation>el diseño del reproductor (1)</translation>
     </message>
     <message>
@@ -1189,11 +1205,11 @@ Are you sure you want to delete this record?</source>
         <translation>un botón o tres (3)</translation>
     </message>
     <message>
-        <source>the player&apos;s colour (#C7DDF2, a light blue)</source>
+        <source>the player's colour (#C7DDF2, a light blue)</source>
         <translation>el color del reproductor (#C7DDF2, un azul claro)</translation>
     </message>
     <message>
-        <source>the player&apos;s width in pixels; the height follows in the design&apos;s proportions unless --height is given</source>
+        <source>the player's width in pixels; the height follows in the design's proportions unless --height is given</source>
         <translation>el ancho del reproductor en píxeles; el alto sigue las proporciones del diseño salvo que se indique --height</translation>
     </message>
     <message>
@@ -1201,19 +1217,7 @@ Are you sure you want to delete this record?</source>
         <translation>su alto (60); el ancho se ajusta si no se indica</translation>
     </message>
     <message>
-        <source>the player starts by itself</source>
-        <translation>el reproductor empieza solo</translation>
-    </message>
-    <message>
-        <source>the web address the visitor is sent to when the message has ended: http://, https:// or relative to the page</source>
-        <translation>la dirección web a la que se envía al visitante al terminar el mensaje: http://, https:// o relativa a la página</translation>
-    </message>
-    <message>
-        <source>a background loop under the voice (none)</source>
-        <translation>un bucle de fondo bajo la voz (ninguno)</translation>
-    </message>
-    <message>
-        <source>the loop&apos;s volume before and after the voice (100)</source>
+        <source>the loop's volume before and after the voice (100)</source>
         <translation>el volumen del bucle antes y después de la voz (100)</translation>
     </message>
     <message>
@@ -1229,24 +1233,12 @@ Are you sure you want to delete this record?</source>
         <translation>segundos de bucle después de la voz (3)</translation>
     </message>
     <message>
-        <source>fade the background loop up</source>
-        <translation>fundido de entrada del bucle de fondo</translation>
-    </message>
-    <message>
-        <source>fade the background loop out</source>
-        <translation>fundido de salida del bucle de fondo</translation>
-    </message>
-    <message>
-        <source>the voice&apos;s MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
+        <source>the voice's MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
         <translation>la tasa de bits MP3 de la voz en kbit/s: 8, 16, 32, 64, 128 o 256 (16)</translation>
     </message>
     <message>
         <source>its sample rate: 11025, 22050, 44100 or 48000 (22050); 256 kbit/s always gets 44100, 8 and 16 at most 22050</source>
         <translation>su frecuencia de muestreo: 11025, 22050, 44100 o 48000 (22050); 256 kbit/s siempre usa 44100, 8 y 16 como mucho 22050</translation>
-    </message>
-    <message>
-        <source>encode two channels (one otherwise)</source>
-        <translation>codificar dos canales (uno si no)</translation>
     </message>
     <message>
         <source>what the message says, as UTF-8 text, for visitors who cannot hear it: the HTML5 player offers it</source>
@@ -1261,23 +1253,19 @@ Are you sure you want to delete this record?</source>
         <translation>no mostrar el progreso de la codificación (solo se muestra en un terminal)</translation>
     </message>
     <message>
-        <source>Print each MP3 file&apos;s playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
+        <source>Print each MP3 file's playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
         <translation>Muestra la duración de cada archivo MP3 en milisegundos, tal como la mide el asistente para setup.xml. Un archivo que no se puede leer o no contiene tramas MP3 se indica y el estado de salida es 1.</translation>
     </message>
     <message>
-        <source>Print a Flash movie&apos;s header, stage, frame fields and tag count</source>
+        <source>Print a Flash movie's header, stage, frame fields and tag count</source>
         <translation>Muestra la cabecera, el escenario, los campos de fotogramas y el número de etiquetas de una película Flash</translation>
     </message>
     <message>
-        <source>Set a Flash movie&apos;s stage size in pixels, in place</source>
+        <source>Set a Flash movie's stage size in pixels, in place</source>
         <translation>Fija el tamaño del escenario de una película Flash en píxeles, en el propio archivo</translation>
     </message>
     <message>
-        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress.</source>
-        <translation>Crea un paquete de reproductor en FOLDER a partir de un archivo de voz (WAV o MP3) y muestra la etiqueta script que se pega en una página web. La voz se mejora antes de codificarla: su volumen se iguala a -16 LUFS (picos por debajo de -1 dBTP) y el silencio al inicio y al final se recorta a un cuarto de segundo; --no-level y --no-trim la dejan como está, --denoise además reduce el ruido de fondo. El paquete funciona en todos los navegadores: un reproductor HTML5 sustituye a la película Flash donde no hay entorno de ejecución de Flash; --flash-only lo omite, para sitios que tienen el suyo. --quiet no muestra el progreso de la codificación.</translation>
-    </message>
-    <message>
-        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
+        <source>keep the voice's loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
         <translation>mantener el volumen de la voz como está (si no, se iguala a -16 LUFS, con picos por debajo de -1 dBTP; una voz que necesitaría más de +30 dB, o sin habla, se deja como está y se avisa en stderr)</translation>
     </message>
     <message>
@@ -1287,6 +1275,50 @@ Are you sure you want to delete this record?</source>
     <message>
         <source>reduce the background noise</source>
         <translation>reducir el ruido de fondo</translation>
+    </message>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
+        <translation>Crea un paquete de reproductor en FOLDER a partir de un archivo de voz (WAV o MP3) y muestra la etiqueta script que se pega en una página web. La voz se mejora antes de codificarla: su volumen se iguala a -16 LUFS (picos por debajo de -1 dBTP) y el silencio al inicio y al final se recorta a un cuarto de segundo; --no-level y --no-trim la dejan como está, --denoise además reduce el ruido de fondo. El paquete funciona en todos los navegadores: un reproductor HTML5 sustituye a la película Flash donde no hay entorno de ejecución de Flash; --flash-only lo omite, para sitios que tienen el suyo. --quiet no muestra el progreso de la codificación. Con --from se cambia un paquete creado antes: cada elección se lee de él y las opciones indicadas la sustituyen; su voz se mantiene como está salvo con --voice, otras opciones de codificación o de mejora, y los archivos que quedan iguales no se tocan.</translation>
+    </message>
+    <message>
+        <source>the voice message, a WAV or MP3 file (required without --from)</source>
+        <translation>el mensaje de voz, un archivo WAV o MP3 (obligatorio sin --from)</translation>
+    </message>
+    <message>
+        <source>where the package folder and the sample page go (required without --from; made when missing)</source>
+        <translation>dónde van la carpeta del paquete y la página de ejemplo (obligatorio sin --from; se crea si falta)</translation>
+    </message>
+    <message>
+        <source>start from a package made before: its folder, its sample page or its setup.xml; --out and --name then default to its own place, so it is changed in place</source>
+        <translation>partir de un paquete creado antes: su carpeta, su página de ejemplo o su setup.xml; --out y --name toman entonces su propio lugar, así que se cambia donde está</translation>
+    </message>
+    <message>
+        <source>the player starts by itself (--no-autoplay: it waits for a click)</source>
+        <translation>el reproductor empieza solo (--no-autoplay: espera un clic)</translation>
+    </message>
+    <message>
+        <source>the web address the visitor is sent to when the message has ended: http://, https:// or relative to the page (--no-jump-url: none)</source>
+        <translation>la dirección web a la que se envía al visitante al terminar el mensaje: http://, https:// o relativa a la página (--no-jump-url: ninguna)</translation>
+    </message>
+    <message>
+        <source>a background loop under the voice (none; --no-loop: none)</source>
+        <translation>un bucle de fondo bajo la voz (ninguno; --no-loop: ninguno)</translation>
+    </message>
+    <message>
+        <source>fade the background loop up (--no-fade-up: not)</source>
+        <translation>fundido de entrada del bucle de fondo (--no-fade-up: sin él)</translation>
+    </message>
+    <message>
+        <source>fade the background loop out (--no-fade-out: not)</source>
+        <translation>fundido de salida del bucle de fondo (--no-fade-out: sin él)</translation>
+    </message>
+    <message>
+        <source>encode two channels (--mono: one, as without it)</source>
+        <translation>codificar dos canales (--mono: uno, como sin la opción)</translation>
+    </message>
+    <message>
+        <source>with --from: leave out the package's transcript</source>
+        <translation>con --from: omitir la transcripción del paquete</translation>
     </message>
 </context>
 <context>
@@ -1312,8 +1344,8 @@ Are you sure you want to delete this record?</source>
         <translation>es un archivo WAV dañado: %1.</translation>
     </message>
     <message>
-        <source>holds WAV sound but its name ends in &quot;%1&quot;; rename it to end in &quot;.wav&quot;.</source>
-        <translation>contiene sonido WAV pero su nombre termina en &quot;%1&quot;; cámbielo para que termine en &quot;.wav&quot;.</translation>
+        <source>holds WAV sound but its name ends in "%1"; rename it to end in ".wav".</source>
+        <translation>contiene sonido WAV pero su nombre termina en "%1"; cámbielo para que termine en ".wav".</translation>
     </message>
     <message>
         <source>holds no sound: it is a single MP3 frame.</source>
@@ -1344,8 +1376,8 @@ Are you sure you want to delete this record?</source>
         <translation>no se pudo decodificar: %1.</translation>
     </message>
     <message>
-        <source>could not be converted for the encoder: the copy in the temporary folder &quot;%1&quot; could not be written: %2.</source>
-        <translation>no se pudo convertir para el codificador: no se pudo escribir la copia en la carpeta temporal &quot;%1&quot;: %2.</translation>
+        <source>could not be converted for the encoder: the copy in the temporary folder "%1" could not be written: %2.</source>
+        <translation>no se pudo convertir para el codificador: no se pudo escribir la copia en la carpeta temporal "%1": %2.</translation>
     </message>
     <message>
         <source>could not be converted for the encoder: %1.</source>
@@ -1356,7 +1388,7 @@ Are you sure you want to delete this record?</source>
         <translation>%1 se codificó en MP3, pero lo que escribió el codificador no se puede decodificar: %2.</translation>
     </message>
     <message>
-        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice&apos;s %3 s.</source>
+        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice's %3 s.</source>
         <translation>%1 se codificó en MP3, pero lo que escribió el codificador dura %2 s, mucho menos que los %3 s de la voz.</translation>
     </message>
     <message>
@@ -1390,8 +1422,8 @@ Are you sure you want to delete this record?</source>
         <translation>El reductor de ruido no puede trabajar a %1 Hz</translation>
     </message>
     <message>
-        <source>Unable to open &quot;%1&quot;: %2</source>
-        <translation>No se puede abrir &quot;%1&quot;: %2</translation>
+        <source>Unable to open "%1": %2</source>
+        <translation>No se puede abrir "%1": %2</translation>
     </message>
     <message>
         <source>silent</source>

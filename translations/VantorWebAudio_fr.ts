@@ -4,8 +4,8 @@
 <context>
     <name>Branding</name>
     <message>
-        <source>The built-in picture &quot;%1&quot; is missing</source>
-        <translation>L&apos;image intégrée « %1 » est introuvable</translation>
+        <source>The built-in picture "%1" is missing</source>
+        <translation>L'image intégrée « %1 » est introuvable</translation>
     </message>
     <message>
         <source>All rights reserved. Not for resale.</source>
@@ -18,17 +18,17 @@
         <source>%1: no display found. Start the wizard under a virtual display with
   xvfb-run -a %2
 or use the command line without a window: %1 --help</source>
-        <translation>%1 : aucun écran trouvé. Lancez l&apos;assistant sur un écran virtuel avec
+        <translation>%1 : aucun écran trouvé. Lancez l'assistant sur un écran virtuel avec
   xvfb-run -a %2
 ou utilisez la ligne de commande sans fenêtre : %1 --help</translation>
     </message>
     <message>
         <source>%1: unable to load the wizard module %2</source>
-        <translation>%1 : impossible de charger le module de l&apos;assistant %2</translation>
+        <translation>%1 : impossible de charger le module de l'assistant %2</translation>
     </message>
     <message>
         <source>Exit status: 0 on success, 2 for a usage error, 1 for any other failure.</source>
-        <translation>Code de sortie : 0 en cas de succès, 2 pour une erreur d&apos;utilisation, 1 pour tout autre échec.</translation>
+        <translation>Code de sortie : 0 en cas de succès, 2 pour une erreur d'utilisation, 1 pour tout autre échec.</translation>
     </message>
     <message>
         <source>Usage: %1 [--lang CODE] [VERB ARGUMENTS...]</source>
@@ -38,13 +38,13 @@ ou utilisez la ligne de commande sans fenêtre : %1 --help</translation>
         <source>Without arguments %1 starts the wizard, which needs a display
 (without one: xvfb-run -a %1).
 With a verb it works on the command line, without a window:</source>
-        <translation>Sans argument, %1 lance l&apos;assistant, qui a besoin d&apos;un écran
+        <translation>Sans argument, %1 lance l'assistant, qui a besoin d'un écran
 (sans écran : xvfb-run -a %1).
 Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</translation>
     </message>
     <message>
-        <source>show a verb&apos;s options</source>
-        <translation>afficher les options d&apos;une commande</translation>
+        <source>show a verb's options</source>
+        <translation>afficher les options d'une commande</translation>
     </message>
     <message>
         <source>show this text</source>
@@ -56,7 +56,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>--lang CODE, before or after the verb, chooses the language of the wizard and the messages: %1 (English), de (German), fr (French) or es (Spanish). Without it the language follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG.</source>
-        <translation>--lang CODE, avant ou après la commande, choisit la langue de l&apos;assistant et des messages : %1 (anglais), de (allemand), fr (français) ou es (espagnol). Sans cette option, la langue suit LANGUAGE, LC_ALL, LC_MESSAGES et LANG.</translation>
+        <translation>--lang CODE, avant ou après la commande, choisit la langue de l'assistant et des messages : %1 (anglais), de (allemand), fr (français) ou es (espagnol). Sans cette option, la langue suit LANGUAGE, LC_ALL, LC_MESSAGES et LANG.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
@@ -71,7 +71,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>la langue des messages : de, en, es ou fr</translation>
     </message>
     <message>
-        <source>unknown verb or option &apos;%1&apos; (try --help)</source>
+        <source>unknown verb or option '%1' (try --help)</source>
         <translation>commande ou option inconnue « %1 » (voir --help)</translation>
     </message>
 </context>
@@ -90,7 +90,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <name>FileKind</name>
     <message>
         <source>does not exist</source>
-        <translation>n&apos;existe pas</translation>
+        <translation>n'existe pas</translation>
     </message>
     <message>
         <source>cannot be reached: %1</source>
@@ -114,14 +114,14 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>is not a regular file</source>
-        <translation>n&apos;est pas un fichier ordinaire</translation>
+        <translation>n'est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
     <name>FlashRuntime</name>
     <message>
         <source>The Flash runtime is missing: %1</source>
-        <translation>L&apos;environnement d&apos;exécution Flash est introuvable : %1</translation>
+        <translation>L'environnement d'exécution Flash est introuvable : %1</translation>
     </message>
 </context>
 <context>
@@ -144,14 +144,14 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>: nothing was written, and what was made so far has been removed.</source>
-        <translation> : rien n&apos;a été écrit, et ce qui avait déjà été créé a été supprimé.</translation>
+        <translation> : rien n'a été écrit, et ce qui avait déjà été créé a été supprimé.</translation>
     </message>
 </context>
 <context>
     <name>JumpAddress</name>
     <message>
-        <source>An address starting with &quot;%1:&quot; cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
-        <translation>Une adresse commençant par « %1: » ne peut pas être utilisée : les visiteurs ne peuvent être envoyés que vers des pages web, dont l&apos;adresse commence par http:// ou https:// ou est relative à la page.</translation>
+        <source>An address starting with "%1:" cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
+        <translation>Une adresse commençant par « %1: » ne peut pas être utilisée : les visiteurs ne peuvent être envoyés que vers des pages web, dont l'adresse commence par http:// ou https:// ou est relative à la page.</translation>
     </message>
 </context>
 <context>
@@ -176,57 +176,57 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>à côté du programme (%1) ni dans le PATH</translation>
     </message>
     <message>
-        <source>The MP3 encoder &quot;%1&quot; was not found %2. Install the &quot;%1&quot; package.</source>
-        <translation>L&apos;encodeur MP3 « %1 » est introuvable %2. Installez le paquet « %1 ».</translation>
+        <source>The MP3 encoder "%1" was not found %2. Install the "%1" package.</source>
+        <translation>L'encodeur MP3 « %1 » est introuvable %2. Installez le paquet « %1 ».</translation>
     </message>
     <message>
         <source>Unable to start the MP3 encoder %1: %2</source>
-        <translation>Impossible de lancer l&apos;encodeur MP3 %1 : %2</translation>
+        <translation>Impossible de lancer l'encodeur MP3 %1 : %2</translation>
     </message>
     <message>
-        <source>The MP3 encoder %1 had not finished encoding &quot;%2&quot; (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
-        <translation>L&apos;encodeur MP3 %1 n&apos;avait pas fini d&apos;encoder « %2 » (une voix de %3 s) après %4 s et a été arrêté : il semble bloqué.</translation>
+        <source>The MP3 encoder %1 had not finished encoding "%2" (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
+        <translation>L'encodeur MP3 %1 n'avait pas fini d'encoder « %2 » (une voix de %3 s) après %4 s et a été arrêté : il semble bloqué.</translation>
     </message>
     <message>
         <source>The MP3 encoder %1 stopped unexpectedly while encoding %2.</source>
-        <translation>L&apos;encodeur MP3 %1 s&apos;est arrêté de façon inattendue pendant l&apos;encodage de %2.</translation>
+        <translation>L'encodeur MP3 %1 s'est arrêté de façon inattendue pendant l'encodage de %2.</translation>
     </message>
     <message>
         <source>%1 ended with exit status %2</source>
-        <translation>%1 s&apos;est terminé avec le code de sortie %2</translation>
+        <translation>%1 s'est terminé avec le code de sortie %2</translation>
     </message>
     <message>
         <source>Unable to encode %1 to MP3: %2</source>
-        <translation>Impossible d&apos;encoder %1 en MP3 : %2</translation>
+        <translation>Impossible d'encoder %1 en MP3 : %2</translation>
     </message>
 </context>
 <context>
     <name>MP3Probe</name>
     <message>
         <source>The audio cannot be measured: its stream is not open for reading or cannot seek.</source>
-        <translation>Le son ne peut pas être mesuré : son flux n&apos;est pas ouvert en lecture ou ne permet pas de se déplacer.</translation>
+        <translation>Le son ne peut pas être mesuré : son flux n'est pas ouvert en lecture ou ne permet pas de se déplacer.</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;: it %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 » : il %2</translation>
+        <source>Cannot open file "%1": it %2</source>
+        <translation>Impossible d'ouvrir le fichier « %1 » : il %2</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 » : %2</translation>
+        <source>Cannot open file "%1": %2</source>
+        <translation>Impossible d'ouvrir le fichier « %1 » : %2</translation>
     </message>
 </context>
 <context>
     <name>MakeVerb</name>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
+        <source>unexpected argument '%1'</source>
         <translation>argument inattendu « %1 »</translation>
     </message>
     <message>
-        <source>the voice file &apos;%1&apos; %2</source>
+        <source>the voice file '%1' %2</source>
         <translation>le fichier vocal « %1 » %2</translation>
     </message>
     <message>
-        <source>the transcript file &apos;%1&apos; %2</source>
+        <source>the transcript file '%1' %2</source>
         <translation>le fichier de transcription « %1 » %2</translation>
     </message>
     <message>
@@ -238,15 +238,15 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>--%1 est obligatoire</translation>
     </message>
     <message>
-        <source>--%1 must be a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <source>--%1 must be a whole number from %2 to %3, not '%4'</source>
         <translation>--%1 doit être un nombre entier de %2 à %3, pas « %4 »</translation>
     </message>
     <message>
-        <source>--%1 must be one of %2, not &apos;%3&apos;</source>
-        <translation>--%1 doit être l&apos;une de ces valeurs : %2, pas « %3 »</translation>
+        <source>--%1 must be one of %2, not '%3'</source>
+        <translation>--%1 doit être l'une de ces valeurs : %2, pas « %3 »</translation>
     </message>
     <message>
-        <source>--color must be #RRGGBB, not &apos;%1&apos;</source>
+        <source>--color must be #RRGGBB, not '%1'</source>
         <translation>--color doit être de la forme #RRGGBB, pas « %1 »</translation>
     </message>
     <message>
@@ -267,7 +267,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>The transcript %1 is not UTF-8 text: save it as UTF-8 plain text and try again.</source>
-        <translation>La transcription %1 n&apos;est pas du texte UTF-8 : enregistrez-la en texte brut UTF-8 et réessayez.</translation>
+        <translation>La transcription %1 n'est pas du texte UTF-8 : enregistrez-la en texte brut UTF-8 et réessayez.</translation>
     </message>
     <message>
         <source>The transcript %1 is empty: it should hold the words of the message.</source>
@@ -285,6 +285,26 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <source>warning: %1 The size is kept.</source>
         <translation>avertissement : %1 La taille est conservée.</translation>
     </message>
+    <message>
+        <source>--%1 and --no-%1 cannot both be given</source>
+        <translation>--%1 et --no-%1 ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>--stereo and --mono cannot both be given</source>
+        <translation>--stereo et --mono ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>--transcript-file and --no-transcript cannot both be given</source>
+        <translation>--transcript-file et --no-transcript ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>the package '%1' does not exist</source>
+        <translation>le paquet « %1 » n'existe pas</translation>
+    </message>
+    <message>
+        <source>the package's jump address '%1' is refused: %2; give --jump-url or --no-jump-url</source>
+        <translation>l'adresse de renvoi « %1 » du paquet est refusée : %2 ; indiquez --jump-url ou --no-jump-url</translation>
+    </message>
 </context>
 <context>
     <name>MediaModule</name>
@@ -294,14 +314,14 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>it is not the sound module (it has no %1)</source>
-        <translation>ce n&apos;est pas le module audio (il lui manque %1)</translation>
+        <translation>ce n'est pas le module audio (il lui manque %1)</translation>
     </message>
 </context>
 <context>
     <name>Mp3Decoder</name>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>Impossible d'ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>no such file</source>
@@ -309,7 +329,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>the file is not a playable MP3 sound (%1)</source>
-        <translation>le fichier n&apos;est pas un son MP3 lisible (%1)</translation>
+        <translation>le fichier n'est pas un son MP3 lisible (%1)</translation>
     </message>
 </context>
 <context>
@@ -330,77 +350,77 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
 <context>
     <name>PackageFile</name>
     <message>
-        <source>Cannot create folder &quot;%1&quot;: %2</source>
+        <source>Cannot create folder "%1": %2</source>
         <translation>Impossible de créer le dossier « %1 » : %2</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <source>Cannot create file "%1": %2</source>
         <translation>Impossible de créer le fichier « %1 » : %2</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: %2 is gone from the preview (%3)</source>
-        <translation>Impossible de créer le fichier « %1 » : %2 a disparu de l&apos;aperçu (%3)</translation>
+        <source>Cannot create file "%1": %2 is gone from the preview (%3)</source>
+        <translation>Impossible de créer le fichier « %1 » : %2 a disparu de l'aperçu (%3)</translation>
     </message>
 </context>
 <context>
     <name>PackageStaging</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <source>Cannot create file "%1": %2</source>
         <translation>Impossible de créer le fichier « %1 » : %2</translation>
     </message>
     <message>
-        <source>Cannot create files in folder &quot;%1&quot;: %2</source>
+        <source>Cannot create files in folder "%1": %2</source>
         <translation>Impossible de créer des fichiers dans le dossier « %1 » : %2</translation>
     </message>
     <message>
-        <source>Cannot create folder &quot;%1&quot;: %2</source>
+        <source>Cannot create folder "%1": %2</source>
         <translation>Impossible de créer le dossier « %1 » : %2</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: not a place inside the folder</source>
-        <translation>Impossible de créer le fichier « %1 » : ce n&apos;est pas un emplacement à l&apos;intérieur du dossier</translation>
+        <source>Cannot create file "%1": not a place inside the folder</source>
+        <translation>Impossible de créer le fichier « %1 » : ce n'est pas un emplacement à l'intérieur du dossier</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: it was not written whole</source>
-        <translation>Impossible de créer le fichier « %1 » : il n&apos;a pas été écrit en entier</translation>
+        <source>Cannot create file "%1": it was not written whole</source>
+        <translation>Impossible de créer le fichier « %1 » : il n'a pas été écrit en entier</translation>
     </message>
     <message>
-        <source>%1; putting the earlier file &quot;%2&quot; back failed too: %3</source>
-        <translation>%1 ; la remise en place de l&apos;ancien fichier « %2 » a échoué aussi : %3</translation>
+        <source>%1; putting the earlier file "%2" back failed too: %3</source>
+        <translation>%1 ; la remise en place de l'ancien fichier « %2 » a échoué aussi : %3</translation>
     </message>
 </context>
 <context>
     <name>PackageWriter</name>
     <message>
-        <source>The built-in resource &quot;%1&quot; is missing</source>
+        <source>The built-in resource "%1" is missing</source>
         <translation>La ressource intégrée « %1 » est introuvable</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: %2 (%3)</source>
+        <source>Cannot create file "%1": %2 (%3)</source>
         <translation>Impossible de créer le fichier « %1 » : %2 (%3)</translation>
     </message>
     <message>
         <source>%1 was given to the MP3 encoder, but the encoder wrote nothing.</source>
-        <translation>%1 a été confié à l&apos;encodeur MP3, mais l&apos;encodeur n&apos;a rien écrit.</translation>
+        <translation>%1 a été confié à l'encodeur MP3, mais l'encodeur n'a rien écrit.</translation>
     </message>
     <message>
         <source>%1 was encoded to MP3, but what the encoder wrote measures 0 ms: it holds no sound a player can play.</source>
-        <translation>%1 a été encodé en MP3, mais ce que l&apos;encodeur a écrit dure 0 ms : il ne contient aucun son qu&apos;un lecteur puisse jouer.</translation>
+        <translation>%1 a été encodé en MP3, mais ce que l'encodeur a écrit dure 0 ms : il ne contient aucun son qu'un lecteur puisse jouer.</translation>
     </message>
     <message>
         <source>The preview of the player was not completed, so there is nothing to save. Go back to the preview step to make it again.</source>
-        <translation>L&apos;aperçu du lecteur n&apos;a pas été terminé, il n&apos;y a donc rien à enregistrer. Revenez à l&apos;étape de l&apos;aperçu pour le refaire.</translation>
+        <translation>L'aperçu du lecteur n'a pas été terminé, il n'y a donc rien à enregistrer. Revenez à l'étape de l'aperçu pour le refaire.</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;: the copy is not whole</source>
-        <translation>Impossible de créer le fichier « %1 » : la copie n&apos;est pas complète</translation>
+        <source>Cannot create file "%1": the copy is not whole</source>
+        <translation>Impossible de créer le fichier « %1 » : la copie n'est pas complète</translation>
     </message>
 </context>
 <context>
     <name>PcmEngine</name>
     <message>
         <source>the sound device could not be opened</source>
-        <translation>le périphérique audio n&apos;a pas pu être ouvert</translation>
+        <translation>le périphérique audio n'a pas pu être ouvert</translation>
     </message>
     <message>
         <source>the sound device failed while in use</source>
@@ -408,11 +428,11 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>the sound device ran out of data</source>
-        <translation>le périphérique audio n&apos;avait plus de données</translation>
+        <translation>le périphérique audio n'avait plus de données</translation>
     </message>
     <message>
         <source>the sound device is not available</source>
-        <translation>le périphérique audio n&apos;est pas disponible</translation>
+        <translation>le périphérique audio n'est pas disponible</translation>
     </message>
     <message>
         <source>no error</source>
@@ -420,19 +440,19 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Unable to record: an MP3 file can only be played</source>
-        <translation>Impossible d&apos;enregistrer : un fichier MP3 peut seulement être lu</translation>
+        <translation>Impossible d'enregistrer : un fichier MP3 peut seulement être lu</translation>
     </message>
     <message>
         <source>Unable to record: there is no sound input</source>
-        <translation>Impossible d&apos;enregistrer : il n&apos;y a pas d&apos;entrée audio</translation>
+        <translation>Impossible d'enregistrer : il n'y a pas d'entrée audio</translation>
     </message>
     <message>
         <source>Unable to record: %1</source>
-        <translation>Impossible d&apos;enregistrer : %1</translation>
+        <translation>Impossible d'enregistrer : %1</translation>
     </message>
     <message>
         <source>Unable to play: there is no sound output</source>
-        <translation>Impossible de lire : il n&apos;y a pas de sortie audio</translation>
+        <translation>Impossible de lire : il n'y a pas de sortie audio</translation>
     </message>
     <message>
         <source>Unable to play: %1</source>
@@ -440,11 +460,11 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Unable to save %1: an MP3 file can only be played</source>
-        <translation>Impossible d&apos;enregistrer %1 : un fichier MP3 peut seulement être lu</translation>
+        <translation>Impossible d'enregistrer %1 : un fichier MP3 peut seulement être lu</translation>
     </message>
     <message>
         <source>Unable to save the recording to %1: %2</source>
-        <translation>Impossible d&apos;enregistrer la prise de son dans %1 : %2</translation>
+        <translation>Impossible d'enregistrer la prise de son dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -470,7 +490,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>holds MP3 frames, but their playing time cannot be measured from their headers: no frame count, and no three frames of one bit rate in a row in the first 8192 bytes behind the tags</source>
-        <translation>contient des trames MP3, mais leur durée ne peut pas être mesurée d&apos;après leurs en-têtes : pas de nombre de trames, ni trois trames de même débit à la suite dans les 8192 premiers octets après les balises</translation>
+        <translation>contient des trames MP3, mais leur durée ne peut pas être mesurée d'après leurs en-têtes : pas de nombre de trames, ni trois trames de même débit à la suite dans les 8192 premiers octets après les balises</translation>
     </message>
     <message>
         <source>holds no MP3 frames</source>
@@ -496,7 +516,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Le nom du projet ne peut pas contenir de sauts de ligne, de tabulations ni d’autres caractères de contrôle</translation>
     </message>
     <message>
-        <source>Project Name cannot be &quot;%1&quot;</source>
+        <source>Project Name cannot be "%1"</source>
         <translation>Le nom du projet ne peut pas être « %1 »</translation>
     </message>
 </context>
@@ -517,14 +537,14 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <name>RegisterFlash</name>
     <message>
         <source>Unable to register %1</source>
-        <translation>Impossible d&apos;enregistrer %1</translation>
+        <translation>Impossible d'enregistrer %1</translation>
     </message>
 </context>
 <context>
     <name>SoundFiles</name>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>Impossible d'ouvrir %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -534,16 +554,16 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Fichier trop volumineux !</translation>
     </message>
     <message>
-        <source>Target file &quot;%1&quot; is damaged: %2.</source>
+        <source>Target file "%1" is damaged: %2.</source>
         <translation>Le fichier cible « %1 » est endommagé : %2.</translation>
     </message>
     <message>
-        <source>Target file &quot;%1&quot; is not Flash Media File!</source>
-        <translation>Le fichier cible « %1 » n&apos;est pas un fichier Flash !</translation>
+        <source>Target file "%1" is not Flash Media File!</source>
+        <translation>Le fichier cible « %1 » n'est pas un fichier Flash !</translation>
     </message>
     <message>
         <source>its content does not have the length its header gives (%1 bytes)</source>
-        <translation>son contenu n&apos;a pas la longueur indiquée par son en-tête (%1 octets)</translation>
+        <translation>son contenu n'a pas la longueur indiquée par son en-tête (%1 octets)</translation>
     </message>
     <message>
         <source>its content is empty</source>
@@ -551,30 +571,30 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>its content ends before the frame count</source>
-        <translation>son contenu s&apos;arrête avant le nombre d&apos;images</translation>
+        <translation>son contenu s'arrête avant le nombre d'images</translation>
     </message>
     <message>
         <source>tag %1 (code %2) runs past the end of its content</source>
         <translation>la balise %1 (code %2) dépasse la fin du contenu</translation>
     </message>
     <message>
-        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie &quot;%5&quot;.</source>
-        <translation>Une scène de %1 x %2 pixels en (%3, %4) ne peut pas être enregistrée dans l&apos;animation « %5 ».</translation>
+        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie "%5".</source>
+        <translation>Une scène de %1 x %2 pixels en (%3, %4) ne peut pas être enregistrée dans l'animation « %5 ».</translation>
     </message>
 </context>
 <context>
     <name>SwfVerbs</name>
     <message>
         <source>expected one movie file</source>
-        <translation>un fichier d&apos;animation attendu</translation>
+        <translation>un fichier d'animation attendu</translation>
     </message>
     <message>
-        <source>%1 must be a whole number of pixels from 0 up, not &apos;%2&apos;</source>
+        <source>%1 must be a whole number of pixels from 0 up, not '%2'</source>
         <translation>%1 doit être un nombre entier de pixels à partir de 0, pas « %2 »</translation>
     </message>
     <message>
         <source>expected a movie file, a width and a height</source>
-        <translation>un fichier d&apos;animation, une largeur et une hauteur attendus</translation>
+        <translation>un fichier d'animation, une largeur et une hauteur attendus</translation>
     </message>
     <message>
         <source>%1: stage %2 x %3 pixels</source>
@@ -585,15 +605,15 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <name>TAdvColorSelector</name>
     <message>
         <source>The colour palette picture %1 is missing.</source>
-        <translation>L&apos;image de la palette de couleurs %1 est introuvable.</translation>
+        <translation>L'image de la palette de couleurs %1 est introuvable.</translation>
     </message>
     <message>
         <source>The colour palette picture %1 could not be read (%2).</source>
-        <translation>L&apos;image de la palette de couleurs %1 n&apos;a pas pu être lue (%2).</translation>
+        <translation>L'image de la palette de couleurs %1 n'a pas pu être lue (%2).</translation>
     </message>
     <message>
         <source>The colour palette picture %1 is %2 x %3 pixels, smaller than the %4 x %5 it needs.</source>
-        <translation>L&apos;image de la palette de couleurs %1 mesure %2 x %3 pixels, moins que les %4 x %5 nécessaires.</translation>
+        <translation>L'image de la palette de couleurs %1 mesure %2 x %3 pixels, moins que les %4 x %5 nécessaires.</translation>
     </message>
 </context>
 <context>
@@ -615,7 +635,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Exit And Close The Vantor Web Audio Application</source>
-        <translation>Quitter et fermer l&apos;application Vantor Web Audio</translation>
+        <translation>Quitter et fermer l'application Vantor Web Audio</translation>
     </message>
     <message>
         <source>Vantor Web Audio HTML Player Code:</source>
@@ -679,7 +699,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Durée</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <source>Cannot create file "%1". %2</source>
         <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
     <message>
@@ -805,19 +825,19 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>the web site did not answer</source>
-        <translation>le site web n&apos;a pas répondu</translation>
+        <translation>le site web n'a pas répondu</translation>
     </message>
     <message>
         <source>this computer is not connected to the Internet</source>
-        <translation>cet ordinateur n&apos;est pas connecté à Internet</translation>
+        <translation>cet ordinateur n'est pas connecté à Internet</translation>
     </message>
     <message>
         <source>the web site cannot be reached from here</source>
-        <translation>le site web n&apos;est pas joignable d&apos;ici</translation>
+        <translation>le site web n'est pas joignable d'ici</translation>
     </message>
     <message>
-        <source>the web site&apos;s security certificate is not valid</source>
-        <translation>le certificat de sécurité du site web n&apos;est pas valide</translation>
+        <source>the web site's security certificate is not valid</source>
+        <translation>le certificat de sécurité du site web n'est pas valide</translation>
     </message>
     <message>
         <source>Check this box to start the vantor web audio player automatically</source>
@@ -829,7 +849,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Click To Verify The Auto-Send URL</source>
-        <translation>Cliquez pour vérifier l&apos;URL</translation>
+        <translation>Cliquez pour vérifier l'URL</translation>
     </message>
     <message>
         <source>What your message says (for visitors who cannot hear it):</source>
@@ -845,19 +865,19 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>The page did not open</source>
-        <translation>La page ne s&apos;est pas ouverte</translation>
+        <translation>La page ne s'est pas ouverte</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation>%1 n&apos;a pas pu être ouvert : %2.</translation>
+        <translation>%1 n'a pas pu être ouvert : %2.</translation>
     </message>
     <message>
         <source>Not a web page</source>
-        <translation>Ce n&apos;est pas une page web</translation>
+        <translation>Ce n'est pas une page web</translation>
     </message>
     <message>
         <source>Not a web address</source>
-        <translation>Ce n&apos;est pas une adresse web</translation>
+        <translation>Ce n'est pas une adresse web</translation>
     </message>
     <message>
         <source>Web address to send visitors to</source>
@@ -907,7 +927,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Location Of Vantor Web Audio Example HTML:</source>
-        <translation>Emplacement de la page d&apos;exemple Vantor Web Audio (HTML) :</translation>
+        <translation>Emplacement de la page d'exemple Vantor Web Audio (HTML) :</translation>
     </message>
     <message>
         <source>Select a folder where all files will be saved to:</source>
@@ -922,15 +942,15 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Nom du dossier :</translation>
     </message>
     <message>
-        <source>Symbols \/:?*|&quot;&lt;&gt; cannot be used in folder name</source>
-        <translation>Les symboles \/:?*|&quot;&lt;&gt; ne peuvent pas figurer dans un nom de dossier</translation>
+        <source>Symbols \/:?*|"&lt;&gt; cannot be used in folder name</source>
+        <translation>Les symboles \/:?*|"&lt;&gt; ne peuvent pas figurer dans un nom de dossier</translation>
     </message>
     <message>
         <source>Error craeting subfloder</source>
         <translation>Erreur lors de la création du sous-dossier</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; cannot be created: %2.</source>
+        <source>The folder "%1" cannot be created: %2.</source>
         <translation>Impossible de créer le dossier « %1 » : %2.</translation>
     </message>
 </context>
@@ -965,7 +985,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>The player preview cannot be shown.</source>
-        <translation>L&apos;aperçu du lecteur ne peut pas être affiché.</translation>
+        <translation>L'aperçu du lecteur ne peut pas être affiché.</translation>
     </message>
     <message>
         <source>Your choices are still kept and saved. Installing Vantor Web Audio again brings the preview back.</source>
@@ -973,7 +993,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>The player preview page %1 could not be shown.</source>
-        <translation>La page d&apos;aperçu du lecteur %1 n&apos;a pas pu être affichée.</translation>
+        <translation>La page d'aperçu du lecteur %1 n'a pas pu être affichée.</translation>
     </message>
 </context>
 <context>
@@ -995,8 +1015,8 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Haut. :</translation>
     </message>
     <message>
-        <source> The colour palette is left out of step 3; the player&apos;s colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
-        <translation> La palette de couleurs manque à l&apos;étape 3 ; la couleur du lecteur peut quand même être saisie en hexadécimal ou choisie en cliquant sur l&apos;échantillon.</translation>
+        <source> The colour palette is left out of step 3; the player's colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
+        <translation> La palette de couleurs manque à l'étape 3 ; la couleur du lecteur peut quand même être saisie en hexadécimal ou choisie en cliquant sur l'échantillon.</translation>
     </message>
     <message>
         <source>or Hex:</source>
@@ -1004,7 +1024,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>The design picture %1 cannot be read</source>
-        <translation>L&apos;image du modèle %1 ne peut pas être lue</translation>
+        <translation>L'image du modèle %1 ne peut pas être lue</translation>
     </message>
     <message>
         <source>Buttons %1 px: under %2 px is hard to tap</source>
@@ -1047,11 +1067,11 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>How loud your voice is shows here once it is recorded or loaded.</source>
-        <translation>Le volume de votre voix s&apos;affiche ici une fois qu&apos;elle est enregistrée ou chargée.</translation>
+        <translation>Le volume de votre voix s'affiche ici une fois qu'elle est enregistrée ou chargée.</translation>
     </message>
     <message>
         <source>Your voice could not be measured: %1</source>
-        <translation>Votre voix n&apos;a pas pu être mesurée : %1</translation>
+        <translation>Votre voix n'a pas pu être mesurée : %1</translation>
     </message>
 </context>
 <context>
@@ -1106,7 +1126,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>There is no voice message yet. Record one or load a sound file in step 1.</source>
-        <translation>Il n&apos;y a pas encore de message vocal. Enregistrez-en un ou chargez un fichier son à l&apos;étape 1.</translation>
+        <translation>Il n'y a pas encore de message vocal. Enregistrez-en un ou chargez un fichier son à l'étape 1.</translation>
     </message>
     <message>
         <source>The audio file is already selected.
@@ -1123,7 +1143,7 @@ Voulez-vous vraiment le fermer et faire un nouvel enregistrement ?
         <translation>Fichier audio sélectionné</translation>
     </message>
     <message>
-        <source>Click &quot;Load&quot; to open a file</source>
+        <source>Click "Load" to open a file</source>
         <translation>Cliquez sur « Charger » pour ouvrir un fichier</translation>
     </message>
     <message>
@@ -1135,6 +1155,10 @@ Voulez-vous vraiment le fermer et faire un nouvel enregistrement ?
 Are you sure you want to delete this record?</source>
         <translation>Vous venez d’enregistrer un son.
 Voulez-vous vraiment supprimer cet enregistrement ?</translation>
+    </message>
+    <message>
+        <source>Change a player you saved before</source>
+        <translation>Modifier un lecteur enregistré</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1175,7 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
 <context>
     <name>TemplateText</name>
     <message>
-        <source>The built-in template &quot;%1&quot; is missing</source>
+        <source>The built-in template "%1" is missing</source>
         <translation>Le modèle intégré « %1 » est introuvable</translation>
     </message>
 </context>
@@ -1162,26 +1186,18 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>--lang attend une langue : %1</translation>
     </message>
     <message>
-        <source>--lang: there is no translation into &apos;%1&apos;; the languages are %2</source>
-        <translation>--lang : il n&apos;existe pas de traduction en « %1 » ; les langues sont %2</translation>
+        <source>--lang: there is no translation into '%1'; the languages are %2</source>
+        <translation>--lang : il n'existe pas de traduction en « %1 » ; les langues sont %2</translation>
     </message>
 </context>
 <context>
     <name>VerbHelp</name>
     <message>
-        <source>the voice message, a WAV or MP3 file (required)</source>
-        <translation>le message vocal, un fichier WAV ou MP3 (obligatoire)</translation>
-    </message>
-    <message>
-        <source>where the package folder and the sample page go (required; made when missing)</source>
-        <translation>où vont le dossier du paquet et la page d&apos;exemple (obligatoire ; créé s&apos;il manque)</translation>
-    </message>
-    <message>
         <source>the project name, which names the package folder and the sample page (Project1)</source>
-        <translation>le nom du projet, qui nomme le dossier du paquet et la page d&apos;exemple (Project1)</translation>
+        <translation>le nom du projet, qui nomme le dossier du paquet et la page d'exemple (Project1)</translation>
     </message>
     <message>
-        <source>the player&apos;s design (1)</source>
+        <source>the player's design (1)</source>
         <translation>le modèle du lecteur (1)</translation>
     </message>
     <message>
@@ -1189,31 +1205,19 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>un bouton ou trois (3)</translation>
     </message>
     <message>
-        <source>the player&apos;s colour (#C7DDF2, a light blue)</source>
+        <source>the player's colour (#C7DDF2, a light blue)</source>
         <translation>la couleur du lecteur (#C7DDF2, un bleu clair)</translation>
     </message>
     <message>
-        <source>the player&apos;s width in pixels; the height follows in the design&apos;s proportions unless --height is given</source>
+        <source>the player's width in pixels; the height follows in the design's proportions unless --height is given</source>
         <translation>la largeur du lecteur en pixels ; la hauteur suit les proportions du modèle sauf si --height est indiqué</translation>
     </message>
     <message>
         <source>its height (60); the width follows unless given</source>
-        <translation>sa hauteur (60) ; la largeur suit si elle n&apos;est pas indiquée</translation>
+        <translation>sa hauteur (60) ; la largeur suit si elle n'est pas indiquée</translation>
     </message>
     <message>
-        <source>the player starts by itself</source>
-        <translation>le lecteur démarre tout seul</translation>
-    </message>
-    <message>
-        <source>the web address the visitor is sent to when the message has ended: http://, https:// or relative to the page</source>
-        <translation>l&apos;adresse web vers laquelle le visiteur est envoyé à la fin du message : http://, https:// ou relative à la page</translation>
-    </message>
-    <message>
-        <source>a background loop under the voice (none)</source>
-        <translation>une boucle de fond sous la voix (aucune)</translation>
-    </message>
-    <message>
-        <source>the loop&apos;s volume before and after the voice (100)</source>
+        <source>the loop's volume before and after the voice (100)</source>
         <translation>le volume de la boucle avant et après la voix (100)</translation>
     </message>
     <message>
@@ -1229,55 +1233,39 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>secondes de boucle après la voix (3)</translation>
     </message>
     <message>
-        <source>fade the background loop up</source>
-        <translation>fondu en entrée de la boucle de fond</translation>
-    </message>
-    <message>
-        <source>fade the background loop out</source>
-        <translation>fondu en sortie de la boucle de fond</translation>
-    </message>
-    <message>
-        <source>the voice&apos;s MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
+        <source>the voice's MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
         <translation>le débit MP3 de la voix en kbit/s : 8, 16, 32, 64, 128 ou 256 (16)</translation>
     </message>
     <message>
         <source>its sample rate: 11025, 22050, 44100 or 48000 (22050); 256 kbit/s always gets 44100, 8 and 16 at most 22050</source>
-        <translation>sa fréquence d&apos;échantillonnage : 11025, 22050, 44100 ou 48000 (22050) ; 256 kbit/s a toujours 44100, 8 et 16 au plus 22050</translation>
-    </message>
-    <message>
-        <source>encode two channels (one otherwise)</source>
-        <translation>encoder deux canaux (un seul sinon)</translation>
+        <translation>sa fréquence d'échantillonnage : 11025, 22050, 44100 ou 48000 (22050) ; 256 kbit/s a toujours 44100, 8 et 16 au plus 22050</translation>
     </message>
     <message>
         <source>what the message says, as UTF-8 text, for visitors who cannot hear it: the HTML5 player offers it</source>
-        <translation>ce que dit le message, en texte UTF-8, pour les visiteurs qui ne peuvent pas l&apos;entendre : le lecteur HTML5 le propose</translation>
+        <translation>ce que dit le message, en texte UTF-8, pour les visiteurs qui ne peuvent pas l'entendre : le lecteur HTML5 le propose</translation>
     </message>
     <message>
         <source>leave out the HTML5 player: the Flash movie alone</source>
-        <translation>omettre le lecteur HTML5 : l&apos;animation Flash seule</translation>
+        <translation>omettre le lecteur HTML5 : l'animation Flash seule</translation>
     </message>
     <message>
         <source>show no encoding progress (shown only on a terminal)</source>
-        <translation>ne pas afficher la progression de l&apos;encodage (affichée seulement dans un terminal)</translation>
+        <translation>ne pas afficher la progression de l'encodage (affichée seulement dans un terminal)</translation>
     </message>
     <message>
-        <source>Print each MP3 file&apos;s playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
-        <translation>Affiche la durée de chaque fichier MP3 en millisecondes, telle que l&apos;assistant la mesure pour setup.xml. Un fichier illisible ou sans trame MP3 est signalé et le code de sortie est 1.</translation>
+        <source>Print each MP3 file's playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
+        <translation>Affiche la durée de chaque fichier MP3 en millisecondes, telle que l'assistant la mesure pour setup.xml. Un fichier illisible ou sans trame MP3 est signalé et le code de sortie est 1.</translation>
     </message>
     <message>
-        <source>Print a Flash movie&apos;s header, stage, frame fields and tag count</source>
-        <translation>Affiche l&apos;en-tête, la scène, les champs d&apos;images et le nombre de balises d&apos;une animation Flash</translation>
+        <source>Print a Flash movie's header, stage, frame fields and tag count</source>
+        <translation>Affiche l'en-tête, la scène, les champs d'images et le nombre de balises d'une animation Flash</translation>
     </message>
     <message>
-        <source>Set a Flash movie&apos;s stage size in pixels, in place</source>
-        <translation>Fixe la taille de la scène d&apos;une animation Flash en pixels, dans le fichier même</translation>
+        <source>Set a Flash movie's stage size in pixels, in place</source>
+        <translation>Fixe la taille de la scène d'une animation Flash en pixels, dans le fichier même</translation>
     </message>
     <message>
-        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress.</source>
-        <translation>Crée un paquet de lecteur dans FOLDER à partir d&apos;un fichier vocal (WAV ou MP3) et affiche la balise script à coller dans une page web. La voix est retouchée avant l&apos;encodage : son volume est égalisé à -16 LUFS (crêtes sous -1 dBTP) et le silence au début et à la fin réduit à un quart de seconde ; --no-level et --no-trim la laissent telle quelle, --denoise réduit en plus le bruit de fond. Le paquet fonctionne dans tous les navigateurs : un lecteur HTML5 remplace l&apos;animation Flash là où il n&apos;y a pas d&apos;environnement Flash ; --flash-only l&apos;omet, pour les sites qui ont le leur. --quiet n&apos;affiche pas la progression de l&apos;encodage.</translation>
-    </message>
-    <message>
-        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
+        <source>keep the voice's loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
         <translation>garder le volume de la voix tel quel (sinon égalisé à -16 LUFS, crêtes sous -1 dBTP ; une voix qui demanderait plus de +30 dB, ou sans parole, est gardée telle quelle et signalée sur stderr)</translation>
     </message>
     <message>
@@ -1287,6 +1275,50 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     <message>
         <source>reduce the background noise</source>
         <translation>réduire le bruit de fond</translation>
+    </message>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
+        <translation>Crée un paquet de lecteur dans FOLDER à partir d'un fichier vocal (WAV ou MP3) et affiche la balise script à coller dans une page web. La voix est retouchée avant l'encodage : son volume est égalisé à -16 LUFS (crêtes sous -1 dBTP) et le silence au début et à la fin réduit à un quart de seconde ; --no-level et --no-trim la laissent telle quelle, --denoise réduit en plus le bruit de fond. Le paquet fonctionne dans tous les navigateurs : un lecteur HTML5 remplace l'animation Flash là où il n'y a pas d'environnement Flash ; --flash-only l'omet, pour les sites qui ont le leur. --quiet n'affiche pas la progression de l'encodage. Avec --from, modifiez un paquet créé auparavant : chaque choix y est lu et les options données le remplacent ; sa voix reste telle quelle sauf avec --voice, d'autres choix d'encodage ou des options de retouche, et les fichiers qui restent identiques ne sont pas touchés.</translation>
+    </message>
+    <message>
+        <source>the voice message, a WAV or MP3 file (required without --from)</source>
+        <translation>le message vocal, un fichier WAV ou MP3 (obligatoire sans --from)</translation>
+    </message>
+    <message>
+        <source>where the package folder and the sample page go (required without --from; made when missing)</source>
+        <translation>où vont le dossier du paquet et la page d'exemple (obligatoire sans --from ; créé s'il manque)</translation>
+    </message>
+    <message>
+        <source>start from a package made before: its folder, its sample page or its setup.xml; --out and --name then default to its own place, so it is changed in place</source>
+        <translation>partir d'un paquet créé auparavant : son dossier, sa page d'exemple ou son setup.xml ; --out et --name valent alors son propre emplacement, il est donc modifié sur place</translation>
+    </message>
+    <message>
+        <source>the player starts by itself (--no-autoplay: it waits for a click)</source>
+        <translation>le lecteur démarre tout seul (--no-autoplay : il attend un clic)</translation>
+    </message>
+    <message>
+        <source>the web address the visitor is sent to when the message has ended: http://, https:// or relative to the page (--no-jump-url: none)</source>
+        <translation>l'adresse web vers laquelle le visiteur est envoyé à la fin du message : http://, https:// ou relative à la page (--no-jump-url : aucune)</translation>
+    </message>
+    <message>
+        <source>a background loop under the voice (none; --no-loop: none)</source>
+        <translation>une boucle de fond sous la voix (aucune ; --no-loop : aucune)</translation>
+    </message>
+    <message>
+        <source>fade the background loop up (--no-fade-up: not)</source>
+        <translation>fondu en entrée de la boucle de fond (--no-fade-up : sans)</translation>
+    </message>
+    <message>
+        <source>fade the background loop out (--no-fade-out: not)</source>
+        <translation>fondu en sortie de la boucle de fond (--no-fade-out : sans)</translation>
+    </message>
+    <message>
+        <source>encode two channels (--mono: one, as without it)</source>
+        <translation>encoder deux canaux (--mono : un seul, comme sans l'option)</translation>
+    </message>
+    <message>
+        <source>with --from: leave out the package's transcript</source>
+        <translation>avec --from : omettre la transcription du paquet</translation>
     </message>
 </context>
 <context>
@@ -1301,18 +1333,18 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>is not a WAV or MP3 file.</source>
-        <translation>n&apos;est pas un fichier WAV ou MP3.</translation>
+        <translation>n'est pas un fichier WAV ou MP3.</translation>
     </message>
     <message>
         <source>holds WAV sound the encoder cannot take: %1. Save it as 16-bit PCM WAV or as MP3.</source>
-        <translation>contient un son WAV que l&apos;encodeur ne peut pas prendre : %1. Enregistrez-le en WAV PCM 16 bits ou en MP3.</translation>
+        <translation>contient un son WAV que l'encodeur ne peut pas prendre : %1. Enregistrez-le en WAV PCM 16 bits ou en MP3.</translation>
     </message>
     <message>
         <source>is a damaged WAV file: %1.</source>
         <translation>est un fichier WAV endommagé : %1.</translation>
     </message>
     <message>
-        <source>holds WAV sound but its name ends in &quot;%1&quot;; rename it to end in &quot;.wav&quot;.</source>
+        <source>holds WAV sound but its name ends in "%1"; rename it to end in ".wav".</source>
         <translation>contient un son WAV mais son nom se termine par « %1 » ; renommez-le pour qu’il se termine par « .wav ».</translation>
     </message>
     <message>
@@ -1321,11 +1353,11 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>the converted sound would exceed the 4 GB a WAV file can hold</source>
-        <translation>le son converti dépasserait les 4 Go qu&apos;un fichier WAV peut contenir</translation>
+        <translation>le son converti dépasserait les 4 Go qu'un fichier WAV peut contenir</translation>
     </message>
     <message>
         <source>The recording</source>
-        <translation>L&apos;enregistrement</translation>
+        <translation>L'enregistrement</translation>
     </message>
     <message>
         <source>The voice file %1</source>
@@ -1341,27 +1373,27 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>could not be decoded: %1.</source>
-        <translation>n&apos;a pas pu être décodé : %1.</translation>
+        <translation>n'a pas pu être décodé : %1.</translation>
     </message>
     <message>
-        <source>could not be converted for the encoder: the copy in the temporary folder &quot;%1&quot; could not be written: %2.</source>
-        <translation>n&apos;a pas pu être converti pour l&apos;encodeur : la copie dans le dossier temporaire « %1 » n&apos;a pas pu être écrite : %2.</translation>
+        <source>could not be converted for the encoder: the copy in the temporary folder "%1" could not be written: %2.</source>
+        <translation>n'a pas pu être converti pour l'encodeur : la copie dans le dossier temporaire « %1 » n'a pas pu être écrite : %2.</translation>
     </message>
     <message>
         <source>could not be converted for the encoder: %1.</source>
-        <translation>n&apos;a pas pu être converti pour l&apos;encodeur : %1.</translation>
+        <translation>n'a pas pu être converti pour l'encodeur : %1.</translation>
     </message>
     <message>
         <source>%1 was encoded to MP3, but what the encoder wrote cannot be decoded: %2.</source>
-        <translation>%1 a été encodé en MP3, mais ce que l&apos;encodeur a écrit ne peut pas être décodé : %2.</translation>
+        <translation>%1 a été encodé en MP3, mais ce que l'encodeur a écrit ne peut pas être décodé : %2.</translation>
     </message>
     <message>
-        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice&apos;s %3 s.</source>
-        <translation>%1 a été encodé en MP3, mais ce que l&apos;encodeur a écrit dure %2 s, bien moins que les %3 s de la voix.</translation>
+        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice's %3 s.</source>
+        <translation>%1 a été encodé en MP3, mais ce que l'encodeur a écrit dure %2 s, bien moins que les %3 s de la voix.</translation>
     </message>
     <message>
         <source>%1 was encoded to MP3, but what the encoder wrote is %2, far quieter than the voice (%3 dB of full scale): its sound was lost.</source>
-        <translation>%1 a été encodé en MP3, mais ce que l&apos;encodeur a écrit est %2, bien plus faible que la voix (%3 dB de la pleine échelle) : son son a été perdu.</translation>
+        <translation>%1 a été encodé en MP3, mais ce que l'encodeur a écrit est %2, bien plus faible que la voix (%3 dB de la pleine échelle) : son son a été perdu.</translation>
     </message>
     <message>
         <source>at %1 dB of full scale</source>
@@ -1376,7 +1408,7 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>the converted sound would exceed the 4 GB a WAV file can hold</source>
-        <translation>le son converti dépasserait les 4 Go qu&apos;un fichier WAV peut contenir</translation>
+        <translation>le son converti dépasserait les 4 Go qu'un fichier WAV peut contenir</translation>
     </message>
 </context>
 <context>
@@ -1390,8 +1422,8 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>Le réducteur de bruit ne peut pas fonctionner à %1 Hz</translation>
     </message>
     <message>
-        <source>Unable to open &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
+        <source>Unable to open "%1": %2</source>
+        <translation>Impossible d'ouvrir « %1 » : %2</translation>
     </message>
     <message>
         <source>silent</source>
@@ -1439,7 +1471,7 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>no speech was heard in the voice (%1): is the microphone silent? The voice is kept as it is, not levelled.</source>
-        <translation>aucune parole n&apos;a été entendue dans la voix (%1) : le micro est-il muet ? La voix est gardée telle quelle, sans égalisation.</translation>
+        <translation>aucune parole n'a été entendue dans la voix (%1) : le micro est-il muet ? La voix est gardée telle quelle, sans égalisation.</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1514,7 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>the file has no format chunk</source>
-        <translation>le fichier n&apos;a pas de bloc de format</translation>
+        <translation>le fichier n'a pas de bloc de format</translation>
     </message>
     <message>
         <source>Unable to create %1: %2</source>
@@ -1490,7 +1522,7 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>Unable to write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d'écrire %1 : %2</translation>
     </message>
 </context>
 <context>

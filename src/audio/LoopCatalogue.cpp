@@ -46,6 +46,18 @@ QByteArray ReadLoopSound(int number)
     return resource.readAll();
 }
 
+int BuiltInLoopIndexOf(const QByteArray &bytes)
+{
+    for (int number = 1; number <= kBuiltInLoopCount; ++number) {
+        QFile resource(LoopSoundResource(number));
+        OpenResource(resource);
+        // Most differ in size, and are not read at all.
+        if (resource.size() == bytes.size() && resource.readAll() == bytes)
+            return number - 1;
+    }
+    return -1;
+}
+
 QString LoopTimeText(int number)
 {
     QFile resource(LoopSoundResource(number));

@@ -24,6 +24,10 @@ QString ReadLoopTitle(int number);
 // Throws EResNotFound.
 QByteArray ReadLoopSound(int number);
 
+// The built-in loop whose MP3 file is exactly `bytes`: its index (the number
+// less one, 0 to 11), or -1 when it is none of them.
+int BuiltInLoopIndexOf(const QByteArray &bytes);
+
 // The loop's playing time as the step shows it: whole seconds (truncated)
 // followed by " seconds"; "0 seconds" when the probe finds no MP3 frames.
 // Throws EResNotFound.

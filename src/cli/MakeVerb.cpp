@@ -20,6 +20,7 @@
 #include "package/EmbedCode.h"
 #include "package/JumpAddress.h"
 #include "package/PackageFile.h"
+#include "package/PackageReader.h"
 #include "package/PackageWriter.h"
 #include "package/ProjectName.h"
 
@@ -33,6 +34,8 @@ namespace
 {
 
 struct TMakeRequest {
+    // The voice to encode; with --from and no --voice, the package's own
+    // voice (encoded again only when the encoding choices change).
     QString VoiceFile;
     QString TranscriptFile;
     QString OutFolder;
@@ -72,7 +75,15 @@ class TMakeOptions
                            flag("stereo"),
                            flag("flash-only"),
                            flag("quiet"),
-                           value("transcript-file", "FILE")});
+                           value("from", "PACKAGE"),
+                           flag("mono"),
+                           flag("no-autoplay"),
+                           flag("no-jump-url"),
+                           flag("no-loop"),
+                           flag("no-fade-up"),
+                           flag("no-fade-out"),
+                           value("transcript-file", "FILE"),
+                           flag("no-transcript")});
         // Voice polish.
         Parser.addOptions({flag("no-level"), flag("no-trim"), flag("denoise")});
     }
@@ -85,23 +96,72 @@ class TMakeOptions
             throw EUsageError(QCoreApplication::translate("MakeVerb", "unexpected argument '%1'")
                                   .arg(Parser.positionalArguments().constFirst()));
 
+        for (const char *name : {"autoplay", "jump-url", "loop", "fade-up", "fade-out"})
+            if (IsSet(name) && IsSet(qPrintable(QStringLiteral("no-") + QLatin1String(name))))
+                throw EUsageError(
+                    QCoreApplication::translate("MakeVerb", "--%1 and --no-%1 cannot both be given")
+                        .arg(QLatin1String(name)));
+        if (IsSet("stereo") && IsSet("mono"))
+            throw EUsageError(QCoreApplication::translate(
+                "MakeVerb", "--stereo and --mono cannot both be given"));
+        if (IsSet("transcript-file") && IsSet("no-transcript"))
+            throw EUsageError(QCoreApplication::translate(
+                "MakeVerb", "--transcript-file and --no-transcript cannot both be given"));
+
+        // With --from every choice starts as the package has it, and the
+        // options given replace them; without, as the wizard starts.
         TMakeRequest request;
-        request.VoiceFile = Required("voice");
-        // A folder, a named pipe or a device is said to be one, and is not
-        // opened: a pipe or a device would be read for ever.
-        if (const QString problem = NotAFileProblem(request.VoiceFile); !problem.isEmpty())
-            throw EUsageError(QCoreApplication::translate("MakeVerb", "the voice file '%1' %2")
-                                  .arg(request.VoiceFile, problem));
-        request.OutFolder = Required("out");
+        TSavedPackage saved;
+        From = IsSet("from");
+        if (From) {
+            const QString package = Parser.value(QStringLiteral("from"));
+            if (!QFileInfo::exists(package))
+                throw EUsageError(
+                    QCoreApplication::translate("MakeVerb", "the package '%1' does not exist")
+                        .arg(package));
+            saved = ReadPlayerPackage(package);
+            request.Settings = saved.Settings;
+            request.Encoding = saved.Encoding;
+            request.VoiceFile = saved.VoiceFile;
+            request.OutFolder = saved.ProjectFolder;
+        } else {
+            // The colour the wizard's style step shows at start.
+            request.Settings.Color = kStartPlayerColor;
+        }
+        if (!From || IsSet("voice")) {
+            request.VoiceFile = Required("voice");
+            request.Settings.KeptVoiceFile.clear();
+            // A folder, a named pipe or a device is said to be one, and is
+            // not opened: a pipe or a device would be read for ever.
+            if (const QString problem = NotAFileProblem(request.VoiceFile); !problem.isEmpty())
+                throw EUsageError(QCoreApplication::translate("MakeVerb", "the voice file '%1' %2")
+                                      .arg(request.VoiceFile, problem));
+        }
+        if (!From || IsSet("out"))
+            request.OutFolder = Required("out");
         ReadLook(request.Settings);
         ReadOptions(request.Settings);
         ReadLoop(request.Settings);
         ReadEncoding(request.Encoding);
+        // The package's voice is kept as it is unless other encoding
+        // choices are asked for.
+        const bool encodingGiven =
+            IsSet("bitrate") || IsSet("sample-rate") || IsSet("stereo") || IsSet("mono");
+        if (encodingGiven &&
+            (EncodingChanges(saved.Encoding, request.Encoding) || !saved.EncodingExact))
+            request.Settings.KeptVoiceFile.clear();
         request.Settings.Html5Player = !IsSet("flash-only");
         request.Settings.VoicePolish.Level = !IsSet("no-level");
         request.Settings.VoicePolish.Trim = !IsSet("no-trim");
         request.Settings.VoicePolish.Denoise = IsSet("denoise");
+        // A package does not tell how its voice was polished: polish asked
+        // for makes the voice again from the saved one, as the wizard does
+        // when a box of its group is changed.
+        if (request.Settings.VoicePolish != TVoicePolishChoices{})
+            request.Settings.KeptVoiceFile.clear();
         request.Quiet = IsSet("quiet");
+        if (IsSet("no-transcript"))
+            request.Settings.Transcript.clear();
         if (IsSet("transcript-file")) {
             request.TranscriptFile = Required("transcript-file");
             if (const QString problem = NotAFileProblem(request.TranscriptFile); !problem.isEmpty())
@@ -167,12 +227,15 @@ class TMakeOptions
     // Design, buttons, colour and size. The size keeps the proportions of the
     // chosen design and button count: without a side given the height is the
     // start height and the width follows; a given side makes the other follow.
+    // With --from and no side given the size is the package's, as in the
+    // style step: another design keeps it, another button count keeps the
+    // height and the width follows.
     void ReadLook(TPlayerSettings &settings) const
     {
+        const int buttonsBefore = settings.ButtonIndex;
         settings.DesignIndex = Integer("design", 1, kDesignCount, settings.DesignIndex + 1) - 1;
-        settings.ButtonIndex = OneOf("buttons", {1, 3}, 3) == 1 ? 0 : 1;
-        // The colour the wizard's style step shows at start.
-        settings.Color = kStartPlayerColor;
+        settings.ButtonIndex =
+            OneOf("buttons", {1, 3}, settings.ButtonIndex == 0 ? 1 : 3) == 1 ? 0 : 1;
         if (IsSet("color")) {
             settings.Color = HtmlToColor(Parser.value(QStringLiteral("color")));
             if (settings.Color < 0)
@@ -185,6 +248,11 @@ class TMakeOptions
             width = Integer("width", kMinPlayerWidth, kMaxPlayerSize, 0);
         if (IsSet("height"))
             height = Integer("height", kMinPlayerHeight, kMaxPlayerSize, 0);
+        if (From && !width && !height) {
+            if (settings.ButtonIndex == buttonsBefore)
+                return;
+            height = settings.HeightText.toInt();
+        }
         const QSize size = ProportionalPlayerSize(
             DesignSize(settings.DesignIndex, settings.ButtonIndex), width, height);
         settings.WidthText = QString::number(size.width());
@@ -193,7 +261,10 @@ class TMakeOptions
 
     void ReadOptions(TPlayerSettings &settings) const
     {
-        settings.AutoPlay = IsSet("autoplay");
+        if (IsSet("autoplay") || IsSet("no-autoplay"))
+            settings.AutoPlay = IsSet("autoplay");
+        if (IsSet("no-jump-url"))
+            settings.UseJumpURL = false;
         if (IsSet("jump-url")) {
             settings.UseJumpURL = true;
             settings.JumpURL = Parser.value(QStringLiteral("jump-url"));
@@ -206,10 +277,22 @@ class TMakeOptions
             if (const QString problem = JumpURLProblem(settings.JumpURL); !problem.isEmpty())
                 throw EUsageError(
                     QCoreApplication::translate("MakeVerb", "--jump-url: %1").arg(problem));
+        } else if (settings.UseJumpURL) {
+            // A package made before addresses were checked may send
+            // visitors elsewhere than to a web page.
+            if (const QString problem = JumpURLProblem(settings.JumpURL); !problem.isEmpty())
+                throw EUsageError(QCoreApplication::translate(
+                                      "MakeVerb", "the package's jump address '%1' is refused: %2; "
+                                                  "give --jump-url or --no-jump-url")
+                                      .arg(settings.JumpURL, problem));
         }
         if (IsSet("name"))
             settings.ProjectName = Parser.value(QStringLiteral("name"));
         const QString problem = ProjectNameProblem(settings.ProjectName);
+        if (!problem.isEmpty() && !IsSet("name") && From)
+            throw EUsageError(QStringLiteral("the package folder's name '%1' cannot be a project "
+                                             "name (%2): give --name")
+                                  .arg(settings.ProjectName, problem));
         if (!problem.isEmpty())
             throw EUsageError(QCoreApplication::translate("MakeVerb", "--name: %1").arg(problem));
     }
@@ -219,13 +302,18 @@ class TMakeOptions
         if (IsSet("loop")) {
             settings.UseBGLoop = true;
             settings.SelectedLoopIndex = Integer("loop", 1, 12, 1) - 1;
+            settings.OwnLoop.clear();
         }
+        if (IsSet("no-loop"))
+            settings.UseBGLoop = false;
         settings.StartLoopVolume = Integer("start-volume", 0, 100, settings.StartLoopVolume);
         settings.BGLoopVolume = Integer("bg-volume", 0, 100, settings.BGLoopVolume);
         settings.LeadTimeSeconds = Integer("lead-time", 0, 60, settings.LeadTimeSeconds);
         settings.EndTimeSeconds = Integer("end-time", 0, 60, settings.EndTimeSeconds);
-        settings.FadeUp = IsSet("fade-up");
-        settings.FadeOut = IsSet("fade-out");
+        if (IsSet("fade-up") || IsSet("no-fade-up"))
+            settings.FadeUp = IsSet("fade-up");
+        if (IsSet("fade-out") || IsSet("no-fade-out"))
+            settings.FadeOut = IsSet("fade-out");
     }
 
     void ReadEncoding(TEncodingChoices &encoding) const
@@ -234,12 +322,14 @@ class TMakeOptions
         const int hz =
             OneOf("sample-rate", {11025, 22050, 44100, 48000}, int(encoding.SampleRateKHz * 1000));
         encoding.SampleRateKHz = hz / 1000.0;
-        encoding.MonoOutput = !IsSet("stereo");
+        if (IsSet("stereo") || IsSet("mono"))
+            encoding.MonoOutput = IsSet("mono");
         // The wizard's bit-rate rules decide the rate that is encoded.
         encoding = WithForcedSampleRate(encoding);
     }
 
     QCommandLineParser Parser;
+    bool From = false;
 };
 
 // The transcript file's text: UTF-8 (a byte order mark is skipped), with
@@ -345,8 +435,10 @@ int RunMake(const QStringList &args, TCommandIo &io)
     TMakeRequest request = TMakeOptions().Parse(args);
     // A voice that would make a silent player, a transcript that is no
     // text, and a package the output folder cannot take, are refused before
-    // anything is written.
-    CheckVoiceFile(request.VoiceFile);
+    // anything is written. (A package's voice that is kept was read as an
+    // MP3 already.)
+    if (request.Settings.KeptVoiceFile.isEmpty())
+        CheckVoiceFile(request.VoiceFile);
     if (!request.TranscriptFile.isEmpty())
         request.Settings.Transcript = ReadTranscriptFile(request.TranscriptFile);
     // Buttons too small to hit are worth a word; the size is the user's.
@@ -400,11 +492,13 @@ int RunMake(const QStringList &args, TCommandIo &io)
 
 const TVerbRegistrar make{{
     "make",
-    "--voice FILE --out FOLDER [--name NAME] [--design 1-6] [--buttons 1|3] [--color #RRGGBB] "
-    "[--width N] [--height N] [--autoplay] [--jump-url URL] [--loop 1-12] [--start-volume 0-100] "
-    "[--bg-volume 0-100] [--lead-time S] [--end-time S] [--fade-up] [--fade-out] "
-    "[--bitrate 8|16|32|64|128|256] [--sample-rate 11025|22050|44100|48000] [--stereo] "
-    "[--transcript-file FILE] [--no-level] [--no-trim] [--denoise] [--flash-only] [--quiet]",
+    "(--voice FILE --out FOLDER | --from PACKAGE) [--name NAME] [--design 1-6] [--buttons 1|3] "
+    "[--color #RRGGBB] [--width N] [--height N] [--autoplay] [--jump-url URL] [--loop 1-12] "
+    "[--start-volume 0-100] [--bg-volume 0-100] [--lead-time S] [--end-time S] [--fade-up] "
+    "[--fade-out] [--bitrate 8|16|32|64|128|256] [--sample-rate 11025|22050|44100|48000] "
+    "[--stereo] [--transcript-file FILE | --no-transcript] [--no-level] [--no-trim] [--denoise] "
+    "[--flash-only] "
+    "[--quiet]",
     QT_TRANSLATE_NOOP(
         "VerbHelp",
         "Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag "
@@ -413,15 +507,23 @@ const TVerbRegistrar make{{
         "trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise "
         "also reduces the background noise. The package plays in every browser: an HTML5 player "
         "stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it "
-        "out, for sites that run their own. --quiet shows no encoding progress."),
+        "out, for sites that run their own. --quiet shows no encoding progress. With --from, "
+        "change a package made before: every choice is read from it and the options given "
+        "replace them; its voice is kept as it is unless --voice, other encoding choices or "
+        "polish options are given, and files that come out the same are left untouched."),
     RunMake,
     {
         {"--voice FILE",
-         QT_TRANSLATE_NOOP("VerbHelp", "the voice message, a WAV or MP3 file (required)")},
+         QT_TRANSLATE_NOOP("VerbHelp",
+                           "the voice message, a WAV or MP3 file (required without --from)")},
         {"--out FOLDER",
+         QT_TRANSLATE_NOOP("VerbHelp", "where the package folder and the sample page go (required "
+                                       "without --from; made when missing)")},
+        {"--from PACKAGE",
          QT_TRANSLATE_NOOP(
              "VerbHelp",
-             "where the package folder and the sample page go (required; made when missing)")},
+             "start from a package made before: its folder, its sample page or its setup.xml; "
+             "--out and --name then default to its own place, so it is changed in place")},
         {"--name NAME",
          QT_TRANSLATE_NOOP(
              "VerbHelp",
@@ -435,36 +537,48 @@ const TVerbRegistrar make{{
                                        "design's proportions unless --height is given")},
         {"--height N",
          QT_TRANSLATE_NOOP("VerbHelp", "its height (60); the width follows unless given")},
-        {"--autoplay", QT_TRANSLATE_NOOP("VerbHelp", "the player starts by itself")},
+        {"--autoplay",
+         QT_TRANSLATE_NOOP("VerbHelp",
+                           "the player starts by itself (--no-autoplay: it waits for a click)")},
         {"--jump-url URL",
-         QT_TRANSLATE_NOOP("VerbHelp", "the web address the visitor is sent to when the message "
-                                       "has ended: http://, https:// or relative to the page")},
-        {"--loop 1-12", QT_TRANSLATE_NOOP("VerbHelp", "a background loop under the voice (none)")},
+         QT_TRANSLATE_NOOP("VerbHelp",
+                           "the web address the visitor is sent to when the message has ended: "
+                           "http://, https:// or relative to the page (--no-jump-url: none)")},
+        {"--loop 1-12",
+         QT_TRANSLATE_NOOP("VerbHelp",
+                           "a background loop under the voice (none; --no-loop: none)")},
         {"--start-volume 0-100",
          QT_TRANSLATE_NOOP("VerbHelp", "the loop's volume before and after the voice (100)")},
         {"--bg-volume 0-100",
          QT_TRANSLATE_NOOP("VerbHelp", "its volume while the voice speaks (20)")},
         {"--lead-time S", QT_TRANSLATE_NOOP("VerbHelp", "seconds of loop before the voice (3)")},
         {"--end-time S", QT_TRANSLATE_NOOP("VerbHelp", "seconds of loop after the voice (3)")},
-        {"--fade-up", QT_TRANSLATE_NOOP("VerbHelp", "fade the background loop up")},
-        {"--fade-out", QT_TRANSLATE_NOOP("VerbHelp", "fade the background loop out")},
+        {"--fade-up",
+         QT_TRANSLATE_NOOP("VerbHelp", "fade the background loop up (--no-fade-up: not)")},
+        {"--fade-out",
+         QT_TRANSLATE_NOOP("VerbHelp", "fade the background loop out (--no-fade-out: not)")},
         {"--bitrate N",
          QT_TRANSLATE_NOOP("VerbHelp",
                            "the voice's MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)")},
         {"--sample-rate HZ",
          QT_TRANSLATE_NOOP("VerbHelp", "its sample rate: 11025, 22050, 44100 or 48000 (22050); 256 "
                                        "kbit/s always gets 44100, 8 and 16 at most 22050")},
-        {"--stereo", QT_TRANSLATE_NOOP("VerbHelp", "encode two channels (one otherwise)")},
+        {"--stereo",
+         QT_TRANSLATE_NOOP("VerbHelp", "encode two channels (--mono: one, as without it)")},
         {"--transcript-file FILE",
          QT_TRANSLATE_NOOP("VerbHelp", "what the message says, as UTF-8 text, for visitors who "
                                        "cannot hear it: the HTML5 player offers it")},
+        {"--no-transcript",
+         QT_TRANSLATE_NOOP("VerbHelp", "with --from: leave out the package's transcript")},
         {"--no-level",
          QT_TRANSLATE_NOOP("VerbHelp",
                            "keep the voice's loudness as it is (otherwise evened out to -16 LUFS, "
-                           "peaks held under -1 dBTP; a voice that would need more than +30 dB, "
-                           "or holds no speech, is kept as it is and said so on stderr)")},
-        {"--no-trim", QT_TRANSLATE_NOOP("VerbHelp", "keep the silence at the start and end "
-                                                    "(otherwise cut to a quarter of a second)")},
+                           "peaks held under -1 dBTP; a voice that would need more than +30 dB, or "
+                           "holds no speech, is kept as it is and said so on stderr)")},
+        {"--no-trim",
+         QT_TRANSLATE_NOOP(
+             "VerbHelp",
+             "keep the silence at the start and end (otherwise cut to a quarter of a second)")},
         {"--denoise", QT_TRANSLATE_NOOP("VerbHelp", "reduce the background noise")},
         {"--flash-only",
          QT_TRANSLATE_NOOP("VerbHelp", "leave out the HTML5 player: the Flash movie alone")},

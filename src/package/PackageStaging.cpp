@@ -162,6 +162,26 @@ bool ReadJournal(const QByteArray &path, TJournal &journal)
     return true;
 }
 
+// True when `target` is a plain file that holds exactly the bytes of
+// `staged`.
+bool SameBytes(const QByteArray &staged, const QByteArray &target)
+{
+    struct stat a {
+    }, b{};
+    if (lstat(staged.constData(), &a) != 0 || lstat(target.constData(), &b) != 0 ||
+        !S_ISREG(b.st_mode) || a.st_size != b.st_size)
+        return false;
+    QFile one(QFile::decodeName(staged)), two(QFile::decodeName(target));
+    if (!one.open(QIODevice::ReadOnly) || !two.open(QIODevice::ReadOnly))
+        return false;
+    while (!one.atEnd()) {
+        const QByteArray x = one.read(1 << 16), y = two.read(1 << 16);
+        if (x.isEmpty() || x != y)
+            return false;
+    }
+    return two.atEnd();
+}
+
 // A relative path that stays inside the folder it is taken from.
 bool IsInside(const QByteArray &relative)
 {
@@ -379,6 +399,13 @@ void TPackageStaging::Commit(const QStringList &files)
     TParentLock lock(parent);
     RemoveDeadStagings(parent);
     ThrowIfInterrupted();
+
+    // A file whose place already holds its bytes stays as it is (its times,
+    // its links): a package written again without a change rewrites
+    // nothing, and one with a new colour only its setup.xml.
+    relatives.removeIf([&](const QByteArray &relative) {
+        return SameBytes(Native(FRoot) + '/' + relative, parent + relative);
+    });
 
     // The places: the package folder is made when missing; no folder may
     // stand where a file goes. Each file renamed over keeps a second name

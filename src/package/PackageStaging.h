@@ -54,9 +54,10 @@ class TPackageStaging
     // name; a package folder that is missing is made. First every file is
     // checked (there, a plain file that is not empty) and written through
     // to the disk, and every place is checked (no folder where a file goes);
-    // then the renames; then the staging folder goes. Throws EFCreateError
-    // naming the user's file and the reason; the earlier package is then as
-    // it was.
+    // then the renames, leaving out each file whose place already holds
+    // exactly its bytes (that file is not touched); then the staging folder
+    // goes. Throws EFCreateError naming the user's file and the reason; the
+    // earlier package is then as it was.
     void Commit(const QStringList &files);
 
     // For tests: called before each rename of a commit with its number

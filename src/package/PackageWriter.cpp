@@ -3,6 +3,7 @@
 #include "audio/MP3Encoder.h"
 #include "audio/MP3Probe.h"
 #include "audio/VoiceFile.h"
+#include "common/FileKind.h"
 #include "common/Interruption.h"
 #include "common/TempDir.h"
 #include "package/DesignTable.h"
@@ -274,10 +275,38 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
                 meanwhile();
             // With the loop on but none chosen, setup.xml names the loop
             // file and no loop is written.
-            if (!loopFile.isEmpty() && settings.SelectedLoopIndex >= 0)
+            if (!loopFile.isEmpty() && settings.SelectedLoopIndex == kOwnLoopIndex)
+                WriteFileReplacing(loopFile, settings.OwnLoop);
+            else if (!loopFile.isEmpty() && settings.SelectedLoopIndex >= 0)
                 WriteFileReplacing(loopFile, ResourceBytes(QStringLiteral("SOUND%1").arg(
                                                  settings.SelectedLoopIndex + 1)));
         };
+        if (!settings.KeptVoiceFile.isEmpty()) {
+            // A reopened package's voice goes in as it was saved.
+            if (const QString problem = NotAFileProblem(settings.KeptVoiceFile); !problem.isEmpty())
+                throw EVoiceFile(QStringLiteral("The voice of the player, \"%1\", %2.")
+                                     .arg(settings.KeptVoiceFile, problem));
+            whileEncoding();
+            // Its bytes, not the file: a copy would take over the access
+            // rights of the wizard's private copy.
+            QFile kept(settings.KeptVoiceFile);
+            if (!kept.open(QIODevice::ReadOnly))
+                throw EVoiceFile(QStringLiteral("Cannot read the voice of the player, \"%1\": %2.")
+                                     .arg(settings.KeptVoiceFile, kept.errorString()));
+            WriteFileReplacing(voiceFile, kept.readAll());
+            PackageFiles << voiceFile;
+            TMP3FrameInfo info;
+            audio.AudioTimeMs = ProbeMP3File(voiceFile, info);
+            if (audio.AudioTimeMs <= 0)
+                throw EVoiceFile(QStringLiteral("The voice \"%1\" holds no MP3 sound.")
+                                     .arg(settings.KeptVoiceFile));
+            audio.AudioPath = QFileInfo(voiceFile).fileName();
+            if (!loopFile.isEmpty())
+                audio.LoopPath = QFileInfo(loopFile).fileName();
+            WriteFileReplacing(fileName, FillSetupXml(settings, audio, designOnly));
+            PackageFiles << fileName;
+            return;
+        }
         const QString voice = Services.SaveRecording();
         // Voice polish (levelled, trimmed, cleaned as the boxes say) works on
         // the samples before the encoder, and checks what the encoder made.

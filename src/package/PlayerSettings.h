@@ -2,6 +2,7 @@
 
 #include "audio/VoicePolish.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Everything a player package is made from, as the wizard's controls hold it.
@@ -12,6 +13,10 @@
 // palette picture (cell 16, row 1 of the picture picturegen draws), as
 // "#C7DDF2". The command line starts with it too.
 inline constexpr qint32 kStartPlayerColor = 0xF2DDC7;
+
+// The loop index of a reopened package's own loop (one that is none of the
+// twelve built-in loops): the row after theirs on the loop step.
+inline constexpr int kOwnLoopIndex = 12;
 
 struct TPlayerSettings {
     // Voice step: the voice polish boxes (levelled, trimmed, cleaned), applied
@@ -44,6 +49,9 @@ struct TPlayerSettings {
     int EndTimeSeconds = 3;
     bool FadeUp = false;
     bool FadeOut = false;
+    // The package's own loop, as its bytes, when SelectedLoopIndex is
+    // kOwnLoopIndex.
+    QByteArray OwnLoop;
 
     // What the voice message says, for visitors who cannot hear it (the
     // text of step 4's box, or make's --transcript-file), as
@@ -58,4 +66,9 @@ struct TPlayerSettings {
     // browsers without a Flash runtime (all of today's). Off, the package is
     // the movie alone, for sites that run their own Flash runtime.
     bool Html5Player = true;
+
+    // A reopened package's voice: its MP3 goes into the package as it is,
+    // not encoded again, while the voice and its encoding stay as saved.
+    // Empty: the voice is encoded from what the recorder or --voice gives.
+    QString KeptVoiceFile;
 };

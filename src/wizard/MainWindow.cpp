@@ -58,6 +58,12 @@ void TMainForm::FormCreate(TStepCreation creation)
     CenterForm(this);
 
     Context.PlayerSettings = [this] { return PlayerSettings(); };
+    Context.ShowSavedPackage = [this](const TSavedPackage &package) {
+        CreateRemainingSteps();
+        for (TWizardStep *step : Steps)
+            step->ShowSaved(package);
+        UpdateNavigation();
+    };
     CreateNavigationButtons();
     AddStep(new TVoiceStep(Context));
     const TglSmallFontsDefence fontFix(this);

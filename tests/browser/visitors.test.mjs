@@ -135,6 +135,43 @@ function recordSoundServer() {
   };
 }
 
+// A desktop's sound server and the browser playing to it run ahead of the
+// work beside them; processors kept busy by other work here starve them
+// instead, and the sound runs dry for a moment. While the seams are heard,
+// the sound server, the browser's processes and the recorder (all
+// processes under this one) get a nice of -10 where the test may give it
+// (as root), so that what is heard is the player's, not the machine's.
+function favourSound() {
+  const parents = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch { /* it has ended */ }
+  }
+  const ours = new Set([process.pid]);
+  for (let grown = true; grown;) {
+    grown = false;
+    for (const [pid, parent] of parents) {
+      if (!ours.has(pid) && ours.has(parent)) {
+        ours.add(pid);
+        grown = true;
+      }
+    }
+  }
+  ours.delete(process.pid);
+  let server = [];
+  try {
+    server = execFileSync('pgrep', ['-x', 'pulseaudio'], { encoding: 'utf8' }).split('\n').filter(Boolean);
+  } catch { /* none of its own name */ }
+  for (const pid of [...ours, ...server]) {
+    try {
+      execFileSync('renice', ['-n', '-10', '-p', String(pid)], { stdio: 'ignore' });
+    } catch { /* not allowed, or ended */ }
+  }
+}
+
 // A steady 440 Hz sine, as heard: the stretch where it sounds (less its
 // first and last 50 ms, where it starts and is stopped), its loudness in
 // windows of four periods, and the largest second difference (a step or a
@@ -316,7 +353,9 @@ for (const engine of engineNames) {
       let samples;
       try {
         await visit(engine, site, samplePage, {}, async (tab, served) => {
+          favourSound();
           await waitForState(tab, 'playing');
+          favourSound(); // the processes started for the sound
           await heard(served);
           await waitForState(tab, 'ready'); // the loop has stopped after the end time
           await sleep(500);

@@ -38,10 +38,11 @@ TEST(CommandLine, EachVerbAnswersHelp)
         QStringList Args;
         const char *Usage;
     } cases[] = {
-        {{"make", "--help"}, "Usage: VantorWebAudio make --voice FILE --out FOLDER"},
+        {{"make", "--help"},
+         "Usage: VantorWebAudio make (--voice FILE --out FOLDER | --from PACKAGE)"},
         {{"make", "--voice", "missing.wav", "--out", out, "--help"},
-         "Usage: VantorWebAudio make --voice FILE"},
-        {{"make", "-h"}, "Usage: VantorWebAudio make --voice FILE"},
+         "Usage: VantorWebAudio make (--voice FILE"},
+        {{"make", "-h"}, "Usage: VantorWebAudio make (--voice FILE"},
         {{"probe", "--help"}, "Usage: VantorWebAudio probe FILE..."},
         {{"swf-info", "--help"}, "Usage: VantorWebAudio swf-info FILE"},
         {{"swf-stage", "-h"}, "Usage: VantorWebAudio swf-stage FILE WIDTH HEIGHT"},

@@ -202,7 +202,10 @@ TEST_F(MakeVerbTest, FlashOnlyLeavesOutTheHtml5PlayerAndNothingElse)
 // are the same as without one.
 TEST_F(MakeVerbTest, TranscriptGoesBesideThePlayerAndTheScriptNamesIt)
 {
-    ASSERT_EQ(Make({}).Status, 0);
+    // The test's voice is a tone, which levelling would call no speech on
+    // standard error: left unlevelled, the output is the transcript's alone.
+    const QString noLevel = QStringLiteral("--no-level");
+    ASSERT_EQ(Make({noLevel}).Status, 0);
     const QString plain = Root.filePath(QStringLiteral("plain"));
     ASSERT_TRUE(QDir().rename(Out, plain));
     const QString transcript = Root.filePath(QStringLiteral("what it says.txt"));
@@ -213,7 +216,7 @@ TEST_F(MakeVerbTest, TranscriptGoesBesideThePlayerAndTheScriptNamesIt)
                "e \xE2\x80\x93 caf\xC3\xA9.\r\n\r\nSee you <soon> & "
                "'then'.\rBye\n\n");
     file.close();
-    const TProgramRun run = Make({QStringLiteral("--transcript-file"), transcript});
+    const TProgramRun run = Make({QStringLiteral("--transcript-file"), transcript, noLevel});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Err, QString());
     EXPECT_EQ(ReadFile(Out + QStringLiteral("/Project1/VantorWebAudio-transcript.txt")),
@@ -331,7 +334,9 @@ TEST_F(MakeVerbTest, TranscriptThatIsNoTextIsRefused)
 // given, with a warning that says what size would do.
 TEST_F(MakeVerbTest, SmallButtonsAreWarnedOfAndTheSizeIsKept)
 {
-    const TProgramRun run = Make({QStringLiteral("--height"), QStringLiteral("20")});
+    // Unlevelled, as the tone would be called no speech.
+    const TProgramRun run =
+        Make({QStringLiteral("--height"), QStringLiteral("20"), QStringLiteral("--no-level")});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Err, QStringLiteral("VantorWebAudio make: warning: At 50 x 20 the buttons are 15 "
                                       "pixels across, smaller than the 24 x 24 that visitors can "

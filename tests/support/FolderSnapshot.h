@@ -12,6 +12,8 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 using TFolderSnapshot = std::map<std::string, std::string>;
 
@@ -52,6 +54,38 @@ inline std::vector<std::string> NamesStartingWith(const TFolderSnapshot &snapsho
     for (const auto &entry : snapshot)
         if (entry.first.rfind(prefix, 0) == 0 ||
             entry.first.find("/" + prefix) != std::string::npos)
+            names.push_back(entry.first);
+    return names;
+}
+
+// Which file each path below a folder is (its inode and modification time):
+// a file written again, even with the same bytes, is another file.
+inline TFolderSnapshot IdentitiesOf(const QString &root)
+{
+    TFolderSnapshot all;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {
+        };
+        if (stat(QFile::encodeName(path).constData(), &st) != 0)
+            continue;
+        all[QDir(root).relativeFilePath(path).toStdString()] =
+            "inode " + std::to_string(st.st_ino) + ", changed " +
+            std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+    }
+    return all;
+}
+
+// The paths whose entries differ between two snapshots, or are in one only.
+inline std::vector<std::string> Differences(const TFolderSnapshot &a, const TFolderSnapshot &b)
+{
+    std::vector<std::string> names;
+    for (const auto &[name, value] : a)
+        if (!b.count(name) || b.at(name) != value)
+            names.push_back(name);
+    for (const auto &entry : b)
+        if (!a.count(entry.first))
             names.push_back(entry.first);
     return names;
 }

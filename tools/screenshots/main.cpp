@@ -3,9 +3,12 @@
 // step4-reminder.png (the reminder step 4 gives once), in the given
 // folder. The window runs on whatever platform Qt is given (offscreen
 // without a display); a voice is loaded as if recorded, the project is
-// saved into a scratch folder to reach the last step.
+// saved into a scratch folder to reach the last step. Given a saved package
+// (its folder, sample page or setup.xml), the window opens it with step 1's
+// third choice instead, and shows its steps as saved; it is saved into the
+// scratch folder too, and is never written.
 //
-//   screenshots [--lang CODE] <folder>
+//   screenshots [--lang CODE] <folder> [package]
 //
 // --lang shows the window in one of the languages it speaks (de, en, es,
 // fr); without it the environment's language.
@@ -15,6 +18,7 @@
 
 #include "common/ProgramLanguage.h"
 #include "common/UiLanguage.h"
+#include "common/VwaError.h"
 #include "recorder/SndRec.h"
 #include "wizard/MainWindow.h"
 #include "wizard/steps/Application.h"
@@ -22,6 +26,7 @@
 #include "wizard/steps/PreviewStep.h"
 #include "wizard/steps/StylePreview.h"
 #include "wizard/steps/StyleStep.h"
+#include "wizard/steps/VoiceStep.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -137,8 +142,8 @@ int main(int argc, char **argv)
     // As the wizard does: run as root, the web engine's sandbox goes off.
     TApplication::AllowWebEngineAsRoot();
     TApplication app(argc, argv);
-    if (argc != 2 || (language.Given && language.Code.isEmpty())) {
-        std::fprintf(stderr, "usage: screenshots [--lang de|en|es|fr] <folder>\n");
+    if ((argc != 2 && argc != 3) || (language.Given && language.Code.isEmpty())) {
+        std::fprintf(stderr, "usage: screenshots [--lang de|en|es|fr] <folder> [package]\n");
         return 2;
     }
     if (language.Given)
@@ -166,7 +171,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "screenshots: the steps after the first were not made\n");
         return 1;
     }
-    form.findChild<QLineEdit *>(QStringLiteral("ProjectFolder"))->setText(work.path());
+    auto *projectFolder = form.findChild<QLineEdit *>(QStringLiteral("ProjectFolder"));
+    if (argc == 3) {
+        try {
+            form.StepOf<TVoiceStep>()->OpenSavedPackage(QString::fromLocal8Bit(argv[2]));
+        } catch (const EVwaError &e) {
+            std::fprintf(stderr, "screenshots: %s\n", qPrintable(e.Message()));
+            return 1;
+        }
+    } else {
+        projectFolder->setText(work.path());
+    }
     auto *next = form.findChild<QPushButton *>(QStringLiteral("NextButton"));
     for (int step = 1; step <= 7; ++step) {
         // The previews load a page and a movie.
@@ -180,6 +195,8 @@ int main(int argc, char **argv)
             return 1;
         }
         std::printf("%s\n", qPrintable(file));
+        if (step == 6)
+            projectFolder->setText(work.path()); // the package itself is not saved over
         if (step < 7)
             next->click();
         // A step that reminds of something once (step 4, the transcript)

@@ -126,6 +126,15 @@ TEncodingChoices TEncodingChoicesPanel::EncodingChoices() const
     return choices;
 }
 
+void TEncodingChoicesPanel::ShowChoices(const TEncodingChoices &choices)
+{
+    const int index = BitRate->findText(QString::number(choices.Kilobits));
+    if (index >= 0)
+        BitRate->setCurrentIndex(index); // the rates it offers follow
+    ShowSampleRate(choices.SampleRateKHz);
+    (choices.MonoOutput ? Mono : Stereo)->setChecked(true);
+}
+
 void TEncodingChoicesPanel::ShowSampleRate(double kHz)
 {
     const std::array<std::pair<double, QRadioButton *>, 4> buttons = {

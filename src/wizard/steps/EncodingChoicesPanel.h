@@ -25,6 +25,9 @@ class TEncodingChoicesPanel : public QObject
 
     // The choices as the controls show them.
     TEncodingChoices EncodingChoices() const;
+    // Shows the choices (a reopened package's voice); a rate the bit rate
+    // does not offer is shown all the same.
+    void ShowChoices(const TEncodingChoices &choices);
 
     // Encodes source into destination with the choices (a rate the bit rate
     // does not allow moves, and the buttons show the rate encoded); runs

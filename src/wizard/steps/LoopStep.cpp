@@ -1,13 +1,16 @@
 #include "wizard/steps/LoopStep.h"
 
 #include "audio/LoopCatalogue.h"
+#include "audio/MP3Probe.h"
 #include "common/TempDir.h"
 #include "common/TempFiles.h"
+#include "package/PackageReader.h"
 #include "recorder/MediaModule.h"
 #include "wizard/steps/Application.h"
 #include "wizard/steps/FormControls.h"
 #include "wizard/steps/StepPanel.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -194,6 +197,48 @@ void TLoopStep::AddSettings(TPlayerSettings &settings) const
     settings.EndTimeSeconds = EndTime->value();
     settings.FadeUp = FadeUp->isChecked();
     settings.FadeOut = FadeOut->isChecked();
+    if (SelectedLoopIndex == kOwnLoopIndex)
+        settings.OwnLoop = OwnLoop;
+}
+
+void TLoopStep::ShowSaved(const TSavedPackage &package)
+{
+    const TPlayerSettings &saved = package.Settings;
+    // The package's own loop is the row after the built-in ones; another
+    // package's own loop replaces it, and a package without one takes it
+    // away.
+    OwnLoop = saved.OwnLoop;
+    while (BuiltInSoundsListView->topLevelItemCount() > kBuiltInLoopCount)
+        delete BuiltInSoundsListView->takeTopLevelItem(kBuiltInLoopCount);
+    if (saved.SelectedLoopIndex == kOwnLoopIndex) {
+        QByteArray bytes = OwnLoop;
+        QBuffer stream(&bytes);
+        stream.open(QIODevice::ReadOnly);
+        TMP3FrameInfo info;
+        const qint32 ms = ProbeMP3Stream(stream, info);
+        auto *row = new QTreeWidgetItem({QStringLiteral("Own loop of %1").arg(saved.ProjectName),
+                                         QString::number(ms / 1000) + QStringLiteral(" seconds")});
+        row->setIcon(0, ImageList1);
+        BuiltInSoundsListView->addTopLevelItem(row);
+    }
+    if (saved.SelectedLoopIndex >= 0) {
+        QTreeWidgetItem *row = BuiltInSoundsListView->topLevelItem(saved.SelectedLoopIndex);
+        BuiltInSoundsListView->setCurrentItem(row);
+        BuiltInSoundsListView->scrollToItem(row);
+        BuiltInSoundsListViewSelectItem(row, true);
+    } else {
+        BuiltInSoundsListView->clearSelection();
+        SelectedLoopIndex = -1;
+        SelectedLoop->setText(QStringLiteral("SelectedLoop"));
+        SelectedLoop->adjustSize();
+    }
+    StartLoopVol->setValue(saved.StartLoopVolume);
+    BGLoopVol->setValue(saved.BGLoopVolume);
+    LeadTime->setValue(saved.LeadTimeSeconds);
+    EndTime->setValue(saved.EndTimeSeconds);
+    FadeUp->setChecked(saved.FadeUp);
+    FadeOut->setChecked(saved.FadeOut);
+    UseBGLoop->setChecked(saved.UseBGLoop);
 }
 
 void TLoopStep::FillLoopList()
@@ -252,7 +297,9 @@ void TLoopStep::PlayStopLoopClick()
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     const QString audition = folder + QLatin1String(kAuditionFileName);
-    WriteAuditionFile(audition, ReadLoopSound(SelectedLoopIndex + 1));
+    WriteAuditionFile(audition, SelectedLoopIndex == kOwnLoopIndex
+                                    ? OwnLoop
+                                    : ReadLoopSound(SelectedLoopIndex + 1));
     AddTempFile(audition);
 
     if (QFile::exists(audition))

@@ -16,6 +16,8 @@ class QTreeWidgetItem;
 // Step 2: the background loop under the voice. The list of the built-in
 // loops with their playing times, the loop's volumes, times and fades, and
 // an audition of the chosen loop, which stops when another step is shown.
+// A reopened package's loop that is none of the built-in ones is listed
+// after them as the package's own.
 class TLoopStep : public TWizardStep
 {
     Q_OBJECT
@@ -24,8 +26,10 @@ class TLoopStep : public TWizardStep
 
     void Leave() override;
     void AddSettings(TPlayerSettings &settings) const override;
+    void ShowSaved(const TSavedPackage &package) override;
 
-    // The chosen built-in loop, 0 to 11, or -1 when none is chosen.
+    // The chosen built-in loop, 0 to 11, kOwnLoopIndex for a reopened
+    // package's own loop, or -1 when none is chosen.
     int SelectedLoopIndex = -1;
     // The page that offers more loops.
     QString MoreLoopsAddress;
@@ -64,4 +68,5 @@ class TLoopStep : public TWizardStep
     QPushButton *StopLoop;
     QPushButton *LoadLoopFile;
     TAuditionPlayer *LoopTest = nullptr; // made at the first audition, owned by the step
+    QByteArray OwnLoop;                  // the reopened package's own loop, listed last
 };

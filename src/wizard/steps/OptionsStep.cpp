@@ -2,6 +2,7 @@
 
 #include "package/EmbedCode.h"
 #include "package/JumpAddress.h"
+#include "package/PackageReader.h"
 #include "wizard/steps/FormControls.h"
 #include "wizard/steps/PreviewBrowser.h"
 #include "wizard/steps/StepPanel.h"
@@ -145,6 +146,15 @@ bool TOptionsStep::RemindsBeforeNext()
     TranscriptNote->show();
     TranscriptEdit->setFocus();
     return true;
+}
+
+void TOptionsStep::ShowSaved(const TSavedPackage &package)
+{
+    AutoPlay->setChecked(package.Settings.AutoPlay);
+    JumpURLEdit->setText(package.Settings.JumpURL);
+    UseJumpURL->setChecked(package.Settings.UseJumpURL);
+    UseJumpURLClick();
+    TranscriptEdit->setPlainText(package.Settings.Transcript);
 }
 
 void TOptionsStep::UseJumpURLClick()

@@ -27,6 +27,7 @@ class TOptionsStep : public TWizardStep
 
     void AddFacts(TStepFacts &facts) const override;
     void AddSettings(TPlayerSettings &settings) const override;
+    void ShowSaved(const TSavedPackage &package) override;
     bool RemindsBeforeNext() override;
 
     // The step's browser, made the first time it is needed.

@@ -1,6 +1,7 @@
 #include "wizard/steps/ProjectStep.h"
 
 #include "package/PackageFile.h"
+#include "package/PackageReader.h"
 #include "package/ProjectName.h"
 #include "wizard/steps/FormControls.h"
 #include "wizard/steps/StepPanel.h"
@@ -124,6 +125,14 @@ void TProjectStep::AddSettings(TPlayerSettings &settings) const
 QString TProjectStep::ProjectFolderText() const
 {
     return ProjectFolder->text();
+}
+
+void TProjectStep::ShowSaved(const TSavedPackage &package)
+{
+    // Saved again in its own place unless the owner names another.
+    ProjectName->setText(package.Settings.ProjectName);
+    ProjectFolder->setText(
+        QDir::toNativeSeparators(QFileInfo(package.ProjectFolder).absoluteFilePath()));
 }
 
 void TProjectStep::ProjectNameChange()

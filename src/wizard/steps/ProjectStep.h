@@ -20,6 +20,7 @@ class TProjectStep : public TWizardStep
     void Enter() override;
     void AddFacts(TStepFacts &facts) const override;
     void AddSettings(TPlayerSettings &settings) const override;
+    void ShowSaved(const TSavedPackage &package) override;
 
     // The folder the package is saved into, as typed.
     QString ProjectFolderText() const;

@@ -4,6 +4,7 @@
 #include "controls/SelectImageControl.h"
 #include "package/ColorText.h"
 #include "package/DesignTable.h"
+#include "package/PackageReader.h"
 #include "package/PackageWriter.h"
 #include "wizard/steps/Application.h"
 #include "wizard/steps/FormControls.h"
@@ -275,6 +276,26 @@ void TStyleStep::AddSettings(TPlayerSettings &settings) const
     settings.Color = ShowColorPanel->Color();
     settings.WidthText = QString::number(WidthEdit->value());
     settings.HeightText = QString::number(HeightEdit->value());
+}
+
+void TStyleStep::ShowSaved(const TSavedPackage &package)
+{
+    const TPlayerSettings &saved = package.Settings;
+    // The saved colour stands: the window's first show no longer presets
+    // one.
+    Context.Window->removeEventFilter(this);
+    DesignSelector->SetItemIndex(saved.DesignIndex);
+    ButtonCount->setCurrentIndex(saved.ButtonIndex);
+    HexColor->setText(ColorToHtml(saved.Color));
+    {
+        // The size as saved, whatever the proportions.
+        const QSignalBlocker widthDetached(WidthEdit);
+        const QSignalBlocker heightDetached(HeightEdit);
+        WidthEdit->setValue(saved.WidthText.toInt());
+        HeightEdit->setValue(saved.HeightText.toInt());
+    }
+    if (IsCurrent())
+        UpdateStylePreview();
 }
 
 QSize TStyleStep::NativeSize() const

@@ -32,6 +32,7 @@ class TStyleStep : public TWizardStep
     void Enter() override;
     void AddFacts(TStepFacts &facts) const override;
     void AddSettings(TPlayerSettings &settings) const override;
+    void ShowSaved(const TSavedPackage &package) override;
 
     // The handlers of the step's controls.
     void DesignSelectorChange();

@@ -2,8 +2,10 @@
 
 #include "audio/RecorderDisplay.h"
 #include "audio/VoiceFile.h"
+#include "common/TempDir.h"
 #include "common/VwaError.h"
 #include "flow/EncodingRules.h"
+#include "package/PackageReader.h"
 #include "recorder/AudioVizualizator.h"
 #include "recorder/MediaDevice.h"
 #include "recorder/SndRec.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTemporaryFile>
 
 namespace
 {
@@ -53,6 +56,61 @@ void CheckQuietly(QRadioButton *button)
     button->setChecked(true);
 }
 
+// A voice's playing time as the step names it.
+QString LengthText(qint64 ms)
+{
+    if (ms < 60000)
+        return QStringLiteral("%1 seconds").arg(QString::number(ms / 1000.0, 'f', 1));
+    const qint64 seconds = (ms + 500) / 1000;
+    return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+}
+
+bool IsPackageFolder(const QString &path)
+{
+    return QFileInfo(path).isDir() && QFileInfo(path + QStringLiteral("/setup.xml")).isFile();
+}
+
+// The picker of a saved player: it takes the package folder, its sample
+// page or its setup.xml, whichever the owner points at. A package folder
+// chosen is taken as it is instead of being opened, and so is the folder
+// shown when nothing in it is chosen.
+class TPackageDialog : public QFileDialog
+{
+  public:
+    explicit TPackageDialog(QWidget *parent)
+        : QFileDialog(parent, QStringLiteral("Change a player you saved before"))
+    {
+        setObjectName(QStringLiteral("OpenPackage1"));
+        // The dialog's own widgets: a folder is accepted only there.
+        setOption(QFileDialog::DontUseNativeDialog);
+        setFileMode(QFileDialog::ExistingFile);
+        setNameFilters({QStringLiteral("Saved players (setup.xml VantorWebAudio-*.html)"),
+                        QStringLiteral("All files (*)")});
+        setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
+    }
+
+    // What the owner chose, once the dialog is accepted.
+    QString Chosen() const { return Folder.isEmpty() ? selectedFiles().value(0) : Folder; }
+
+    void accept() override
+    {
+        Folder.clear();
+        const QString picked = selectedFiles().value(0);
+        const QString shown = directory().absolutePath();
+        if (IsPackageFolder(picked))
+            Folder = picked;
+        else if (picked.isEmpty() && IsPackageFolder(shown))
+            Folder = shown;
+        if (Folder.isEmpty())
+            QFileDialog::accept(); // a file, or a folder to look into
+        else
+            QDialog::accept();
+    }
+
+  private:
+    QString Folder;
+};
+
 } // namespace
 
 TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
@@ -62,11 +120,14 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
 
     RecordButton =
         MakeChoice(SelectDevicePanel, "RecordButton",
-                   tr("Record a new audio file using your PC microphone"), QRect(128, 80, 369, 17));
+                   tr("Record a new audio file using your PC microphone"), QRect(128, 56, 369, 17));
     SavedButton = MakeChoice(SelectDevicePanel, "SavedButton",
                              tr("Use an existing audio file in .MP3 or .WAV format"),
-                             QRect(128, 104, 369, 17));
+                             QRect(128, 80, 369, 17));
+    PackageButton = MakeChoice(SelectDevicePanel, "PackageButton",
+                               tr("Change a player you saved before"), QRect(128, 104, 369, 17));
     RecordButton->setChecked(true);
+    SourceButton = RecordButton;
 
     QWidget *panel = Step1_SoundInput;
     RecordBtn = MakeButton(panel, "RecordBtn", tr("Record"), QRect(296, 24, 75, 23));
@@ -81,6 +142,16 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
     FileNameLabel->setGeometry(64, 168, 153, 13);
     FileNameLabel->setAlignment(Qt::AlignCenter);
     FileNameLabel->setFont(BoldFont(panel->font(), 12));
+    OpenPackageBtn = MakeButton(panel, "OpenPackageBtn", "Open...", QRect(296, 160, 75, 23));
+    OpenPackageBtn->setFont(BoldFont(panel->font(), 11));
+    OpenPackageBtn->hide();
+    PackageLabel = new QLabel(QStringLiteral("Click Open to choose a player you saved"), panel);
+    PackageLabel->setObjectName(QStringLiteral("PackageLabel"));
+    PackageLabel->setGeometry(8, 158, 281, 30);
+    PackageLabel->setAlignment(Qt::AlignCenter);
+    PackageLabel->setWordWrap(true);
+    PackageLabel->setFont(BoldFont(panel->font(), 12));
+    PackageLabel->hide();
 
     CreateRecorder();
     Encoding = new TEncodingChoicesPanel(Step1_SoundInput, Recorder, Context);
@@ -97,11 +168,16 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
         if (checked)
             SavedButtonClick();
     });
+    connect(PackageButton, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            PackageButtonClick();
+    });
     connect(RecordBtn, &QPushButton::clicked, this, &TVoiceStep::RecordBtnClick);
     connect(StopBtn, &QPushButton::clicked, this, &TVoiceStep::StopBtnClick);
     connect(PlayBtn, &QPushButton::clicked, this, &TVoiceStep::PlayBtnClick);
     connect(ClearBtn, &QPushButton::clicked, this, &TVoiceStep::ClearBtnClick);
     connect(LoadBtn, &QPushButton::clicked, this, &TVoiceStep::LoadBtnClick);
+    connect(OpenPackageBtn, &QPushButton::clicked, this, &TVoiceStep::OpenPackageBtnClick);
 
     Context.Services.SaveRecording = [this] { return VoiceToEncode(); };
     Context.Services.EncodeToMP3 = [this](const QString &source, const QString &destination,
@@ -166,9 +242,83 @@ void TVoiceStep::AddFacts(TStepFacts &facts) const
     facts.VoiceOpen = Recorder->MediaPlayer()->IsOpen();
 }
 
+bool TVoiceStep::HoldsSavedVoice() const
+{
+    return Saved && Recorder->MediaPlayer()->IsOpen() &&
+           Recorder->MediaPlayer()->FileName() == Saved->Copy->fileName();
+}
+
+bool TVoiceStep::KeepsSavedVoice() const
+{
+    // The recorder still holds the saved voice, and it would be encoded as
+    // it was.
+    return HoldsSavedVoice() && !EncodingChanges(Saved->Choices, Encoding->EncodingChoices()) &&
+           Polish->Choices() == Saved->Polish;
+}
+
 void TVoiceStep::AddSettings(TPlayerSettings &settings) const
 {
     settings.VoicePolish = Polish->Choices();
+    if (KeepsSavedVoice())
+        settings.KeptVoiceFile = Saved->Copy->fileName();
+}
+
+void TVoiceStep::ShowSaved(const TSavedPackage &package)
+{
+    // The recorder plays a copy: the package may be saved over, or moved,
+    // while the wizard runs.
+    auto saved = std::make_unique<TSavedVoice>();
+    saved->Copy =
+        std::make_unique<QTemporaryFile>(GetTempDir() + QStringLiteral("saved-voice-XXXXXX.mp3"));
+    QFile voice(package.VoiceFile);
+    if (!voice.open(QIODevice::ReadOnly) || !saved->Copy->open() ||
+        saved->Copy->write(voice.readAll()) != voice.size() || !saved->Copy->flush())
+        throw EVwaError(QStringLiteral("Cannot read the voice of the player \"%1\": %2")
+                            .arg(package.VoiceFile, voice.error() != QFileDevice::NoError
+                                                        ? voice.errorString()
+                                                        : saved->Copy->errorString()));
+    saved->Copy->close();
+    Recorder->LoadFile(saved->Copy->fileName());
+    Saved = std::move(saved);
+    SelectedVoiceFile = package.VoiceFile;
+    Encoding->ShowChoices(package.Encoding);
+    Saved->Choices = Encoding->EncodingChoices();
+    // The package does not tell how its voice was polished: the boxes stay
+    // as they are, and changing one makes the voice again from the saved one.
+    Saved->Polish = Polish->Choices();
+    Polish->VoiceChanged();
+    PackageLabel->setText(
+        QStringLiteral("<%1> saved voice, %2")
+            .arg(package.Settings.ProjectName, LengthText(package.VoiceLengthMs)));
+    CheckQuietly(PackageButton);
+    SourceButton = PackageButton;
+    ShowVoiceSourceControls();
+}
+
+QFileDialog *TVoiceStep::PackageDialog()
+{
+    if (!OpenPackage1)
+        OpenPackage1 = new TPackageDialog(Context.Window);
+    return OpenPackage1;
+}
+
+void TVoiceStep::OpenPackageBtnClick()
+{
+    auto *dialog = static_cast<TPackageDialog *>(PackageDialog());
+    if (dialog->exec() != QDialog::Accepted || dialog->Chosen().isEmpty())
+        return;
+    OpenSavedPackage(dialog->Chosen());
+}
+
+void TVoiceStep::OpenSavedPackage(const QString &path)
+{
+    // Read whole before anything changes: a package that cannot be read
+    // leaves every step as it was.
+    const TSavedPackage package = ReadPlayerPackage(path);
+    if (Context.ShowSavedPackage)
+        Context.ShowSavedPackage(package);
+    else
+        ShowSaved(package);
 }
 
 bool TVoiceStep::HoldsSoundToLose() const
@@ -186,6 +336,8 @@ void TVoiceStep::ShowVoiceSourceControls()
     ClearBtn->setVisible(recording);
     LoadBtn->setVisible(SavedButton->isChecked());
     FileNameLabel->setVisible(SavedButton->isChecked());
+    OpenPackageBtn->setVisible(PackageButton->isChecked());
+    PackageLabel->setVisible(PackageButton->isChecked());
 }
 
 QString TVoiceStep::VoiceToEncode()
@@ -256,18 +408,21 @@ void TVoiceStep::LoadBtnClick()
     Polish->VoiceChanged();
 }
 
+// A saved player's voice is never lost by a switch: choosing the third
+// source again brings it back. So no question is asked for it.
 void TVoiceStep::RecordButtonClick()
 {
-    if (HoldsSoundToLose()) {
+    if (HoldsSoundToLose() && !HoldsSavedVoice()) {
         const QString text = tr("The audio file is already selected.\n%1\nAre you sure you want "
                                 "to close it and to make new record?\n")
                                  .arg(QFileInfo(SelectedVoiceFile).fileName());
         if (QMessageBox::warning(Context.Window, tr("Audio file is selected"), text,
                                  QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
-            CheckQuietly(SavedButton);
+            CheckQuietly(SourceButton);
             return;
         }
     }
+    SourceButton = RecordButton;
     Recorder->NewRecording();
     Polish->VoiceChanged();
     SelectedVoiceFile.clear();
@@ -277,15 +432,39 @@ void TVoiceStep::RecordButtonClick()
 
 void TVoiceStep::SavedButtonClick()
 {
-    if (HoldsSoundToLose() &&
+    if (HoldsSoundToLose() && !HoldsSavedVoice() &&
         QMessageBox::warning(Context.Window, tr("Audio data will be losed"),
                              tr("You have recorded sound now.\nAre you sure you want "
                                 "to delete this record?"),
                              QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
-        CheckQuietly(RecordButton);
+        CheckQuietly(SourceButton);
         return;
     }
+    SourceButton = SavedButton;
     Recorder->NewRecording();
     Polish->VoiceChanged();
+    emit ShowAgain();
+}
+
+// The saved player's voice comes back when one was opened; otherwise the
+// recorder waits, empty, for a player to be opened.
+void TVoiceStep::PackageButtonClick()
+{
+    const bool held = HoldsSavedVoice();
+    if (HoldsSoundToLose() && !held &&
+        QMessageBox::warning(Context.Window, QStringLiteral("Audio data will be losed"),
+                             QStringLiteral("You have recorded sound now.\nAre you sure you want "
+                                            "to delete this record?"),
+                             QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
+        CheckQuietly(SourceButton);
+        return;
+    }
+    SourceButton = PackageButton;
+    if (Saved && !held)
+        Recorder->LoadFile(Saved->Copy->fileName());
+    else if (!Saved)
+        Recorder->NewRecording();
+    if (!held)
+        Polish->VoiceChanged();
     emit ShowAgain();
 }

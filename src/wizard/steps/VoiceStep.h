@@ -1,6 +1,11 @@
 #pragma once
 
+#include "audio/MP3Encoder.h"
+#include "audio/VoicePolish.h"
 #include "wizard/steps/WizardStep.h"
+
+#include <QTemporaryFile>
+#include <memory>
 
 class QFileDialog;
 class QLabel;
@@ -11,13 +16,20 @@ class TEncodingChoicesPanel;
 class TSoundRecorder;
 class TVoicePolishPanel;
 
-// Step 1: the voice. The user records a new message with the microphone or
-// takes an existing MP3 or WAV file; the recorder holds whichever sound goes
-// into the package, and the encoding choices say how it is encoded. Switching
-// the source throws the held sound away, so it asks first when there is a
-// sound. The voice polish group says how the voice is made ready before it
-// is encoded. The step lends the package writer the recording and the
-// encoder.
+// Step 1: the voice. The user records a new message with the microphone,
+// takes an existing MP3 or WAV file, or changes a player saved before; the
+// recorder holds whichever sound goes into the package, and the encoding
+// choices say how it is encoded. Switching the source throws the held sound
+// away, so it asks first when there is a sound. The voice polish group says
+// how the voice is made ready before it is encoded. The step lends the
+// package writer the recording and the encoder.
+//
+// A saved player is opened with a picker that takes its package folder, its
+// sample page or its setup.xml; every step then shows the choices it was
+// saved with. Its voice is kept as the saved MP3 (the recorder plays a copy
+// of it) and goes into the package as it is, not encoded again, until
+// another voice is recorded or loaded or the encoding or polish choices
+// change.
 class TVoiceStep : public TWizardStep
 {
     Q_OBJECT
@@ -28,9 +40,22 @@ class TVoiceStep : public TWizardStep
     void Leave() override;
     void AddFacts(TStepFacts &facts) const override;
     void AddSettings(TPlayerSettings &settings) const override;
+    void ShowSaved(const TSavedPackage &package) override;
 
     // The file chosen with Load.
     QString SelectedVoiceFile;
+
+    // Reads the saved player at `path` (its folder, sample page or
+    // setup.xml) and shows it in every step; one that cannot be read is
+    // reported and nothing changes.
+    void OpenSavedPackage(const QString &path);
+    // The picker of saved players, made when first needed.
+    QFileDialog *PackageDialog();
+    // Whether the recorder holds a reopened package's voice that goes into
+    // the package as saved.
+    bool KeepsSavedVoice() const;
+    // Whether the recorder holds it, whatever the encoding choices.
+    bool HoldsSavedVoice() const;
 
   private:
     void CreateRecorder();
@@ -49,6 +74,8 @@ class TVoiceStep : public TWizardStep
     void LoadBtnClick();
     void RecordButtonClick();
     void SavedButtonClick();
+    void PackageButtonClick();
+    void OpenPackageBtnClick();
 
     TSoundRecorder *Recorder = nullptr;
     TEncodingChoicesPanel *Encoding = nullptr;
@@ -57,6 +84,8 @@ class TVoiceStep : public TWizardStep
     TStepPanel *Step1_SoundInput;
     QRadioButton *RecordButton;
     QRadioButton *SavedButton;
+    QRadioButton *PackageButton;
+    QRadioButton *SourceButton; // the source chosen last
     QWidget *RecorderPanel = nullptr;
     TAudioVizualizator *LevelDisplay = nullptr;
     QPushButton *RecordBtn;
@@ -65,5 +94,17 @@ class TVoiceStep : public TWizardStep
     QPushButton *ClearBtn;
     QPushButton *LoadBtn;
     QLabel *FileNameLabel;
-    QFileDialog *OpenDialog1 = nullptr; // made when first needed
+    QPushButton *OpenPackageBtn;
+    QLabel *PackageLabel;
+    QFileDialog *OpenDialog1 = nullptr;  // made when first needed
+    QFileDialog *OpenPackage1 = nullptr; // made when first needed
+
+    // The voice of the package last opened: a copy the recorder plays, and
+    // the encoding and polish choices shown when it was opened.
+    struct TSavedVoice {
+        std::unique_ptr<QTemporaryFile> Copy;
+        TEncodingChoices Choices;
+        TVoicePolishChoices Polish;
+    };
+    std::unique_ptr<TSavedVoice> Saved;
 };

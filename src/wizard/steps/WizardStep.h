@@ -14,6 +14,7 @@
 class QWidget;
 class TProgressWindow;
 class TStepPanel;
+struct TSavedPackage;
 
 // What the steps of the wizard share: the window their panels lie in, the
 // record of the last package written, the recorder's size estimate, and the
@@ -39,6 +40,8 @@ class TWizardContext
     TPackageServices Services;
     // Every step's choices, gathered into one settings value.
     std::function<TPlayerSettings()> PlayerSettings;
+    // Every step shows the choices of a reopened package.
+    std::function<void(const TSavedPackage &)> ShowSavedPackage;
 
     // Made at the first package write, with the services as they are then.
     TPackageWriter &PackageWriter();
@@ -74,6 +77,9 @@ class TWizardStep : public QObject
     virtual void AddFacts(TStepFacts &facts) const { Q_UNUSED(facts); }
     // Adds the step's choices to the package settings.
     virtual void AddSettings(TPlayerSettings &settings) const { Q_UNUSED(settings); }
+    // Shows the choices a reopened package was saved with in the step's
+    // controls. What it throws leaves the later steps as they were.
+    virtual void ShowSaved(const TSavedPackage &package) { Q_UNUSED(package); }
     // Next was pressed on the step and the leaving rules let it go on. A step
     // may hold the wizard there once to remind the user of something (it
     // shows what, and returns true); Next pressed again goes on.
