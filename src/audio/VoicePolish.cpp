@@ -1001,12 +1001,112 @@ TLoudness MeasureLoudness(TPcmReader &sound)
     return loudness;
 }
 
-TLoudness MeasureMp3Loudness(const QString &path)
+namespace
+{
+
+// The loudness and true peak of `frames` frames of `samples`, measured in
+// `meter`.
+void MeasureInto(ebur128_state *meter, const float *samples, qint64 frames, int channels)
+{
+    std::vector<double> block(size_t(kFramesPerBlock * channels));
+    for (qint64 done = 0; done < frames;) {
+        const qint64 n = std::min(kFramesPerBlock, frames - done);
+        std::copy_n(samples + done * channels, n * channels, block.begin());
+        ebur128_add_frames_double(meter, block.data(), size_t(n));
+        done += n;
+    }
+}
+
+double TruePeakOf(ebur128_state *meter, int channels)
+{
+    double peak = 0;
+    for (int c = 0; c < channels; ++c) {
+        double p = 0;
+        if (ebur128_true_peak(meter, unsigned(c), &p) == EBUR128_SUCCESS)
+            peak = std::max(peak, p);
+    }
+    return peak;
+}
+
+} // namespace
+
+TLoudness MeasureMp3Loudness(const QString &path, TVoiceLevel *level)
 {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         throw EVwaError(QStringLiteral("Unable to open \"%1\": %2").arg(path, file->errorString()));
-    return MeasureLoudness(*OpenMpegSamples(std::move(file)));
+    const std::unique_ptr<TPcmReader> sound = OpenMpegSamples(std::move(file));
+    const TPcmFormat format = sound->Format();
+    const int channels = format.Channels;
+    // Decoded once and kept (as the decoder's floats), unless it is too
+    // long for that: then it is measured as it is decoded again.
+    TVoiceLevel made;
+    made.Format = format;
+    std::vector<float> samples;
+    bool kept = true;
+    std::vector<double> block(size_t(kFramesPerBlock * channels));
+    while (const qint64 got = sound->Read(block.data(), kFramesPerBlock)) {
+        made.Add(block.data(), got * channels);
+        made.Frames += got;
+        if (kept && qint64(samples.size()) + got * channels > kMostKeptSamples) {
+            kept = false;
+            samples = {};
+        }
+        if (kept)
+            samples.insert(samples.end(), block.begin(), block.begin() + got * channels);
+    }
+    if (level)
+        *level = made;
+    if (!kept) {
+        sound->Rewind();
+        return MeasureLoudness(*sound);
+    }
+
+    // The true peak costs most: the two halves are measured at the same
+    // time, each with its own meter, and the loudness is that of their
+    // blocks together. They meet at the quietest 10 ms around the middle,
+    // and the second is given a little of the first before it, so that
+    // its peak filter starts on the sound, not on silence.
+    const qint64 frames = made.Frames;
+    const qint64 window = std::max<qint64>(1, format.SampleRate / 100);
+    qint64 split = 0;
+    if (frames >= 4 * qint64(format.SampleRate)) {
+        double quietest = INFINITY;
+        for (qint64 at = frames / 2 - format.SampleRate / 2;
+             at + window <= frames / 2 + format.SampleRate / 2; at += window) {
+            double loudest = 0;
+            for (qint64 i = at * channels; i < (at + window) * channels; ++i)
+                loudest = std::max(loudest, double(std::abs(samples[size_t(i)])));
+            if (loudest < quietest) {
+                quietest = loudest;
+                split = at;
+            }
+        }
+    }
+    const int mode = EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK;
+    const TEbur128 first = NewMeter(channels, format.SampleRate, mode);
+    TLoudness loudness;
+    if (split == 0) {
+        MeasureInto(first.get(), samples.data(), frames, channels);
+        loudness.Integrated = GlobalLoudness(first.get());
+        loudness.TruePeak = 20 * std::log10(TruePeakOf(first.get(), channels));
+        return loudness;
+    }
+    const TEbur128 second = NewMeter(channels, format.SampleRate, mode);
+    const qint64 lead = std::min(split, window);
+    std::future<void> secondHalf = std::async(std::launch::async, [&] {
+        MeasureInto(second.get(), samples.data() + (split - lead) * channels, frames - split + lead,
+                    channels);
+    });
+    MeasureInto(first.get(), samples.data(), split, channels);
+    secondHalf.get();
+    ebur128_state *both[] = {first.get(), second.get()};
+    double lufs = -HUGE_VAL;
+    if (ebur128_loudness_global_multiple(both, 2, &lufs) == EBUR128_SUCCESS && std::isfinite(lufs))
+        loudness.Integrated = lufs;
+    loudness.TruePeak = 20 * std::log10(std::max(TruePeakOf(first.get(), channels),
+                                                 TruePeakOf(second.get(), channels)));
+    return loudness;
 }
 
 TVoicePolisher::TVoicePolisher(const TVoicePolishChoices &choices, const TEncodingChoices &encoding)
@@ -1042,7 +1142,7 @@ void TVoicePolisher::EncodePolishedVoice(const QString &voice, TEncoderSource &s
     // this one, with the figures.
     const auto measure = [&] {
         try {
-            const TLoudness made = MeasureMp3Loudness(encoded);
+            const TLoudness made = MeasureMp3Loudness(encoded, &FReport.EncodedLevel);
             FReport.EncodedLoudness = made.Integrated;
             FReport.EncodedTruePeak = made.TruePeak;
             FReport.Encoded = true;

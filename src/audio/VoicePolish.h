@@ -197,6 +197,7 @@ struct TVoicePolishReport {
     bool Encoded = false;
     double EncodedLoudness = -INFINITY; // LUFS
     double EncodedTruePeak = -INFINITY; // dBTP
+    TVoiceLevel EncodedLevel;           // for CheckEncodedVoice
 };
 
 // The loudness (LUFS) and true peak (dBTP) of a sound, by libebur128.
@@ -205,9 +206,10 @@ struct TLoudness {
     double TruePeak = -INFINITY;
 };
 TLoudness MeasureLoudness(TPcmReader &sound);
-// The same of an MP3 file, decoded. Throws EVwaError when it cannot be
-// read or decoded.
-TLoudness MeasureMp3Loudness(const QString &path);
+// The same of an MP3 file, decoded (its two halves measured at the same
+// time on two threads), and, when asked, its level (MeasureLevel's) in
+// `level`. Throws EVwaError when it cannot be read or decoded.
+TLoudness MeasureMp3Loudness(const QString &path, TVoiceLevel *level = nullptr);
 
 // Polish for one package: the processing to give PrepareVoiceForEncoder,
 // and the check of the encoded voice, which asks for one more encoding with
