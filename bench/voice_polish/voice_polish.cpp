@@ -4,7 +4,11 @@
 // (--no-level --no-trim), with the default polish (levelled and trimmed),
 // and with noise reduction too; and the polish alone, in process.
 //
-//   bench_voice_polish [RUNS]   (default 7; medians compared)
+//   bench_voice_polish [RUNS] [KEEP.wav]   (default 7 runs; medians compared;
+//                                         the voice copied to KEEP.wav)
+//
+// The machine may be shared: beside the wall-clock time each figure has the
+// CPU time (user and system, of the child processes or of this one).
 
 #include "audio/MP3Encoder.h"
 #include "audio/VoiceFile.h"
@@ -13,11 +17,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 #include <vector>
 
 namespace
@@ -29,13 +35,45 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-double TimeMs(const std::function<void()> &work)
+struct TTime {
+    double WallMs = 0;
+    double CpuMs = 0;
+};
+
+double CpuMsOf(int who)
 {
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto ms = [](const timeval &t) {
+        return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The wall-clock time of `work` and the CPU time of this process and of the
+// children it waited for.
+TTime TimeMs(const std::function<void()> &work)
+{
+    const double cpu = CpuMsOf(RUSAGE_SELF) + CpuMsOf(RUSAGE_CHILDREN);
     QElapsedTimer clock;
     clock.start();
     work();
-    return double(clock.nsecsElapsed()) / 1e6;
+    TTime time;
+    time.WallMs = double(clock.nsecsElapsed()) / 1e6;
+    time.CpuMs = CpuMsOf(RUSAGE_SELF) + CpuMsOf(RUSAGE_CHILDREN) - cpu;
+    return time;
 }
+
+struct TTimes {
+    std::vector<double> Wall, Cpu;
+    void Add(const TTime &time)
+    {
+        Wall.push_back(time.WallMs);
+        Cpu.push_back(time.CpuMs);
+    }
+    double WallMs() const { return Median(Wall); }
+    double CpuMs() const { return Median(Cpu); }
+};
 
 void RunOrExit(const QString &program, const QStringList &args)
 {
@@ -105,6 +143,10 @@ int main(int argc, char **argv)
     const speech::TSpeechMaker maker(dir.path());
     const QString voice = SixtySecondVoice(maker);
     const double seconds = double(speech::MonoSamples(voice).size()) / 48000;
+    if (argc > 2) {
+        QFile::remove(QString::fromLocal8Bit(argv[2]));
+        QFile::copy(voice, QString::fromLocal8Bit(argv[2]));
+    }
 
     // The wizard's start choices, as make uses them by default.
     TLameExeEncoder encoder;
@@ -119,47 +161,51 @@ int main(int argc, char **argv)
                       options);
     };
 
-    std::vector<double> direct, asItIs, polished, denoised;
+    TTimes direct, asItIs, polished, denoised;
     for (int i = 0; i < runs; ++i) { // interleaved, so load changes hit all alike
-        direct.push_back(TimeMs([&] { RunOrExit(lame, encoder.Arguments()); }));
-        asItIs.push_back(TimeMs([&] {
+        direct.Add(TimeMs([&] { RunOrExit(lame, encoder.Arguments()); }));
+        asItIs.Add(TimeMs([&] {
             make(QStringLiteral("plain"),
                  {QStringLiteral("--no-level"), QStringLiteral("--no-trim")});
         }));
-        polished.push_back(TimeMs([&] { make(QStringLiteral("polished"), {}); }));
-        denoised.push_back(
+        polished.Add(TimeMs([&] { make(QStringLiteral("polished"), {}); }));
+        denoised.Add(
             TimeMs([&] { make(QStringLiteral("denoised"), {QStringLiteral("--denoise")}); }));
     }
 
     // The polish alone, in process: the analysis and the polished WAV.
-    std::vector<double> polishOnly, denoiseOnly;
+    TTimes polishOnly, denoiseOnly;
     for (int i = 0; i < runs; ++i) {
-        polishOnly.push_back(TimeMs([&] {
+        polishOnly.Add(TimeMs([&] {
             TVoicePolisher polisher({}, {});
             PrepareVoiceForEncoder(voice, polisher.Processing());
         }));
         TVoicePolishChoices all;
         all.Denoise = true;
-        denoiseOnly.push_back(TimeMs([&] {
+        denoiseOnly.Add(TimeMs([&] {
             TVoicePolisher polisher(all, {});
             PrepareVoiceForEncoder(voice, polisher.Processing());
         }));
     }
 
-    const double d = Median(direct);
-    std::printf("Voice polish on a %.1f s spoken voice, %d runs each (medians)\n", seconds, runs);
-    std::printf("  lame alone, same voice and choices:        %8.1f ms\n", d);
-    std::printf("  make --no-level --no-trim (as it is):      %8.1f ms  %6.3f x lame\n",
-                Median(asItIs), Median(asItIs) / d);
-    std::printf("  make (levelled and trimmed):               %8.1f ms  %6.3f x lame"
-                "  (target: at most 1.15)\n",
-                Median(polished), Median(polished) / d);
-    std::printf("  make --denoise (and noise reduced):        %8.1f ms  %6.3f x lame\n",
-                Median(denoised), Median(denoised) / d);
-    std::printf("  in process: level and trim, WAV written:   %8.1f ms\n", Median(polishOnly));
-    std::printf("  in process: with noise reduction too:      %8.1f ms  (noise reduction "
-                "%.1f ms)\n",
-                Median(denoiseOnly), Median(denoiseOnly) - Median(polishOnly));
+    const double d = direct.WallMs(), dc = direct.CpuMs();
+    const auto line = [&](const char *what, const TTimes &t, const char *more = "") {
+        std::printf("  %-42s %7.1f ms %6.3f x lame | CPU %7.1f ms %6.3f x lame%s\n", what,
+                    t.WallMs(), t.WallMs() / d, t.CpuMs(), t.CpuMs() / dc, more);
+    };
+    std::printf("Voice polish on a %.1f s spoken voice, %d runs each (medians; wall clock | CPU "
+                "time, user and system)\n",
+                seconds, runs);
+    line("lame alone, same voice and choices:", direct);
+    line("make --no-level --no-trim (as it is):", asItIs);
+    line("make (levelled and trimmed):", polished, "  (target: at most 1.15)");
+    line("make --denoise (and noise reduced):", denoised);
+    std::printf("  %-42s %7.1f ms | CPU %7.1f ms\n",
+                "in process: level and trim, WAV written:", polishOnly.WallMs(),
+                polishOnly.CpuMs());
+    std::printf("  %-42s %7.1f ms | CPU %7.1f ms  (noise reduction %.1f ms CPU)\n",
+                "in process: with noise reduction too:", denoiseOnly.WallMs(), denoiseOnly.CpuMs(),
+                denoiseOnly.CpuMs() - polishOnly.CpuMs());
 
     // What came out, measured.
     const TLoudness made =

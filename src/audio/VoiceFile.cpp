@@ -342,15 +342,17 @@ TEncoderSource PrepareVoiceForEncoder(const QString &path, const TVoiceProcessin
     }
 }
 
-void CheckEncodedVoice(const TEncoderSource &source, const QString &encoded, const QString &voice)
+namespace
 {
-    const TVoiceLevel &given = source.Given();
-    TVoiceLevel made;
+
+// The level of what the encoder wrote into `encoded`, decoded.
+TVoiceLevel EncodedLevel(const QString &encoded, const QString &voice)
+{
     try {
         auto file = std::make_unique<QFile>(encoded);
         if (!file->open(QIODevice::ReadOnly))
             throw EMpegAudio(file->errorString());
-        made = MeasureLevel(*OpenMpegSamples(std::move(file)));
+        return MeasureLevel(*OpenMpegSamples(std::move(file)));
     } catch (const EMpegAudio &e) {
         throw EVoiceFile(
             QCoreApplication::translate("VoiceFile",
@@ -358,6 +360,15 @@ void CheckEncodedVoice(const TEncoderSource &source, const QString &encoded, con
                                         "be decoded: %2.")
                 .arg(VoiceFileTitle(voice), e.Message()));
     }
+}
+
+} // namespace
+
+void CheckEncodedVoice(const TEncoderSource &source, const QString &encoded, const QString &voice,
+                       const TVoiceLevel *measured)
+{
+    const TVoiceLevel &given = source.Given();
+    const TVoiceLevel made = measured ? *measured : EncodedLevel(encoded, voice);
     const double shortfall = given.Seconds() - made.Seconds();
     if (shortfall > std::max(kShortfallFraction * given.Seconds(), kShortfallSeconds))
         throw EVoiceFile(QCoreApplication::translate(

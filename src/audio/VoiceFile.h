@@ -112,8 +112,10 @@ TEncoderSource PrepareVoiceForEncoder(const QString &path, const TVoiceProcessin
 // with what it was given: an MP3 that cannot be decoded, one much shorter
 // (by more than 10 %), or far quieter (20 dB) than an audible voice throws
 // EVoiceFile naming the voice (`voice`, the user's file or the recording)
-// and the figures.
-void CheckEncodedVoice(const TEncoderSource &source, const QString &encoded, const QString &voice);
+// and the figures. `made`, when given, is the level of `encoded` measured
+// already (MeasureLevel of its decoded samples): it is not decoded again.
+void CheckEncodedVoice(const TEncoderSource &source, const QString &encoded, const QString &voice,
+                       const TVoiceLevel *made = nullptr);
 
 // How messages name a voice file: "The voice file \"<path>\"", or "The
 // recording" for a file in the private temporary folder (the wizard's own

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <ebur128.h>
+#include <future>
 #include <speex/speex_preprocess.h>
 #include <vector>
 
@@ -133,6 +134,19 @@ double GlobalLoudness(ebur128_state *meter)
     if (ebur128_loudness_global(meter, &lufs) != EBUR128_SUCCESS || !std::isfinite(lufs))
         return -INFINITY;
     return lufs;
+}
+
+// The largest magnitude among `count` samples.
+double LargestMagnitude(const double *x, qint64 count)
+{
+    double largest[4] = {0, 0, 0, 0};
+    qint64 i = 0;
+    for (; i + 4 <= count; i += 4)
+        for (int k = 0; k < 4; ++k)
+            largest[k] = std::max(largest[k], std::abs(x[i + k]));
+    for (; i < count; ++i)
+        largest[0] = std::max(largest[0], std::abs(x[i]));
+    return std::max({largest[0], largest[1], largest[2], largest[3]});
 }
 
 // The p-th fraction of sorted values.
@@ -445,14 +459,19 @@ class TEncodedLoudnessMeter
     void Add(const double *in, qint64 frames)
     {
         Buffer.resize(size_t(frames * Measured));
-        double *out = Buffer.data();
-        for (qint64 f = 0; f < frames; ++f, in += Channels) {
-            for (int c = 0; c < Measured; ++c) {
-                double x = Measured == Channels ? in[c] : (in[0] + in[1]) / 2;
+        // Channel by channel, the filters' state held where the loop can
+        // keep it in registers.
+        for (int c = 0; c < Measured; ++c) {
+            std::array<TBiquad, 2> filter = Filters[size_t(c)];
+            double *out = Buffer.data() + c;
+            const double *from = in + c;
+            for (qint64 f = 0; f < frames; ++f, from += Channels, out += Measured) {
+                double x = Measured == Channels ? *from : (from[0] + from[1]) / 2;
                 if (LowPass)
-                    x = Filters[size_t(c)][1].Run(Filters[size_t(c)][0].Run(x));
-                *out++ = x;
+                    x = filter[1].Run(filter[0].Run(x));
+                *out = x;
             }
+            Filters[size_t(c)] = filter;
         }
         if (Step == 1) {
             ebur128_add_frames_double(Meter.get(), Buffer.data(), size_t(frames));
@@ -533,6 +552,65 @@ class TKeptReader : public TPcmReader
     qint64 At = 0;
 };
 
+// What the analysis keeps of a voice for the limiter's trials: the voice as
+// the loudness meter took it (every Step-th frame, mixed and filtered as the
+// encoder will give it) and, for each of those, the largest magnitude of
+// the Step frames of the voice it stands for (what the limiter looks at).
+struct TMeasuredVoice {
+    int Step = 1;
+    int Channels = 0; // as measured
+    quint32 Rate = 0; // of the measured frames
+    std::vector<float> Samples;
+    std::vector<float> Peaks;
+
+    qint64 Frames() const { return qint64(Peaks.size()); }
+    bool Kept() const { return !Peaks.empty(); }
+};
+
+// A voice longer than this (in measured samples) is not kept: its trials
+// read it again.
+constexpr qint64 kMostKeptSamples = qint64(1) << 24;
+
+TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices &choices,
+                                   const TEncodingChoices &encoding, TMeasuredVoice *kept);
+
+// The loudness, as the encoder will give it, of the voice kept in `measured`
+// with `analysis`'s cut, `gainDb` and the limiter at `ceilingDb`: the
+// limiter's gains found from the peaks at the measured rate and applied to
+// the measured samples (the filters are linear and its gain moves slowly),
+// which costs a fraction of a pass over the voice itself and comes within a
+// few hundredths of a unit of it.
+double TrialLoudness(const TMeasuredVoice &measured, const TVoiceAnalysis &analysis, double gainDb,
+                     double ceilingDb)
+{
+    const double gain = FromDb(gainDb);
+    TLookAheadLimiter limiter(1, measured.Rate, FromDb(ceilingDb));
+    const qint64 delay = limiter.Delay();
+    const qint64 first = (analysis.KeepFrom + measured.Step - 1) / measured.Step;
+    const qint64 end =
+        std::min(measured.Frames(), (analysis.KeepTo + measured.Step - 1) / measured.Step);
+    const int channels = measured.Channels;
+    const TEbur128 meter = NewMeter(channels, measured.Rate, EBUR128_MODE_I);
+    std::vector<double> block(size_t(kFramesPerBlock * channels));
+    qint64 filled = 0;
+    for (qint64 k = first; k < end + delay; ++k) {
+        const double limited = limiter.NextGain(k < end ? gain * measured.Peaks[size_t(k)] : 0.0);
+        const qint64 j = k - delay;
+        if (j < first)
+            continue;
+        const double scale = gain * limited;
+        for (int c = 0; c < channels; ++c)
+            block[size_t(filled * channels + c)] =
+                scale * measured.Samples[size_t(j * channels + c)];
+        if (++filled == kFramesPerBlock) {
+            ebur128_add_frames_double(meter.get(), block.data(), size_t(filled));
+            filled = 0;
+        }
+    }
+    ebur128_add_frames_double(meter.get(), block.data(), size_t(filled));
+    return GlobalLoudness(meter.get()) + kEncoderLoudnessBias;
+}
+
 // The loudness of what `voice` gives, as the encoder will give it.
 double EncodedLoudness(TPcmReader &voice, const TEncodingChoices &encoding)
 {
@@ -565,9 +643,11 @@ class TVoicePolisher::TStep : public TVoiceProcessor
         // the limiter, written): it is cleaned once and kept.
         if (Choices.Denoise)
             voice = std::make_unique<TKeptReader>(*DenoisedSamples(std::move(voice)));
-        Analysis = AnalyseVoice(*voice, Choices, Encoding);
+        TMeasuredVoice measured;
+        Analysis =
+            AnalyseVoiceKeeping(*voice, Choices, Encoding, Choices.Level ? &measured : nullptr);
         if (Analysis.Level == TLevelOutcome::Levelled)
-            Analysis.GainDb = LimitedGain(*voice, Analysis.GainDb + TargetCorrection);
+            Analysis.GainDb = LimitedGain(*voice, measured, Analysis.GainDb + TargetCorrection);
         voice->Rewind();
         const double gain = Analysis.Level == TLevelOutcome::Levelled ? Analysis.GainDb : 0;
         if (gain == 0 && !Analysis.Trimmed())
@@ -579,7 +659,7 @@ class TVoicePolisher::TStep : public TVoiceProcessor
     // its peaks. Where the limiter works it takes some of the loudness: the
     // limited voice is measured, and the gain found by the secant method
     // (the loudness grows more slowly than the gain).
-    double LimitedGain(TPcmReader &voice, double gain) const
+    double LimitedGain(TPcmReader &voice, const TMeasuredVoice &measured, double gain) const
     {
         if (Analysis.PeakDb + gain <= CeilingDb)
             return gain;
@@ -587,23 +667,44 @@ class TVoicePolisher::TStep : public TVoiceProcessor
         int tries = 0;
         const auto loudnessAt = [&](double g) {
             ++tries;
+            if (measured.Kept())
+                return TrialLoudness(measured, Analysis, g, CeilingDb);
             voice.Rewind();
             TPolishedReader trial(std::make_unique<TBorrowedReader>(voice), Analysis, g, CeilingDb);
             return EncodedLoudness(trial, Encoding);
         };
         // First try: half the peaks' excess over the ceiling made up (what
-        // the limiter takes from a voice's loudness grows with it).
-        double g0 = gain + 0.5 * (Analysis.PeakDb + gain - CeilingDb), l0 = loudnessAt(g0);
+        // the limiter takes from a voice's loudness grows with it). With the
+        // voice kept, a second one, all of the excess made up, is tried at
+        // the same time on another thread: the two mostly hold the target
+        // between them, and the third try lands on it.
+        const double excess = Analysis.PeakDb + gain - CeilingDb;
+        double g0 = gain + 0.5 * excess, g1 = gain + excess;
+        std::future<double> second;
+        if (measured.Kept()) {
+            ++tries;
+            second = std::async(std::launch::async, [&measured, this, g1] {
+                return TrialLoudness(measured, Analysis, g1, CeilingDb);
+            });
+        }
+        double l0 = loudnessAt(g0);
+        // The loudness at g1, when tried already.
+        const bool tried = second.valid();
+        const double known = tried ? second.get() : NAN;
+        if (!tried)
+            g1 = g0 + (target - l0);
         double best = g0, bestMiss = std::abs(target - l0);
-        double g1 = g0 + (target - l0);
-        for (int i = 1; i < kLevelTries && bestMiss > kLevelAim && std::isfinite(l0); ++i) {
-            const double l1 = loudnessAt(g1);
+        for (int i = 1; i < kLevelTries && std::isfinite(l0) && (bestMiss > kLevelAim || tried);
+             ++i) {
+            const double l1 = i == 1 && tried ? known : loudnessAt(g1);
             if (!std::isfinite(l1))
                 break;
             if (std::abs(target - l1) < bestMiss) {
                 best = g1;
                 bestMiss = std::abs(target - l1);
             }
+            if (bestMiss <= kLevelAim)
+                break;
             const double slope = std::clamp((l1 - l0) / (g1 - g0), 0.1, 1.0);
             g0 = g1;
             l0 = l1;
@@ -674,6 +775,15 @@ double LimiterCeilingDb(const TEncodingChoices &encoding)
 TVoiceAnalysis AnalyseVoice(TPcmReader &voice, const TVoicePolishChoices &choices,
                             const TEncodingChoices &encoding)
 {
+    return AnalyseVoiceKeeping(voice, choices, encoding, nullptr);
+}
+
+namespace
+{
+
+TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices &choices,
+                                   const TEncodingChoices &encoding, TMeasuredVoice *kept)
+{
     TVoiceAnalysis analysis;
     analysis.Format = voice.Format();
     const int channels = analysis.Format.Channels;
@@ -695,23 +805,60 @@ TVoiceAnalysis AnalyseVoice(TPcmReader &voice, const TVoicePolishChoices &choice
     qint64 inBlock = 0;
     double peak = 0;
 
+    if (kept) {
+        *kept = {};
+        kept->Step = step;
+        kept->Channels = measured;
+        kept->Rate = quint32(std::lround(meter.Rate()));
+    }
     std::vector<double> block(size_t(kFramesPerBlock * channels));
     while (const qint64 got = voice.Read(block.data(), kFramesPerBlock)) {
-        for (qint64 i = 0; i < got * channels; ++i)
-            peak = std::max(peak, std::abs(block[size_t(i)]));
+        peak = std::max(peak, LargestMagnitude(block.data(), got * channels));
         meter.Add(block.data(), got);
+        if (kept) {
+            // Each measured frame stands for the voice's frames from its own
+            // on to the next one's.
+            const qint64 from = analysis.Frames, to = analysis.Frames + got;
+            kept->Peaks.resize(size_t((to + step - 1) / step), 0.0f);
+            const double *x = block.data();
+            for (qint64 f = from; f < to;) {
+                // The frames up to the next measured one.
+                const qint64 upTo = std::min(to, (f / step + 1) * step);
+                float &p = kept->Peaks[size_t(f / step)];
+                p = std::max(p, float(LargestMagnitude(x, (upTo - f) * channels)));
+                x += (upTo - f) * channels;
+                f = upTo;
+            }
+            kept->Samples.insert(kept->Samples.end(), meter.MeasuredSamples(),
+                                 meter.MeasuredSamples() + meter.MeasuredFrames() * measured);
+            if (qint64(kept->Samples.size() + kept->Peaks.size()) > kMostKeptSamples) {
+                *kept = {};
+                kept = nullptr;
+            }
+        }
         const double *x = meter.MeasuredSamples();
-        for (qint64 f = 0; f < meter.MeasuredFrames(); ++f) {
+        for (qint64 left = meter.MeasuredFrames(); left > 0;) {
+            // The frames up to the end of the block, channel by channel.
+            const qint64 n = std::min(left, blockFrames - inBlock);
             double power = 0;
-            for (int c = 0; c < measured; ++c, ++x) {
-                // y = x - x[-1] + pole * y[-1]
-                const double y = *x - previous[size_t(c)] + dcPole * dc[size_t(c)];
-                previous[size_t(c)] = *x;
+            for (int c = 0; c < measured; ++c) {
+                double before = previous[size_t(c)], y = dc[size_t(c)], sum = 0;
+                const double *from = x + c;
+                for (qint64 f = 0; f < n; ++f, from += measured) {
+                    // y = x - x[-1] + pole * y[-1]
+                    y = *from - before + dcPole * y;
+                    before = *from;
+                    sum += y * y;
+                }
+                previous[size_t(c)] = before;
                 dc[size_t(c)] = y;
-                power += y * y;
+                power += sum;
             }
             blockSum += power / measured;
-            if (++inBlock == blockFrames) {
+            inBlock += n;
+            x += n * measured;
+            left -= n;
+            if (inBlock == blockFrames) {
                 levels.push_back(Db(blockSum / double(blockFrames)));
                 blockSum = 0;
                 inBlock = 0;
@@ -770,6 +917,8 @@ TVoiceAnalysis AnalyseVoice(TPcmReader &voice, const TVoicePolishChoices &choice
     return analysis;
 }
 
+} // namespace
+
 TVoiceAnalysis AnalyseVoiceFile(const QString &path, const TVoicePolishChoices &choices,
                                 const TEncodingChoices &encoding)
 {
@@ -811,53 +960,27 @@ void TLookAheadLimiter::Reset()
     SmoothedSum = double(window);
     Released = 1;
     Position = 0;
+    Slot = 0;
 }
 
 void TLookAheadLimiter::Process(const double *in, double *out, qint64 frames)
 {
-    // The gain at each frame is the mean, over the look-ahead window, of the
-    // released window minimum of the gains the frames need: it reaches a
-    // peak's gain exactly when the peak comes out, never later. The window's
-    // rising minima wait in a ring (MinQueue holds their positions, Needed
-    // their gains, both at ring places MinHead..MinTail).
+    // The frames wait in a ring of the window's length: the one that leaves
+    // takes the place of the one that comes in.
     const qint64 window = Lookahead + 1;
-    const auto next = [window](qint64 place) { return place + 1 == window ? 0 : place + 1; };
-    const auto before = [window](qint64 place) { return place == 0 ? window - 1 : place - 1; };
-    qint64 slot = Position % window;
-    for (qint64 f = 0; f < frames; ++f, ++Position) {
+    for (qint64 f = 0; f < frames; ++f) {
         const double *x = in + f * Channels;
         double peak = 0;
         for (int c = 0; c < Channels; ++c)
             peak = std::max(peak, std::abs(x[c]));
-        if (peak > Ceiling) {
-            const double need = Ceiling / peak;
-            while (MinCount > 0 && Needed[size_t(before(MinTail))] >= need) {
-                MinTail = before(MinTail);
-                --MinCount;
-            }
-            Needed[size_t(MinTail)] = need;
-            MinQueue[size_t(MinTail)] = Position;
-            MinTail = next(MinTail);
-            ++MinCount;
-        }
-        if (MinCount > 0 && MinQueue[size_t(MinHead)] <= Position - window) {
-            MinHead = next(MinHead);
-            --MinCount;
-        }
-        const double windowMin = MinCount > 0 ? Needed[size_t(MinHead)] : 1.0;
-        Released = std::min(windowMin, Released + (1 - Released) * ReleaseStep);
-        SmoothedSum += Released - Smoothed[size_t(slot)];
-        Smoothed[size_t(slot)] = Released;
-        const double gain = std::min(1.0, SmoothedSum / double(window));
-
-        const qint64 oldestSlot = next(slot);
+        const qint64 slot = Slot;
+        const double gain = NextGain(peak);
         double *delayed = Delayed.data() + slot * Channels;
         std::copy_n(x, Channels, delayed);
-        const double *oldest = window == 1 ? delayed : Delayed.data() + oldestSlot * Channels;
+        const double *oldest = window == 1 ? delayed : Delayed.data() + Slot * Channels;
         double *y = out + f * Channels;
         for (int c = 0; c < Channels; ++c)
             y[c] = oldest[c] * gain;
-        slot = oldestSlot;
     }
 }
 
@@ -881,13 +1004,113 @@ TLoudness MeasureLoudness(TPcmReader &sound)
     return loudness;
 }
 
-TLoudness MeasureMp3Loudness(const QString &path)
+namespace
+{
+
+// The loudness and true peak of `frames` frames of `samples`, measured in
+// `meter`.
+void MeasureInto(ebur128_state *meter, const float *samples, qint64 frames, int channels)
+{
+    std::vector<double> block(size_t(kFramesPerBlock * channels));
+    for (qint64 done = 0; done < frames;) {
+        const qint64 n = std::min(kFramesPerBlock, frames - done);
+        std::copy_n(samples + done * channels, n * channels, block.begin());
+        ebur128_add_frames_double(meter, block.data(), size_t(n));
+        done += n;
+    }
+}
+
+double TruePeakOf(ebur128_state *meter, int channels)
+{
+    double peak = 0;
+    for (int c = 0; c < channels; ++c) {
+        double p = 0;
+        if (ebur128_true_peak(meter, unsigned(c), &p) == EBUR128_SUCCESS)
+            peak = std::max(peak, p);
+    }
+    return peak;
+}
+
+} // namespace
+
+TLoudness MeasureMp3Loudness(const QString &path, TVoiceLevel *level)
 {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         throw EVwaError(QCoreApplication::translate("VoicePolish", "Unable to open \"%1\": %2")
                             .arg(path, file->errorString()));
-    return MeasureLoudness(*OpenMpegSamples(std::move(file)));
+    const std::unique_ptr<TPcmReader> sound = OpenMpegSamples(std::move(file));
+    const TPcmFormat format = sound->Format();
+    const int channels = format.Channels;
+    // Decoded once and kept (as the decoder's floats), unless it is too
+    // long for that: then it is measured as it is decoded again.
+    TVoiceLevel made;
+    made.Format = format;
+    std::vector<float> samples;
+    bool kept = true;
+    std::vector<double> block(size_t(kFramesPerBlock * channels));
+    while (const qint64 got = sound->Read(block.data(), kFramesPerBlock)) {
+        made.Add(block.data(), got * channels);
+        made.Frames += got;
+        if (kept && qint64(samples.size()) + got * channels > kMostKeptSamples) {
+            kept = false;
+            samples = {};
+        }
+        if (kept)
+            samples.insert(samples.end(), block.begin(), block.begin() + got * channels);
+    }
+    if (level)
+        *level = made;
+    if (!kept) {
+        sound->Rewind();
+        return MeasureLoudness(*sound);
+    }
+
+    // The true peak costs most: the two halves are measured at the same
+    // time, each with its own meter, and the loudness is that of their
+    // blocks together. They meet at the quietest 10 ms around the middle,
+    // and the second is given a little of the first before it, so that
+    // its peak filter starts on the sound, not on silence.
+    const qint64 frames = made.Frames;
+    const qint64 window = std::max<qint64>(1, format.SampleRate / 100);
+    qint64 split = 0;
+    if (frames >= 4 * qint64(format.SampleRate)) {
+        double quietest = INFINITY;
+        for (qint64 at = frames / 2 - format.SampleRate / 2;
+             at + window <= frames / 2 + format.SampleRate / 2; at += window) {
+            double loudest = 0;
+            for (qint64 i = at * channels; i < (at + window) * channels; ++i)
+                loudest = std::max(loudest, double(std::abs(samples[size_t(i)])));
+            if (loudest < quietest) {
+                quietest = loudest;
+                split = at;
+            }
+        }
+    }
+    const int mode = EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK;
+    const TEbur128 first = NewMeter(channels, format.SampleRate, mode);
+    TLoudness loudness;
+    if (split == 0) {
+        MeasureInto(first.get(), samples.data(), frames, channels);
+        loudness.Integrated = GlobalLoudness(first.get());
+        loudness.TruePeak = 20 * std::log10(TruePeakOf(first.get(), channels));
+        return loudness;
+    }
+    const TEbur128 second = NewMeter(channels, format.SampleRate, mode);
+    const qint64 lead = std::min(split, window);
+    std::future<void> secondHalf = std::async(std::launch::async, [&] {
+        MeasureInto(second.get(), samples.data() + (split - lead) * channels, frames - split + lead,
+                    channels);
+    });
+    MeasureInto(first.get(), samples.data(), split, channels);
+    secondHalf.get();
+    ebur128_state *both[] = {first.get(), second.get()};
+    double lufs = -HUGE_VAL;
+    if (ebur128_loudness_global_multiple(both, 2, &lufs) == EBUR128_SUCCESS && std::isfinite(lufs))
+        loudness.Integrated = lufs;
+    loudness.TruePeak = 20 * std::log10(std::max(TruePeakOf(first.get(), channels),
+                                                 TruePeakOf(second.get(), channels)));
+    return loudness;
 }
 
 TVoicePolisher::TVoicePolisher(const TVoicePolishChoices &choices, const TEncodingChoices &encoding)
@@ -923,7 +1146,7 @@ void TVoicePolisher::EncodePolishedVoice(const QString &voice, TEncoderSource &s
     // this one, with the figures.
     const auto measure = [&] {
         try {
-            const TLoudness made = MeasureMp3Loudness(encoded);
+            const TLoudness made = MeasureMp3Loudness(encoded, &FReport.EncodedLevel);
             FReport.EncodedLoudness = made.Integrated;
             FReport.EncodedTruePeak = made.TruePeak;
             FReport.Encoded = true;

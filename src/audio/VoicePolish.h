@@ -23,9 +23,11 @@
 #include "audio/VoicePipeline.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TEncoderSource;
 
@@ -131,6 +133,44 @@ class TLookAheadLimiter
     // Takes `frames` frames from `in` and writes as many, delayed, to `out`
     // (the first Delay() are silence); `in` and `out` may be the same.
     void Process(const double *in, double *out, qint64 frames);
+    // The gain alone: takes the next frame's peak (its largest magnitude)
+    // and gives the gain of the frame Delay() frames before it, what
+    // Process multiplies that frame by. (Here, so that the loops over a
+    // voice's frames have it inline.)
+    [[gnu::always_inline]] double NextGain(double peak)
+    {
+        // The gain at each frame is the mean, over the look-ahead window, of
+        // the released window minimum of the gains the frames need: it
+        // reaches a peak's gain exactly when the peak comes out, never
+        // later. The window's rising minima wait in a ring (MinQueue holds
+        // their positions, Needed their gains, both at ring places
+        // MinHead..MinTail).
+        const qint64 window = Lookahead + 1;
+        const auto next = [window](qint64 place) { return place + 1 == window ? 0 : place + 1; };
+        const auto before = [window](qint64 place) { return place == 0 ? window - 1 : place - 1; };
+        if (peak > Ceiling) {
+            const double need = Ceiling / peak;
+            while (MinCount > 0 && Needed[size_t(before(MinTail))] >= need) {
+                MinTail = before(MinTail);
+                --MinCount;
+            }
+            Needed[size_t(MinTail)] = need;
+            MinQueue[size_t(MinTail)] = Position;
+            MinTail = next(MinTail);
+            ++MinCount;
+        }
+        if (MinCount > 0 && MinQueue[size_t(MinHead)] <= Position - window) {
+            MinHead = next(MinHead);
+            --MinCount;
+        }
+        const double windowMin = MinCount > 0 ? Needed[size_t(MinHead)] : 1.0;
+        Released = std::min(windowMin, Released + (1 - Released) * ReleaseStep);
+        SmoothedSum += Released - Smoothed[size_t(Slot)];
+        Smoothed[size_t(Slot)] = Released;
+        ++Position;
+        Slot = next(Slot);
+        return std::min(1.0, SmoothedSum / double(window));
+    }
     void Reset();
 
   private:
@@ -146,6 +186,7 @@ class TLookAheadLimiter
     double SmoothedSum = 0;
     double Released = 1;
     qint64 Position = 0;
+    qint64 Slot = 0; // Position's place in the rings
 };
 
 // What polish did to a voice: the analysis, and the loudness and true peak
@@ -156,6 +197,7 @@ struct TVoicePolishReport {
     bool Encoded = false;
     double EncodedLoudness = -INFINITY; // LUFS
     double EncodedTruePeak = -INFINITY; // dBTP
+    TVoiceLevel EncodedLevel;           // for CheckEncodedVoice
 };
 
 // The loudness (LUFS) and true peak (dBTP) of a sound, by libebur128.
@@ -164,9 +206,10 @@ struct TLoudness {
     double TruePeak = -INFINITY;
 };
 TLoudness MeasureLoudness(TPcmReader &sound);
-// The same of an MP3 file, decoded. Throws EVwaError when it cannot be
-// read or decoded.
-TLoudness MeasureMp3Loudness(const QString &path);
+// The same of an MP3 file, decoded (its two halves measured at the same
+// time on two threads), and, when asked, its level (MeasureLevel's) in
+// `level`. Throws EVwaError when it cannot be read or decoded.
+TLoudness MeasureMp3Loudness(const QString &path, TVoiceLevel *level = nullptr);
 
 // Polish for one package: the processing to give PrepareVoiceForEncoder,
 // and the check of the encoded voice, which asks for one more encoding with

@@ -355,7 +355,9 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
                                  "%1 was encoded to MP3, but what the encoder wrote measures 0 ms: "
                                  "it holds no sound a player can play.")
                                  .arg(VoiceFileTitle(voice)));
-        CheckEncodedVoice(source, voiceFile, voice);
+        // A levelled voice was decoded and measured already.
+        CheckEncodedVoice(source, voiceFile, voice,
+                          polish.Report().Encoded ? &polish.Report().EncodedLevel : nullptr);
         if (Services.VoicePolished && settings.VoicePolish.Any())
             Services.VoicePolished(polish.Report());
         audio.AudioPath = QFileInfo(voiceFile).fileName();
