@@ -160,9 +160,8 @@ class TEncodedVoiceFollower::TFollowing
     {
         for (;;) {
             size_t done = 0;
-            const int status =
-                mpg123_read(handle, reinterpret_cast<unsigned char *>(Floats.data()),
-                            Floats.size() * sizeof(float), &done);
+            const int status = mpg123_read(handle, reinterpret_cast<unsigned char *>(Floats.data()),
+                                           Floats.size() * sizeof(float), &done);
             if (status == MPG123_NEW_FORMAT) {
                 long rate = 0;
                 int channels = 0, encoding = 0;

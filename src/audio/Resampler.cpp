@@ -26,11 +26,12 @@ class TResampledReader : public TPcmReader
         Resampler = soxr_create(double(From.SampleRate), double(rate), unsigned(channels), &error,
                                 &io, &quality, &runtime);
         if (error || !Resampler)
-            throw EVwaError(QCoreApplication::translate(
-                                "Resampler", "The voice cannot be resampled from %1 Hz to %2 Hz: %3")
-                                .arg(From.SampleRate)
-                                .arg(rate)
-                                .arg(QString::fromUtf8(error ? error : "")));
+            throw EVwaError(
+                QCoreApplication::translate("Resampler",
+                                            "The voice cannot be resampled from %1 Hz to %2 Hz: %3")
+                    .arg(From.SampleRate)
+                    .arg(rate)
+                    .arg(QString::fromUtf8(error ? error : "")));
     }
 
     ~TResampledReader() override { soxr_delete(Resampler); }
@@ -60,13 +61,12 @@ class TResampledReader : public TPcmReader
             // still holds.
             const double *in = InputEnded ? nullptr : In.data() + InAt * channels;
             const size_t offered = InputEnded ? 0 : size_t(qint64(In.size()) / channels - InAt);
-            const soxr_error_t error = soxr_process(Resampler, in, offered, &used,
-                                                    out + done * channels, size_t(frames - done),
-                                                    &made);
+            const soxr_error_t error = soxr_process(
+                Resampler, in, offered, &used, out + done * channels, size_t(frames - done), &made);
             if (error)
-                throw EVwaError(QCoreApplication::translate("Resampler",
-                                                            "The voice cannot be resampled: %1")
-                                    .arg(QString::fromUtf8(error)));
+                throw EVwaError(
+                    QCoreApplication::translate("Resampler", "The voice cannot be resampled: %1")
+                        .arg(QString::fromUtf8(error)));
             InAt += qint64(used);
             done += qint64(made);
             if (InputEnded && made == 0)

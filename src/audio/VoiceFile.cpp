@@ -304,6 +304,19 @@ namespace
 
 } // namespace
 
+namespace
+{
+
+// Takes what is written and keeps nothing.
+class TNullDevice : public QIODevice
+{
+  protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 size) override { return size; }
+};
+
+} // namespace
+
 // The thread that writes a voice into the FIFO the encoder reads. It waits
 // for the encoder to open the FIFO (or to be told to give up), writes the
 // WAV with its sizes known in advance, and closes it: the encoder then sees
@@ -330,6 +343,7 @@ class TEncoderSource::TStream
 
     TVoiceLevel Finish()
     {
+        Finishing = true;
         if (Thread.joinable())
             Thread.join();
         if (Failure)
@@ -359,6 +373,15 @@ class TEncoderSource::TStream
                     throw EWaveFile(QString::fromLocal8Bit(std::strerror(errno)));
                 if (GiveUp)
                     return;
+                // An encoder that ended without opening the FIFO (one that
+                // writes what it writes without reading): the voice is
+                // measured as it would have been given.
+                if (Finishing) {
+                    TNullDevice nowhere;
+                    nowhere.open(QIODevice::WriteOnly);
+                    Level = WriteEncoderWave(*Samples, nowhere, Frames);
+                    return;
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -394,6 +417,7 @@ class TEncoderSource::TStream
     qint64 Frames;
     std::thread Thread;
     std::atomic<bool> GiveUp{false};
+    std::atomic<bool> Finishing{false};
     TVoiceLevel Level;
     std::exception_ptr Failure;
 };

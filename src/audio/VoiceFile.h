@@ -97,10 +97,12 @@ class TEncoderSource
     const QString &Path() const { return FPath; }
     bool IsConverted() const { return FConverted != nullptr || FStream != nullptr; }
     bool IsStreamed() const { return FStream != nullptr; }
-    // For a streamed voice, once the encoder has read it to its end: waits
-    // for the stream's end and throws EVoiceFile, as PrepareVoiceForEncoder
-    // does, when the voice could not be read or written to its end (the
-    // encoder then got less of it). Nothing for the others.
+    // For a streamed voice, once the encoder has ended: waits for the
+    // stream's end and throws EVoiceFile, as PrepareVoiceForEncoder does,
+    // when the voice could not be read or written to its end (the encoder
+    // then got less of it, or stopped reading). An encoder that never opened
+    // the FIFO gets nothing; the voice is measured as it would have been
+    // given. Nothing for the others.
     void Finish();
     // How long and loud the voice given is (streamed: after Finish).
     const TVoiceLevel &Given() const { return FGiven; }
