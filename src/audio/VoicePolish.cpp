@@ -686,11 +686,11 @@ class TVoicePolisher::TStep : public TVoiceProcessor
         // correction (the same voice again: it is not analysed again).
         if (!Kept) {
             qCInfo(lcPolish, "preparing");
-            if (Choices.Denoise)
-                voice = DenoisedSamples(std::move(voice));
             if (InEncoderForm)
                 voice = ::InEncoderForm(std::move(voice), EncoderRate(Encoding),
                                         Encoding.MonoOutput ? 1 : 2);
+            if (Choices.Denoise)
+                voice = DenoisedSamples(std::move(voice));
             Kept = std::make_unique<TKeptReader>(std::move(voice), kMostKeptSamples);
             Analysis =
                 AnalyseVoiceKeeping(*Kept, Choices, Encoding, Choices.Level ? &Measured : nullptr);
