@@ -1,14 +1,45 @@
 #include "wizard/steps/PreviewStep.h"
 
 #include "package/PackageWriter.h"
+#include "wizard/steps/FormControls.h"
 #include "wizard/steps/PreviewBrowser.h"
 #include "wizard/steps/StepPanel.h"
 
+#include <QPushButton>
 #include <QUrl>
+
+namespace
+{
+
+// The first player on the page, clicked as a visitor clicks it: its start
+// button (Play, or Play/Pause alone) when it does not play, its Pause button
+// (the second of Play, Pause and Stop, or Play/Pause alone) while it does.
+const char *const kPlayOrPauseScript = R"((function () {
+  const host = document.querySelector('.vantor-web-audio-player');
+  if (!host) return '';
+  const buttons = (host.shadowRoot || host).querySelectorAll('button');
+  const state = host.getAttribute('data-state');
+  const playing = state === 'playing' || state === 'waiting';
+  const button = buttons[playing && buttons.length > 1 ? 1 : 0];
+  if (button) button.click();
+  return host.getAttribute('data-state');
+})())";
+
+} // namespace
 
 TPreviewStep::TPreviewStep(TWizardContext &context) : TWizardStep(context, 5)
 {
     Step3_Panel = AddPanel("Step3_Panel", kStepArea);
+    // Above the page's top right corner, clear of the panel's tab.
+    PlayPreview = MakeButton(Step3_Panel, "PlayPreview", tr("&Play or pause the preview"),
+                             QRect(353, 10, 200, 25));
+    connect(PlayPreview, &QPushButton::clicked, this, &TPreviewStep::PlayPreviewClick);
+}
+
+void TPreviewStep::PlayPreviewClick()
+{
+    if (PreviewBrowser)
+        PreviewBrowser->RunJavaScript(QLatin1String(kPlayOrPauseScript), nullptr);
 }
 
 void TPreviewStep::Enter()
