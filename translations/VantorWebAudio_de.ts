@@ -922,7 +922,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>Select An Existing/New &amp;Folder To Save The Audio Player Files:</source>
-        <translation>Wählen Sie &amp;einen vorhandenen/neuen Ordner für die Player-Dateien:</translation>
+        <translation>Wählen Sie einen vorhandenen/neuen &amp;Ordner für die Player-Dateien:</translation>
     </message>
     <message>
         <source>B&amp;rowse...</source>

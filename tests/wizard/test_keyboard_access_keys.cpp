@@ -96,8 +96,8 @@ class TestKeyboardAccessKeys : public QObject
                     continue;
                 }
                 if (taken.contains(sequence)) {
-                    problems << where +
-                                    QStringLiteral(" has the access key of %1").arg(taken[sequence]);
+                    problems
+                        << where + QStringLiteral(" has the access key of %1").arg(taken[sequence]);
                     continue;
                 }
                 taken.insert(sequence, where);

@@ -43,7 +43,7 @@ class TestWizardNavigation : public QObject
         QStringList names;
         for (QObject *child : Form->children()) {
             auto *w = qobject_cast<QWidget *>(child);
-            if (w && TagOf(w) != 0 && w->isVisibleTo(Form.get()))
+            if (qobject_cast<TStepPanel *>(w) && TagOf(w) != 0 && w->isVisibleTo(Form.get()))
                 names << w->objectName();
         }
         names.sort();
@@ -239,6 +239,9 @@ class TestWizardNavigation : public QObject
 
         GoTo(step);
         QCOMPARE(VisibleStepPanels(), QStringList{panel});
+        // The preview's Play button, in the window's row of buttons, only
+        // with the preview.
+        QCOMPARE(Find<QWidget>(Form.get(), "PlayPreview")->isVisible(), step == 5);
         QCOMPARE(Button("BackButton")->isVisible(), backVisible);
         QCOMPARE(Button("NextButton")->isVisible(), nextVisible);
         QCOMPARE(WithoutAccessKey(Button("NextButton")->text()), nextCaption);

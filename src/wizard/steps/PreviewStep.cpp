@@ -30,9 +30,12 @@ const char *const kPlayOrPauseScript = R"((function () {
 TPreviewStep::TPreviewStep(TWizardContext &context) : TWizardStep(context, 5)
 {
     Step3_Panel = AddPanel("Step3_Panel", kStepArea);
-    // Above the page's top right corner, clear of the panel's tab.
-    PlayPreview = MakeButton(Step3_Panel, "PlayPreview", tr("&Play or pause the preview"),
-                             QRect(353, 10, 200, 25));
+    // In the window's row of buttons, left of Back; shown with the step's
+    // panel (it carries the step's tag).
+    PlayPreview = MakeButton(Context.Window, "PlayPreview", tr("&Play or pause the preview"),
+                             QRect(294, 452, 200, 23));
+    SetTag(PlayPreview, Number());
+    PlayPreview->hide();
     connect(PlayPreview, &QPushButton::clicked, this, &TPreviewStep::PlayPreviewClick);
 }
 
