@@ -1007,7 +1007,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>Own loop of %1</source>
-        <translation>Eigener Loop von %1</translation>
+        <translation>Loop von %1</translation>
     </message>
 </context>
 <context>
