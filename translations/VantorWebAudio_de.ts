@@ -305,6 +305,10 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <source>the package's jump address '%1' is refused: %2; give --jump-url or --no-jump-url</source>
         <translation>die Weiterleitungsadresse „%1“ des Pakets wird abgelehnt: %2; geben Sie --jump-url oder --no-jump-url an</translation>
     </message>
+    <message>
+        <source>the package folder's name '%1' cannot be a project name (%2): give --name</source>
+        <translation>der Name des Paketordners „%1“ kann kein Projektname sein (%2): geben Sie --name an</translation>
+    </message>
 </context>
 <context>
     <name>MediaModule</name>
@@ -363,6 +367,175 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
 </context>
 <context>
+    <name>PackageReader</name>
+    <message>
+        <source>the sample page</source>
+        <comment>Cannot read %1</comment>
+        <translation>Die Beispielseite</translation>
+    </message>
+    <message>
+        <source>the player's configuration</source>
+        <comment>Cannot read %1</comment>
+        <translation>Die Konfiguration des Players</translation>
+    </message>
+    <message>
+        <source>the embed script</source>
+        <comment>Cannot read %1</comment>
+        <translation>Das Einbettungsskript</translation>
+    </message>
+    <message>
+        <source>the transcript</source>
+        <comment>Cannot read %1</comment>
+        <translation>Die Abschrift</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": it %3.</source>
+        <extracomment>%3 says what the path is instead ("is a folder, not a file", "does not exist").</extracomment>
+        <translation>%1 „%2“ kann nicht gelesen werden: Der Pfad %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": %3.</source>
+        <translation>%1 „%2“ kann nicht gelesen werden: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": at %3 bytes it is far too large to be one.</source>
+        <translation>%1 „%2“ kann nicht gelesen werden: Mit %3 Bytes ist die Datei dafür viel zu groß.</translation>
+    </message>
+    <message>
+        <source>"%1" is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
+        <translation>„%1“ ist nicht die Beispielseite eines Players: Sie hat kein Script-Tag, das VantorWebAudio.js lädt.</translation>
+    </message>
+    <message>
+        <source>The sample page "%1" shows the player in "%2", but there is no setup.xml there: the package folder is missing or was moved.</source>
+        <translation>Die Beispielseite „%1“ zeigt den Player in „%2“, aber dort liegt keine setup.xml: Der Paketordner fehlt oder wurde verschoben.</translation>
+    </message>
+    <message>
+        <source>The built-in resource "SETUP_XML" is missing</source>
+        <translation>Die eingebaute Ressource „SETUP_XML“ fehlt</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": it has %2 lines, not the %3 of a setup.xml.</source>
+        <translation>Die Konfiguration des Players „%1“ kann nicht gelesen werden: Sie hat %2 Zeilen, nicht die %3 einer setup.xml.</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": line %2 should hold the %3 setting, but reads "%4".</source>
+        <translation>Die Konfiguration des Players „%1“ kann nicht gelesen werden: Zeile %2 sollte die Einstellung %3 enthalten, lautet aber „%4“.</translation>
+    </message>
+    <message>
+        <source>not %1 from %2 to %3</source>
+        <extracomment>%1 is what the line should hold ("a volume"), from %2 to %3.</extracomment>
+        <translation>erwartet wird %1 von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>neither 1 (on) nor 0 (off)</source>
+        <translation>erwartet wird 1 (ein) oder 0 (aus)</translation>
+    </message>
+    <message>
+        <source>a time in milliseconds</source>
+        <translation>eine Zeit in Millisekunden</translation>
+    </message>
+    <message>
+        <source>not a whole number of seconds</source>
+        <translation>erwartet wird eine ganze Zahl von Sekunden</translation>
+    </message>
+    <message>
+        <source>not the name of a file beside it</source>
+        <translation>erwartet wird der Name einer Datei daneben</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": line %2 (%3) holds "%4", %5.</source>
+        <extracomment>%3 is the setting's element ("2.Color"), %4 what the line holds, %5 why that is wrong.</extracomment>
+        <translation>Die Konfiguration des Players „%1“ kann nicht gelesen werden: Zeile %2 (%3) enthält „%4“, %5.</translation>
+    </message>
+    <message>
+        <source>The voice of the player in "%1" is missing: "%2" %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <translation>Die Stimme des Players in „%1“ fehlt: „%2“ %3.</translation>
+    </message>
+    <message>
+        <source>The loop of the player in "%1" is missing: "%2" %3.</source>
+        <translation>Der Loop des Players in „%1“ fehlt: „%2“ %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player: %1</source>
+        <translation>Die Stimme des Players kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the loop of the player: %1</source>
+        <translation>Der Loop des Players kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The voice of the player, "%1", holds no MP3 sound.</source>
+        <translation>Die Stimme des Players, „%1“, enthält keinen MP3-Ton.</translation>
+    </message>
+    <message>
+        <source>The loop of the player, "%1", holds no MP3 sound.</source>
+        <translation>Der Loop des Players, „%1“, enthält keinen MP3-Ton.</translation>
+    </message>
+    <message>
+        <source>No player package was given.</source>
+        <translation>Es wurde kein Player-Paket angegeben.</translation>
+    </message>
+    <message>
+        <source>"%1" holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
+        <translation>„%1“ enthält %2 Player (%3): Wählen Sie den Ordner eines davon oder seine Beispielseite.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a player package: it holds no setup.xml.</source>
+        <translation>„%1“ ist kein Player-Paket: Der Ordner enthält keine setup.xml.</translation>
+    </message>
+    <message>
+        <source>Cannot open the player package "%1": it %2.</source>
+        <extracomment>%2 says what the path is instead ("does not exist", "is a device, not a file").</extracomment>
+        <translation>Das Player-Paket „%1“ kann nicht geöffnet werden: Der Pfad %2.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a player package. Choose the package's folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
+        <translation>„%1“ ist kein Player-Paket. Wählen Sie den Ordner des Pakets, seine Beispielseite (VantorWebAudio-NAME.html) oder seine setup.xml.</translation>
+    </message>
+    <message>
+        <source>which makes it the style step's preview of a look, not a saved player</source>
+        <translation>damit ist dies nur die Stilvorschau aus Schritt 3, kein gespeicherter Player</translation>
+    </message>
+    <message>
+        <source>a design</source>
+        <translation>eine Design-Nummer</translation>
+    </message>
+    <message>
+        <source>a button count</source>
+        <translation>eine Anzahl von Knöpfen</translation>
+    </message>
+    <message>
+        <source>not 1 or 3 buttons</source>
+        <translation>erwartet werden 1 oder 3 Knöpfe</translation>
+    </message>
+    <message>
+        <source>not a colour 0xRRGGBB</source>
+        <translation>erwartet wird eine Farbe 0xRRGGBB</translation>
+    </message>
+    <message>
+        <source>a volume</source>
+        <translation>eine Lautstärke</translation>
+    </message>
+    <message>
+        <source>The transcript of the player in "%1" is missing: "%2" %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead ("does not exist").</extracomment>
+        <translation>Die Abschrift des Players in „%1“ fehlt: „%2“ %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the transcript "%1": it is not UTF-8 text.</source>
+        <translation>Die Abschrift „%1“ kann nicht gelesen werden: Sie ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>which names no voice</source>
+        <translation>damit wird keine Stimme genannt</translation>
+    </message>
+    <message>
+        <source>Cannot read the loop of the player "%1": %2.</source>
+        <translation>Der Loop des Players „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>PackageStaging</name>
     <message>
         <source>Cannot create file "%1": %2</source>
@@ -414,6 +587,19 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>Cannot create file "%1": the copy is not whole</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: Die Kopie ist unvollständig</translation>
+    </message>
+    <message>
+        <source>The voice of the player, "%1", %2.</source>
+        <extracomment>%2 says what the path is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <translation>Die Stimme des Players ist nicht verfügbar: „%1“ %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player, "%1": %2.</source>
+        <translation>Die Stimme des Players, „%1“, kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The voice "%1" holds no MP3 sound.</source>
+        <translation>Die Stimme „%1“ enthält keinen MP3-Ton.</translation>
     </message>
 </context>
 <context>
@@ -580,6 +766,58 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie "%5".</source>
         <translation>Eine Bühne von %1 x %2 Pixeln bei (%3, %4) lässt sich im Film „%5“ nicht speichern.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>Es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>the file ends after %1 bytes, inside the %2-byte header</source>
+        <translation>Die Datei endet nach %1 Bytes, mitten im %2 Bytes langen Kopf</translation>
+    </message>
+    <message>
+        <source>the file has %1 bytes, but its header gives %2</source>
+        <translation>Die Datei hat %1 Bytes, ihr Kopf nennt aber %2</translation>
+    </message>
+    <message>
+        <source>Target file "%1" is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>Die Zieldatei „%1“ ist zu groß: Ihr Kopf nennt %2 Bytes, und Filme über %3 Bytes (%4 MB) werden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Target file "%1" is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>Die Zieldatei „%1“ ist zu groß: Die Datei hat %2 Bytes, und Filme über %3 Bytes (%4 MB) werden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a socket)</source>
+        <translation>Es ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was read</source>
+        <translation>Die Datei wurde beim Lesen kürzer</translation>
+    </message>
+    <message>
+        <source>zlib could not start (out of memory)</source>
+        <translation>zlib konnte nicht starten (kein Speicher mehr frei)</translation>
+    </message>
+    <message>
+        <source>its compressed content ends early, after %1 of %2 bytes</source>
+        <translation>Ihr komprimierter Inhalt endet zu früh, nach %1 von %2 Bytes</translation>
+    </message>
+    <message>
+        <source>out of memory while inflating its content</source>
+        <translation>kein Speicher mehr frei beim Entpacken des Inhalts</translation>
+    </message>
+    <message>
+        <source>its compressed content is damaged (zlib: %1)</source>
+        <translation>Ihr komprimierter Inhalt ist beschädigt (zlib: %1)</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the content (out of memory)</source>
+        <translation>zlib konnte den Inhalt nicht komprimieren (kein Speicher mehr frei)</translation>
+    </message>
+    <message>
+        <source>its stage ends before it begins (Xmin %1, Xmax %2, Ymin %3, Ymax %4 twips)</source>
+        <translation>ihre Bühne endet, bevor sie beginnt (Xmin %1, Xmax %2, Ymin %3, Ymax %4 Twips)</translation>
     </message>
 </context>
 <context>
@@ -748,7 +986,8 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>SelectedLoop</source>
-        <translation>SelectedLoop</translation>
+        <extracomment>Shown where the chosen loop's title goes while no loop is chosen: in English the label's name, kept as it always was; translate it as "No loop chosen".</extracomment>
+        <translation>Kein Loop gewählt</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -769,6 +1008,10 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>Background loops</source>
         <translation>Hintergrund-Loops</translation>
+    </message>
+    <message>
+        <source>Own loop of %1</source>
+        <translation>Loop von %1</translation>
     </message>
 </context>
 <context>
@@ -887,6 +1130,10 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <source>Web address to send visitors to</source>
         <translation>Webadresse, zu der Besucher geleitet werden</translation>
     </message>
+    <message>
+        <source>"%1:" addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
+        <translation>Adressen mit „%1:“ sind nicht möglich. Besucher können nur zu Webseiten weitergeleitet werden: http://, https:// oder eine Adresse relativ zur Seite.</translation>
+    </message>
 </context>
 <context>
     <name>TPreviewStep</name>
@@ -963,6 +1210,14 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>The folder "%1" cannot be created: %2.</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Subfolder</source>
+        <translation>Unterordner</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be used as a folder name</source>
+        <translation>„%1“ ist als Ordnername nicht möglich</translation>
     </message>
 </context>
 <context>
@@ -1172,8 +1427,44 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>&amp;Einen gespeicherten Player ändern</translation>
     </message>
     <message>
+        <source>Change a player you saved before</source>
+        <translation>Einen gespeicherten Player ändern</translation>
+    </message>
+    <message>
         <source>&amp;Open...</source>
         <translation>&amp;Öffnen...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Saved players (setup.xml VantorWebAudio-*.html)</source>
+        <translation>Gespeicherte Player (setup.xml VantorWebAudio-*.html)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Click Open to choose a player you saved</source>
+        <translation>Klicken Sie auf Öffnen, um einen gespeicherten Player zu wählen</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player "%1": %2</source>
+        <translation>Die Stimme des Players „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; saved voice, %2</source>
+        <translation>&lt;%1&gt; gespeicherte Stimme, %2</translation>
     </message>
 </context>
 <context>
@@ -1487,6 +1778,14 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     <message>
         <source>no speech was heard in the voice (%1): is the microphone silent? The voice is kept as it is, not levelled.</source>
         <translation>in der Stimme war keine Sprache zu hören (%1): Ist das Mikrofon stumm? Die Stimme bleibt unverändert und wird nicht angeglichen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2.</source>
+        <translation>%1 konnte nicht dekodiert werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <source>the package's jump address '%1' is refused: %2; give --jump-url or --no-jump-url</source>
         <translation>se rechaza la dirección de salto '%1' del paquete: %2; indique --jump-url o --no-jump-url</translation>
     </message>
+    <message>
+        <source>the package folder's name '%1' cannot be a project name (%2): give --name</source>
+        <translation>el nombre de la carpeta del paquete '%1' no puede ser un nombre de proyecto (%2): indique --name</translation>
+    </message>
 </context>
 <context>
     <name>MediaModule</name>
@@ -363,6 +367,175 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
 </context>
 <context>
+    <name>PackageReader</name>
+    <message>
+        <source>the sample page</source>
+        <comment>Cannot read %1</comment>
+        <translation>la página de ejemplo</translation>
+    </message>
+    <message>
+        <source>the player's configuration</source>
+        <comment>Cannot read %1</comment>
+        <translation>la configuración del reproductor</translation>
+    </message>
+    <message>
+        <source>the embed script</source>
+        <comment>Cannot read %1</comment>
+        <translation>el script de inserción</translation>
+    </message>
+    <message>
+        <source>the transcript</source>
+        <comment>Cannot read %1</comment>
+        <translation>la transcripción</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": it %3.</source>
+        <extracomment>%3 says what the path is instead ("is a folder, not a file", "does not exist").</extracomment>
+        <translation>No se puede leer %1 "%2": la ruta %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": %3.</source>
+        <translation>No se puede leer %1 "%2": %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": at %3 bytes it is far too large to be one.</source>
+        <translation>No se puede leer %1 "%2": con %3 bytes, el archivo es demasiado grande para serlo.</translation>
+    </message>
+    <message>
+        <source>"%1" is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
+        <translation>"%1" no es la página de ejemplo de un reproductor: no tiene ninguna etiqueta script que cargue VantorWebAudio.js.</translation>
+    </message>
+    <message>
+        <source>The sample page "%1" shows the player in "%2", but there is no setup.xml there: the package folder is missing or was moved.</source>
+        <translation>La página de ejemplo "%1" muestra el reproductor en "%2", pero allí no hay ningún setup.xml: la carpeta del paquete falta o se ha movido.</translation>
+    </message>
+    <message>
+        <source>The built-in resource "SETUP_XML" is missing</source>
+        <translation>Falta el recurso integrado "SETUP_XML"</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": it has %2 lines, not the %3 of a setup.xml.</source>
+        <translation>No se puede leer la configuración del reproductor "%1": tiene %2 líneas, no las %3 de un setup.xml.</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": line %2 should hold the %3 setting, but reads "%4".</source>
+        <translation>No se puede leer la configuración del reproductor "%1": la línea %2 debería contener el ajuste %3, pero dice "%4".</translation>
+    </message>
+    <message>
+        <source>not %1 from %2 to %3</source>
+        <extracomment>%1 is what the line should hold ("a volume"), from %2 to %3.</extracomment>
+        <translation>que no es %1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source>neither 1 (on) nor 0 (off)</source>
+        <translation>que no es ni 1 (activado) ni 0 (desactivado)</translation>
+    </message>
+    <message>
+        <source>a time in milliseconds</source>
+        <translation>un tiempo en milisegundos</translation>
+    </message>
+    <message>
+        <source>not a whole number of seconds</source>
+        <translation>que no es un número entero de segundos</translation>
+    </message>
+    <message>
+        <source>not the name of a file beside it</source>
+        <translation>que no es el nombre de un archivo situado a su lado</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": line %2 (%3) holds "%4", %5.</source>
+        <extracomment>%3 is the setting's element ("2.Color"), %4 what the line holds, %5 why that is wrong.</extracomment>
+        <translation>No se puede leer la configuración del reproductor "%1": la línea %2 (%3) contiene "%4", %5.</translation>
+    </message>
+    <message>
+        <source>The voice of the player in "%1" is missing: "%2" %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <translation>Falta la voz del reproductor en "%1": "%2" %3.</translation>
+    </message>
+    <message>
+        <source>The loop of the player in "%1" is missing: "%2" %3.</source>
+        <translation>Falta el bucle del reproductor en "%1": "%2" %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player: %1</source>
+        <translation>No se puede leer la voz del reproductor: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the loop of the player: %1</source>
+        <translation>No se puede leer el bucle del reproductor: %1</translation>
+    </message>
+    <message>
+        <source>The voice of the player, "%1", holds no MP3 sound.</source>
+        <translation>La voz del reproductor, "%1", no contiene sonido MP3.</translation>
+    </message>
+    <message>
+        <source>The loop of the player, "%1", holds no MP3 sound.</source>
+        <translation>El bucle del reproductor, "%1", no contiene sonido MP3.</translation>
+    </message>
+    <message>
+        <source>No player package was given.</source>
+        <translation>No se ha indicado ningún paquete de reproductor.</translation>
+    </message>
+    <message>
+        <source>"%1" holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
+        <translation>"%1" contiene %2 reproductores (%3): elija la carpeta de uno de ellos o su página de ejemplo.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a player package: it holds no setup.xml.</source>
+        <translation>"%1" no es un paquete de reproductor: la carpeta no contiene ningún setup.xml.</translation>
+    </message>
+    <message>
+        <source>Cannot open the player package "%1": it %2.</source>
+        <extracomment>%2 says what the path is instead ("does not exist", "is a device, not a file").</extracomment>
+        <translation>No se puede abrir el paquete de reproductor "%1": la ruta %2.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a player package. Choose the package's folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
+        <translation>"%1" no es un paquete de reproductor. Elija la carpeta del paquete, su página de ejemplo (VantorWebAudio-NAME.html) o su setup.xml.</translation>
+    </message>
+    <message>
+        <source>which makes it the style step's preview of a look, not a saved player</source>
+        <translation>lo que la convierte en la vista previa de un estilo del paso 3, no en un reproductor guardado</translation>
+    </message>
+    <message>
+        <source>a design</source>
+        <translation>un número de diseño</translation>
+    </message>
+    <message>
+        <source>a button count</source>
+        <translation>un número de botones</translation>
+    </message>
+    <message>
+        <source>not 1 or 3 buttons</source>
+        <translation>que no es 1 ni 3 botones</translation>
+    </message>
+    <message>
+        <source>not a colour 0xRRGGBB</source>
+        <translation>que no es un color 0xRRGGBB</translation>
+    </message>
+    <message>
+        <source>a volume</source>
+        <translation>un volumen</translation>
+    </message>
+    <message>
+        <source>The transcript of the player in "%1" is missing: "%2" %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead ("does not exist").</extracomment>
+        <translation>Falta la transcripción del reproductor en "%1": "%2" %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the transcript "%1": it is not UTF-8 text.</source>
+        <translation>No se puede leer la transcripción "%1": no es texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>which names no voice</source>
+        <translation>que no nombra ninguna voz</translation>
+    </message>
+    <message>
+        <source>Cannot read the loop of the player "%1": %2.</source>
+        <translation>No se puede leer el bucle del reproductor "%1": %2.</translation>
+    </message>
+</context>
+<context>
     <name>PackageStaging</name>
     <message>
         <source>Cannot create file "%1": %2</source>
@@ -414,6 +587,19 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>Cannot create file "%1": the copy is not whole</source>
         <translation>No se puede crear el archivo "%1": la copia no está completa</translation>
+    </message>
+    <message>
+        <source>The voice of the player, "%1", %2.</source>
+        <extracomment>%2 says what the path is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <translation>La voz del reproductor no está disponible: "%1" %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player, "%1": %2.</source>
+        <translation>No se puede leer la voz del reproductor, "%1": %2.</translation>
+    </message>
+    <message>
+        <source>The voice "%1" holds no MP3 sound.</source>
+        <translation>La voz "%1" no contiene sonido MP3.</translation>
     </message>
 </context>
 <context>
@@ -580,6 +766,58 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie "%5".</source>
         <translation>Un escenario de %1 x %2 píxeles en (%3, %4) no se puede guardar en la película "%5".</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>the file ends after %1 bytes, inside the %2-byte header</source>
+        <translation>el archivo termina tras %1 bytes, dentro de la cabecera de %2 bytes</translation>
+    </message>
+    <message>
+        <source>the file has %1 bytes, but its header gives %2</source>
+        <translation>el archivo tiene %1 bytes, pero su cabecera indica %2</translation>
+    </message>
+    <message>
+        <source>Target file "%1" is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>El archivo de destino "%1" es demasiado grande: su cabecera indica %2 bytes, y las animaciones de más de %3 bytes (%4 MB) no se leen.</translation>
+    </message>
+    <message>
+        <source>Target file "%1" is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>El archivo de destino "%1" es demasiado grande: el archivo tiene %2 bytes, y las animaciones de más de %3 bytes (%4 MB) no se leen.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a socket)</source>
+        <translation>no es un archivo normal (un dispositivo, una tubería o un socket)</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was read</source>
+        <translation>el archivo se acortó mientras se leía</translation>
+    </message>
+    <message>
+        <source>zlib could not start (out of memory)</source>
+        <translation>zlib no pudo iniciarse (memoria insuficiente)</translation>
+    </message>
+    <message>
+        <source>its compressed content ends early, after %1 of %2 bytes</source>
+        <translation>su contenido comprimido termina antes de tiempo, tras %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>out of memory while inflating its content</source>
+        <translation>memoria insuficiente al descomprimir su contenido</translation>
+    </message>
+    <message>
+        <source>its compressed content is damaged (zlib: %1)</source>
+        <translation>su contenido comprimido está dañado (zlib: %1)</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the content (out of memory)</source>
+        <translation>zlib no pudo comprimir el contenido (memoria insuficiente)</translation>
+    </message>
+    <message>
+        <source>its stage ends before it begins (Xmin %1, Xmax %2, Ymin %3, Ymax %4 twips)</source>
+        <translation>su escenario termina antes de empezar (Xmin %1, Xmax %2, Ymin %3, Ymax %4 twips)</translation>
     </message>
 </context>
 <context>
@@ -748,7 +986,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
     <message>
         <source>SelectedLoop</source>
-        <translation>SelectedLoop</translation>
+        <extracomment>Shown where the chosen loop's title goes while no loop is chosen: in English the label's name, kept as it always was; translate it as "No loop chosen".</extracomment>
+        <translation>Ningún bucle elegido</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -769,6 +1008,10 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>Background loops</source>
         <translation>Bucles de fondo</translation>
+    </message>
+    <message>
+        <source>Own loop of %1</source>
+        <translation>Bucle propio de %1</translation>
     </message>
 </context>
 <context>
@@ -887,6 +1130,10 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <source>Web address to send visitors to</source>
         <translation>Dirección web a la que enviar a los visitantes</translation>
     </message>
+    <message>
+        <source>"%1:" addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
+        <translation>No se pueden usar direcciones "%1:". Solo se puede enviar a los visitantes a páginas web: http://, https:// o una dirección relativa a la página.</translation>
+    </message>
 </context>
 <context>
     <name>TPreviewStep</name>
@@ -963,6 +1210,14 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>The folder "%1" cannot be created: %2.</source>
         <translation>No se puede crear la carpeta "%1": %2.</translation>
+    </message>
+    <message>
+        <source>Subfolder</source>
+        <translation>Subcarpeta</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be used as a folder name</source>
+        <translation>"%1" no se puede usar como nombre de carpeta</translation>
     </message>
 </context>
 <context>
@@ -1172,8 +1427,44 @@ Are you sure you want to delete this record?</source>
         <translation>Ca&amp;mbiar un reproductor guardado</translation>
     </message>
     <message>
+        <source>Change a player you saved before</source>
+        <translation>Cambiar un reproductor guardado</translation>
+    </message>
+    <message>
         <source>&amp;Open...</source>
         <translation>A&amp;brir...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Saved players (setup.xml VantorWebAudio-*.html)</source>
+        <translation>Reproductores guardados (setup.xml VantorWebAudio-*.html)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Click Open to choose a player you saved</source>
+        <translation>Pulse Abrir para elegir un reproductor guardado</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player "%1": %2</source>
+        <translation>No se puede leer la voz del reproductor "%1": %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; saved voice, %2</source>
+        <translation>&lt;%1&gt; voz guardada, %2</translation>
     </message>
 </context>
 <context>
@@ -1487,6 +1778,14 @@ Are you sure you want to delete this record?</source>
     <message>
         <source>no speech was heard in the voice (%1): is the microphone silent? The voice is kept as it is, not levelled.</source>
         <translation>no se oyó ninguna palabra en la voz (%1): ¿el micrófono está mudo? La voz se deja como está, sin igualar.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 no se pudo leer: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2.</source>
+        <translation>%1 no se pudo decodificar: %2.</translation>
     </message>
 </context>
 <context>

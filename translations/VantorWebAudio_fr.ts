@@ -305,6 +305,10 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <source>the package's jump address '%1' is refused: %2; give --jump-url or --no-jump-url</source>
         <translation>l'adresse de renvoi « %1 » du paquet est refusée : %2 ; indiquez --jump-url ou --no-jump-url</translation>
     </message>
+    <message>
+        <source>the package folder's name '%1' cannot be a project name (%2): give --name</source>
+        <translation>le nom du dossier du paquet « %1 » ne peut pas servir de nom de projet (%2) : indiquez --name</translation>
+    </message>
 </context>
 <context>
     <name>MediaModule</name>
@@ -363,6 +367,175 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
 </context>
 <context>
+    <name>PackageReader</name>
+    <message>
+        <source>the sample page</source>
+        <comment>Cannot read %1</comment>
+        <translation>la page d'exemple</translation>
+    </message>
+    <message>
+        <source>the player's configuration</source>
+        <comment>Cannot read %1</comment>
+        <translation>la configuration du lecteur</translation>
+    </message>
+    <message>
+        <source>the embed script</source>
+        <comment>Cannot read %1</comment>
+        <translation>le script d'intégration</translation>
+    </message>
+    <message>
+        <source>the transcript</source>
+        <comment>Cannot read %1</comment>
+        <translation>la transcription</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": it %3.</source>
+        <extracomment>%3 says what the path is instead ("is a folder, not a file", "does not exist").</extracomment>
+        <translation>Impossible de lire %1 « %2 » : ce chemin %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": %3.</source>
+        <translation>Impossible de lire %1 « %2 » : %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": at %3 bytes it is far too large to be one.</source>
+        <translation>Impossible de lire %1 « %2 » : avec %3 octets, le fichier est bien trop gros pour en être un.</translation>
+    </message>
+    <message>
+        <source>"%1" is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
+        <translation>« %1 » n'est pas la page d'exemple d'un lecteur : elle n'a pas de balise script qui charge VantorWebAudio.js.</translation>
+    </message>
+    <message>
+        <source>The sample page "%1" shows the player in "%2", but there is no setup.xml there: the package folder is missing or was moved.</source>
+        <translation>La page d'exemple « %1 » affiche le lecteur dans « %2 », mais il n'y a pas de setup.xml à cet endroit : le dossier du paquet manque ou a été déplacé.</translation>
+    </message>
+    <message>
+        <source>The built-in resource "SETUP_XML" is missing</source>
+        <translation>La ressource intégrée « SETUP_XML » est introuvable</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": it has %2 lines, not the %3 of a setup.xml.</source>
+        <translation>Impossible de lire la configuration du lecteur « %1 » : elle a %2 lignes, et non les %3 d'un setup.xml.</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": line %2 should hold the %3 setting, but reads "%4".</source>
+        <translation>Impossible de lire la configuration du lecteur « %1 » : la ligne %2 devrait contenir le réglage %3, mais on y lit « %4 ».</translation>
+    </message>
+    <message>
+        <source>not %1 from %2 to %3</source>
+        <extracomment>%1 is what the line should hold ("a volume"), from %2 to %3.</extracomment>
+        <translation>ce qui n'est pas %1 de %2 à %3</translation>
+    </message>
+    <message>
+        <source>neither 1 (on) nor 0 (off)</source>
+        <translation>ce qui n'est ni 1 (activé) ni 0 (désactivé)</translation>
+    </message>
+    <message>
+        <source>a time in milliseconds</source>
+        <translation>une durée en millisecondes</translation>
+    </message>
+    <message>
+        <source>not a whole number of seconds</source>
+        <translation>ce qui n'est pas un nombre entier de secondes</translation>
+    </message>
+    <message>
+        <source>not the name of a file beside it</source>
+        <translation>ce qui n'est pas le nom d'un fichier placé à côté</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": line %2 (%3) holds "%4", %5.</source>
+        <extracomment>%3 is the setting's element ("2.Color"), %4 what the line holds, %5 why that is wrong.</extracomment>
+        <translation>Impossible de lire la configuration du lecteur « %1 » : la ligne %2 (%3) contient « %4 », %5.</translation>
+    </message>
+    <message>
+        <source>The voice of the player in "%1" is missing: "%2" %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <translation>La voix du lecteur dans « %1 » manque : « %2 » %3.</translation>
+    </message>
+    <message>
+        <source>The loop of the player in "%1" is missing: "%2" %3.</source>
+        <translation>La boucle du lecteur dans « %1 » manque : « %2 » %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player: %1</source>
+        <translation>Impossible de lire la voix du lecteur : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the loop of the player: %1</source>
+        <translation>Impossible de lire la boucle du lecteur : %1</translation>
+    </message>
+    <message>
+        <source>The voice of the player, "%1", holds no MP3 sound.</source>
+        <translation>La voix du lecteur, « %1 », ne contient aucun son MP3.</translation>
+    </message>
+    <message>
+        <source>The loop of the player, "%1", holds no MP3 sound.</source>
+        <translation>La boucle du lecteur, « %1 », ne contient aucun son MP3.</translation>
+    </message>
+    <message>
+        <source>No player package was given.</source>
+        <translation>Aucun paquet de lecteur n'a été indiqué.</translation>
+    </message>
+    <message>
+        <source>"%1" holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
+        <translation>« %1 » contient %2 lecteurs (%3) : choisissez le dossier de l'un d'eux, ou sa page d'exemple.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a player package: it holds no setup.xml.</source>
+        <translation>« %1 » n'est pas un paquet de lecteur : le dossier ne contient pas de setup.xml.</translation>
+    </message>
+    <message>
+        <source>Cannot open the player package "%1": it %2.</source>
+        <extracomment>%2 says what the path is instead ("does not exist", "is a device, not a file").</extracomment>
+        <translation>Impossible d'ouvrir le paquet de lecteur « %1 » : ce chemin %2.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a player package. Choose the package's folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
+        <translation>« %1 » n'est pas un paquet de lecteur. Choisissez le dossier du paquet, sa page d'exemple (VantorWebAudio-NAME.html) ou son setup.xml.</translation>
+    </message>
+    <message>
+        <source>which makes it the style step's preview of a look, not a saved player</source>
+        <translation>ce qui en fait l'aperçu d'un style de l'étape 3, et non un lecteur enregistré</translation>
+    </message>
+    <message>
+        <source>a design</source>
+        <translation>un numéro de modèle</translation>
+    </message>
+    <message>
+        <source>a button count</source>
+        <translation>un nombre de boutons</translation>
+    </message>
+    <message>
+        <source>not 1 or 3 buttons</source>
+        <translation>ce qui n'est pas 1 ni 3 boutons</translation>
+    </message>
+    <message>
+        <source>not a colour 0xRRGGBB</source>
+        <translation>ce qui n'est pas une couleur 0xRRGGBB</translation>
+    </message>
+    <message>
+        <source>a volume</source>
+        <translation>un volume</translation>
+    </message>
+    <message>
+        <source>The transcript of the player in "%1" is missing: "%2" %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead ("does not exist").</extracomment>
+        <translation>La transcription du lecteur dans « %1 » manque : « %2 » %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the transcript "%1": it is not UTF-8 text.</source>
+        <translation>Impossible de lire la transcription « %1 » : ce n'est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>which names no voice</source>
+        <translation>ce qui ne nomme aucune voix</translation>
+    </message>
+    <message>
+        <source>Cannot read the loop of the player "%1": %2.</source>
+        <translation>Impossible de lire la boucle du lecteur « %1 » : %2.</translation>
+    </message>
+</context>
+<context>
     <name>PackageStaging</name>
     <message>
         <source>Cannot create file "%1": %2</source>
@@ -414,6 +587,19 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>Cannot create file "%1": the copy is not whole</source>
         <translation>Impossible de créer le fichier « %1 » : la copie n'est pas complète</translation>
+    </message>
+    <message>
+        <source>The voice of the player, "%1", %2.</source>
+        <extracomment>%2 says what the path is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <translation>La voix du lecteur est inutilisable : « %1 » %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player, "%1": %2.</source>
+        <translation>Impossible de lire la voix du lecteur, « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The voice "%1" holds no MP3 sound.</source>
+        <translation>La voix « %1 » ne contient aucun son MP3.</translation>
     </message>
 </context>
 <context>
@@ -580,6 +766,58 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie "%5".</source>
         <translation>Une scène de %1 x %2 pixels en (%3, %4) ne peut pas être enregistrée dans l'animation « %5 ».</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c'est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file ends after %1 bytes, inside the %2-byte header</source>
+        <translation>le fichier s'arrête après %1 octets, au milieu de l'en-tête de %2 octets</translation>
+    </message>
+    <message>
+        <source>the file has %1 bytes, but its header gives %2</source>
+        <translation>le fichier fait %1 octets, mais son en-tête en annonce %2</translation>
+    </message>
+    <message>
+        <source>Target file "%1" is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>Le fichier cible « %1 » est trop gros : son en-tête annonce %2 octets, et les animations de plus de %3 octets (%4 Mo) ne sont pas lues.</translation>
+    </message>
+    <message>
+        <source>Target file "%1" is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>Le fichier cible « %1 » est trop gros : le fichier fait %2 octets, et les animations de plus de %3 octets (%4 Mo) ne sont pas lues.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a socket)</source>
+        <translation>ce n'est pas un fichier ordinaire (un périphérique, un tube ou un socket)</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was read</source>
+        <translation>le fichier a raccourci pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>zlib could not start (out of memory)</source>
+        <translation>zlib n'a pas pu démarrer (mémoire insuffisante)</translation>
+    </message>
+    <message>
+        <source>its compressed content ends early, after %1 of %2 bytes</source>
+        <translation>son contenu compressé s'arrête trop tôt, après %1 octets sur %2</translation>
+    </message>
+    <message>
+        <source>out of memory while inflating its content</source>
+        <translation>mémoire insuffisante pour décompresser son contenu</translation>
+    </message>
+    <message>
+        <source>its compressed content is damaged (zlib: %1)</source>
+        <translation>son contenu compressé est endommagé (zlib : %1)</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the content (out of memory)</source>
+        <translation>zlib n'a pas pu compresser le contenu (mémoire insuffisante)</translation>
+    </message>
+    <message>
+        <source>its stage ends before it begins (Xmin %1, Xmax %2, Ymin %3, Ymax %4 twips)</source>
+        <translation>sa scène se termine avant de commencer (Xmin %1, Xmax %2, Ymin %3, Ymax %4 twips)</translation>
     </message>
 </context>
 <context>
@@ -748,7 +986,8 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>SelectedLoop</source>
-        <translation>SelectedLoop</translation>
+        <extracomment>Shown where the chosen loop's title goes while no loop is chosen: in English the label's name, kept as it always was; translate it as "No loop chosen".</extracomment>
+        <translation>Aucune boucle choisie</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -769,6 +1008,10 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>Background loops</source>
         <translation>Boucles de fond</translation>
+    </message>
+    <message>
+        <source>Own loop of %1</source>
+        <translation>Boucle propre à %1</translation>
     </message>
 </context>
 <context>
@@ -887,6 +1130,10 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <source>Web address to send visitors to</source>
         <translation>Adresse web où envoyer les visiteurs</translation>
     </message>
+    <message>
+        <source>"%1:" addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
+        <translation>Les adresses « %1: » ne sont pas possibles. Les visiteurs ne peuvent être envoyés que vers des pages web : http://, https:// ou une adresse relative à la page.</translation>
+    </message>
 </context>
 <context>
     <name>TPreviewStep</name>
@@ -963,6 +1210,14 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>The folder "%1" cannot be created: %2.</source>
         <translation>Impossible de créer le dossier « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Subfolder</source>
+        <translation>Sous-dossier</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be used as a folder name</source>
+        <translation>« %1 » ne peut pas servir de nom de dossier</translation>
     </message>
 </context>
 <context>
@@ -1172,8 +1427,44 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>Modifier un &amp;lecteur enregistré</translation>
     </message>
     <message>
+        <source>Change a player you saved before</source>
+        <translation>Modifier un lecteur enregistré</translation>
+    </message>
+    <message>
         <source>&amp;Open...</source>
         <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Saved players (setup.xml VantorWebAudio-*.html)</source>
+        <translation>Lecteurs enregistrés (setup.xml VantorWebAudio-*.html)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Click Open to choose a player you saved</source>
+        <translation>Cliquez sur Ouvrir pour choisir un lecteur enregistré</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player "%1": %2</source>
+        <translation>Impossible de lire la voix du lecteur « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; saved voice, %2</source>
+        <translation>&lt;%1&gt; voix enregistrée, %2</translation>
     </message>
 </context>
 <context>
@@ -1487,6 +1778,14 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     <message>
         <source>no speech was heard in the voice (%1): is the microphone silent? The voice is kept as it is, not levelled.</source>
         <translation>aucune parole n'a été entendue dans la voix (%1) : le micro est-il muet ? La voix est gardée telle quelle, sans égalisation.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 n'a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2.</source>
+        <translation>%1 n'a pas pu être décodé : %2.</translation>
     </message>
 </context>
 <context>

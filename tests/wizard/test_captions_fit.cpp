@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -183,6 +184,22 @@ class TestCaptionsFit : public QObject
             {QStringLiteral("fr"), QStringLiteral("Suivant >")},
             {QStringLiteral("es"), QStringLiteral("Siguiente >")}};
         QCOMPARE(WithoutAccessKey(next), expected.value(ProgramLanguage()));
+    }
+
+    // Qt's own words in the wizard's boxes and dialogs (a message box's
+    // buttons, the file dialog's) speak the language too: Qt's translations
+    // are there and loaded.
+    void qtsOwnWordsSpeakTheLanguage()
+    {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("x"), QStringLiteral("y"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        const QHash<QString, QString> cancel = {
+            {QStringLiteral("en"), QStringLiteral("&Cancel")},
+            {QStringLiteral("de"), QStringLiteral("&Abbrechen")},
+            {QStringLiteral("fr"), QStringLiteral("&Annuler")},
+            {QStringLiteral("es"), QStringLiteral("&Cancelar")}};
+        QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')),
+                 cancel.value(ProgramLanguage()).remove(QLatin1Char('&')));
     }
 
     // The fonts of the window: kept on a screen of 96 dpi, corrected from

@@ -47,6 +47,16 @@ QIcon LoopIcon()
     return QIcon(picture);
 }
 
+// What the chosen loop's title shows before a loop is chosen. In English
+// the label's own name, as the step has always shown it; the translations
+// say that no loop is chosen yet.
+QString NoLoopChosenText()
+{
+    //: Shown where the chosen loop's title goes while no loop is chosen: in English the label's
+    //: name, kept as it always was; translate it as "No loop chosen".
+    return TLoopStep::tr("SelectedLoop");
+}
+
 QSlider *MakeTrackBar(QWidget *parent, const char *name, QRect bounds, int position)
 {
     auto *bar = new QSlider(Qt::Horizontal, parent);
@@ -148,7 +158,7 @@ TLoopStep::TLoopStep(TWizardContext &context) : TWizardStep(context, 2)
         MakeCheckBox(inner, "FadeUp", tr("&Fade Up Background Loop"), QRect(248, 256, 161, 17));
     FadeOut =
         MakeCheckBox(inner, "FadeOut", tr("Fade &Out Background Loop"), QRect(248, 280, 185, 17));
-    SelectedLoop = MakeLabel(inner, "SelectedLoop", tr("SelectedLoop"), QPoint(248, 312));
+    SelectedLoop = MakeLabel(inner, "SelectedLoop", NoLoopChosenText(), QPoint(248, 312));
     PlayStopLoop = MakeButton(inner, "PlayStopLoop", tr("&Play"), QRect(8, 304, 49, 25));
     StopLoop = MakeButton(inner, "StopLoop", tr("&Stop"), QRect(56, 304, 49, 25));
     LoadLoopFile =
@@ -221,8 +231,8 @@ void TLoopStep::ShowSaved(const TSavedPackage &package)
         stream.open(QIODevice::ReadOnly);
         TMP3FrameInfo info;
         const qint32 ms = ProbeMP3Stream(stream, info);
-        auto *row = new QTreeWidgetItem({QStringLiteral("Own loop of %1").arg(saved.ProjectName),
-                                         QString::number(ms / 1000) + QStringLiteral(" seconds")});
+        auto *row =
+            new QTreeWidgetItem({tr("Own loop of %1").arg(saved.ProjectName), LoopTimeTextOf(ms)});
         row->setIcon(0, ImageList1);
         BuiltInSoundsListView->addTopLevelItem(row);
     }
@@ -234,7 +244,7 @@ void TLoopStep::ShowSaved(const TSavedPackage &package)
     } else {
         BuiltInSoundsListView->clearSelection();
         SelectedLoopIndex = -1;
-        SelectedLoop->setText(QStringLiteral("SelectedLoop"));
+        SelectedLoop->setText(NoLoopChosenText());
         SelectedLoop->adjustSize();
     }
     StartLoopVol->setValue(saved.StartLoopVolume);

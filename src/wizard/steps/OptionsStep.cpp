@@ -119,8 +119,8 @@ QString TOptionsStep::JumpProblem() const
 {
     if (!UseJumpURL->isChecked() || JumpURLProblem(JumpURLEdit->text()).isEmpty())
         return {};
-    return QStringLiteral("\"%1:\" addresses cannot be used. Visitors can only be sent to web "
-                          "pages: http://, https:// or an address relative to the page.")
+    return tr("\"%1:\" addresses cannot be used. Visitors can only be sent to web pages: "
+              "http://, https:// or an address relative to the page.")
         .arg(JumpURLScheme(JumpURLEdit->text()));
 }
 

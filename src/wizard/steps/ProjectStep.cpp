@@ -181,16 +181,16 @@ void TProjectStep::Button1Click()
 void TProjectStep::CreateSubfolderClick()
 {
     bool ok = false;
-    const QString name = QInputDialog::getText(
-        Context.Window, tr("Create subfolder in selected folder"), tr("Enter fodler name:"),
-        QLineEdit::Normal, QStringLiteral("Subfolder"), &ok);
+    const QString name =
+        QInputDialog::getText(Context.Window, tr("Create subfolder in selected folder"),
+                              tr("Enter fodler name:"), QLineEdit::Normal, tr("Subfolder"), &ok);
     if (!ok)
         return;
     QString problem;
     if (HasBadSymbols(name, QLatin1String(kBadSymbols)))
         problem = tr("Symbols \\/:?*|\"<> cannot be used in folder name");
     else if (name == QLatin1String(".") || name == QLatin1String(".."))
-        problem = QStringLiteral("\"%1\" cannot be used as a folder name").arg(name);
+        problem = tr("\"%1\" cannot be used as a folder name").arg(name);
     if (!problem.isEmpty()) {
         QMessageBox::critical(Context.Window, tr("Error craeting subfloder"), problem);
         return;
