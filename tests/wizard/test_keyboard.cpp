@@ -256,14 +256,26 @@ class TestKeyboard : public QObject
     }
 
   private slots:
+    // With the steps made with the window, and after its first paint as the
+    // program makes them (their controls join Tab's chain later).
+    void wholeWizardByKeyboard_data()
+    {
+        QTest::addColumn<TMainForm::TStepCreation>("creation");
+        QTest::newRow("steps made with the window") << TMainForm::TStepCreation::AllAtOnce;
+        QTest::newRow("steps made after the first paint")
+            << TMainForm::TStepCreation::AfterFirstPaint;
+    }
     void wholeWizardByKeyboard()
     {
+        QFETCH(TMainForm::TStepCreation, creation);
         const QString voice = Work.filePath(QStringLiteral("voice.wav"));
         QVERIFY(WriteToneWav(voice, 22050, 1, 1.0));
-        TMainForm form(nullptr, TMainForm::TStepCreation::AllAtOnce);
+        QTemporaryDir projects;
+        TMainForm form(nullptr, creation);
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_COMPARE(form.CreatedStepCount(), kStepCount);
         auto *next = Find<QAbstractButton>(&form, "NextButton");
 
         QStringList problems;
@@ -349,8 +361,8 @@ class TestKeyboard : public QObject
                 auto *folder = Find<QLineEdit>(&form, "ProjectFolder");
                 QVERIFY(TabTo(folder));
                 QTest::keyClick(folder, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(folder, Work.path());
-                QCOMPARE(folder->text(), Work.path());
+                QTest::keyClicks(folder, projects.path());
+                QCOMPARE(folder->text(), projects.path());
             }
             if (step == 7)
                 break;
@@ -366,9 +378,10 @@ class TestKeyboard : public QObject
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         // Saved, with the design chosen by keyboard.
-        QFile setup(Work.filePath(QStringLiteral("Project1/setup.xml")));
+        QFile setup(projects.filePath(QStringLiteral("Project1/setup.xml")));
         QVERIFY2(setup.open(QIODevice::ReadOnly), qPrintable(setup.fileName()));
-        QVERIFY(QFileInfo::exists(Work.filePath(QStringLiteral("Project1/VantorWebAudio.swf"))));
+        QVERIFY(
+            QFileInfo::exists(projects.filePath(QStringLiteral("Project1/VantorWebAudio.swf"))));
     }
 };
 
