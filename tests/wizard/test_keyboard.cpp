@@ -210,6 +210,28 @@ class TestKeyboard : public QObject
         return chain;
     }
 
+    // What Tab does on the step as it shows now: it goes in reading order,
+    // reaches every control, and each control shows the focus.
+    static void CheckStep(QWidget *form, const QString &step, QStringList &problems)
+    {
+        const QList<QWidget *> chain = CheckReadingOrder(form, step, problems);
+        for (QWidget *w : Reachable(form)) {
+            if (!chain.contains(w)) {
+                problems << QStringLiteral("step %1: Tab does not reach %2").arg(step, Describe(w));
+                continue;
+            }
+            // The focus shows: the control looks different with it.
+            w->setFocus(Qt::TabFocusReason);
+            const QImage focused = w->grab().toImage();
+            form->setFocus();
+            w->clearFocus();
+            const QImage unfocused = w->grab().toImage();
+            if (focused == unfocused)
+                problems
+                    << QStringLiteral("step %1: %2 does not show its focus").arg(step, Describe(w));
+        }
+    }
+
     // Answers the file dialog that is about to open as a keyboard user
     // does: the path typed where the focus is, and Enter. `typedInto` gets
     // the name of the box typed into.
@@ -281,26 +303,7 @@ class TestKeyboard : public QObject
         QStringList problems;
         for (int step = 1; step <= 7; ++step) {
             QCOMPARE(form.CurrentStep(), step);
-            const QList<QWidget *> chain =
-                CheckReadingOrder(&form, QString::number(step), problems);
-            for (QWidget *w : Reachable(&form)) {
-                if (!chain.contains(w)) {
-                    problems << QStringLiteral("step %1: Tab does not reach %2")
-                                    .arg(step)
-                                    .arg(Describe(w));
-                    continue;
-                }
-                // The focus shows: the control looks different with it.
-                w->setFocus(Qt::TabFocusReason);
-                const QImage focused = w->grab().toImage();
-                form.setFocus();
-                w->clearFocus();
-                const QImage unfocused = w->grab().toImage();
-                if (focused == unfocused)
-                    problems << QStringLiteral("step %1: %2 does not show its focus")
-                                    .arg(step)
-                                    .arg(Describe(w));
-            }
+            CheckStep(&form, QString::number(step), problems);
             if (step == 1) {
                 // The voice from a file: the second choice by arrow, Load,
                 // and the file's path typed into the dialog.
@@ -326,7 +329,20 @@ class TestKeyboard : public QObject
                 QVERIFY(Find<TSoundRecorder>(&form, "Recorder")->MediaPlayer()->IsOpen());
                 QCOMPARE(Find<QLabel>(&form, "FileNameLabel")->text(),
                          QStringLiteral("<voice.wav>"));
-                CheckReadingOrder(&form, QStringLiteral("1 with a file"), problems);
+                CheckStep(&form, QStringLiteral("1 with a file"), problems);
+            }
+            if (step == 2) {
+                // A loop: the box ticked with Space, the list's next loop by
+                // arrow; the loop's settings and buttons join Tab's round.
+                auto *useLoop = Find<QAbstractButton>(&form, "UseBGLoop");
+                QVERIFY(TabTo(useLoop));
+                QTest::keyClick(useLoop, Qt::Key_Space);
+                QVERIFY(useLoop->isChecked());
+                auto *loops = Find<QWidget>(&form, "BuiltInSoundsListView");
+                QVERIFY(TabTo(loops));
+                QTest::keyClick(loops, Qt::Key_Down);
+                QVERIFY(Find<QAbstractButton>(&form, "PlayStopLoop")->isEnabled());
+                CheckStep(&form, QStringLiteral("2 with a loop"), problems);
             }
             if (step == 3) {
                 // The fourth design and the palette's next cell, by keyboard.
