@@ -114,7 +114,7 @@ TEncodingChoicesPanel::TEncodingChoicesPanel(QWidget *panel, TSoundRecorder *rec
     TabStopAtChosen({Rate11, Rate22, Rate44, Rate48});
     TabStopAtChosen({Mono, Stereo});
     // The group's caption is the list's: its access key reaches it.
-    Panel4->findChild<QLabel *>()->setBuddy(BitRate);
+    Panel4->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly)->setBuddy(BitRate);
     connect(BitRate, &QComboBox::currentIndexChanged, this, [this] { BitRateChange(); });
     BitRateChange();
 }
