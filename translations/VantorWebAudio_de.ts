@@ -1432,7 +1432,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;Öffnen...</translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>%1 seconds</source>

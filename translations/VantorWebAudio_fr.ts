@@ -991,7 +991,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Écouter</translation>
+        <translation>É&amp;couter</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -1329,7 +1329,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Re&amp;duce background noise</source>
-        <translation>&amp;Réduire le bruit de fond</translation>
+        <translation>Réduire le &amp;bruit de fond</translation>
     </message>
     <message>
         <source>How loud your voice is shows here once it is recorded or loaded.</source>
@@ -1364,15 +1364,15 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Écouter</translation>
+        <translation>É&amp;couter</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation>Effa&amp;cer</translation>
+        <translation>Efface&amp;r</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
-        <translation>&amp;Charger...</translation>
+        <translation>C&amp;harger...</translation>
     </message>
     <message>
         <source>Click Load to choose a file</source>
