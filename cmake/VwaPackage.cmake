@@ -1,8 +1,8 @@
 # The Debian package (scripts/package-deb.sh runs CPack's DEB generator on
 # the build): the installed tree under /usr, stripped, its library
 # dependencies worked out by dpkg-shlibdeps from the binaries (Qt, zlib,
-# libmpg123-0, which decodes MP3 voices for the encoder, libebur128-1 and
-# libspeexdsp1, which level and clean them), plus the programs
+# libmpg123-0, which decodes MP3 voices for the encoder, libebur128-1,
+# libspeexdsp1 and libsoxr0, which level, clean and resample them), plus the programs
 # it starts and the plug-ins it loads by name.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantorwebaudio)

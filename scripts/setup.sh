@@ -10,6 +10,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev zlib1g-dev libjpeg62-turbo-dev libpng-dev libmpg123-dev
   libebur128-dev libspeexdsp-dev  # voice polish: loudness meter, noise suppressor
+  libsoxr-dev  # voice polish: the voice resampled to the encoder's rate
   qt6-base-dev qt6-multimedia-dev qt6-webengine-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-image-formats-plugins
   qt6-l10n-tools  # lupdate and lrelease: the translations

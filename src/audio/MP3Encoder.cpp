@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -109,8 +111,29 @@ qint64 EncoderTimeLimitMs(qint64 playingMs)
     return 120000 + qMax<qint64>(playingMs, 0);
 }
 
+namespace
+{
+
+QMutex StreamedMutex;
+QHash<QString, qint64> StreamedPlayingMs;
+
+} // namespace
+
+void TellStreamedPlayingTimeMs(const QString &path, qint64 ms)
+{
+    const QMutexLocker lock(&StreamedMutex);
+    if (ms < 0)
+        StreamedPlayingMs.remove(path);
+    else
+        StreamedPlayingMs.insert(path, ms);
+}
+
 qint64 SoundPlayingTimeMs(const QString &path)
 {
+    if (!QFileInfo(path).isFile()) {
+        const QMutexLocker lock(&StreamedMutex);
+        return StreamedPlayingMs.value(path, 0);
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;

@@ -40,8 +40,12 @@ QString FindLameExecutable();
 qint64 EncoderTimeLimitMs(qint64 playingMs);
 
 // The playing time of a WAV or MP3 file in milliseconds, as far as its
-// header or its frames tell; 0 when it cannot be told.
+// header or its frames tell; 0 when it cannot be told. A FIFO is not opened
+// (that would take the sound from the encoder): its writer tells its time.
 qint64 SoundPlayingTimeMs(const QString &path);
+// What the writer of the FIFO `path` tells of the sound it streams into it;
+// a negative time forgets the FIFO.
+void TellStreamedPlayingTimeMs(const QString &path, qint64 ms);
 
 // Drives one run of the encoder. Fill the fields, then call Encode().
 class TLameExeEncoder

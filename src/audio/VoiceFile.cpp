@@ -1,5 +1,6 @@
 #include "audio/VoiceFile.h"
 
+#include "audio/MP3Encoder.h"
 #include "audio/MP3Probe.h"
 #include "audio/MpegAudioReader.h"
 #include "common/FileKind.h"
@@ -12,10 +13,19 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <exception>
+#include <fcntl.h>
 #include <limits>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -265,6 +275,176 @@ TEncoderSource::TEncoderSource(std::unique_ptr<QTemporaryFile> converted, const 
 {
 }
 
+namespace
+{
+
+// Why a voice could not be converted for the encoder, as PrepareVoiceForEncoder
+// says it; `out` is the temporary file it was written into, if any.
+[[noreturn]] void RefuseConversion(const QString &path, const EWaveFile &e, const QFileDevice *out,
+                                   const QString &folder)
+{
+    if (e.Fault() == TWaveFault::CutOff)
+        RefuseCutOff(path, QFileInfo(path).size()); // it changed since the check
+    // A write into the temporary folder that failed names the folder, and a
+    // full one says so (a short write carries no reason).
+    if (out) {
+        const bool full = FileSystemIsFull(folder);
+        if (full || out->error() == QFileDevice::WriteError ||
+            out->error() == QFileDevice::OpenError)
+            Refuse(path, QCoreApplication::translate(
+                             "VoiceFile", "could not be converted for the encoder: the copy in the "
+                                          "temporary folder \"%1\" could not be written: %2.")
+                             .arg(folder, full ? QString::fromLocal8Bit(std::strerror(ENOSPC))
+                                               : e.Message()));
+    }
+    Refuse(path,
+           QCoreApplication::translate("VoiceFile", "could not be converted for the encoder: %1.")
+               .arg(e.Message()));
+}
+
+} // namespace
+
+namespace
+{
+
+// Takes what is written and keeps nothing.
+class TNullDevice : public QIODevice
+{
+  protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 size) override { return size; }
+};
+
+} // namespace
+
+// The thread that writes a voice into the FIFO the encoder reads. It waits
+// for the encoder to open the FIFO (or to be told to give up), writes the
+// WAV with its sizes known in advance, and closes it: the encoder then sees
+// the end. An encoder that stops reading (it failed, or was stopped) ends
+// the writing with a broken pipe.
+class TEncoderSource::TStream
+{
+  public:
+    TStream(const QString &voice, const QString &fifo, std::unique_ptr<TPcmReader> samples,
+            qint64 frames)
+        : Voice(voice), Fifo(fifo), Samples(std::move(samples)), Frames(frames)
+    {
+        Thread = std::thread([this] { Run(); });
+    }
+
+    ~TStream()
+    {
+        GiveUp = true;
+        if (Thread.joinable())
+            Thread.join();
+        ::unlink(QFile::encodeName(Fifo).constData());
+        TellStreamedPlayingTimeMs(Fifo, -1);
+    }
+
+    TVoiceLevel Finish()
+    {
+        Finishing = true;
+        if (Thread.joinable())
+            Thread.join();
+        if (Failure)
+            std::rethrow_exception(Failure);
+        return Level;
+    }
+
+  private:
+    void Run()
+    {
+        // A write into a pipe whose reader is gone fails with EPIPE here
+        // instead of ending the program.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        try {
+            const QByteArray name = QFile::encodeName(Fifo);
+            int fd = -1;
+            // Opening the writing end without waiting fails until the
+            // encoder has opened the other.
+            while (fd < 0) {
+                fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    break;
+                if (errno != ENXIO && errno != EINTR)
+                    throw EWaveFile(QString::fromLocal8Bit(std::strerror(errno)));
+                if (GiveUp)
+                    return;
+                // An encoder that ended without opening the FIFO (one that
+                // writes what it writes without reading): the voice is
+                // measured as it would have been given.
+                if (Finishing) {
+                    TNullDevice nowhere;
+                    nowhere.open(QIODevice::WriteOnly);
+                    Level = WriteEncoderWave(*Samples, nowhere, Frames);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            // Fewer and larger writes; the system's limit may be lower.
+            ::fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+            QFile out;
+            if (!out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                          QFileDevice::AutoCloseHandle)) {
+                ::close(fd);
+                throw EWaveFile(out.errorString());
+            }
+            Level = WriteEncoderWave(*Samples, out, Frames);
+        } catch (const EWaveFile &e) {
+            try {
+                RefuseConversion(Voice, e, nullptr, {});
+            } catch (...) {
+                Failure = std::current_exception();
+            }
+        } catch (const EMpegAudio &e) {
+            try {
+                Refuse(Voice, QCoreApplication::translate("VoiceFile", "could not be decoded: %1.")
+                                  .arg(e.Message()));
+            } catch (...) {
+                Failure = std::current_exception();
+            }
+        } catch (...) {
+            Failure = std::current_exception();
+        }
+    }
+
+    QString Voice, Fifo;
+    std::unique_ptr<TPcmReader> Samples;
+    qint64 Frames;
+    std::thread Thread;
+    std::atomic<bool> GiveUp{false};
+    std::atomic<bool> Finishing{false};
+    TVoiceLevel Level;
+    std::exception_ptr Failure;
+};
+
+TEncoderSource::TEncoderSource(const QString &voice, std::unique_ptr<TPcmReader> samples,
+                               qint64 frames)
+{
+    // In this run's own folder, which goes with the run however it ends.
+    static std::atomic<int> made{0};
+    FPath = RunTempDir() + QStringLiteral("voice-%1-%2.wav").arg(::getpid()).arg(++made);
+    if (::mkfifo(QFile::encodeName(FPath).constData(), 0600) != 0)
+        Refuse(voice,
+               QCoreApplication::translate("VoiceFile",
+                                           "could not be converted for the encoder: the temporary "
+                                           "folder \"%1\" could not be written: %2.")
+                   .arg(QFileInfo(FPath).path(), QString::fromLocal8Bit(std::strerror(errno))));
+    const quint32 rate = samples->Format().SampleRate;
+    TellStreamedPlayingTimeMs(FPath, rate ? frames * 1000 / rate : 0);
+    FStream = std::make_unique<TStream>(voice, FPath, std::move(samples), frames);
+}
+
+void TEncoderSource::Finish()
+{
+    if (FStream)
+        FGiven = FStream->Finish();
+}
+
 TEncoderSource::TEncoderSource(TEncoderSource &&) noexcept = default;
 TEncoderSource &TEncoderSource::operator=(TEncoderSource &&) noexcept = default;
 TEncoderSource::~TEncoderSource() = default;
@@ -286,7 +466,8 @@ std::unique_ptr<TPcmReader> OpenVoiceSamples(const QString &path, const TVoiceIn
     }
 }
 
-TEncoderSource PrepareVoiceForEncoder(const QString &path, const TVoiceProcessing &processing)
+TEncoderSource PrepareVoiceForEncoder(const QString &path, const TVoiceProcessing &processing,
+                                      TEncoderFeed feed)
 {
     const TVoiceInfo info = CheckVoiceFile(path);
     const bool asItIs =
@@ -304,6 +485,12 @@ TEncoderSource PrepareVoiceForEncoder(const QString &path, const TVoiceProcessin
         for (const auto &step : processing)
             voice = step->Apply(std::move(voice));
 
+        if (const qint64 frames = voice->KnownFrames();
+            feed == TEncoderFeed::Stream && frames >= 0) {
+            if (frames == 0)
+                RefuseNoSound(path);
+            return TEncoderSource(path, std::move(voice), frames);
+        }
         // In this run's own folder, which goes with the run however it ends.
         out = std::make_unique<QTemporaryFile>(RunTempDir() + QStringLiteral("voice-XXXXXX.wav"));
         if (!out->open())
@@ -316,25 +503,8 @@ TEncoderSource PrepareVoiceForEncoder(const QString &path, const TVoiceProcessin
             RefuseNoSound(path);
         return TEncoderSource(std::move(out), given);
     } catch (const EWaveFile &e) {
-        if (e.Fault() == TWaveFault::CutOff)
-            RefuseCutOff(path, QFileInfo(path).size()); // it changed since the check
-        // A write into the temporary folder that failed names the folder,
-        // and a full one says so (a short write carries no reason).
-        if (out) {
-            const QString folder = QFileInfo(out->fileTemplate()).path();
-            const bool full = FileSystemIsFull(folder);
-            if (full || out->error() == QFileDevice::WriteError ||
-                out->error() == QFileDevice::OpenError)
-                Refuse(path,
-                       QCoreApplication::translate(
-                           "VoiceFile", "could not be converted for the encoder: the copy in the "
-                                        "temporary folder \"%1\" could not be written: %2.")
-                           .arg(folder, full ? QString::fromLocal8Bit(std::strerror(ENOSPC))
-                                             : e.Message()));
-        }
-        Refuse(path, QCoreApplication::translate("VoiceFile",
-                                                 "could not be converted for the encoder: %1.")
-                         .arg(e.Message()));
+        RefuseConversion(path, e, out.get(),
+                         out ? QFileInfo(out->fileTemplate()).path() : QString());
     } catch (const EMpegAudio &e) {
         Refuse(
             path,

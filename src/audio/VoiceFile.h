@@ -78,35 +78,58 @@ QByteArray ConvertWaveBytes(const QByteArray &bytes);
 // two channels, an MP3's decoded from its first frame on. Throws EVoiceFile.
 std::unique_ptr<TPcmReader> OpenVoiceSamples(const QString &path, const TVoiceInfo &info);
 
-// The file the encoder is given for a voice: the user's file itself, or a
-// WAV in the private temporary folder that goes with this object; and how
-// long and loud that is.
+// The file the encoder is given for a voice: the user's file itself, a WAV
+// in the private temporary folder that goes with this object, or a FIFO
+// there that a thread of this object writes the voice into while the
+// encoder reads it; and how long and loud that is.
 class TEncoderSource
 {
   public:
     TEncoderSource(QString path, const TVoiceLevel &given);
     TEncoderSource(std::unique_ptr<QTemporaryFile> converted, const TVoiceLevel &given);
+    // Streams `samples` (`frames` frames) of the voice `voice` into a FIFO
+    // in the run's temporary folder as soon as the encoder opens it.
+    TEncoderSource(const QString &voice, std::unique_ptr<TPcmReader> samples, qint64 frames);
     TEncoderSource(TEncoderSource &&) noexcept;
     TEncoderSource &operator=(TEncoderSource &&) noexcept;
     ~TEncoderSource();
 
     const QString &Path() const { return FPath; }
-    bool IsConverted() const { return FConverted != nullptr; }
+    bool IsConverted() const { return FConverted != nullptr || FStream != nullptr; }
+    bool IsStreamed() const { return FStream != nullptr; }
+    // For a streamed voice, once the encoder has ended: waits for the
+    // stream's end and throws EVoiceFile, as PrepareVoiceForEncoder does,
+    // when the voice could not be read or written to its end (the encoder
+    // then got less of it, or stopped reading). An encoder that never opened
+    // the FIFO gets nothing; the voice is measured as it would have been
+    // given. Nothing for the others.
+    void Finish();
+    // How long and loud the voice given is (streamed: after Finish).
     const TVoiceLevel &Given() const { return FGiven; }
 
   private:
+    class TStream;
     QString FPath;
     std::unique_ptr<QTemporaryFile> FConverted;
+    std::unique_ptr<TStream> FStream;
     TVoiceLevel FGiven;
 };
+
+// How a voice that goes through the samples pipeline reaches the encoder:
+// written whole into a temporary WAV file first, or streamed to it through a
+// FIFO while it encodes (when the pipeline knows the voice's length in
+// advance; otherwise it is written first).
+enum class TEncoderFeed { File, Stream };
 
 // Checks the voice (CheckVoiceFile) and makes what the encoder is given:
 // a WAV it can take as it is, with no `processing` asked for, is given as it
 // is; anything else (an MP3, a WAV form it reads wrongly, any processing)
 // goes through the samples pipeline into a 16-bit PCM WAV file in
-// GetTempDir(). Throws EVoiceFile: the voice's problem, or that it could
-// not be decoded or converted, and why.
-TEncoderSource PrepareVoiceForEncoder(const QString &path, const TVoiceProcessing &processing = {});
+// GetTempDir(), or, with TEncoderFeed::Stream, to the encoder as it reads.
+// Throws EVoiceFile: the voice's problem, or that it could not be decoded
+// or converted, and why.
+TEncoderSource PrepareVoiceForEncoder(const QString &path, const TVoiceProcessing &processing = {},
+                                      TEncoderFeed feed = TEncoderFeed::File);
 
 // Decodes what the encoder wrote from `source` into `encoded` and compares it
 // with what it was given: an MP3 that cannot be decoded, one much shorter

@@ -131,6 +131,8 @@ class TWaveReader : public TPcmReader
         return count;
     }
 
+    qint64 KnownFrames() const override { return Layout.FrameCount(); }
+
     void Rewind() override
     {
         if (!Device->seek(Layout.DataOffset))
@@ -225,30 +227,45 @@ std::unique_ptr<TPcmReader> OpenWaveSamples(std::unique_ptr<QIODevice> device,
     return std::make_unique<TWaveReader>(std::move(device), layout);
 }
 
-TVoiceLevel WriteEncoderWave(TPcmReader &reader, QIODevice &out)
+TVoiceLevel WriteEncoderWave(TPcmReader &reader, QIODevice &out, qint64 frames)
 {
     TWaveFormat to;
     to.Encoding = TWaveFormat::Pcm;
     to.BitsPerSample = 16;
     to.Channels = quint16(reader.Format().Channels);
     to.SamplesPerSec = reader.Format().SampleRate;
-    const qint64 start = out.pos();
+    const qint64 start = frames < 0 ? out.pos() : 0;
     const auto writeHeader = [&](quint32 dataSize) {
         const QByteArray header = WaveHeaderBytes(to, dataSize);
         if (out.write(header) != header.size())
             throw EWaveFile(out.errorString());
         return header.size();
     };
-    // The sizes are filled in when the samples are written.
-    const qint64 headerSize = writeHeader(0);
+    const qint64 maxData =
+        qint64(std::numeric_limits<quint32>::max()) - WaveHeaderBytes(to, 0).size();
+    const auto tooLong = [] {
+        return EWaveFile(QCoreApplication::translate(
+                             "VoicePipeline", "the converted sound would exceed the 4 GB a WAV "
+                                              "file can hold"),
+                         TWaveFault::Unsupported);
+    };
+    // The sizes are filled in when the samples are written, unless they are
+    // known now.
+    if (frames >= 0 && frames * to.Channels * 2 > maxData)
+        throw tooLong();
+    const qint64 headerSize = writeHeader(frames < 0 ? 0 : quint32(frames * to.Channels * 2));
 
-    const qint64 maxData = qint64(std::numeric_limits<quint32>::max()) - headerSize;
     TVoiceLevel level;
     level.Format = reader.Format();
     std::vector<double> block(size_t(kFramesPerBlock * to.Channels));
     QByteArray samples;
     qint64 dataSize = 0;
-    while (const qint64 got = reader.Read(block.data(), kFramesPerBlock)) {
+    for (;;) {
+        const qint64 want =
+            frames < 0 ? kFramesPerBlock : std::min(kFramesPerBlock, frames - level.Frames);
+        const qint64 got = want > 0 ? reader.Read(block.data(), want) : 0;
+        if (got == 0)
+            break;
         const qint64 count = got * to.Channels;
         samples.resize(count * 2);
         for (qint64 i = 0; i < count; ++i) {
@@ -260,12 +277,16 @@ TVoiceLevel WriteEncoderWave(TPcmReader &reader, QIODevice &out)
         level.Frames += got;
         dataSize += samples.size();
         if (dataSize > maxData)
-            throw EWaveFile(QCoreApplication::translate(
-                                "VoicePipeline", "the converted sound would exceed the 4 GB a WAV "
-                                                 "file can hold"),
-                            TWaveFault::Unsupported);
+            throw tooLong();
         if (out.write(samples) != samples.size())
             throw EWaveFile(out.errorString());
+    }
+    if (frames >= 0) {
+        if (level.Frames < frames)
+            throw EWaveFile(
+                QCoreApplication::translate("VoicePipeline", "the sound data ends early"),
+                TWaveFault::CutOff);
+        return level;
     }
     if (!out.seek(start))
         throw EWaveFile(out.errorString());

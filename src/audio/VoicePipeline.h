@@ -42,6 +42,9 @@ class TPcmReader
     // Starts again at the first frame: processing that must hear the whole
     // voice first (its loudness, where speech begins) reads it twice.
     virtual void Rewind() = 0;
+    // How many frames Read gives from the first to the end, when that is
+    // known before; -1 otherwise.
+    virtual qint64 KnownFrames() const { return -1; }
 };
 
 // One step of processing between the source and the encoder. It wraps the
@@ -117,7 +120,10 @@ std::unique_ptr<TPcmReader> OpenWaveSamples(std::unique_ptr<QIODevice> device,
 
 // Writes what `reader` gives as a 16-bit PCM WAV file in the recorder's layout
 // (WaveHeaderBytes: 58-byte header, then the samples) into `out`, which must
-// be seekable: the header's sizes are filled in at the end. Returns the level
-// of what was written. Throws EWaveFile when `out` cannot be written or the
-// sound would exceed the 4 GB a WAV file can hold.
-TVoiceLevel WriteEncoderWave(TPcmReader &reader, QIODevice &out);
+// be seekable: the header's sizes are filled in at the end. With `frames`
+// given (the reader's KnownFrames), the header is written with its sizes
+// first and `out` may be a pipe; a reader that ends before that throws
+// EWaveFile (CutOff). Returns the level of what was written. Throws
+// EWaveFile when `out` cannot be written or the sound would exceed the 4 GB
+// a WAV file can hold.
+TVoiceLevel WriteEncoderWave(TPcmReader &reader, QIODevice &out, qint64 frames = -1);

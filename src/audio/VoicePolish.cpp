@@ -1,6 +1,8 @@
 #include "audio/VoicePolish.h"
 
+#include "audio/EncodedVoiceFollower.h"
 #include "audio/MpegAudioReader.h"
+#include "audio/Resampler.h"
 #include "audio/VoiceFile.h"
 
 #include <QCoreApplication>
@@ -81,6 +83,12 @@ double Db(double power)
 double FromDb(double db)
 {
     return std::pow(10.0, db / 20);
+}
+
+// The rate the encoder writes at these choices, in Hz.
+quint32 EncoderRate(const TEncodingChoices &encoding)
+{
+    return quint32(std::lround(encoding.SampleRateKHz * 1000));
 }
 
 // A second-order filter (RBJ's cookbook, transposed direct form II).
@@ -191,6 +199,7 @@ class TPolishedReader : public TPcmReader
     }
 
     TPcmFormat Format() const override { return FFormat; }
+    qint64 KnownFrames() const override { return To - From; }
 
     void Rewind() override
     {
@@ -521,34 +530,65 @@ class TBorrowedReader : public TPcmReader
     TPcmFormat Format() const override { return Voice.Format(); }
     qint64 Read(double *out, qint64 frames) override { return Voice.Read(out, frames); }
     void Rewind() override { Voice.Rewind(); }
+    qint64 KnownFrames() const override { return Voice.KnownFrames(); }
 
   private:
     TPcmReader &Voice;
 };
 
-// All of a voice's samples, read once and kept in memory (as floats).
+// A voice read through once and kept in memory (as floats), so that its
+// later readings (measured, tried with the limiter, written) cost nothing;
+// one longer than `most` samples is not kept: it is read again each time.
 class TKeptReader : public TPcmReader
 {
   public:
-    explicit TKeptReader(TPcmReader &voice) : FFormat(voice.Format())
+    TKeptReader(std::unique_ptr<TPcmReader> voice, qint64 most)
+        : Voice(std::move(voice)), FFormat(Voice->Format()), Most(most)
     {
-        std::vector<double> block(size_t(kFramesPerBlock * FFormat.Channels));
-        while (const qint64 got = voice.Read(block.data(), kFramesPerBlock))
-            Samples.insert(Samples.end(), block.begin(), block.begin() + got * FFormat.Channels);
     }
     TPcmFormat Format() const override { return FFormat; }
     qint64 Read(double *out, qint64 frames) override
     {
-        const qint64 n = std::min(frames, qint64(Samples.size()) / FFormat.Channels - At);
-        std::copy_n(Samples.begin() + At * FFormat.Channels, n * FFormat.Channels, out);
-        At += n;
-        return n;
+        const int channels = FFormat.Channels;
+        if (Whole) {
+            const qint64 n = std::min(frames, qint64(Samples.size()) / channels - At);
+            std::copy_n(Samples.begin() + At * channels, n * channels, out);
+            At += n;
+            return n;
+        }
+        const qint64 got = Voice->Read(out, frames);
+        if (got == 0)
+            Ended = true;
+        if (Keeping && qint64(Samples.size()) + got * channels > Most) {
+            Keeping = false;
+            Samples = {};
+        }
+        if (Keeping)
+            Samples.insert(Samples.end(), out, out + got * channels);
+        return got;
     }
-    void Rewind() override { At = 0; }
+    qint64 KnownFrames() const override
+    {
+        return Whole ? qint64(Samples.size()) / FFormat.Channels : Voice->KnownFrames();
+    }
+    void Rewind() override
+    {
+        // Kept whole once it was read to its end.
+        if (Keeping && Ended)
+            Whole = true;
+        At = 0;
+        if (Whole)
+            return;
+        Samples.clear();
+        Voice->Rewind();
+    }
 
   private:
+    std::unique_ptr<TPcmReader> Voice;
     TPcmFormat FFormat;
+    qint64 Most;
     std::vector<float> Samples;
+    bool Keeping = true, Ended = false, Whole = false;
     qint64 At = 0;
 };
 
@@ -626,8 +666,9 @@ double EncodedLoudness(TPcmReader &voice, const TEncodingChoices &encoding)
 class TVoicePolisher::TStep : public TVoiceProcessor
 {
   public:
-    TStep(const TVoicePolishChoices &choices, const TEncodingChoices &encoding)
-        : Choices(choices), Encoding(encoding), CeilingDb(LimiterCeilingDb(encoding))
+    TStep(const TVoicePolishChoices &choices, const TEncodingChoices &encoding, bool inEncoderForm)
+        : Choices(choices), Encoding(encoding), InEncoderForm(inEncoderForm),
+          CeilingDb(LimiterCeilingDb(encoding))
     {
         // At 8 and 16 kbit/s the encoder's noise lifts the peaks of a voice
         // at -16 LUFS to about -0.9 dBTP whatever the limiter does: these
@@ -639,20 +680,33 @@ class TVoicePolisher::TStep : public TVoiceProcessor
 
     std::unique_ptr<TPcmReader> Apply(std::unique_ptr<TPcmReader> voice) override
     {
-        // The cleaned voice is read several times (measured, tried with
-        // the limiter, written): it is cleaned once and kept.
-        if (Choices.Denoise)
-            voice = std::make_unique<TKeptReader>(*DenoisedSamples(std::move(voice)));
-        TMeasuredVoice measured;
-        Analysis =
-            AnalyseVoiceKeeping(*voice, Choices, Encoding, Choices.Level ? &measured : nullptr);
+        // The voice is read several times (measured, tried with the
+        // limiter, written): it is cleaned and brought to the encoder's rate
+        // and channels once, and kept, also for a second encoding after a
+        // correction (the same voice again: it is not analysed again).
+        if (!Kept) {
+            qCInfo(lcPolish, "preparing");
+            if (InEncoderForm)
+                voice = ::InEncoderForm(std::move(voice), EncoderRate(Encoding),
+                                        Encoding.MonoOutput ? 1 : 2);
+            if (Choices.Denoise)
+                voice = DenoisedSamples(std::move(voice));
+            Kept = std::make_unique<TKeptReader>(std::move(voice), kMostKeptSamples);
+            Analysis =
+                AnalyseVoiceKeeping(*Kept, Choices, Encoding, Choices.Level ? &Measured : nullptr);
+            LevellingGainDb = Analysis.GainDb;
+            qCInfo(lcPolish, "analysed: %.2f LUFS, %lld of %lld frames kept at %u Hz",
+                   Analysis.Loudness, Analysis.KeptFrames(), Analysis.Frames,
+                   Analysis.Format.SampleRate);
+        }
         if (Analysis.Level == TLevelOutcome::Levelled)
-            Analysis.GainDb = LimitedGain(*voice, measured, Analysis.GainDb + TargetCorrection);
-        voice->Rewind();
+            Analysis.GainDb = LimitedGain(*Kept, Measured, LevellingGainDb + TargetCorrection);
+        Kept->Rewind();
         const double gain = Analysis.Level == TLevelOutcome::Levelled ? Analysis.GainDb : 0;
+        auto kept = std::make_unique<TBorrowedReader>(*Kept);
         if (gain == 0 && !Analysis.Trimmed())
-            return voice;
-        return std::make_unique<TPolishedReader>(std::move(voice), Analysis, gain, CeilingDb);
+            return kept;
+        return std::make_unique<TPolishedReader>(std::move(kept), Analysis, gain, CeilingDb);
     }
 
     // The gain that brings the voice to the target with the limiter holding
@@ -719,7 +773,13 @@ class TVoicePolisher::TStep : public TVoiceProcessor
 
     TVoicePolishChoices Choices;
     TEncodingChoices Encoding;
+    bool InEncoderForm;
     TVoiceAnalysis Analysis;
+    // The voice as prepared and kept, what its analysis kept for the
+    // limiter's tries, and the gain levelling asked for before them.
+    std::unique_ptr<TPcmReader> Kept;
+    TMeasuredVoice Measured;
+    double LevellingGainDb = 0;
     // Corrections after a check of the encoded voice.
     double TargetCorrection = 0;
     double CeilingDb;
@@ -1113,8 +1173,9 @@ TLoudness MeasureMp3Loudness(const QString &path, TVoiceLevel *level)
     return loudness;
 }
 
-TVoicePolisher::TVoicePolisher(const TVoicePolishChoices &choices, const TEncodingChoices &encoding)
-    : Step(std::make_shared<TStep>(choices, encoding))
+TVoicePolisher::TVoicePolisher(const TVoicePolishChoices &choices, const TEncodingChoices &encoding,
+                               bool inEncoderForm)
+    : Step(std::make_shared<TStep>(choices, encoding, inEncoderForm))
 {
     FReport.Choices = choices;
 }
@@ -1137,16 +1198,25 @@ void TVoicePolisher::EncodePolishedVoice(const QString &voice, TEncoderSource &s
                                          const QString &encoded, const TEncodeFunction &encode,
                                          const std::function<void()> &meanwhile)
 {
-    encode(source.Path(), meanwhile);
-    FReport.Analysis = Step->Analysis;
     FReport.Encoded = false;
-    if (!Step->Choices.Level)
-        return;
-    // A voice the encoder could not make is reported by the checks after
-    // this one, with the figures.
-    const auto measure = [&] {
+    // A levelled voice is measured as the encoder writes it, on a thread of
+    // its own; a voice the encoder could not make is reported by the checks
+    // after this one, with the figures.
+    const auto encodeAndMeasure = [&](const std::function<void()> &during) {
+        if (!Step->Choices.Level) {
+            encode(source.Path(), during);
+            source.Finish();
+            return;
+        }
+        // The follower must not read an earlier file at that place.
+        QFile::remove(encoded);
+        TEncodedVoiceFollower follower(encoded);
+        qCInfo(lcPolish, "encoding");
+        encode(source.Path(), during);
+        source.Finish();
+        qCInfo(lcPolish, "encoded");
         try {
-            const TLoudness made = MeasureMp3Loudness(encoded, &FReport.EncodedLevel);
+            const TLoudness made = follower.Finish(&FReport.EncodedLevel);
             FReport.EncodedLoudness = made.Integrated;
             FReport.EncodedTruePeak = made.TruePeak;
             FReport.Encoded = true;
@@ -1154,7 +1224,10 @@ void TVoicePolisher::EncodePolishedVoice(const QString &voice, TEncoderSource &s
             FReport.Encoded = false;
         }
     };
-    measure();
+    encodeAndMeasure(meanwhile);
+    FReport.Analysis = Step->Analysis;
+    if (!Step->Choices.Level)
+        return;
     if (!FReport.Encoded || Step->Analysis.Level != TLevelOutcome::Levelled)
         return;
     // Within kLoudnessSlack of the target and under the peak ceiling, the
@@ -1178,10 +1251,9 @@ void TVoicePolisher::EncodePolishedVoice(const QString &voice, TEncoderSource &s
         Step->TargetCorrection =
             std::max(kLowestAim, Step->TargetCorrection - over - kPeakCorrectionMarginDb);
     }
-    source = PrepareVoiceForEncoder(voice, Processing());
-    encode(source.Path(), {});
+    source = PrepareVoiceForEncoder(voice, Processing(), TEncoderFeed::Stream);
+    encodeAndMeasure({});
     FReport.Analysis = Step->Analysis;
-    measure();
     qCInfo(lcPolish, "encoded again: gain %.2f dB, limiter at %.2f dBFS; %.2f LUFS, %.2f dBTP",
            Step->Analysis.GainDb, Step->CeilingDb, FReport.EncodedLoudness,
            FReport.EncodedTruePeak);

@@ -218,7 +218,13 @@ TLoudness MeasureMp3Loudness(const QString &path, TVoiceLevel *level = nullptr);
 class TVoicePolisher
 {
   public:
-    TVoicePolisher(const TVoicePolishChoices &choices, const TEncodingChoices &encoding);
+    // With `inEncoderForm`, the polished voice is given to the encoder at
+    // the rate and channels it writes at `encoding` (resampled and mixed down
+    // here: the encoder then has less to do, and what is limited is what it
+    // encodes); without, in the voice's own form (for an encoder whose
+    // choices are not known).
+    TVoicePolisher(const TVoicePolishChoices &choices, const TEncodingChoices &encoding,
+                   bool inEncoderForm = true);
     ~TVoicePolisher();
 
     // Empty when no box is ticked: the voice goes to the encoder as before.

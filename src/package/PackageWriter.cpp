@@ -315,10 +315,14 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
         const QString voice = Services.SaveRecording();
         // Voice polish (levelled, trimmed, cleaned as the boxes say) works on
         // the samples before the encoder, and checks what the encoder made.
-        TVoicePolisher polish(settings.VoicePolish, Services.EncodingChoices
-                                                        ? Services.EncodingChoices()
-                                                        : TEncodingChoices{});
-        TEncoderSource source = PrepareVoiceForEncoder(voice, polish.Processing());
+        // Its form is the encoder's only when the encoder's choices are known.
+        TVoicePolisher polish(settings.VoicePolish,
+                              Services.EncodingChoices ? Services.EncodingChoices()
+                                                       : TEncodingChoices{},
+                              bool(Services.EncodingChoices));
+        // A polished voice is streamed to the encoder as it is made.
+        TEncoderSource source =
+            PrepareVoiceForEncoder(voice, polish.Processing(), TEncoderFeed::Stream);
         ThrowIfInterrupted();
         try {
             polish.EncodePolishedVoice(

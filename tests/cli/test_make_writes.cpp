@@ -6,10 +6,12 @@
 // one is left, in the output folder or in the temporary folder.
 
 #include "common/TempDir.h"
+#include "package/PackageFile.h"
 #include "package/TextLines.h"
 #include "support/AudioFiles.h"
 #include "support/FolderSnapshot.h"
 #include "support/RunProgram.h"
+#include "support/TextFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -336,8 +338,9 @@ INSTANTIATE_TEST_SUITE_P(
         TFullDiskCase{"new_package", false, {}, 1.0, 0, nullptr}),
     [](const testing::TestParamInfo<TFullDiskCase> &p) { return std::string(p.param.Name); });
 
-// A temporary folder too full for the converted voice: the message names
-// the voice, the temporary folder and the cause, and nothing is left.
+// A temporary folder too full for the converted voice (an MP3 decoded for
+// the encoder as it is, without polish): the message names the voice, the
+// temporary folder and the cause, and nothing is left.
 TEST_F(MakeWritesTest, AFullTemporaryFolderIsNamedWithTheCause)
 {
     const QString runtime = Root.filePath(QStringLiteral("small-runtime"));
@@ -345,8 +348,13 @@ TEST_F(MakeWritesTest, AFullTemporaryFolderIsNamedWithTheCause)
     if (!tmpfs.IsMounted())
         GTEST_SKIP() << "mounting a small tmpfs needs the superuser";
     UseRuntime(runtime);
-    const QString voice = FloatVoice(QStringLiteral("float.wav"), 2.0);
-    const TProgramRun run = Make({}, voice);
+    const QString voice = Root.filePath(QStringLiteral("voice.mp3"));
+    ASSERT_EQ(RunTool(QStringLiteral("lame"), {QStringLiteral("--quiet"),
+                                               FloatVoice(QStringLiteral("float.wav"), 2.0), voice})
+                  .Status,
+              0);
+    const TProgramRun run =
+        Make({QStringLiteral("--no-level"), QStringLiteral("--no-trim")}, voice);
     EXPECT_EQ(run.Status, 1);
     EXPECT_TRUE(
         run.Err.startsWith(QStringLiteral("VantorWebAudio make: The voice file \"%1\" could not be "
@@ -358,6 +366,30 @@ TEST_F(MakeWritesTest, AFullTemporaryFolderIsNamedWithTheCause)
         run.Err.endsWith(QStringLiteral("could not be written: No space left on device.\n")))
         << run.Err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Out));
+    EXPECT_TRUE(TempLeftovers().isEmpty()) << TempLeftovers().join(' ').toStdString();
+}
+
+// A polished voice, or one converted from a WAV, goes to the encoder as it
+// is made, through a FIFO: a temporary folder with no room for a copy of it
+// does not stop the package, and the voice is the one a file would give.
+TEST_F(MakeWritesTest, AStreamedVoiceNeedsNoRoomInTheTemporaryFolder)
+{
+    const QString voice = FloatVoice(QStringLiteral("float.wav"), 2.0);
+    const TProgramRun roomy = Make({}, voice);
+    ASSERT_EQ(roomy.Status, 0) << roomy.Err.toStdString();
+    const QByteArray expected =
+        ReadFile(JoinPath(Out, QStringLiteral("Project1/VantorWebAudio.mp3")));
+    ASSERT_FALSE(expected.isEmpty());
+    QDir(Out).removeRecursively();
+
+    const QString runtime = Root.filePath(QStringLiteral("small-runtime"));
+    const TTmpfs tmpfs(runtime, 64, QStringLiteral("0700"));
+    if (!tmpfs.IsMounted())
+        GTEST_SKIP() << "mounting a small tmpfs needs the superuser";
+    UseRuntime(runtime);
+    const TProgramRun run = Make({}, voice);
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(ReadFile(JoinPath(Out, QStringLiteral("Project1/VantorWebAudio.mp3"))), expected);
     EXPECT_TRUE(TempLeftovers().isEmpty()) << TempLeftovers().join(' ').toStdString();
 }
 

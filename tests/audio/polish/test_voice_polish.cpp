@@ -4,12 +4,15 @@
 // ebur128 filter (an independent one). The voices are spoken by espeak-ng
 // and shaped by sox at test time.
 
+#include "audio/EncodedVoiceFollower.h"
+#include "audio/Resampler.h"
 #include "audio/VoicePolish.h"
 #include "support/RunProgram.h"
 #include "support/SpeechFixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -420,6 +423,155 @@ TEST(Denoiser, KeepsTheVoicesLengthAndTiming)
         }
     }
     EXPECT_EQ(bestLag, 0);
+}
+
+// The level in dB of full scale of one channel of interleaved samples, over
+// frames [from, to) (to the end without `to`).
+double ChannelRmsDb(const std::vector<double> &x, int channels, int channel, size_t from = 0,
+                    size_t to = SIZE_MAX)
+{
+    double sum = 0;
+    size_t n = 0;
+    const size_t end = std::min(x.size(), to == SIZE_MAX ? SIZE_MAX : to * size_t(channels));
+    for (size_t i = from * size_t(channels) + size_t(channel); i < end; i += size_t(channels)) {
+        sum += x[i] * x[i];
+        ++n;
+    }
+    return n ? 10 * std::log10(sum / double(n)) : -INFINITY;
+}
+
+// The voice in the encoder's form: as long as it was (at the new rate), as
+// loud, tones in the band kept and those above the new band's edge taken
+// out (no aliasing), two channels mixed to one as their mean; the same
+// samples at every rewind.
+TEST(Resampler, KeepsLengthLevelAndBandAndMixesDownAsTheEncoderDoes)
+{
+    const struct {
+        quint32 From, To;
+        int ChannelsIn, ChannelsOut;
+        double ToneHz;
+        bool Kept;
+    } cases[] = {
+        {48000, 22050, 1, 1, 1000, true}, {48000, 22050, 1, 1, 15000, false},
+        {44100, 11025, 2, 2, 3000, true}, {44100, 11025, 2, 2, 7000, false},
+        {16000, 22050, 1, 1, 5000, true}, {48000, 48000, 2, 1, 1000, true},
+        {8000, 44100, 2, 1, 1000, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.From << " Hz -> " << c.To << " Hz, " << c.ChannelsIn << " -> "
+                     << c.ChannelsOut << " channels, " << c.ToneHz << " Hz");
+        // 1.5 s of a tone at -10 dB of full scale in the first channel; the
+        // second, when there is one, silent.
+        const qint64 frames = qint64(c.From) * 3 / 2;
+        std::vector<double> in(size_t(frames * c.ChannelsIn), 0.0);
+        const double amplitude = std::sqrt(2.0) * std::pow(10.0, -10.0 / 20);
+        for (qint64 f = 0; f < frames; ++f)
+            in[size_t(f * c.ChannelsIn)] = amplitude * std::sin(2 * M_PI * c.ToneHz * f / c.From);
+        auto reader = InEncoderForm(std::make_unique<TSamples>(in, c.ChannelsIn, c.From), c.To,
+                                    c.ChannelsOut);
+        EXPECT_EQ(reader->Format(), (TPcmFormat{c.To, c.ChannelsOut}));
+        const std::vector<double> out = ReadAll(*reader);
+        const qint64 made = qint64(out.size()) / c.ChannelsOut;
+        EXPECT_NEAR(double(made), double(frames) * c.To / c.From, 1.0);
+        // Away from the ends, where the tone starts and stops (a click,
+        // in every band).
+        const double level = ChannelRmsDb(out, c.ChannelsOut, 0, c.To / 10, c.To * 14 / 10);
+        // Mixed down, the mean of a tone and silence: 6 dB under the tone.
+        const double expected = c.ChannelsIn == 2 && c.ChannelsOut == 1 ? -16.02 : -10.0;
+        if (c.Kept) {
+            EXPECT_NEAR(level, expected, 0.05);
+        } else {
+            EXPECT_LT(level, -100.0);
+        }
+        if (c.ChannelsOut == 2)
+            EXPECT_LT(ChannelRmsDb(out, 2, 1), -120.0) << "the silent channel stays silent";
+        reader->Rewind();
+        EXPECT_TRUE(ReadAll(*reader) == out);
+    }
+}
+
+// The encoded voice measured as the encoder writes it: the same loudness,
+// true peak and level as the finished file decoded whole, whether the file
+// grows slowly or comes at once, with a header frame the encoder fills in at
+// the end (64 kbit/s) or none (16 kbit/s: the header does not fit in a
+// frame); a file the encoder never wrote is an error.
+TEST(EncodedVoiceFollower, MeasuresWhatTheWholeFileMeasures)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Bursts of a sweeping tone over 6 s.
+    const QString wav = dir.filePath(QStringLiteral("voice.wav"));
+    ASSERT_EQ(RunTool(QStringLiteral("sox"),
+                      {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+                       QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-b"),
+                       QStringLiteral("16"), wav, QStringLiteral("synth"), QStringLiteral("6"),
+                       QStringLiteral("sine"), QStringLiteral("300-3000"),
+                       QStringLiteral("tremolo"), QStringLiteral("3"), QStringLiteral("90")})
+                  .Status,
+              0);
+    const struct {
+        const char *Name;
+        QStringList Options;
+        bool HeaderFrame;
+    } encodings[] = {
+        {"64k", {QStringLiteral("-b"), QStringLiteral("64")}, true},
+        {"16k",
+         {QStringLiteral("-m"), QStringLiteral("m"), QStringLiteral("-b"), QStringLiteral("16"),
+          QStringLiteral("--resample"), QStringLiteral("22.05")},
+         false},
+    };
+    for (const auto &encoding : encodings) {
+        SCOPED_TRACE(encoding.Name);
+        const QString mp3 = dir.filePath(QStringLiteral("%1.mp3").arg(encoding.Name));
+        ASSERT_EQ(RunTool(QStringLiteral("lame"), QStringList{QStringLiteral("--quiet")} +
+                                                      encoding.Options + QStringList{wav, mp3})
+                      .Status,
+                  0);
+        TVoiceLevel wholeLevel;
+        const TLoudness whole = MeasureMp3Loudness(mp3, &wholeLevel);
+        ASSERT_TRUE(std::isfinite(whole.Integrated));
+        const QByteArray bytes = ReadBytes(mp3);
+        // The header frame, which the encoder first writes as its header and
+        // zeros (MPEG-1 Layer III: 144 x bit rate / sample rate bytes long).
+        const qint64 headerFrame = 144 * 64000 / 44100;
+        ASSERT_EQ(bytes.mid(4, headerFrame).contains("Info"), encoding.HeaderFrame);
+
+        for (const int pieces : {1, 40}) {
+            SCOPED_TRACE(testing::Message() << pieces << " pieces");
+            const QString growing =
+                dir.filePath(QStringLiteral("growing-%1-%2.mp3").arg(encoding.Name).arg(pieces));
+            TEncodedVoiceFollower follower(growing);
+            // As the encoder writes: the file appears, then grows piece by
+            // piece; its header frame is filled in at the end.
+            QFile out(growing);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const qint64 piece = bytes.size() / pieces + 1;
+            for (qint64 at = 0; at < bytes.size(); at += piece) {
+                QByteArray part = bytes.mid(at, piece);
+                if (at == 0 && encoding.HeaderFrame)
+                    part.replace(4, headerFrame - 4, QByteArray(headerFrame - 4, '\0'));
+                ASSERT_EQ(out.write(part), part.size());
+                QThread::msleep(5);
+            }
+            ASSERT_TRUE(out.seek(0));
+            ASSERT_EQ(out.write(bytes.left(headerFrame)), headerFrame);
+            out.close();
+            TVoiceLevel level;
+            const TLoudness followed = follower.Finish(&level);
+            // The same blocks a little later (the encoder's delay is not
+            // cut): within a tenth of a unit on this tremolo.
+            EXPECT_NEAR(followed.Integrated, whole.Integrated, 0.1);
+            EXPECT_NEAR(followed.TruePeak, whole.TruePeak, 0.05);
+            EXPECT_NEAR(level.RmsDb(), wholeLevel.RmsDb(), 0.05);
+            // The encoder's delay and padding are not cut: a frame or two more.
+            EXPECT_GE(level.Frames, wholeLevel.Frames);
+            EXPECT_LE(level.Frames, wholeLevel.Frames + 3 * 1152);
+        }
+    }
+
+    TEncodedVoiceFollower never(dir.filePath(QStringLiteral("never.mp3")));
+    EXPECT_THROW(never.Finish(), EVwaError);
 }
 
 // What the step says about a voice, in a shop owner's words with the real

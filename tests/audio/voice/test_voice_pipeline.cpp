@@ -4,6 +4,7 @@
 // encoder made. Real files: tones and speech written by sox and encoded by
 // the real lame.
 
+#include "audio/MP3Encoder.h"
 #include "audio/MpegAudioReader.h"
 #include "audio/VoiceFile.h"
 #include "audio/voice/VoiceFixtures.h"
@@ -12,6 +13,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -217,6 +219,11 @@ class TGainAndCut : public TVoiceProcessor
             Rewind();
         }
         TPcmFormat Format() const override { return Voice->Format(); }
+        qint64 KnownFrames() const override
+        {
+            const qint64 all = Voice->KnownFrames();
+            return all < 0 ? all : all - Skip;
+        }
         qint64 Read(double *out, qint64 frames) override
         {
             const qint64 got = Voice->Read(out, frames);
@@ -267,6 +274,75 @@ TEST_F(VoicePipeline, RunsTheProcessingStepsInOrderOnEveryKindOfVoice)
     const QString six = Path("six.wav");
     ASSERT_TRUE(WriteBytes(six, PlainWave(6, 48000, 16, QByteArray(6 * 2 * 4800, '\x10'))));
     EXPECT_EQ(PrepareVoiceForEncoder(six, {cut}).Given().Frames, 2400);
+}
+
+// A processed voice reaches the encoder through a FIFO as it is made: the
+// encoder writes the bytes it writes from a file, its time limit knows the
+// voice's length without reading the FIFO, the level given is known once
+// the stream ended, and the FIFO goes with the source. An encoder that stops
+// reading early ends the stream with an error, and one that never opens the
+// FIFO leaves nothing waiting for it.
+TEST_F(VoicePipeline, StreamsAProcessedVoiceToTheEncoderAsAFileWould)
+{
+    const auto halfOfIt = std::make_shared<TGainAndCut>(0.5, true);
+    const auto encode = [&](const TEncoderSource &source, const QString &mp3) {
+        TLameExeEncoder encoder;
+        encoder.SourceFile = source.Path();
+        encoder.TargetFile = mp3;
+        encoder.Choices = {32, true, 22.05};
+        encoder.Encode();
+    };
+    TEncoderSource file = PrepareVoiceForEncoder(Tone, {halfOfIt}, TEncoderFeed::File);
+    EXPECT_FALSE(file.IsStreamed());
+    encode(file, Path("from-file.mp3"));
+
+    QString fifo;
+    {
+        TEncoderSource streamed = PrepareVoiceForEncoder(Tone, {halfOfIt}, TEncoderFeed::Stream);
+        ASSERT_TRUE(streamed.IsStreamed());
+        EXPECT_TRUE(streamed.IsConverted());
+        fifo = streamed.Path();
+        EXPECT_FALSE(QFileInfo(fifo).isFile());
+        EXPECT_EQ(SoundPlayingTimeMs(fifo), 1000);
+        encode(streamed, Path("streamed.mp3"));
+        streamed.Finish();
+        EXPECT_EQ(streamed.Given().Frames, file.Given().Frames);
+        EXPECT_EQ(streamed.Given().Format, file.Given().Format);
+        EXPECT_DOUBLE_EQ(streamed.Given().RmsDb(), file.Given().RmsDb());
+        EXPECT_TRUE(ReadBytes(Path("streamed.mp3")) == ReadBytes(Path("from-file.mp3")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(fifo));
+
+    // Longer than the pipe holds: the encoder's early end reaches the writer.
+    const QString longTone = Path("long.wav");
+    ASSERT_TRUE(WriteToneWav(longTone, 44100, 1, 30.0));
+    TEncoderSource cut = PrepareVoiceForEncoder(longTone, {halfOfIt}, TEncoderFeed::Stream);
+    ASSERT_TRUE(cut.IsStreamed());
+    EXPECT_EQ(
+        RunTool(QStringLiteral("head"), {QStringLiteral("-c"), QStringLiteral("100"), cut.Path()})
+            .Status,
+        0);
+    try {
+        cut.Finish();
+        ADD_FAILURE() << "the stream ended well";
+    } catch (const EVoiceFile &e) {
+        EXPECT_TRUE(e.Message().startsWith(
+            QStringLiteral("The voice file \"%1\" could not be converted for the encoder: ")
+                .arg(longTone)))
+            << e.Message().toStdString();
+    }
+
+    // An encoder that never opens the FIFO (one that writes without
+    // reading): nothing waits for it, and the voice is measured as it would
+    // have been given; a source dropped unread goes without waiting too.
+    TEncoderSource unread = PrepareVoiceForEncoder(Tone, {halfOfIt}, TEncoderFeed::Stream);
+    unread.Finish();
+    EXPECT_EQ(unread.Given().Frames, file.Given().Frames);
+    EXPECT_DOUBLE_EQ(unread.Given().RmsDb(), file.Given().RmsDb());
+    {
+        const TEncoderSource dropped =
+            PrepareVoiceForEncoder(Tone, {halfOfIt}, TEncoderFeed::Stream);
+    }
 }
 
 // What the encoder wrote is decoded again: much shorter or far quieter than

@@ -50,6 +50,9 @@ class PackageReaderTest : public testing::Test
             encoder.OnStarted = meanwhile;
             encoder.Encode();
         };
+        // As the wizard and make tell them: the polished voice is given to
+        // the encoder in the form it writes.
+        services.EncodingChoices = [this] { return WithForcedSampleRate(Choices); };
         Writer = std::make_unique<TPackageWriter>(PackageFiles, SamplePagePath, services);
     }
 
