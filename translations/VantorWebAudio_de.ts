@@ -727,6 +727,17 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
 </context>
 <context>
+    <name>Resampler</name>
+    <message>
+        <source>The voice cannot be resampled from %1 Hz to %2 Hz: %3</source>
+        <translation>Die Stimme kann nicht von %1 Hz auf %2 Hz umgerechnet werden: %3</translation>
+    </message>
+    <message>
+        <source>The voice cannot be resampled: %1</source>
+        <translation>Die Stimme kann nicht umgerechnet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundFiles</name>
     <message>
         <source>Unable to open %1: %2</source>
@@ -1684,6 +1695,10 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     <message>
         <source>could not be converted for the encoder: the copy in the temporary folder "%1" could not be written: %2.</source>
         <translation>konnte nicht für den Encoder umgewandelt werden: Die Kopie im temporären Ordner „%1“ ließ sich nicht schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>could not be converted for the encoder: the temporary folder "%1" could not be written: %2.</source>
+        <translation>konnte nicht für den Encoder umgewandelt werden: In den temporären Ordner „%1“ ließ sich nicht schreiben: %2.</translation>
     </message>
     <message>
         <source>could not be converted for the encoder: %1.</source>

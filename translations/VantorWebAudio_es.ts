@@ -727,6 +727,17 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
 </context>
 <context>
+    <name>Resampler</name>
+    <message>
+        <source>The voice cannot be resampled from %1 Hz to %2 Hz: %3</source>
+        <translation>No se puede remuestrear la voz de %1 Hz a %2 Hz: %3</translation>
+    </message>
+    <message>
+        <source>The voice cannot be resampled: %1</source>
+        <translation>No se puede remuestrear la voz: %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundFiles</name>
     <message>
         <source>Unable to open %1: %2</source>
@@ -1684,6 +1695,10 @@ Are you sure you want to delete this record?</source>
     <message>
         <source>could not be converted for the encoder: the copy in the temporary folder "%1" could not be written: %2.</source>
         <translation>no se pudo convertir para el codificador: no se pudo escribir la copia en la carpeta temporal "%1": %2.</translation>
+    </message>
+    <message>
+        <source>could not be converted for the encoder: the temporary folder "%1" could not be written: %2.</source>
+        <translation>no se pudo convertir para el codificador: no se pudo escribir en la carpeta temporal "%1": %2.</translation>
     </message>
     <message>
         <source>could not be converted for the encoder: %1.</source>

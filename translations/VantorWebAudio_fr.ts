@@ -727,6 +727,17 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
 </context>
 <context>
+    <name>Resampler</name>
+    <message>
+        <source>The voice cannot be resampled from %1 Hz to %2 Hz: %3</source>
+        <translation>La voix ne peut pas être rééchantillonnée de %1 Hz à %2 Hz : %3</translation>
+    </message>
+    <message>
+        <source>The voice cannot be resampled: %1</source>
+        <translation>La voix ne peut pas être rééchantillonnée : %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundFiles</name>
     <message>
         <source>Unable to open %1: %2</source>
@@ -1684,6 +1695,10 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     <message>
         <source>could not be converted for the encoder: the copy in the temporary folder "%1" could not be written: %2.</source>
         <translation>n'a pas pu être converti pour l'encodeur : la copie dans le dossier temporaire « %1 » n'a pas pu être écrite : %2.</translation>
+    </message>
+    <message>
+        <source>could not be converted for the encoder: the temporary folder "%1" could not be written: %2.</source>
+        <translation>n'a pas pu être converti pour l'encodeur : le dossier temporaire « %1 » n'a pas pu être écrit : %2.</translation>
     </message>
     <message>
         <source>could not be converted for the encoder: %1.</source>
