@@ -727,6 +727,17 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
 </context>
 <context>
+    <name>Resampler</name>
+    <message>
+        <source>The voice cannot be resampled from %1 Hz to %2 Hz: %3</source>
+        <translation>Die Stimme kann nicht von %1 Hz auf %2 Hz umgerechnet werden: %3</translation>
+    </message>
+    <message>
+        <source>The voice cannot be resampled: %1</source>
+        <translation>Die Stimme kann nicht umgerechnet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundFiles</name>
     <message>
         <source>Unable to open %1: %2</source>
@@ -864,20 +875,20 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
 <context>
     <name>TCompleteStep</name>
     <message>
-        <source>Open Folder Containing Your Vantor Web Audio Player</source>
-        <translation>Ordner mit Ihrem Vantor Web Audio Player öffnen</translation>
+        <source>&amp;Open Folder Containing Your Vantor Web Audio Player</source>
+        <translation>&amp;Ordner mit Ihrem Vantor Web Audio Player öffnen</translation>
     </message>
     <message>
-        <source>Start Over And Create A New Vantor Web Audio Player</source>
-        <translation>Neuen Vantor Web Audio Player erstellen</translation>
+        <source>&amp;Start Over And Create A New Vantor Web Audio Player</source>
+        <translation>&amp;Neuen Vantor Web Audio Player erstellen</translation>
     </message>
     <message>
-        <source>Exit And Close The Vantor Web Audio Application</source>
-        <translation>Vantor Web Audio beenden und schließen</translation>
+        <source>&amp;Exit And Close The Vantor Web Audio Application</source>
+        <translation>&amp;Vantor Web Audio beenden und schließen</translation>
     </message>
     <message>
-        <source>Vantor Web Audio HTML Player Code:</source>
-        <translation>HTML-Code des Vantor Web Audio Players:</translation>
+        <source>&amp;Vantor Web Audio HTML Player Code:</source>
+        <translation>&amp;HTML-Code des Vantor Web Audio Players:</translation>
     </message>
     <message>
         <source>Copy and paste this HTML code into a new, or an existing HTML document.</source>
@@ -892,8 +903,8 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>( Dieser Player-Code wurde in einer HTML-Beispieldatei gespeichert )</translation>
     </message>
     <message>
-        <source>Copy HTML</source>
-        <translation>Kopieren</translation>
+        <source>Copy &amp;HTML</source>
+        <translation>&amp;Kopieren</translation>
     </message>
 </context>
 <context>
@@ -907,12 +918,16 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Kanäle</translation>
     </message>
     <message>
-        <source>Mono</source>
-        <translation>Mono</translation>
+        <source>&amp;Mono</source>
+        <translation>&amp;Mono</translation>
     </message>
     <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
+        <source>S&amp;tereo</source>
+        <translation>S&amp;tereo</translation>
+    </message>
+    <message>
+        <source>Bit Rate (&amp;kbs)</source>
+        <translation>B&amp;itrate (kbit/s)</translation>
     </message>
     <message>
         <source>Bit Rate (kbs)</source>
@@ -941,16 +956,16 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
-        <source>Check this box to use a background audio loop</source>
-        <translation>Einen Hintergrund-Loop verwenden</translation>
+        <source>Check &amp;this box to use a background audio loop</source>
+        <translation>&amp;Einen Hintergrund-Loop verwenden</translation>
     </message>
     <message>
-        <source>Start Volume For Audio Loop:</source>
-        <translation>Startlautstärke des Loops:</translation>
+        <source>Start &amp;Volume For Audio Loop:</source>
+        <translation>Startlautstärke &amp;des Loops:</translation>
     </message>
     <message>
-        <source>Loop Lead Time:</source>
-        <translation>Vorlauf:</translation>
+        <source>&amp;Loop Lead Time:</source>
+        <translation>&amp;Vorlauf:</translation>
     </message>
     <message>
         <source>(number of seconds before fade down)</source>
@@ -961,24 +976,24 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Sekunden</translation>
     </message>
     <message>
-        <source>Background Volume for Audio Loop:</source>
-        <translation>Hintergrundlautstärke des Loops:</translation>
+        <source>Back&amp;ground Volume for Audio Loop:</source>
+        <translation>Hi&amp;ntergrundlautstärke des Loops:</translation>
     </message>
     <message>
-        <source>Loop End Time:</source>
-        <translation>Nachlauf:</translation>
+        <source>Loop &amp;End Time:</source>
+        <translation>Na&amp;chlauf:</translation>
     </message>
     <message>
         <source>(number of seconds after any fade)</source>
         <translation>(Sekunden nach der Blende)</translation>
     </message>
     <message>
-        <source>Fade Up Background Loop</source>
-        <translation>Loop einblenden</translation>
+        <source>&amp;Fade Up Background Loop</source>
+        <translation>&amp;Loop einblenden</translation>
     </message>
     <message>
-        <source>Fade Out Background Loop</source>
-        <translation>Loop ausblenden</translation>
+        <source>Fade &amp;Out Background Loop</source>
+        <translation>Loop &amp;ausblenden</translation>
     </message>
     <message>
         <source>SelectedLoop</source>
@@ -986,20 +1001,20 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Kein Loop gewählt</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Hören</translation>
+        <source>&amp;Play</source>
+        <translation>&amp;Hören</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
+        <source>&amp;Stop</source>
+        <translation>S&amp;topp</translation>
     </message>
     <message>
         <source>Load from file...</source>
         <translation>Aus Datei laden...</translation>
     </message>
     <message>
-        <source>Add More Loops...</source>
-        <translation>Weitere Loops...</translation>
+        <source>&amp;Add More Loops...</source>
+        <translation>We&amp;itere Loops...</translation>
     </message>
     <message>
         <source>Background loops</source>
@@ -1013,16 +1028,16 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
 <context>
     <name>TMainForm</name>
     <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Zurück</translation>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Zurück</translation>
     </message>
     <message>
         <source>Next &gt;</source>
         <translation>Weiter &gt;</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -1083,20 +1098,20 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>das Sicherheitszertifikat der Website ist ungültig</translation>
     </message>
     <message>
-        <source>Check this box to start the vantor web audio player automatically</source>
-        <translation>Aktivieren, damit der Player automatisch startet</translation>
+        <source>Check &amp;this box to start the vantor web audio player automatically</source>
+        <translation>&amp;Aktivieren, damit der Player automatisch startet</translation>
     </message>
     <message>
-        <source>Check this box to send your prospect to a URL at the end of audio</source>
-        <translation>Aktivieren, um Besucher am Ende zu einer URL zu leiten</translation>
+        <source>Check this box to &amp;send your prospect to a URL at the end of audio</source>
+        <translation>Aktivieren, &amp;um Besucher am Ende zu einer URL zu leiten</translation>
     </message>
     <message>
-        <source>Click To Verify The Auto-Send URL</source>
-        <translation>Zum Prüfen der URL klicken</translation>
+        <source>Click To &amp;Verify The Auto-Send URL</source>
+        <translation>Zum &amp;Prüfen der URL klicken</translation>
     </message>
     <message>
-        <source>What your message says (for visitors who cannot hear it):</source>
-        <translation>Was Ihre Nachricht sagt (für Besucher, die sie nicht hören können):</translation>
+        <source>&amp;What your message says (for visitors who cannot hear it):</source>
+        <translation>Was &amp;Ihre Nachricht sagt (für Besucher, die sie nicht hören können):</translation>
     </message>
     <message>
         <source>What your message says (for visitors who cannot hear it)</source>
@@ -1132,6 +1147,13 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
 </context>
 <context>
+    <name>TPreviewStep</name>
+    <message>
+        <source>&amp;Play or pause the preview</source>
+        <translation>&amp;Vorschau abspielen oder anhalten</translation>
+    </message>
+</context>
+<context>
     <name>TProgressWindow</name>
     <message>
         <source>Encoding Sound</source>
@@ -1145,8 +1167,8 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
 <context>
     <name>TProjectStep</name>
     <message>
-        <source>Select A Name For The Audio Player ( use no spaces ) :</source>
-        <translation>Wählen Sie einen Namen für den Audio-Player ( ohne Leerzeichen ):</translation>
+        <source>Select A &amp;Name For The Audio Player ( use no spaces ) :</source>
+        <translation>&amp;Wählen Sie einen Namen für den Audio-Player ( ohne Leerzeichen ):</translation>
     </message>
     <message>
         <source>1. These symbols cannot be used in project name:</source>
@@ -1157,16 +1179,16 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>2. Der Projektname darf nicht leer sein</translation>
     </message>
     <message>
-        <source>Select An Existing/New Folder To Save The Audio Player Files:</source>
-        <translation>Wählen Sie einen vorhandenen/neuen Ordner für die Player-Dateien:</translation>
+        <source>Select An Existing/New &amp;Folder To Save The Audio Player Files:</source>
+        <translation>Wählen Sie einen vorhandenen/neuen &amp;Ordner für die Player-Dateien:</translation>
     </message>
     <message>
-        <source>Browse...</source>
-        <translation>Wählen...</translation>
+        <source>B&amp;rowse...</source>
+        <translation>Wä&amp;hlen...</translation>
     </message>
     <message>
-        <source>Create Subfolder...</source>
-        <translation>Unterordner...</translation>
+        <source>Cr&amp;eate Subfolder...</source>
+        <translation>&amp;Unterordner...</translation>
     </message>
     <message>
         <source>Location Of Vantor Web Audio Player Flash:</source>
@@ -1262,20 +1284,20 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>3  Tasten</translation>
     </message>
     <message>
-        <source>Width:</source>
-        <translation>Breite:</translation>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
     </message>
     <message>
-        <source>Height:</source>
-        <translation>Höhe:</translation>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
     </message>
     <message>
         <source> The colour palette is left out of step 3; the player's colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
         <translation> Die Farbpalette fehlt in Schritt 3; die Farbe des Players lässt sich trotzdem als Hex-Wert eingeben oder mit einem Klick auf das Farbfeld wählen.</translation>
     </message>
     <message>
-        <source>or Hex:</source>
-        <translation>Hex:</translation>
+        <source>&amp;or Hex:</source>
+        <translation>H&amp;ex:</translation>
     </message>
     <message>
         <source>The design picture %1 cannot be read</source>
@@ -1309,16 +1331,16 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Stimme aufbereiten</translation>
     </message>
     <message>
-        <source>Even out the loudness</source>
-        <translation>Lautstärke angleichen</translation>
+        <source>&amp;Even out the loudness</source>
+        <translation>La&amp;utstärke angleichen</translation>
     </message>
     <message>
-        <source>Trim silence at the start and end</source>
-        <translation>Stille am Anfang und Ende kürzen</translation>
+        <source>Tr&amp;im silence at the start and end</source>
+        <translation>Stille am Anfang und Ende &amp;kürzen</translation>
     </message>
     <message>
-        <source>Reduce background noise</source>
-        <translation>Rauschen mindern</translation>
+        <source>Re&amp;duce background noise</source>
+        <translation>&amp;Rauschen mindern</translation>
     </message>
     <message>
         <source>How loud your voice is shows here once it is recorded or loaded.</source>
@@ -1336,32 +1358,32 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Tondateien (*.wav *.mp3);;Wave-Dateien (*.wav);;MP3-Dateien (*.mp3)</translation>
     </message>
     <message>
-        <source>Record a new audio file using your PC microphone</source>
-        <translation>Neue Aufnahme mit dem Mikrofon Ihres PCs</translation>
+        <source>Record a new audio &amp;file using your PC microphone</source>
+        <translation>&amp;Neue Aufnahme mit dem Mikrofon Ihres PCs</translation>
     </message>
     <message>
-        <source>Use an existing audio file in .MP3 or .WAV format</source>
-        <translation>Vorhandene .MP3- oder .WAV-Datei verwenden</translation>
+        <source>&amp;Use an existing audio file in .MP3 or .WAV format</source>
+        <translation>&amp;Vorhandene .MP3- oder .WAV-Datei verwenden</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>Aufnehmen</translation>
+        <source>&amp;Record</source>
+        <translation>&amp;Aufnehmen</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
+        <source>&amp;Stop</source>
+        <translation>St&amp;opp</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
+        <source>&amp;Play</source>
+        <translation>A&amp;bspielen</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Löschen</translation>
+        <source>C&amp;lear</source>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <source>Load...</source>
-        <translation>Laden...</translation>
+        <source>&amp;Load...</source>
+        <translation>&amp;Laden...</translation>
     </message>
     <message>
         <source>Click Load to choose a file</source>
@@ -1412,8 +1434,16 @@ Are you sure you want to delete this record?</source>
 Möchten Sie diese Aufnahme wirklich löschen?</translation>
     </message>
     <message>
+        <source>C&amp;hange a player you saved before</source>
+        <translation>&amp;Einen gespeicherten Player ändern</translation>
+    </message>
+    <message>
         <source>Change a player you saved before</source>
         <translation>Einen gespeicherten Player ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>%1 seconds</source>
@@ -1434,10 +1464,6 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Öffnen...</translation>
     </message>
     <message>
         <source>Click Open to choose a player you saved</source>
@@ -1671,6 +1697,10 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>konnte nicht für den Encoder umgewandelt werden: Die Kopie im temporären Ordner „%1“ ließ sich nicht schreiben: %2.</translation>
     </message>
     <message>
+        <source>could not be converted for the encoder: the temporary folder "%1" could not be written: %2.</source>
+        <translation>konnte nicht für den Encoder umgewandelt werden: In den temporären Ordner „%1“ ließ sich nicht schreiben: %2.</translation>
+    </message>
+    <message>
         <source>could not be converted for the encoder: %1.</source>
         <translation>konnte nicht für den Encoder umgewandelt werden: %1.</translation>
     </message>
@@ -1838,12 +1868,12 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
 <context>
     <name>WizardFlow</name>
     <message>
-        <source>Next &gt;</source>
-        <translation>Weiter &gt;</translation>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
     </message>
     <message>
-        <source>Save All &gt;</source>
-        <translation>Speichern &gt;</translation>
+        <source>&amp;Save All &gt;</source>
+        <translation>S&amp;peichern &gt;</translation>
     </message>
     <message>
         <source>Step 1. Record New Audio Or Use Existing Audio</source>

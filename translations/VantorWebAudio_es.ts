@@ -727,6 +727,17 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
 </context>
 <context>
+    <name>Resampler</name>
+    <message>
+        <source>The voice cannot be resampled from %1 Hz to %2 Hz: %3</source>
+        <translation>No se puede remuestrear la voz de %1 Hz a %2 Hz: %3</translation>
+    </message>
+    <message>
+        <source>The voice cannot be resampled: %1</source>
+        <translation>No se puede remuestrear la voz: %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundFiles</name>
     <message>
         <source>Unable to open %1: %2</source>
@@ -864,20 +875,20 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
 <context>
     <name>TCompleteStep</name>
     <message>
-        <source>Open Folder Containing Your Vantor Web Audio Player</source>
-        <translation>Abrir la carpeta de su reproductor Vantor Web Audio</translation>
+        <source>&amp;Open Folder Containing Your Vantor Web Audio Player</source>
+        <translation>Abrir &amp;la carpeta de su reproductor Vantor Web Audio</translation>
     </message>
     <message>
-        <source>Start Over And Create A New Vantor Web Audio Player</source>
-        <translation>Empezar de nuevo y crear otro reproductor Vantor Web Audio</translation>
+        <source>&amp;Start Over And Create A New Vantor Web Audio Player</source>
+        <translation>&amp;Empezar de nuevo y crear otro reproductor Vantor Web Audio</translation>
     </message>
     <message>
-        <source>Exit And Close The Vantor Web Audio Application</source>
-        <translation>Salir y cerrar la aplicación Vantor Web Audio</translation>
+        <source>&amp;Exit And Close The Vantor Web Audio Application</source>
+        <translation>Salir &amp;y cerrar la aplicación Vantor Web Audio</translation>
     </message>
     <message>
-        <source>Vantor Web Audio HTML Player Code:</source>
-        <translation>Código HTML del reproductor Vantor Web Audio:</translation>
+        <source>&amp;Vantor Web Audio HTML Player Code:</source>
+        <translation>Código &amp;HTML del reproductor Vantor Web Audio:</translation>
     </message>
     <message>
         <source>Copy and paste this HTML code into a new, or an existing HTML document.</source>
@@ -892,8 +903,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>( Este código se ha guardado en un archivo .HTML de ejemplo )</translation>
     </message>
     <message>
-        <source>Copy HTML</source>
-        <translation>Copiar HTML</translation>
+        <source>Copy &amp;HTML</source>
+        <translation>C&amp;opiar HTML</translation>
     </message>
 </context>
 <context>
@@ -907,12 +918,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Canales</translation>
     </message>
     <message>
-        <source>Mono</source>
-        <translation>Mono</translation>
+        <source>&amp;Mono</source>
+        <translation>M&amp;ono</translation>
     </message>
     <message>
-        <source>Stereo</source>
-        <translation>Estéreo</translation>
+        <source>S&amp;tereo</source>
+        <translation>Es&amp;téreo</translation>
+    </message>
+    <message>
+        <source>Bit Rate (&amp;kbs)</source>
+        <translation>Bitrate (&amp;kbit/s)</translation>
     </message>
     <message>
         <source>Bit Rate (kbs)</source>
@@ -941,16 +956,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>No se puede crear el archivo "%1". %2</translation>
     </message>
     <message>
-        <source>Check this box to use a background audio loop</source>
-        <translation>Usar un bucle de audio de fondo</translation>
+        <source>Check &amp;this box to use a background audio loop</source>
+        <translation>&amp;Usar un bucle de audio de fondo</translation>
     </message>
     <message>
-        <source>Start Volume For Audio Loop:</source>
-        <translation>Volumen inicial del bucle:</translation>
+        <source>Start &amp;Volume For Audio Loop:</source>
+        <translation>&amp;Volumen inicial del bucle:</translation>
     </message>
     <message>
-        <source>Loop Lead Time:</source>
-        <translation>Tiempo previo:</translation>
+        <source>&amp;Loop Lead Time:</source>
+        <translation>&amp;Tiempo previo:</translation>
     </message>
     <message>
         <source>(number of seconds before fade down)</source>
@@ -961,24 +976,24 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>segundos</translation>
     </message>
     <message>
-        <source>Background Volume for Audio Loop:</source>
-        <translation>Volumen de fondo del bucle:</translation>
+        <source>Back&amp;ground Volume for Audio Loop:</source>
+        <translation>Volumen de fondo del &amp;bucle:</translation>
     </message>
     <message>
-        <source>Loop End Time:</source>
-        <translation>Tiempo final:</translation>
+        <source>Loop &amp;End Time:</source>
+        <translation>T&amp;iempo final:</translation>
     </message>
     <message>
         <source>(number of seconds after any fade)</source>
         <translation>(segundos tras el fundido)</translation>
     </message>
     <message>
-        <source>Fade Up Background Loop</source>
-        <translation>Fundido de entrada</translation>
+        <source>&amp;Fade Up Background Loop</source>
+        <translation>&amp;Fundido de entrada</translation>
     </message>
     <message>
-        <source>Fade Out Background Loop</source>
-        <translation>Fundido de salida</translation>
+        <source>Fade &amp;Out Background Loop</source>
+        <translation>Fundido &amp;de salida</translation>
     </message>
     <message>
         <source>SelectedLoop</source>
@@ -986,20 +1001,20 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Ningún bucle elegido</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Oír</translation>
+        <source>&amp;Play</source>
+        <translation>&amp;Oír</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>Load from file...</source>
         <translation>Cargar desde archivo...</translation>
     </message>
     <message>
-        <source>Add More Loops...</source>
-        <translation>Más bucles...</translation>
+        <source>&amp;Add More Loops...</source>
+        <translation>&amp;Más bucles...</translation>
     </message>
     <message>
         <source>Background loops</source>
@@ -1013,16 +1028,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
 <context>
     <name>TMainForm</name>
     <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Atrás</translation>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Atrás</translation>
     </message>
     <message>
         <source>Next &gt;</source>
         <translation>Siguiente &gt;</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1083,20 +1098,20 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>el certificado de seguridad del sitio web no es válido</translation>
     </message>
     <message>
-        <source>Check this box to start the vantor web audio player automatically</source>
-        <translation>Marque para que el reproductor empiece solo</translation>
+        <source>Check &amp;this box to start the vantor web audio player automatically</source>
+        <translation>&amp;Marque para que el reproductor empiece solo</translation>
     </message>
     <message>
-        <source>Check this box to send your prospect to a URL at the end of audio</source>
-        <translation>Marque para enviar al visitante a una URL al final</translation>
+        <source>Check this box to &amp;send your prospect to a URL at the end of audio</source>
+        <translation>Marque &amp;para enviar al visitante a una URL al final</translation>
     </message>
     <message>
-        <source>Click To Verify The Auto-Send URL</source>
-        <translation>Haga clic para comprobar la URL</translation>
+        <source>Click To &amp;Verify The Auto-Send URL</source>
+        <translation>&amp;Haga clic para comprobar la URL</translation>
     </message>
     <message>
-        <source>What your message says (for visitors who cannot hear it):</source>
-        <translation>Lo que dice su mensaje (para los visitantes que no pueden oírlo):</translation>
+        <source>&amp;What your message says (for visitors who cannot hear it):</source>
+        <translation>&amp;Lo que dice su mensaje (para los visitantes que no pueden oírlo):</translation>
     </message>
     <message>
         <source>What your message says (for visitors who cannot hear it)</source>
@@ -1132,6 +1147,13 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
 </context>
 <context>
+    <name>TPreviewStep</name>
+    <message>
+        <source>&amp;Play or pause the preview</source>
+        <translation>&amp;Reproducir o pausar la vista previa</translation>
+    </message>
+</context>
+<context>
     <name>TProgressWindow</name>
     <message>
         <source>Encoding Sound</source>
@@ -1145,8 +1167,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
 <context>
     <name>TProjectStep</name>
     <message>
-        <source>Select A Name For The Audio Player ( use no spaces ) :</source>
-        <translation>Elija un nombre para el reproductor ( sin espacios ):</translation>
+        <source>Select A &amp;Name For The Audio Player ( use no spaces ) :</source>
+        <translation>&amp;Elija un nombre para el reproductor ( sin espacios ):</translation>
     </message>
     <message>
         <source>1. These symbols cannot be used in project name:</source>
@@ -1157,16 +1179,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>2. El nombre del proyecto no puede estar vacío</translation>
     </message>
     <message>
-        <source>Select An Existing/New Folder To Save The Audio Player Files:</source>
-        <translation>Elija una carpeta existente/nueva para los archivos del reproductor:</translation>
+        <source>Select An Existing/New &amp;Folder To Save The Audio Player Files:</source>
+        <translation>Elija &amp;una carpeta existente/nueva para los archivos del reproductor:</translation>
     </message>
     <message>
-        <source>Browse...</source>
-        <translation>Examinar...</translation>
+        <source>B&amp;rowse...</source>
+        <translation>E&amp;xaminar...</translation>
     </message>
     <message>
-        <source>Create Subfolder...</source>
-        <translation>Crear subcarpeta...</translation>
+        <source>Cr&amp;eate Subfolder...</source>
+        <translation>Crear &amp;subcarpeta...</translation>
     </message>
     <message>
         <source>Location Of Vantor Web Audio Player Flash:</source>
@@ -1262,20 +1284,20 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>3  botones</translation>
     </message>
     <message>
-        <source>Width:</source>
-        <translation>Ancho:</translation>
+        <source>&amp;Width:</source>
+        <translation>A&amp;ncho:</translation>
     </message>
     <message>
-        <source>Height:</source>
-        <translation>Alto:</translation>
+        <source>&amp;Height:</source>
+        <translation>A&amp;lto:</translation>
     </message>
     <message>
         <source> The colour palette is left out of step 3; the player's colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
         <translation> La paleta de colores no está en el paso 3; el color del reproductor se puede escribir en hexadecimal o elegir con un clic en la muestra de color.</translation>
     </message>
     <message>
-        <source>or Hex:</source>
-        <translation>o hex.:</translation>
+        <source>&amp;or Hex:</source>
+        <translation>&amp;o hex.:</translation>
     </message>
     <message>
         <source>The design picture %1 cannot be read</source>
@@ -1309,16 +1331,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Mejora de la voz</translation>
     </message>
     <message>
-        <source>Even out the loudness</source>
-        <translation>Igualar el volumen</translation>
+        <source>&amp;Even out the loudness</source>
+        <translation>&amp;Igualar el volumen</translation>
     </message>
     <message>
-        <source>Trim silence at the start and end</source>
-        <translation>Recortar silencios al inicio y final</translation>
+        <source>Tr&amp;im silence at the start and end</source>
+        <translation>Recortar silencios al inicio &amp;y final</translation>
     </message>
     <message>
-        <source>Reduce background noise</source>
-        <translation>Reducir el ruido de fondo</translation>
+        <source>Re&amp;duce background noise</source>
+        <translation>Reducir el ruido de &amp;fondo</translation>
     </message>
     <message>
         <source>How loud your voice is shows here once it is recorded or loaded.</source>
@@ -1336,32 +1358,32 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Archivos de sonido (*.wav *.mp3);;Archivos Wave (*.wav);;Archivos MP3 (*.mp3)</translation>
     </message>
     <message>
-        <source>Record a new audio file using your PC microphone</source>
-        <translation>Grabar un audio nuevo con el micrófono de su PC</translation>
+        <source>Record a new audio &amp;file using your PC microphone</source>
+        <translation>Grabar &amp;un audio nuevo con el micrófono de su PC</translation>
     </message>
     <message>
-        <source>Use an existing audio file in .MP3 or .WAV format</source>
-        <translation>Usar un archivo de audio existente en formato .MP3 o .WAV</translation>
+        <source>&amp;Use an existing audio file in .MP3 or .WAV format</source>
+        <translation>Usar un archivo de audio &amp;existente en formato .MP3 o .WAV</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>Grabar</translation>
+        <source>&amp;Record</source>
+        <translation>&amp;Grabar</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Reproducir</translation>
+        <source>&amp;Play</source>
+        <translation>Re&amp;producir</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
-        <source>Load...</source>
-        <translation>Cargar...</translation>
+        <source>&amp;Load...</source>
+        <translation>Ca&amp;rgar...</translation>
     </message>
     <message>
         <source>Click Load to choose a file</source>
@@ -1412,8 +1434,16 @@ Are you sure you want to delete this record?</source>
 ¿Seguro que desea borrar esta grabación?</translation>
     </message>
     <message>
+        <source>C&amp;hange a player you saved before</source>
+        <translation>Ca&amp;mbiar un reproductor guardado</translation>
+    </message>
+    <message>
         <source>Change a player you saved before</source>
         <translation>Cambiar un reproductor guardado</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>A&amp;brir...</translation>
     </message>
     <message>
         <source>%1 seconds</source>
@@ -1434,10 +1464,6 @@ Are you sure you want to delete this record?</source>
     <message>
         <source>Open</source>
         <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Abrir...</translation>
     </message>
     <message>
         <source>Click Open to choose a player you saved</source>
@@ -1671,6 +1697,10 @@ Are you sure you want to delete this record?</source>
         <translation>no se pudo convertir para el codificador: no se pudo escribir la copia en la carpeta temporal "%1": %2.</translation>
     </message>
     <message>
+        <source>could not be converted for the encoder: the temporary folder "%1" could not be written: %2.</source>
+        <translation>no se pudo convertir para el codificador: no se pudo escribir en la carpeta temporal "%1": %2.</translation>
+    </message>
+    <message>
         <source>could not be converted for the encoder: %1.</source>
         <translation>no se pudo convertir para el codificador: %1.</translation>
     </message>
@@ -1838,12 +1868,12 @@ Are you sure you want to delete this record?</source>
 <context>
     <name>WizardFlow</name>
     <message>
-        <source>Next &gt;</source>
-        <translation>Siguiente &gt;</translation>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Siguiente &gt;</translation>
     </message>
     <message>
-        <source>Save All &gt;</source>
-        <translation>Guardar &gt;</translation>
+        <source>&amp;Save All &gt;</source>
+        <translation>&amp;Guardar &gt;</translation>
     </message>
     <message>
         <source>Step 1. Record New Audio Or Use Existing Audio</source>

@@ -727,6 +727,17 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
 </context>
 <context>
+    <name>Resampler</name>
+    <message>
+        <source>The voice cannot be resampled from %1 Hz to %2 Hz: %3</source>
+        <translation>La voix ne peut pas être rééchantillonnée de %1 Hz à %2 Hz : %3</translation>
+    </message>
+    <message>
+        <source>The voice cannot be resampled: %1</source>
+        <translation>La voix ne peut pas être rééchantillonnée : %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundFiles</name>
     <message>
         <source>Unable to open %1: %2</source>
@@ -864,20 +875,20 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
 <context>
     <name>TCompleteStep</name>
     <message>
-        <source>Open Folder Containing Your Vantor Web Audio Player</source>
-        <translation>Ouvrir le dossier de votre lecteur Vantor Web Audio</translation>
+        <source>&amp;Open Folder Containing Your Vantor Web Audio Player</source>
+        <translation>&amp;Ouvrir le dossier de votre lecteur Vantor Web Audio</translation>
     </message>
     <message>
-        <source>Start Over And Create A New Vantor Web Audio Player</source>
-        <translation>Recommencer et créer un nouveau lecteur Vantor Web Audio</translation>
+        <source>&amp;Start Over And Create A New Vantor Web Audio Player</source>
+        <translation>&amp;Recommencer et créer un nouveau lecteur Vantor Web Audio</translation>
     </message>
     <message>
-        <source>Exit And Close The Vantor Web Audio Application</source>
-        <translation>Quitter et fermer l'application Vantor Web Audio</translation>
+        <source>&amp;Exit And Close The Vantor Web Audio Application</source>
+        <translation>&amp;Quitter et fermer l'application Vantor Web Audio</translation>
     </message>
     <message>
-        <source>Vantor Web Audio HTML Player Code:</source>
-        <translation>Code HTML du lecteur Vantor Web Audio :</translation>
+        <source>&amp;Vantor Web Audio HTML Player Code:</source>
+        <translation>&amp;Code HTML du lecteur Vantor Web Audio :</translation>
     </message>
     <message>
         <source>Copy and paste this HTML code into a new, or an existing HTML document.</source>
@@ -892,8 +903,8 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>( Ce code a été enregistré dans un fichier .HTML d’exemple )</translation>
     </message>
     <message>
-        <source>Copy HTML</source>
-        <translation>Copier</translation>
+        <source>Copy &amp;HTML</source>
+        <translation>Cop&amp;ier</translation>
     </message>
 </context>
 <context>
@@ -907,12 +918,16 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Canaux</translation>
     </message>
     <message>
-        <source>Mono</source>
-        <translation>Mono</translation>
+        <source>&amp;Mono</source>
+        <translation>&amp;Mono</translation>
     </message>
     <message>
-        <source>Stereo</source>
-        <translation>Stéréo</translation>
+        <source>S&amp;tereo</source>
+        <translation>S&amp;téréo</translation>
+    </message>
+    <message>
+        <source>Bit Rate (&amp;kbs)</source>
+        <translation>Débit (&amp;kbit/s)</translation>
     </message>
     <message>
         <source>Bit Rate (kbs)</source>
@@ -941,16 +956,16 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
     <message>
-        <source>Check this box to use a background audio loop</source>
-        <translation>Utiliser une boucle sonore de fond</translation>
+        <source>Check &amp;this box to use a background audio loop</source>
+        <translation>&amp;Utiliser une boucle sonore de fond</translation>
     </message>
     <message>
-        <source>Start Volume For Audio Loop:</source>
-        <translation>Volume de départ de la boucle :</translation>
+        <source>Start &amp;Volume For Audio Loop:</source>
+        <translation>&amp;Volume de départ de la boucle :</translation>
     </message>
     <message>
-        <source>Loop Lead Time:</source>
-        <translation>Durée avant :</translation>
+        <source>&amp;Loop Lead Time:</source>
+        <translation>Durée &amp;avant :</translation>
     </message>
     <message>
         <source>(number of seconds before fade down)</source>
@@ -961,24 +976,24 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>secondes</translation>
     </message>
     <message>
-        <source>Background Volume for Audio Loop:</source>
-        <translation>Volume de fond de la boucle :</translation>
+        <source>Back&amp;ground Volume for Audio Loop:</source>
+        <translation>Volume de fond de &amp;la boucle :</translation>
     </message>
     <message>
-        <source>Loop End Time:</source>
-        <translation>Durée après :</translation>
+        <source>Loop &amp;End Time:</source>
+        <translation>Du&amp;rée après :</translation>
     </message>
     <message>
         <source>(number of seconds after any fade)</source>
         <translation>(secondes après le fondu)</translation>
     </message>
     <message>
-        <source>Fade Up Background Loop</source>
-        <translation>Fondu en entrée</translation>
+        <source>&amp;Fade Up Background Loop</source>
+        <translation>Fondu &amp;en entrée</translation>
     </message>
     <message>
-        <source>Fade Out Background Loop</source>
-        <translation>Fondu en sortie</translation>
+        <source>Fade &amp;Out Background Loop</source>
+        <translation>F&amp;ondu en sortie</translation>
     </message>
     <message>
         <source>SelectedLoop</source>
@@ -986,20 +1001,20 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Aucune boucle choisie</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Écouter</translation>
+        <source>&amp;Play</source>
+        <translation>É&amp;couter</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
+        <source>&amp;Stop</source>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <source>Load from file...</source>
         <translation>Charger un fichier...</translation>
     </message>
     <message>
-        <source>Add More Loops...</source>
-        <translation>Plus de boucles...</translation>
+        <source>&amp;Add More Loops...</source>
+        <translation>Plus &amp;de boucles...</translation>
     </message>
     <message>
         <source>Background loops</source>
@@ -1013,16 +1028,16 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
 <context>
     <name>TMainForm</name>
     <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Précédent</translation>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Précédent</translation>
     </message>
     <message>
         <source>Next &gt;</source>
         <translation>Suivant &gt;</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1083,20 +1098,20 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>le certificat de sécurité du site web n'est pas valide</translation>
     </message>
     <message>
-        <source>Check this box to start the vantor web audio player automatically</source>
-        <translation>Cochez pour que le lecteur démarre tout seul</translation>
+        <source>Check &amp;this box to start the vantor web audio player automatically</source>
+        <translation>&amp;Cochez pour que le lecteur démarre tout seul</translation>
     </message>
     <message>
-        <source>Check this box to send your prospect to a URL at the end of audio</source>
-        <translation>Cochez pour envoyer le visiteur vers une URL à la fin</translation>
+        <source>Check this box to &amp;send your prospect to a URL at the end of audio</source>
+        <translation>Cochez pour &amp;envoyer le visiteur vers une URL à la fin</translation>
     </message>
     <message>
-        <source>Click To Verify The Auto-Send URL</source>
-        <translation>Cliquez pour vérifier l'URL</translation>
+        <source>Click To &amp;Verify The Auto-Send URL</source>
+        <translation>Cliquez pour &amp;vérifier l'URL</translation>
     </message>
     <message>
-        <source>What your message says (for visitors who cannot hear it):</source>
-        <translation>Ce que dit votre message (pour les visiteurs qui ne peuvent pas l’entendre) :</translation>
+        <source>&amp;What your message says (for visitors who cannot hear it):</source>
+        <translation>Ce &amp;que dit votre message (pour les visiteurs qui ne peuvent pas l’entendre) :</translation>
     </message>
     <message>
         <source>What your message says (for visitors who cannot hear it)</source>
@@ -1132,6 +1147,13 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
 </context>
 <context>
+    <name>TPreviewStep</name>
+    <message>
+        <source>&amp;Play or pause the preview</source>
+        <translation>&amp;Lire ou mettre en pause l’aperçu</translation>
+    </message>
+</context>
+<context>
     <name>TProgressWindow</name>
     <message>
         <source>Encoding Sound</source>
@@ -1145,8 +1167,8 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
 <context>
     <name>TProjectStep</name>
     <message>
-        <source>Select A Name For The Audio Player ( use no spaces ) :</source>
-        <translation>Choisissez un nom pour le lecteur audio ( sans espaces ) :</translation>
+        <source>Select A &amp;Name For The Audio Player ( use no spaces ) :</source>
+        <translation>&amp;Choisissez un nom pour le lecteur audio ( sans espaces ) :</translation>
     </message>
     <message>
         <source>1. These symbols cannot be used in project name:</source>
@@ -1157,16 +1179,16 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>2. Le nom du projet ne peut pas être vide</translation>
     </message>
     <message>
-        <source>Select An Existing/New Folder To Save The Audio Player Files:</source>
-        <translation>Choisissez un dossier existant/nouveau pour les fichiers du lecteur :</translation>
+        <source>Select An Existing/New &amp;Folder To Save The Audio Player Files:</source>
+        <translation>Choisissez &amp;un dossier existant/nouveau pour les fichiers du lecteur :</translation>
     </message>
     <message>
-        <source>Browse...</source>
-        <translation>Parcourir...</translation>
+        <source>B&amp;rowse...</source>
+        <translation>P&amp;arcourir...</translation>
     </message>
     <message>
-        <source>Create Subfolder...</source>
-        <translation>Nouveau dossier...</translation>
+        <source>Cr&amp;eate Subfolder...</source>
+        <translation>&amp;Nouveau dossier...</translation>
     </message>
     <message>
         <source>Location Of Vantor Web Audio Player Flash:</source>
@@ -1262,20 +1284,20 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>3  boutons</translation>
     </message>
     <message>
-        <source>Width:</source>
-        <translation>Larg. :</translation>
+        <source>&amp;Width:</source>
+        <translation>&amp;Larg. :</translation>
     </message>
     <message>
-        <source>Height:</source>
-        <translation>Haut. :</translation>
+        <source>&amp;Height:</source>
+        <translation>&amp;Haut. :</translation>
     </message>
     <message>
         <source> The colour palette is left out of step 3; the player's colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
         <translation> La palette de couleurs manque à l'étape 3 ; la couleur du lecteur peut quand même être saisie en hexadécimal ou choisie en cliquant sur l'échantillon.</translation>
     </message>
     <message>
-        <source>or Hex:</source>
-        <translation>Hexa :</translation>
+        <source>&amp;or Hex:</source>
+        <translation>H&amp;exa :</translation>
     </message>
     <message>
         <source>The design picture %1 cannot be read</source>
@@ -1309,16 +1331,16 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Retouche de la voix</translation>
     </message>
     <message>
-        <source>Even out the loudness</source>
-        <translation>Égaliser le volume</translation>
+        <source>&amp;Even out the loudness</source>
+        <translation>Égaliser le &amp;volume</translation>
     </message>
     <message>
-        <source>Trim silence at the start and end</source>
-        <translation>Couper les silences début et fin</translation>
+        <source>Tr&amp;im silence at the start and end</source>
+        <translation>Couper les silences &amp;début et fin</translation>
     </message>
     <message>
-        <source>Reduce background noise</source>
-        <translation>Réduire le bruit de fond</translation>
+        <source>Re&amp;duce background noise</source>
+        <translation>Réduire le &amp;bruit de fond</translation>
     </message>
     <message>
         <source>How loud your voice is shows here once it is recorded or loaded.</source>
@@ -1336,32 +1358,32 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Fichiers son (*.wav *.mp3);;Fichiers Wave (*.wav);;Fichiers MP3 (*.mp3)</translation>
     </message>
     <message>
-        <source>Record a new audio file using your PC microphone</source>
-        <translation>Enregistrer un nouveau son avec le micro de votre PC</translation>
+        <source>Record a new audio &amp;file using your PC microphone</source>
+        <translation>Enregistrer un &amp;nouveau son avec le micro de votre PC</translation>
     </message>
     <message>
-        <source>Use an existing audio file in .MP3 or .WAV format</source>
-        <translation>Utiliser un fichier audio existant au format .MP3 ou .WAV</translation>
+        <source>&amp;Use an existing audio file in .MP3 or .WAV format</source>
+        <translation>&amp;Utiliser un fichier audio existant au format .MP3 ou .WAV</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>Enregistrer</translation>
+        <source>&amp;Record</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Écouter</translation>
+        <source>&amp;Play</source>
+        <translation>É&amp;couter</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
+        <source>C&amp;lear</source>
+        <translation>Efface&amp;r</translation>
     </message>
     <message>
-        <source>Load...</source>
-        <translation>Charger...</translation>
+        <source>&amp;Load...</source>
+        <translation>C&amp;harger...</translation>
     </message>
     <message>
         <source>Click Load to choose a file</source>
@@ -1412,8 +1434,16 @@ Are you sure you want to delete this record?</source>
 Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
+        <source>C&amp;hange a player you saved before</source>
+        <translation>Modifier un &amp;lecteur enregistré</translation>
+    </message>
+    <message>
         <source>Change a player you saved before</source>
         <translation>Modifier un lecteur enregistré</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>%1 seconds</source>
@@ -1434,10 +1464,6 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Ouvrir...</translation>
     </message>
     <message>
         <source>Click Open to choose a player you saved</source>
@@ -1671,6 +1697,10 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>n'a pas pu être converti pour l'encodeur : la copie dans le dossier temporaire « %1 » n'a pas pu être écrite : %2.</translation>
     </message>
     <message>
+        <source>could not be converted for the encoder: the temporary folder "%1" could not be written: %2.</source>
+        <translation>n'a pas pu être converti pour l'encodeur : le dossier temporaire « %1 » n'a pas pu être écrit : %2.</translation>
+    </message>
+    <message>
         <source>could not be converted for the encoder: %1.</source>
         <translation>n'a pas pu être converti pour l'encodeur : %1.</translation>
     </message>
@@ -1838,12 +1868,12 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
 <context>
     <name>WizardFlow</name>
     <message>
-        <source>Next &gt;</source>
-        <translation>Suivant &gt;</translation>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Suivant &gt;</translation>
     </message>
     <message>
-        <source>Save All &gt;</source>
-        <translation>Enregistrer &gt;</translation>
+        <source>&amp;Save All &gt;</source>
+        <translation>&amp;Enregistrer &gt;</translation>
     </message>
     <message>
         <source>Step 1. Record New Audio Or Use Existing Audio</source>

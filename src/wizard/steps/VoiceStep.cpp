@@ -119,23 +119,23 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
     SelectDevicePanel = AddPanel("SelectDevicePanel", QRect(168, 16, 569, 185));
     Step1_SoundInput = AddPanel("Step1_SoundInput", QRect(168, 224, 569, 193));
 
-    RecordButton =
-        MakeChoice(SelectDevicePanel, "RecordButton",
-                   tr("Record a new audio file using your PC microphone"), QRect(128, 56, 369, 17));
+    RecordButton = MakeChoice(SelectDevicePanel, "RecordButton",
+                              tr("Record a new audio &file using your PC microphone"),
+                              QRect(128, 56, 369, 17));
     SavedButton = MakeChoice(SelectDevicePanel, "SavedButton",
-                             tr("Use an existing audio file in .MP3 or .WAV format"),
+                             tr("&Use an existing audio file in .MP3 or .WAV format"),
                              QRect(128, 80, 369, 17));
     PackageButton = MakeChoice(SelectDevicePanel, "PackageButton",
-                               tr("Change a player you saved before"), QRect(128, 104, 369, 17));
+                               tr("C&hange a player you saved before"), QRect(128, 104, 369, 17));
     RecordButton->setChecked(true);
     SourceButton = RecordButton;
 
     QWidget *panel = Step1_SoundInput;
-    RecordBtn = MakeButton(panel, "RecordBtn", tr("Record"), QRect(296, 24, 75, 23));
-    StopBtn = MakeButton(panel, "StopBtn", tr("Stop"), QRect(296, 48, 75, 23));
-    PlayBtn = MakeButton(panel, "PlayBtn", tr("Play"), QRect(296, 72, 75, 25));
-    ClearBtn = MakeButton(panel, "ClearBtn", tr("Clear"), QRect(296, 160, 75, 23));
-    LoadBtn = MakeButton(panel, "LoadBtn", tr("Load..."), QRect(296, 160, 75, 23));
+    RecordBtn = MakeButton(panel, "RecordBtn", tr("&Record"), QRect(296, 24, 75, 23));
+    StopBtn = MakeButton(panel, "StopBtn", tr("&Stop"), QRect(296, 48, 75, 23));
+    PlayBtn = MakeButton(panel, "PlayBtn", tr("&Play"), QRect(296, 72, 75, 25));
+    ClearBtn = MakeButton(panel, "ClearBtn", tr("C&lear"), QRect(296, 160, 75, 23));
+    LoadBtn = MakeButton(panel, "LoadBtn", tr("&Load..."), QRect(296, 160, 75, 23));
     LoadBtn->setFont(BoldFont(panel->font(), 11));
     LoadBtn->hide();
     FileNameLabel = new QLabel(tr("Click Load to choose a file"), panel);
@@ -143,7 +143,7 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
     FileNameLabel->setGeometry(64, 168, 153, 13);
     FileNameLabel->setAlignment(Qt::AlignCenter);
     FileNameLabel->setFont(BoldFont(panel->font(), 12));
-    OpenPackageBtn = MakeButton(panel, "OpenPackageBtn", tr("Open..."), QRect(296, 160, 75, 23));
+    OpenPackageBtn = MakeButton(panel, "OpenPackageBtn", tr("&Open..."), QRect(296, 160, 75, 23));
     OpenPackageBtn->setFont(BoldFont(panel->font(), 11));
     OpenPackageBtn->hide();
     PackageLabel = new QLabel(tr("Click Open to choose a player you saved"), panel);
@@ -160,6 +160,13 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
     Polish = new TVoicePolishPanel(SelectDevicePanel, kVoicePolishBounds, Recorder, [this] {
         return WithForcedSampleRate(Encoding->EncodingChoices());
     });
+
+    TabStopAtChosen({RecordButton, SavedButton, PackageButton});
+    // Tab reads the step: the source, its polish, then the encoding choices
+    // and the recorder's buttons beside them.
+    SetTabOrder(QList<QWidget *>{RecordButton, SavedButton, PackageButton} + Polish->Controls() +
+                Encoding->Controls() +
+                QList<QWidget *>{RecordBtn, StopBtn, PlayBtn, ClearBtn, LoadBtn, OpenPackageBtn});
 
     connect(RecordButton, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
