@@ -36,5 +36,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # decoders, the PulseAudio sink) and the fonts the window is laid out in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "lame, gstreamer1.0-plugins-good, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, gstreamer1.0-pulseaudio, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-wayland")
+# Qt's own words (the message boxes' buttons, the file and colour dialogs)
+# in German, French and Spanish; without them they stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -14,6 +14,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-webengine-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-image-formats-plugins
   qt6-l10n-tools  # lupdate and lrelease: the translations
+  qt6-translations-l10n  # Qt's own words (message box buttons, file dialog) in the owner's language
   # running: encoder, sound, playback back end
   lame pulseaudio pulseaudio-utils
   gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio

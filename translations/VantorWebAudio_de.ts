@@ -305,6 +305,10 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <source>the package's jump address '%1' is refused: %2; give --jump-url or --no-jump-url</source>
         <translation>die Weiterleitungsadresse „%1“ des Pakets wird abgelehnt: %2; geben Sie --jump-url oder --no-jump-url an</translation>
     </message>
+    <message>
+        <source>the package folder's name '%1' cannot be a project name (%2): give --name</source>
+        <translation>der Name des Paketordners „%1“ kann kein Projektname sein (%2): geben Sie --name an</translation>
+    </message>
 </context>
 <context>
     <name>MediaModule</name>
@@ -363,6 +367,175 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
 </context>
 <context>
+    <name>PackageReader</name>
+    <message>
+        <source>the sample page</source>
+        <comment>Cannot read %1</comment>
+        <translation>Die Beispielseite</translation>
+    </message>
+    <message>
+        <source>the player's configuration</source>
+        <comment>Cannot read %1</comment>
+        <translation>Die Konfiguration des Players</translation>
+    </message>
+    <message>
+        <source>the embed script</source>
+        <comment>Cannot read %1</comment>
+        <translation>Das Einbettungsskript</translation>
+    </message>
+    <message>
+        <source>the transcript</source>
+        <comment>Cannot read %1</comment>
+        <translation>Die Abschrift</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": it %3.</source>
+        <extracomment>%3 says what the path is instead ("is a folder, not a file", "does not exist").</extracomment>
+        <translation>%1 „%2“ kann nicht gelesen werden: Der Pfad %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": %3.</source>
+        <translation>%1 „%2“ kann nicht gelesen werden: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": at %3 bytes it is far too large to be one.</source>
+        <translation>%1 „%2“ kann nicht gelesen werden: Mit %3 Bytes ist die Datei dafür viel zu groß.</translation>
+    </message>
+    <message>
+        <source>"%1" is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
+        <translation>„%1“ ist nicht die Beispielseite eines Players: Sie hat kein Script-Tag, das VantorWebAudio.js lädt.</translation>
+    </message>
+    <message>
+        <source>The sample page "%1" shows the player in "%2", but there is no setup.xml there: the package folder is missing or was moved.</source>
+        <translation>Die Beispielseite „%1“ zeigt den Player in „%2“, aber dort liegt keine setup.xml: Der Paketordner fehlt oder wurde verschoben.</translation>
+    </message>
+    <message>
+        <source>The built-in resource "SETUP_XML" is missing</source>
+        <translation>Die eingebaute Ressource „SETUP_XML“ fehlt</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": it has %2 lines, not the %3 of a setup.xml.</source>
+        <translation>Die Konfiguration des Players „%1“ kann nicht gelesen werden: Sie hat %2 Zeilen, nicht die %3 einer setup.xml.</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": line %2 should hold the %3 setting, but reads "%4".</source>
+        <translation>Die Konfiguration des Players „%1“ kann nicht gelesen werden: Zeile %2 sollte die Einstellung %3 enthalten, lautet aber „%4“.</translation>
+    </message>
+    <message>
+        <source>not %1 from %2 to %3</source>
+        <extracomment>%1 is what the line should hold ("a volume"), from %2 to %3.</extracomment>
+        <translation>erwartet wird %1 von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>neither 1 (on) nor 0 (off)</source>
+        <translation>erwartet wird 1 (ein) oder 0 (aus)</translation>
+    </message>
+    <message>
+        <source>a time in milliseconds</source>
+        <translation>eine Zeit in Millisekunden</translation>
+    </message>
+    <message>
+        <source>not a whole number of seconds</source>
+        <translation>erwartet wird eine ganze Zahl von Sekunden</translation>
+    </message>
+    <message>
+        <source>not the name of a file beside it</source>
+        <translation>erwartet wird der Name einer Datei daneben</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": line %2 (%3) holds "%4", %5.</source>
+        <extracomment>%3 is the setting's element ("2.Color"), %4 what the line holds, %5 why that is wrong.</extracomment>
+        <translation>Die Konfiguration des Players „%1“ kann nicht gelesen werden: Zeile %2 (%3) enthält „%4“, %5.</translation>
+    </message>
+    <message>
+        <source>The voice of the player in "%1" is missing: "%2" %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <translation>Die Stimme des Players in „%1“ fehlt: „%2“ %3.</translation>
+    </message>
+    <message>
+        <source>The loop of the player in "%1" is missing: "%2" %3.</source>
+        <translation>Der Loop des Players in „%1“ fehlt: „%2“ %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player: %1</source>
+        <translation>Die Stimme des Players kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the loop of the player: %1</source>
+        <translation>Der Loop des Players kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The voice of the player, "%1", holds no MP3 sound.</source>
+        <translation>Die Stimme des Players, „%1“, enthält keinen MP3-Ton.</translation>
+    </message>
+    <message>
+        <source>The loop of the player, "%1", holds no MP3 sound.</source>
+        <translation>Der Loop des Players, „%1“, enthält keinen MP3-Ton.</translation>
+    </message>
+    <message>
+        <source>No player package was given.</source>
+        <translation>Es wurde kein Player-Paket angegeben.</translation>
+    </message>
+    <message>
+        <source>"%1" holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
+        <translation>„%1“ enthält %2 Player (%3): Wählen Sie den Ordner eines davon oder seine Beispielseite.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a player package: it holds no setup.xml.</source>
+        <translation>„%1“ ist kein Player-Paket: Der Ordner enthält keine setup.xml.</translation>
+    </message>
+    <message>
+        <source>Cannot open the player package "%1": it %2.</source>
+        <extracomment>%2 says what the path is instead ("does not exist", "is a device, not a file").</extracomment>
+        <translation>Das Player-Paket „%1“ kann nicht geöffnet werden: Der Pfad %2.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a player package. Choose the package's folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
+        <translation>„%1“ ist kein Player-Paket. Wählen Sie den Ordner des Pakets, seine Beispielseite (VantorWebAudio-NAME.html) oder seine setup.xml.</translation>
+    </message>
+    <message>
+        <source>which makes it the style step's preview of a look, not a saved player</source>
+        <translation>damit ist dies nur die Stilvorschau aus Schritt 3, kein gespeicherter Player</translation>
+    </message>
+    <message>
+        <source>a design</source>
+        <translation>eine Design-Nummer</translation>
+    </message>
+    <message>
+        <source>a button count</source>
+        <translation>eine Anzahl von Knöpfen</translation>
+    </message>
+    <message>
+        <source>not 1 or 3 buttons</source>
+        <translation>erwartet werden 1 oder 3 Knöpfe</translation>
+    </message>
+    <message>
+        <source>not a colour 0xRRGGBB</source>
+        <translation>erwartet wird eine Farbe 0xRRGGBB</translation>
+    </message>
+    <message>
+        <source>a volume</source>
+        <translation>eine Lautstärke</translation>
+    </message>
+    <message>
+        <source>The transcript of the player in "%1" is missing: "%2" %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead ("does not exist").</extracomment>
+        <translation>Die Abschrift des Players in „%1“ fehlt: „%2“ %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the transcript "%1": it is not UTF-8 text.</source>
+        <translation>Die Abschrift „%1“ kann nicht gelesen werden: Sie ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>which names no voice</source>
+        <translation>damit wird keine Stimme genannt</translation>
+    </message>
+    <message>
+        <source>Cannot read the loop of the player "%1": %2.</source>
+        <translation>Der Loop des Players „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>PackageStaging</name>
     <message>
         <source>Cannot create file "%1": %2</source>
@@ -414,6 +587,19 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>Cannot create file "%1": the copy is not whole</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: Die Kopie ist unvollständig</translation>
+    </message>
+    <message>
+        <source>The voice of the player, "%1", %2.</source>
+        <extracomment>%2 says what the path is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <translation>Die Stimme des Players ist nicht verfügbar: „%1“ %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player, "%1": %2.</source>
+        <translation>Die Stimme des Players, „%1“, kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The voice "%1" holds no MP3 sound.</source>
+        <translation>Die Stimme „%1“ enthält keinen MP3-Ton.</translation>
     </message>
 </context>
 <context>
@@ -541,6 +727,17 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
 </context>
 <context>
+    <name>Resampler</name>
+    <message>
+        <source>The voice cannot be resampled from %1 Hz to %2 Hz: %3</source>
+        <translation>Die Stimme kann nicht von %1 Hz auf %2 Hz umgerechnet werden: %3</translation>
+    </message>
+    <message>
+        <source>The voice cannot be resampled: %1</source>
+        <translation>Die Stimme kann nicht umgerechnet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundFiles</name>
     <message>
         <source>Unable to open %1: %2</source>
@@ -580,6 +777,58 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie "%5".</source>
         <translation>Eine Bühne von %1 x %2 Pixeln bei (%3, %4) lässt sich im Film „%5“ nicht speichern.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>Es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>the file ends after %1 bytes, inside the %2-byte header</source>
+        <translation>Die Datei endet nach %1 Bytes, mitten im %2 Bytes langen Kopf</translation>
+    </message>
+    <message>
+        <source>the file has %1 bytes, but its header gives %2</source>
+        <translation>Die Datei hat %1 Bytes, ihr Kopf nennt aber %2</translation>
+    </message>
+    <message>
+        <source>Target file "%1" is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>Die Zieldatei „%1“ ist zu groß: Ihr Kopf nennt %2 Bytes, und Filme über %3 Bytes (%4 MB) werden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Target file "%1" is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>Die Zieldatei „%1“ ist zu groß: Die Datei hat %2 Bytes, und Filme über %3 Bytes (%4 MB) werden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a socket)</source>
+        <translation>Es ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was read</source>
+        <translation>Die Datei wurde beim Lesen kürzer</translation>
+    </message>
+    <message>
+        <source>zlib could not start (out of memory)</source>
+        <translation>zlib konnte nicht starten (kein Speicher mehr frei)</translation>
+    </message>
+    <message>
+        <source>its compressed content ends early, after %1 of %2 bytes</source>
+        <translation>Ihr komprimierter Inhalt endet zu früh, nach %1 von %2 Bytes</translation>
+    </message>
+    <message>
+        <source>out of memory while inflating its content</source>
+        <translation>kein Speicher mehr frei beim Entpacken des Inhalts</translation>
+    </message>
+    <message>
+        <source>its compressed content is damaged (zlib: %1)</source>
+        <translation>Ihr komprimierter Inhalt ist beschädigt (zlib: %1)</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the content (out of memory)</source>
+        <translation>zlib konnte den Inhalt nicht komprimieren (kein Speicher mehr frei)</translation>
+    </message>
+    <message>
+        <source>its stage ends before it begins (Xmin %1, Xmax %2, Ymin %3, Ymax %4 twips)</source>
+        <translation>ihre Bühne endet, bevor sie beginnt (Xmin %1, Xmax %2, Ymin %3, Ymax %4 Twips)</translation>
     </message>
 </context>
 <context>
@@ -626,20 +875,20 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
 <context>
     <name>TCompleteStep</name>
     <message>
-        <source>Open Folder Containing Your Vantor Web Audio Player</source>
-        <translation>Ordner mit Ihrem Vantor Web Audio Player öffnen</translation>
+        <source>&amp;Open Folder Containing Your Vantor Web Audio Player</source>
+        <translation>&amp;Ordner mit Ihrem Vantor Web Audio Player öffnen</translation>
     </message>
     <message>
-        <source>Start Over And Create A New Vantor Web Audio Player</source>
-        <translation>Neuen Vantor Web Audio Player erstellen</translation>
+        <source>&amp;Start Over And Create A New Vantor Web Audio Player</source>
+        <translation>&amp;Neuen Vantor Web Audio Player erstellen</translation>
     </message>
     <message>
-        <source>Exit And Close The Vantor Web Audio Application</source>
-        <translation>Vantor Web Audio beenden und schließen</translation>
+        <source>&amp;Exit And Close The Vantor Web Audio Application</source>
+        <translation>&amp;Vantor Web Audio beenden und schließen</translation>
     </message>
     <message>
-        <source>Vantor Web Audio HTML Player Code:</source>
-        <translation>HTML-Code des Vantor Web Audio Players:</translation>
+        <source>&amp;Vantor Web Audio HTML Player Code:</source>
+        <translation>&amp;HTML-Code des Vantor Web Audio Players:</translation>
     </message>
     <message>
         <source>Copy and paste this HTML code into a new, or an existing HTML document.</source>
@@ -654,8 +903,8 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>( Dieser Player-Code wurde in einer HTML-Beispieldatei gespeichert )</translation>
     </message>
     <message>
-        <source>Copy HTML</source>
-        <translation>Kopieren</translation>
+        <source>Copy &amp;HTML</source>
+        <translation>&amp;Kopieren</translation>
     </message>
 </context>
 <context>
@@ -669,12 +918,16 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Kanäle</translation>
     </message>
     <message>
-        <source>Mono</source>
-        <translation>Mono</translation>
+        <source>&amp;Mono</source>
+        <translation>&amp;Mono</translation>
     </message>
     <message>
-        <source>Stereo</source>
-        <translation>Stereo</translation>
+        <source>S&amp;tereo</source>
+        <translation>S&amp;tereo</translation>
+    </message>
+    <message>
+        <source>Bit Rate (&amp;kbs)</source>
+        <translation>B&amp;itrate (kbit/s)</translation>
     </message>
     <message>
         <source>Bit Rate (kbs)</source>
@@ -703,16 +956,16 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
-        <source>Check this box to use a background audio loop</source>
-        <translation>Einen Hintergrund-Loop verwenden</translation>
+        <source>Check &amp;this box to use a background audio loop</source>
+        <translation>&amp;Einen Hintergrund-Loop verwenden</translation>
     </message>
     <message>
-        <source>Start Volume For Audio Loop:</source>
-        <translation>Startlautstärke des Loops:</translation>
+        <source>Start &amp;Volume For Audio Loop:</source>
+        <translation>Startlautstärke &amp;des Loops:</translation>
     </message>
     <message>
-        <source>Loop Lead Time:</source>
-        <translation>Vorlauf:</translation>
+        <source>&amp;Loop Lead Time:</source>
+        <translation>&amp;Vorlauf:</translation>
     </message>
     <message>
         <source>(number of seconds before fade down)</source>
@@ -723,63 +976,68 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Sekunden</translation>
     </message>
     <message>
-        <source>Background Volume for Audio Loop:</source>
-        <translation>Hintergrundlautstärke des Loops:</translation>
+        <source>Back&amp;ground Volume for Audio Loop:</source>
+        <translation>Hi&amp;ntergrundlautstärke des Loops:</translation>
     </message>
     <message>
-        <source>Loop End Time:</source>
-        <translation>Nachlauf:</translation>
+        <source>Loop &amp;End Time:</source>
+        <translation>Na&amp;chlauf:</translation>
     </message>
     <message>
         <source>(number of seconds after any fade)</source>
         <translation>(Sekunden nach der Blende)</translation>
     </message>
     <message>
-        <source>Fade Up Background Loop</source>
-        <translation>Loop einblenden</translation>
+        <source>&amp;Fade Up Background Loop</source>
+        <translation>&amp;Loop einblenden</translation>
     </message>
     <message>
-        <source>Fade Out Background Loop</source>
-        <translation>Loop ausblenden</translation>
+        <source>Fade &amp;Out Background Loop</source>
+        <translation>Loop &amp;ausblenden</translation>
     </message>
     <message>
         <source>SelectedLoop</source>
-        <translation>SelectedLoop</translation>
+        <extracomment>Shown where the chosen loop's title goes while no loop is chosen: in English the label's name, kept as it always was; translate it as "No loop chosen".</extracomment>
+        <translation>Kein Loop gewählt</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Hören</translation>
+        <source>&amp;Play</source>
+        <translation>&amp;Hören</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
+        <source>&amp;Stop</source>
+        <translation>S&amp;topp</translation>
     </message>
     <message>
         <source>Load from file...</source>
         <translation>Aus Datei laden...</translation>
     </message>
     <message>
-        <source>Add More Loops...</source>
-        <translation>Weitere Loops...</translation>
+        <source>&amp;Add More Loops...</source>
+        <translation>We&amp;itere Loops...</translation>
     </message>
     <message>
         <source>Background loops</source>
         <translation>Hintergrund-Loops</translation>
     </message>
+    <message>
+        <source>Own loop of %1</source>
+        <translation>Loop von %1</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Zurück</translation>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Zurück</translation>
     </message>
     <message>
         <source>Next &gt;</source>
         <translation>Weiter &gt;</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -840,20 +1098,20 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>das Sicherheitszertifikat der Website ist ungültig</translation>
     </message>
     <message>
-        <source>Check this box to start the vantor web audio player automatically</source>
-        <translation>Aktivieren, damit der Player automatisch startet</translation>
+        <source>Check &amp;this box to start the vantor web audio player automatically</source>
+        <translation>&amp;Aktivieren, damit der Player automatisch startet</translation>
     </message>
     <message>
-        <source>Check this box to send your prospect to a URL at the end of audio</source>
-        <translation>Aktivieren, um Besucher am Ende zu einer URL zu leiten</translation>
+        <source>Check this box to &amp;send your prospect to a URL at the end of audio</source>
+        <translation>Aktivieren, &amp;um Besucher am Ende zu einer URL zu leiten</translation>
     </message>
     <message>
-        <source>Click To Verify The Auto-Send URL</source>
-        <translation>Zum Prüfen der URL klicken</translation>
+        <source>Click To &amp;Verify The Auto-Send URL</source>
+        <translation>Zum &amp;Prüfen der URL klicken</translation>
     </message>
     <message>
-        <source>What your message says (for visitors who cannot hear it):</source>
-        <translation>Was Ihre Nachricht sagt (für Besucher, die sie nicht hören können):</translation>
+        <source>&amp;What your message says (for visitors who cannot hear it):</source>
+        <translation>Was &amp;Ihre Nachricht sagt (für Besucher, die sie nicht hören können):</translation>
     </message>
     <message>
         <source>What your message says (for visitors who cannot hear it)</source>
@@ -883,6 +1141,17 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <source>Web address to send visitors to</source>
         <translation>Webadresse, zu der Besucher geleitet werden</translation>
     </message>
+    <message>
+        <source>"%1:" addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
+        <translation>Adressen mit „%1:“ sind nicht möglich. Besucher können nur zu Webseiten weitergeleitet werden: http://, https:// oder eine Adresse relativ zur Seite.</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewStep</name>
+    <message>
+        <source>&amp;Play or pause the preview</source>
+        <translation>&amp;Vorschau abspielen oder anhalten</translation>
+    </message>
 </context>
 <context>
     <name>TProgressWindow</name>
@@ -898,8 +1167,8 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
 <context>
     <name>TProjectStep</name>
     <message>
-        <source>Select A Name For The Audio Player ( use no spaces ) :</source>
-        <translation>Wählen Sie einen Namen für den Audio-Player ( ohne Leerzeichen ):</translation>
+        <source>Select A &amp;Name For The Audio Player ( use no spaces ) :</source>
+        <translation>&amp;Wählen Sie einen Namen für den Audio-Player ( ohne Leerzeichen ):</translation>
     </message>
     <message>
         <source>1. These symbols cannot be used in project name:</source>
@@ -910,16 +1179,16 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>2. Der Projektname darf nicht leer sein</translation>
     </message>
     <message>
-        <source>Select An Existing/New Folder To Save The Audio Player Files:</source>
-        <translation>Wählen Sie einen vorhandenen/neuen Ordner für die Player-Dateien:</translation>
+        <source>Select An Existing/New &amp;Folder To Save The Audio Player Files:</source>
+        <translation>Wählen Sie einen vorhandenen/neuen &amp;Ordner für die Player-Dateien:</translation>
     </message>
     <message>
-        <source>Browse...</source>
-        <translation>Wählen...</translation>
+        <source>B&amp;rowse...</source>
+        <translation>Wä&amp;hlen...</translation>
     </message>
     <message>
-        <source>Create Subfolder...</source>
-        <translation>Unterordner...</translation>
+        <source>Cr&amp;eate Subfolder...</source>
+        <translation>&amp;Unterordner...</translation>
     </message>
     <message>
         <source>Location Of Vantor Web Audio Player Flash:</source>
@@ -952,6 +1221,14 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>The folder "%1" cannot be created: %2.</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Subfolder</source>
+        <translation>Unterordner</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be used as a folder name</source>
+        <translation>„%1“ ist als Ordnername nicht möglich</translation>
     </message>
 </context>
 <context>
@@ -1007,20 +1284,20 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>3  Tasten</translation>
     </message>
     <message>
-        <source>Width:</source>
-        <translation>Breite:</translation>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
     </message>
     <message>
-        <source>Height:</source>
-        <translation>Höhe:</translation>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
     </message>
     <message>
         <source> The colour palette is left out of step 3; the player's colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
         <translation> Die Farbpalette fehlt in Schritt 3; die Farbe des Players lässt sich trotzdem als Hex-Wert eingeben oder mit einem Klick auf das Farbfeld wählen.</translation>
     </message>
     <message>
-        <source>or Hex:</source>
-        <translation>Hex:</translation>
+        <source>&amp;or Hex:</source>
+        <translation>H&amp;ex:</translation>
     </message>
     <message>
         <source>The design picture %1 cannot be read</source>
@@ -1054,16 +1331,16 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Stimme aufbereiten</translation>
     </message>
     <message>
-        <source>Even out the loudness</source>
-        <translation>Lautstärke angleichen</translation>
+        <source>&amp;Even out the loudness</source>
+        <translation>La&amp;utstärke angleichen</translation>
     </message>
     <message>
-        <source>Trim silence at the start and end</source>
-        <translation>Stille am Anfang und Ende kürzen</translation>
+        <source>Tr&amp;im silence at the start and end</source>
+        <translation>Stille am Anfang und Ende &amp;kürzen</translation>
     </message>
     <message>
-        <source>Reduce background noise</source>
-        <translation>Rauschen mindern</translation>
+        <source>Re&amp;duce background noise</source>
+        <translation>&amp;Rauschen mindern</translation>
     </message>
     <message>
         <source>How loud your voice is shows here once it is recorded or loaded.</source>
@@ -1081,32 +1358,32 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Tondateien (*.wav *.mp3);;Wave-Dateien (*.wav);;MP3-Dateien (*.mp3)</translation>
     </message>
     <message>
-        <source>Record a new audio file using your PC microphone</source>
-        <translation>Neue Aufnahme mit dem Mikrofon Ihres PCs</translation>
+        <source>Record a new audio &amp;file using your PC microphone</source>
+        <translation>&amp;Neue Aufnahme mit dem Mikrofon Ihres PCs</translation>
     </message>
     <message>
-        <source>Use an existing audio file in .MP3 or .WAV format</source>
-        <translation>Vorhandene .MP3- oder .WAV-Datei verwenden</translation>
+        <source>&amp;Use an existing audio file in .MP3 or .WAV format</source>
+        <translation>&amp;Vorhandene .MP3- oder .WAV-Datei verwenden</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>Aufnehmen</translation>
+        <source>&amp;Record</source>
+        <translation>&amp;Aufnehmen</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
+        <source>&amp;Stop</source>
+        <translation>St&amp;opp</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
+        <source>&amp;Play</source>
+        <translation>A&amp;bspielen</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Löschen</translation>
+        <source>C&amp;lear</source>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <source>Load...</source>
-        <translation>Laden...</translation>
+        <source>&amp;Load...</source>
+        <translation>&amp;Laden...</translation>
     </message>
     <message>
         <source>Click Load to choose a file</source>
@@ -1157,8 +1434,48 @@ Are you sure you want to delete this record?</source>
 Möchten Sie diese Aufnahme wirklich löschen?</translation>
     </message>
     <message>
+        <source>C&amp;hange a player you saved before</source>
+        <translation>&amp;Einen gespeicherten Player ändern</translation>
+    </message>
+    <message>
         <source>Change a player you saved before</source>
         <translation>Einen gespeicherten Player ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Saved players (setup.xml VantorWebAudio-*.html)</source>
+        <translation>Gespeicherte Player (setup.xml VantorWebAudio-*.html)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Click Open to choose a player you saved</source>
+        <translation>Klicken Sie auf Öffnen, um einen gespeicherten Player zu wählen</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player "%1": %2</source>
+        <translation>Die Stimme des Players „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; saved voice, %2</source>
+        <translation>&lt;%1&gt; gespeicherte Stimme, %2</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1697,10 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>konnte nicht für den Encoder umgewandelt werden: Die Kopie im temporären Ordner „%1“ ließ sich nicht schreiben: %2.</translation>
     </message>
     <message>
+        <source>could not be converted for the encoder: the temporary folder "%1" could not be written: %2.</source>
+        <translation>konnte nicht für den Encoder umgewandelt werden: In den temporären Ordner „%1“ ließ sich nicht schreiben: %2.</translation>
+    </message>
+    <message>
         <source>could not be converted for the encoder: %1.</source>
         <translation>konnte nicht für den Encoder umgewandelt werden: %1.</translation>
     </message>
@@ -1473,6 +1794,14 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <source>no speech was heard in the voice (%1): is the microphone silent? The voice is kept as it is, not levelled.</source>
         <translation>in der Stimme war keine Sprache zu hören (%1): Ist das Mikrofon stumm? Die Stimme bleibt unverändert und wird nicht angeglichen.</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2.</source>
+        <translation>%1 konnte nicht dekodiert werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>WaveFile</name>
@@ -1539,12 +1868,12 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
 <context>
     <name>WizardFlow</name>
     <message>
-        <source>Next &gt;</source>
-        <translation>Weiter &gt;</translation>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
     </message>
     <message>
-        <source>Save All &gt;</source>
-        <translation>Speichern &gt;</translation>
+        <source>&amp;Save All &gt;</source>
+        <translation>S&amp;peichern &gt;</translation>
     </message>
     <message>
         <source>Step 1. Record New Audio Or Use Existing Audio</source>

@@ -305,6 +305,10 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <source>the package's jump address '%1' is refused: %2; give --jump-url or --no-jump-url</source>
         <translation>se rechaza la dirección de salto '%1' del paquete: %2; indique --jump-url o --no-jump-url</translation>
     </message>
+    <message>
+        <source>the package folder's name '%1' cannot be a project name (%2): give --name</source>
+        <translation>el nombre de la carpeta del paquete '%1' no puede ser un nombre de proyecto (%2): indique --name</translation>
+    </message>
 </context>
 <context>
     <name>MediaModule</name>
@@ -363,6 +367,175 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
 </context>
 <context>
+    <name>PackageReader</name>
+    <message>
+        <source>the sample page</source>
+        <comment>Cannot read %1</comment>
+        <translation>la página de ejemplo</translation>
+    </message>
+    <message>
+        <source>the player's configuration</source>
+        <comment>Cannot read %1</comment>
+        <translation>la configuración del reproductor</translation>
+    </message>
+    <message>
+        <source>the embed script</source>
+        <comment>Cannot read %1</comment>
+        <translation>el script de inserción</translation>
+    </message>
+    <message>
+        <source>the transcript</source>
+        <comment>Cannot read %1</comment>
+        <translation>la transcripción</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": it %3.</source>
+        <extracomment>%3 says what the path is instead ("is a folder, not a file", "does not exist").</extracomment>
+        <translation>No se puede leer %1 "%2": la ruta %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": %3.</source>
+        <translation>No se puede leer %1 "%2": %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": at %3 bytes it is far too large to be one.</source>
+        <translation>No se puede leer %1 "%2": con %3 bytes, el archivo es demasiado grande para serlo.</translation>
+    </message>
+    <message>
+        <source>"%1" is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
+        <translation>"%1" no es la página de ejemplo de un reproductor: no tiene ninguna etiqueta script que cargue VantorWebAudio.js.</translation>
+    </message>
+    <message>
+        <source>The sample page "%1" shows the player in "%2", but there is no setup.xml there: the package folder is missing or was moved.</source>
+        <translation>La página de ejemplo "%1" muestra el reproductor en "%2", pero allí no hay ningún setup.xml: la carpeta del paquete falta o se ha movido.</translation>
+    </message>
+    <message>
+        <source>The built-in resource "SETUP_XML" is missing</source>
+        <translation>Falta el recurso integrado "SETUP_XML"</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": it has %2 lines, not the %3 of a setup.xml.</source>
+        <translation>No se puede leer la configuración del reproductor "%1": tiene %2 líneas, no las %3 de un setup.xml.</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": line %2 should hold the %3 setting, but reads "%4".</source>
+        <translation>No se puede leer la configuración del reproductor "%1": la línea %2 debería contener el ajuste %3, pero dice "%4".</translation>
+    </message>
+    <message>
+        <source>not %1 from %2 to %3</source>
+        <extracomment>%1 is what the line should hold ("a volume"), from %2 to %3.</extracomment>
+        <translation>que no es %1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source>neither 1 (on) nor 0 (off)</source>
+        <translation>que no es ni 1 (activado) ni 0 (desactivado)</translation>
+    </message>
+    <message>
+        <source>a time in milliseconds</source>
+        <translation>un tiempo en milisegundos</translation>
+    </message>
+    <message>
+        <source>not a whole number of seconds</source>
+        <translation>que no es un número entero de segundos</translation>
+    </message>
+    <message>
+        <source>not the name of a file beside it</source>
+        <translation>que no es el nombre de un archivo situado a su lado</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": line %2 (%3) holds "%4", %5.</source>
+        <extracomment>%3 is the setting's element ("2.Color"), %4 what the line holds, %5 why that is wrong.</extracomment>
+        <translation>No se puede leer la configuración del reproductor "%1": la línea %2 (%3) contiene "%4", %5.</translation>
+    </message>
+    <message>
+        <source>The voice of the player in "%1" is missing: "%2" %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <translation>Falta la voz del reproductor en "%1": "%2" %3.</translation>
+    </message>
+    <message>
+        <source>The loop of the player in "%1" is missing: "%2" %3.</source>
+        <translation>Falta el bucle del reproductor en "%1": "%2" %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player: %1</source>
+        <translation>No se puede leer la voz del reproductor: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the loop of the player: %1</source>
+        <translation>No se puede leer el bucle del reproductor: %1</translation>
+    </message>
+    <message>
+        <source>The voice of the player, "%1", holds no MP3 sound.</source>
+        <translation>La voz del reproductor, "%1", no contiene sonido MP3.</translation>
+    </message>
+    <message>
+        <source>The loop of the player, "%1", holds no MP3 sound.</source>
+        <translation>El bucle del reproductor, "%1", no contiene sonido MP3.</translation>
+    </message>
+    <message>
+        <source>No player package was given.</source>
+        <translation>No se ha indicado ningún paquete de reproductor.</translation>
+    </message>
+    <message>
+        <source>"%1" holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
+        <translation>"%1" contiene %2 reproductores (%3): elija la carpeta de uno de ellos o su página de ejemplo.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a player package: it holds no setup.xml.</source>
+        <translation>"%1" no es un paquete de reproductor: la carpeta no contiene ningún setup.xml.</translation>
+    </message>
+    <message>
+        <source>Cannot open the player package "%1": it %2.</source>
+        <extracomment>%2 says what the path is instead ("does not exist", "is a device, not a file").</extracomment>
+        <translation>No se puede abrir el paquete de reproductor "%1": la ruta %2.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a player package. Choose the package's folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
+        <translation>"%1" no es un paquete de reproductor. Elija la carpeta del paquete, su página de ejemplo (VantorWebAudio-NAME.html) o su setup.xml.</translation>
+    </message>
+    <message>
+        <source>which makes it the style step's preview of a look, not a saved player</source>
+        <translation>lo que la convierte en la vista previa de un estilo del paso 3, no en un reproductor guardado</translation>
+    </message>
+    <message>
+        <source>a design</source>
+        <translation>un número de diseño</translation>
+    </message>
+    <message>
+        <source>a button count</source>
+        <translation>un número de botones</translation>
+    </message>
+    <message>
+        <source>not 1 or 3 buttons</source>
+        <translation>que no es 1 ni 3 botones</translation>
+    </message>
+    <message>
+        <source>not a colour 0xRRGGBB</source>
+        <translation>que no es un color 0xRRGGBB</translation>
+    </message>
+    <message>
+        <source>a volume</source>
+        <translation>un volumen</translation>
+    </message>
+    <message>
+        <source>The transcript of the player in "%1" is missing: "%2" %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead ("does not exist").</extracomment>
+        <translation>Falta la transcripción del reproductor en "%1": "%2" %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the transcript "%1": it is not UTF-8 text.</source>
+        <translation>No se puede leer la transcripción "%1": no es texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>which names no voice</source>
+        <translation>que no nombra ninguna voz</translation>
+    </message>
+    <message>
+        <source>Cannot read the loop of the player "%1": %2.</source>
+        <translation>No se puede leer el bucle del reproductor "%1": %2.</translation>
+    </message>
+</context>
+<context>
     <name>PackageStaging</name>
     <message>
         <source>Cannot create file "%1": %2</source>
@@ -414,6 +587,19 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>Cannot create file "%1": the copy is not whole</source>
         <translation>No se puede crear el archivo "%1": la copia no está completa</translation>
+    </message>
+    <message>
+        <source>The voice of the player, "%1", %2.</source>
+        <extracomment>%2 says what the path is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <translation>La voz del reproductor no está disponible: "%1" %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player, "%1": %2.</source>
+        <translation>No se puede leer la voz del reproductor, "%1": %2.</translation>
+    </message>
+    <message>
+        <source>The voice "%1" holds no MP3 sound.</source>
+        <translation>La voz "%1" no contiene sonido MP3.</translation>
     </message>
 </context>
 <context>
@@ -541,6 +727,17 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
 </context>
 <context>
+    <name>Resampler</name>
+    <message>
+        <source>The voice cannot be resampled from %1 Hz to %2 Hz: %3</source>
+        <translation>No se puede remuestrear la voz de %1 Hz a %2 Hz: %3</translation>
+    </message>
+    <message>
+        <source>The voice cannot be resampled: %1</source>
+        <translation>No se puede remuestrear la voz: %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundFiles</name>
     <message>
         <source>Unable to open %1: %2</source>
@@ -580,6 +777,58 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie "%5".</source>
         <translation>Un escenario de %1 x %2 píxeles en (%3, %4) no se puede guardar en la película "%5".</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>the file ends after %1 bytes, inside the %2-byte header</source>
+        <translation>el archivo termina tras %1 bytes, dentro de la cabecera de %2 bytes</translation>
+    </message>
+    <message>
+        <source>the file has %1 bytes, but its header gives %2</source>
+        <translation>el archivo tiene %1 bytes, pero su cabecera indica %2</translation>
+    </message>
+    <message>
+        <source>Target file "%1" is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>El archivo de destino "%1" es demasiado grande: su cabecera indica %2 bytes, y las animaciones de más de %3 bytes (%4 MB) no se leen.</translation>
+    </message>
+    <message>
+        <source>Target file "%1" is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>El archivo de destino "%1" es demasiado grande: el archivo tiene %2 bytes, y las animaciones de más de %3 bytes (%4 MB) no se leen.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a socket)</source>
+        <translation>no es un archivo normal (un dispositivo, una tubería o un socket)</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was read</source>
+        <translation>el archivo se acortó mientras se leía</translation>
+    </message>
+    <message>
+        <source>zlib could not start (out of memory)</source>
+        <translation>zlib no pudo iniciarse (memoria insuficiente)</translation>
+    </message>
+    <message>
+        <source>its compressed content ends early, after %1 of %2 bytes</source>
+        <translation>su contenido comprimido termina antes de tiempo, tras %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>out of memory while inflating its content</source>
+        <translation>memoria insuficiente al descomprimir su contenido</translation>
+    </message>
+    <message>
+        <source>its compressed content is damaged (zlib: %1)</source>
+        <translation>su contenido comprimido está dañado (zlib: %1)</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the content (out of memory)</source>
+        <translation>zlib no pudo comprimir el contenido (memoria insuficiente)</translation>
+    </message>
+    <message>
+        <source>its stage ends before it begins (Xmin %1, Xmax %2, Ymin %3, Ymax %4 twips)</source>
+        <translation>su escenario termina antes de empezar (Xmin %1, Xmax %2, Ymin %3, Ymax %4 twips)</translation>
     </message>
 </context>
 <context>
@@ -626,20 +875,20 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
 <context>
     <name>TCompleteStep</name>
     <message>
-        <source>Open Folder Containing Your Vantor Web Audio Player</source>
-        <translation>Abrir la carpeta de su reproductor Vantor Web Audio</translation>
+        <source>&amp;Open Folder Containing Your Vantor Web Audio Player</source>
+        <translation>Abrir &amp;la carpeta de su reproductor Vantor Web Audio</translation>
     </message>
     <message>
-        <source>Start Over And Create A New Vantor Web Audio Player</source>
-        <translation>Empezar de nuevo y crear otro reproductor Vantor Web Audio</translation>
+        <source>&amp;Start Over And Create A New Vantor Web Audio Player</source>
+        <translation>&amp;Empezar de nuevo y crear otro reproductor Vantor Web Audio</translation>
     </message>
     <message>
-        <source>Exit And Close The Vantor Web Audio Application</source>
-        <translation>Salir y cerrar la aplicación Vantor Web Audio</translation>
+        <source>&amp;Exit And Close The Vantor Web Audio Application</source>
+        <translation>Salir &amp;y cerrar la aplicación Vantor Web Audio</translation>
     </message>
     <message>
-        <source>Vantor Web Audio HTML Player Code:</source>
-        <translation>Código HTML del reproductor Vantor Web Audio:</translation>
+        <source>&amp;Vantor Web Audio HTML Player Code:</source>
+        <translation>Código &amp;HTML del reproductor Vantor Web Audio:</translation>
     </message>
     <message>
         <source>Copy and paste this HTML code into a new, or an existing HTML document.</source>
@@ -654,8 +903,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>( Este código se ha guardado en un archivo .HTML de ejemplo )</translation>
     </message>
     <message>
-        <source>Copy HTML</source>
-        <translation>Copiar HTML</translation>
+        <source>Copy &amp;HTML</source>
+        <translation>C&amp;opiar HTML</translation>
     </message>
 </context>
 <context>
@@ -669,12 +918,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Canales</translation>
     </message>
     <message>
-        <source>Mono</source>
-        <translation>Mono</translation>
+        <source>&amp;Mono</source>
+        <translation>M&amp;ono</translation>
     </message>
     <message>
-        <source>Stereo</source>
-        <translation>Estéreo</translation>
+        <source>S&amp;tereo</source>
+        <translation>Es&amp;téreo</translation>
+    </message>
+    <message>
+        <source>Bit Rate (&amp;kbs)</source>
+        <translation>Bitrate (&amp;kbit/s)</translation>
     </message>
     <message>
         <source>Bit Rate (kbs)</source>
@@ -703,16 +956,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>No se puede crear el archivo "%1". %2</translation>
     </message>
     <message>
-        <source>Check this box to use a background audio loop</source>
-        <translation>Usar un bucle de audio de fondo</translation>
+        <source>Check &amp;this box to use a background audio loop</source>
+        <translation>&amp;Usar un bucle de audio de fondo</translation>
     </message>
     <message>
-        <source>Start Volume For Audio Loop:</source>
-        <translation>Volumen inicial del bucle:</translation>
+        <source>Start &amp;Volume For Audio Loop:</source>
+        <translation>&amp;Volumen inicial del bucle:</translation>
     </message>
     <message>
-        <source>Loop Lead Time:</source>
-        <translation>Tiempo previo:</translation>
+        <source>&amp;Loop Lead Time:</source>
+        <translation>&amp;Tiempo previo:</translation>
     </message>
     <message>
         <source>(number of seconds before fade down)</source>
@@ -723,63 +976,68 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>segundos</translation>
     </message>
     <message>
-        <source>Background Volume for Audio Loop:</source>
-        <translation>Volumen de fondo del bucle:</translation>
+        <source>Back&amp;ground Volume for Audio Loop:</source>
+        <translation>Volumen de fondo del &amp;bucle:</translation>
     </message>
     <message>
-        <source>Loop End Time:</source>
-        <translation>Tiempo final:</translation>
+        <source>Loop &amp;End Time:</source>
+        <translation>T&amp;iempo final:</translation>
     </message>
     <message>
         <source>(number of seconds after any fade)</source>
         <translation>(segundos tras el fundido)</translation>
     </message>
     <message>
-        <source>Fade Up Background Loop</source>
-        <translation>Fundido de entrada</translation>
+        <source>&amp;Fade Up Background Loop</source>
+        <translation>&amp;Fundido de entrada</translation>
     </message>
     <message>
-        <source>Fade Out Background Loop</source>
-        <translation>Fundido de salida</translation>
+        <source>Fade &amp;Out Background Loop</source>
+        <translation>Fundido &amp;de salida</translation>
     </message>
     <message>
         <source>SelectedLoop</source>
-        <translation>SelectedLoop</translation>
+        <extracomment>Shown where the chosen loop's title goes while no loop is chosen: in English the label's name, kept as it always was; translate it as "No loop chosen".</extracomment>
+        <translation>Ningún bucle elegido</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Oír</translation>
+        <source>&amp;Play</source>
+        <translation>&amp;Oír</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>Load from file...</source>
         <translation>Cargar desde archivo...</translation>
     </message>
     <message>
-        <source>Add More Loops...</source>
-        <translation>Más bucles...</translation>
+        <source>&amp;Add More Loops...</source>
+        <translation>&amp;Más bucles...</translation>
     </message>
     <message>
         <source>Background loops</source>
         <translation>Bucles de fondo</translation>
     </message>
+    <message>
+        <source>Own loop of %1</source>
+        <translation>Bucle propio de %1</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Atrás</translation>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Atrás</translation>
     </message>
     <message>
         <source>Next &gt;</source>
         <translation>Siguiente &gt;</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -840,20 +1098,20 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>el certificado de seguridad del sitio web no es válido</translation>
     </message>
     <message>
-        <source>Check this box to start the vantor web audio player automatically</source>
-        <translation>Marque para que el reproductor empiece solo</translation>
+        <source>Check &amp;this box to start the vantor web audio player automatically</source>
+        <translation>&amp;Marque para que el reproductor empiece solo</translation>
     </message>
     <message>
-        <source>Check this box to send your prospect to a URL at the end of audio</source>
-        <translation>Marque para enviar al visitante a una URL al final</translation>
+        <source>Check this box to &amp;send your prospect to a URL at the end of audio</source>
+        <translation>Marque &amp;para enviar al visitante a una URL al final</translation>
     </message>
     <message>
-        <source>Click To Verify The Auto-Send URL</source>
-        <translation>Haga clic para comprobar la URL</translation>
+        <source>Click To &amp;Verify The Auto-Send URL</source>
+        <translation>&amp;Haga clic para comprobar la URL</translation>
     </message>
     <message>
-        <source>What your message says (for visitors who cannot hear it):</source>
-        <translation>Lo que dice su mensaje (para los visitantes que no pueden oírlo):</translation>
+        <source>&amp;What your message says (for visitors who cannot hear it):</source>
+        <translation>&amp;Lo que dice su mensaje (para los visitantes que no pueden oírlo):</translation>
     </message>
     <message>
         <source>What your message says (for visitors who cannot hear it)</source>
@@ -883,6 +1141,17 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <source>Web address to send visitors to</source>
         <translation>Dirección web a la que enviar a los visitantes</translation>
     </message>
+    <message>
+        <source>"%1:" addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
+        <translation>No se pueden usar direcciones "%1:". Solo se puede enviar a los visitantes a páginas web: http://, https:// o una dirección relativa a la página.</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewStep</name>
+    <message>
+        <source>&amp;Play or pause the preview</source>
+        <translation>&amp;Reproducir o pausar la vista previa</translation>
+    </message>
 </context>
 <context>
     <name>TProgressWindow</name>
@@ -898,8 +1167,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
 <context>
     <name>TProjectStep</name>
     <message>
-        <source>Select A Name For The Audio Player ( use no spaces ) :</source>
-        <translation>Elija un nombre para el reproductor ( sin espacios ):</translation>
+        <source>Select A &amp;Name For The Audio Player ( use no spaces ) :</source>
+        <translation>&amp;Elija un nombre para el reproductor ( sin espacios ):</translation>
     </message>
     <message>
         <source>1. These symbols cannot be used in project name:</source>
@@ -910,16 +1179,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>2. El nombre del proyecto no puede estar vacío</translation>
     </message>
     <message>
-        <source>Select An Existing/New Folder To Save The Audio Player Files:</source>
-        <translation>Elija una carpeta existente/nueva para los archivos del reproductor:</translation>
+        <source>Select An Existing/New &amp;Folder To Save The Audio Player Files:</source>
+        <translation>Elija &amp;una carpeta existente/nueva para los archivos del reproductor:</translation>
     </message>
     <message>
-        <source>Browse...</source>
-        <translation>Examinar...</translation>
+        <source>B&amp;rowse...</source>
+        <translation>E&amp;xaminar...</translation>
     </message>
     <message>
-        <source>Create Subfolder...</source>
-        <translation>Crear subcarpeta...</translation>
+        <source>Cr&amp;eate Subfolder...</source>
+        <translation>Crear &amp;subcarpeta...</translation>
     </message>
     <message>
         <source>Location Of Vantor Web Audio Player Flash:</source>
@@ -952,6 +1221,14 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>The folder "%1" cannot be created: %2.</source>
         <translation>No se puede crear la carpeta "%1": %2.</translation>
+    </message>
+    <message>
+        <source>Subfolder</source>
+        <translation>Subcarpeta</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be used as a folder name</source>
+        <translation>"%1" no se puede usar como nombre de carpeta</translation>
     </message>
 </context>
 <context>
@@ -1007,20 +1284,20 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>3  botones</translation>
     </message>
     <message>
-        <source>Width:</source>
-        <translation>Ancho:</translation>
+        <source>&amp;Width:</source>
+        <translation>A&amp;ncho:</translation>
     </message>
     <message>
-        <source>Height:</source>
-        <translation>Alto:</translation>
+        <source>&amp;Height:</source>
+        <translation>A&amp;lto:</translation>
     </message>
     <message>
         <source> The colour palette is left out of step 3; the player's colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
         <translation> La paleta de colores no está en el paso 3; el color del reproductor se puede escribir en hexadecimal o elegir con un clic en la muestra de color.</translation>
     </message>
     <message>
-        <source>or Hex:</source>
-        <translation>o hex.:</translation>
+        <source>&amp;or Hex:</source>
+        <translation>&amp;o hex.:</translation>
     </message>
     <message>
         <source>The design picture %1 cannot be read</source>
@@ -1054,16 +1331,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Mejora de la voz</translation>
     </message>
     <message>
-        <source>Even out the loudness</source>
-        <translation>Igualar el volumen</translation>
+        <source>&amp;Even out the loudness</source>
+        <translation>&amp;Igualar el volumen</translation>
     </message>
     <message>
-        <source>Trim silence at the start and end</source>
-        <translation>Recortar silencios al inicio y final</translation>
+        <source>Tr&amp;im silence at the start and end</source>
+        <translation>Recortar silencios al inicio &amp;y final</translation>
     </message>
     <message>
-        <source>Reduce background noise</source>
-        <translation>Reducir el ruido de fondo</translation>
+        <source>Re&amp;duce background noise</source>
+        <translation>Reducir el ruido de &amp;fondo</translation>
     </message>
     <message>
         <source>How loud your voice is shows here once it is recorded or loaded.</source>
@@ -1081,32 +1358,32 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Archivos de sonido (*.wav *.mp3);;Archivos Wave (*.wav);;Archivos MP3 (*.mp3)</translation>
     </message>
     <message>
-        <source>Record a new audio file using your PC microphone</source>
-        <translation>Grabar un audio nuevo con el micrófono de su PC</translation>
+        <source>Record a new audio &amp;file using your PC microphone</source>
+        <translation>Grabar &amp;un audio nuevo con el micrófono de su PC</translation>
     </message>
     <message>
-        <source>Use an existing audio file in .MP3 or .WAV format</source>
-        <translation>Usar un archivo de audio existente en formato .MP3 o .WAV</translation>
+        <source>&amp;Use an existing audio file in .MP3 or .WAV format</source>
+        <translation>Usar un archivo de audio &amp;existente en formato .MP3 o .WAV</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>Grabar</translation>
+        <source>&amp;Record</source>
+        <translation>&amp;Grabar</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Reproducir</translation>
+        <source>&amp;Play</source>
+        <translation>Re&amp;producir</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
-        <source>Load...</source>
-        <translation>Cargar...</translation>
+        <source>&amp;Load...</source>
+        <translation>Ca&amp;rgar...</translation>
     </message>
     <message>
         <source>Click Load to choose a file</source>
@@ -1157,8 +1434,48 @@ Are you sure you want to delete this record?</source>
 ¿Seguro que desea borrar esta grabación?</translation>
     </message>
     <message>
+        <source>C&amp;hange a player you saved before</source>
+        <translation>Ca&amp;mbiar un reproductor guardado</translation>
+    </message>
+    <message>
         <source>Change a player you saved before</source>
         <translation>Cambiar un reproductor guardado</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>A&amp;brir...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Saved players (setup.xml VantorWebAudio-*.html)</source>
+        <translation>Reproductores guardados (setup.xml VantorWebAudio-*.html)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Click Open to choose a player you saved</source>
+        <translation>Pulse Abrir para elegir un reproductor guardado</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player "%1": %2</source>
+        <translation>No se puede leer la voz del reproductor "%1": %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; saved voice, %2</source>
+        <translation>&lt;%1&gt; voz guardada, %2</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1697,10 @@ Are you sure you want to delete this record?</source>
         <translation>no se pudo convertir para el codificador: no se pudo escribir la copia en la carpeta temporal "%1": %2.</translation>
     </message>
     <message>
+        <source>could not be converted for the encoder: the temporary folder "%1" could not be written: %2.</source>
+        <translation>no se pudo convertir para el codificador: no se pudo escribir en la carpeta temporal "%1": %2.</translation>
+    </message>
+    <message>
         <source>could not be converted for the encoder: %1.</source>
         <translation>no se pudo convertir para el codificador: %1.</translation>
     </message>
@@ -1473,6 +1794,14 @@ Are you sure you want to delete this record?</source>
         <source>no speech was heard in the voice (%1): is the microphone silent? The voice is kept as it is, not levelled.</source>
         <translation>no se oyó ninguna palabra en la voz (%1): ¿el micrófono está mudo? La voz se deja como está, sin igualar.</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 no se pudo leer: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2.</source>
+        <translation>%1 no se pudo decodificar: %2.</translation>
+    </message>
 </context>
 <context>
     <name>WaveFile</name>
@@ -1539,12 +1868,12 @@ Are you sure you want to delete this record?</source>
 <context>
     <name>WizardFlow</name>
     <message>
-        <source>Next &gt;</source>
-        <translation>Siguiente &gt;</translation>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Siguiente &gt;</translation>
     </message>
     <message>
-        <source>Save All &gt;</source>
-        <translation>Guardar &gt;</translation>
+        <source>&amp;Save All &gt;</source>
+        <translation>&amp;Guardar &gt;</translation>
     </message>
     <message>
         <source>Step 1. Record New Audio Or Use Existing Audio</source>

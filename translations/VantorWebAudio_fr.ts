@@ -305,6 +305,10 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <source>the package's jump address '%1' is refused: %2; give --jump-url or --no-jump-url</source>
         <translation>l'adresse de renvoi « %1 » du paquet est refusée : %2 ; indiquez --jump-url ou --no-jump-url</translation>
     </message>
+    <message>
+        <source>the package folder's name '%1' cannot be a project name (%2): give --name</source>
+        <translation>le nom du dossier du paquet « %1 » ne peut pas servir de nom de projet (%2) : indiquez --name</translation>
+    </message>
 </context>
 <context>
     <name>MediaModule</name>
@@ -363,6 +367,175 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
 </context>
 <context>
+    <name>PackageReader</name>
+    <message>
+        <source>the sample page</source>
+        <comment>Cannot read %1</comment>
+        <translation>la page d'exemple</translation>
+    </message>
+    <message>
+        <source>the player's configuration</source>
+        <comment>Cannot read %1</comment>
+        <translation>la configuration du lecteur</translation>
+    </message>
+    <message>
+        <source>the embed script</source>
+        <comment>Cannot read %1</comment>
+        <translation>le script d'intégration</translation>
+    </message>
+    <message>
+        <source>the transcript</source>
+        <comment>Cannot read %1</comment>
+        <translation>la transcription</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": it %3.</source>
+        <extracomment>%3 says what the path is instead ("is a folder, not a file", "does not exist").</extracomment>
+        <translation>Impossible de lire %1 « %2 » : ce chemin %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": %3.</source>
+        <translation>Impossible de lire %1 « %2 » : %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 "%2": at %3 bytes it is far too large to be one.</source>
+        <translation>Impossible de lire %1 « %2 » : avec %3 octets, le fichier est bien trop gros pour en être un.</translation>
+    </message>
+    <message>
+        <source>"%1" is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
+        <translation>« %1 » n'est pas la page d'exemple d'un lecteur : elle n'a pas de balise script qui charge VantorWebAudio.js.</translation>
+    </message>
+    <message>
+        <source>The sample page "%1" shows the player in "%2", but there is no setup.xml there: the package folder is missing or was moved.</source>
+        <translation>La page d'exemple « %1 » affiche le lecteur dans « %2 », mais il n'y a pas de setup.xml à cet endroit : le dossier du paquet manque ou a été déplacé.</translation>
+    </message>
+    <message>
+        <source>The built-in resource "SETUP_XML" is missing</source>
+        <translation>La ressource intégrée « SETUP_XML » est introuvable</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": it has %2 lines, not the %3 of a setup.xml.</source>
+        <translation>Impossible de lire la configuration du lecteur « %1 » : elle a %2 lignes, et non les %3 d'un setup.xml.</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": line %2 should hold the %3 setting, but reads "%4".</source>
+        <translation>Impossible de lire la configuration du lecteur « %1 » : la ligne %2 devrait contenir le réglage %3, mais on y lit « %4 ».</translation>
+    </message>
+    <message>
+        <source>not %1 from %2 to %3</source>
+        <extracomment>%1 is what the line should hold ("a volume"), from %2 to %3.</extracomment>
+        <translation>ce qui n'est pas %1 de %2 à %3</translation>
+    </message>
+    <message>
+        <source>neither 1 (on) nor 0 (off)</source>
+        <translation>ce qui n'est ni 1 (activé) ni 0 (désactivé)</translation>
+    </message>
+    <message>
+        <source>a time in milliseconds</source>
+        <translation>une durée en millisecondes</translation>
+    </message>
+    <message>
+        <source>not a whole number of seconds</source>
+        <translation>ce qui n'est pas un nombre entier de secondes</translation>
+    </message>
+    <message>
+        <source>not the name of a file beside it</source>
+        <translation>ce qui n'est pas le nom d'un fichier placé à côté</translation>
+    </message>
+    <message>
+        <source>Cannot read the player's configuration "%1": line %2 (%3) holds "%4", %5.</source>
+        <extracomment>%3 is the setting's element ("2.Color"), %4 what the line holds, %5 why that is wrong.</extracomment>
+        <translation>Impossible de lire la configuration du lecteur « %1 » : la ligne %2 (%3) contient « %4 », %5.</translation>
+    </message>
+    <message>
+        <source>The voice of the player in "%1" is missing: "%2" %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <translation>La voix du lecteur dans « %1 » manque : « %2 » %3.</translation>
+    </message>
+    <message>
+        <source>The loop of the player in "%1" is missing: "%2" %3.</source>
+        <translation>La boucle du lecteur dans « %1 » manque : « %2 » %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player: %1</source>
+        <translation>Impossible de lire la voix du lecteur : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the loop of the player: %1</source>
+        <translation>Impossible de lire la boucle du lecteur : %1</translation>
+    </message>
+    <message>
+        <source>The voice of the player, "%1", holds no MP3 sound.</source>
+        <translation>La voix du lecteur, « %1 », ne contient aucun son MP3.</translation>
+    </message>
+    <message>
+        <source>The loop of the player, "%1", holds no MP3 sound.</source>
+        <translation>La boucle du lecteur, « %1 », ne contient aucun son MP3.</translation>
+    </message>
+    <message>
+        <source>No player package was given.</source>
+        <translation>Aucun paquet de lecteur n'a été indiqué.</translation>
+    </message>
+    <message>
+        <source>"%1" holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
+        <translation>« %1 » contient %2 lecteurs (%3) : choisissez le dossier de l'un d'eux, ou sa page d'exemple.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a player package: it holds no setup.xml.</source>
+        <translation>« %1 » n'est pas un paquet de lecteur : le dossier ne contient pas de setup.xml.</translation>
+    </message>
+    <message>
+        <source>Cannot open the player package "%1": it %2.</source>
+        <extracomment>%2 says what the path is instead ("does not exist", "is a device, not a file").</extracomment>
+        <translation>Impossible d'ouvrir le paquet de lecteur « %1 » : ce chemin %2.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a player package. Choose the package's folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
+        <translation>« %1 » n'est pas un paquet de lecteur. Choisissez le dossier du paquet, sa page d'exemple (VantorWebAudio-NAME.html) ou son setup.xml.</translation>
+    </message>
+    <message>
+        <source>which makes it the style step's preview of a look, not a saved player</source>
+        <translation>ce qui en fait l'aperçu d'un style de l'étape 3, et non un lecteur enregistré</translation>
+    </message>
+    <message>
+        <source>a design</source>
+        <translation>un numéro de modèle</translation>
+    </message>
+    <message>
+        <source>a button count</source>
+        <translation>un nombre de boutons</translation>
+    </message>
+    <message>
+        <source>not 1 or 3 buttons</source>
+        <translation>ce qui n'est pas 1 ni 3 boutons</translation>
+    </message>
+    <message>
+        <source>not a colour 0xRRGGBB</source>
+        <translation>ce qui n'est pas une couleur 0xRRGGBB</translation>
+    </message>
+    <message>
+        <source>a volume</source>
+        <translation>un volume</translation>
+    </message>
+    <message>
+        <source>The transcript of the player in "%1" is missing: "%2" %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead ("does not exist").</extracomment>
+        <translation>La transcription du lecteur dans « %1 » manque : « %2 » %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the transcript "%1": it is not UTF-8 text.</source>
+        <translation>Impossible de lire la transcription « %1 » : ce n'est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>which names no voice</source>
+        <translation>ce qui ne nomme aucune voix</translation>
+    </message>
+    <message>
+        <source>Cannot read the loop of the player "%1": %2.</source>
+        <translation>Impossible de lire la boucle du lecteur « %1 » : %2.</translation>
+    </message>
+</context>
+<context>
     <name>PackageStaging</name>
     <message>
         <source>Cannot create file "%1": %2</source>
@@ -414,6 +587,19 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>Cannot create file "%1": the copy is not whole</source>
         <translation>Impossible de créer le fichier « %1 » : la copie n'est pas complète</translation>
+    </message>
+    <message>
+        <source>The voice of the player, "%1", %2.</source>
+        <extracomment>%2 says what the path is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <translation>La voix du lecteur est inutilisable : « %1 » %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player, "%1": %2.</source>
+        <translation>Impossible de lire la voix du lecteur, « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The voice "%1" holds no MP3 sound.</source>
+        <translation>La voix « %1 » ne contient aucun son MP3.</translation>
     </message>
 </context>
 <context>
@@ -541,6 +727,17 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
 </context>
 <context>
+    <name>Resampler</name>
+    <message>
+        <source>The voice cannot be resampled from %1 Hz to %2 Hz: %3</source>
+        <translation>La voix ne peut pas être rééchantillonnée de %1 Hz à %2 Hz : %3</translation>
+    </message>
+    <message>
+        <source>The voice cannot be resampled: %1</source>
+        <translation>La voix ne peut pas être rééchantillonnée : %1</translation>
+    </message>
+</context>
+<context>
     <name>SoundFiles</name>
     <message>
         <source>Unable to open %1: %2</source>
@@ -580,6 +777,58 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie "%5".</source>
         <translation>Une scène de %1 x %2 pixels en (%3, %4) ne peut pas être enregistrée dans l'animation « %5 ».</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c'est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file ends after %1 bytes, inside the %2-byte header</source>
+        <translation>le fichier s'arrête après %1 octets, au milieu de l'en-tête de %2 octets</translation>
+    </message>
+    <message>
+        <source>the file has %1 bytes, but its header gives %2</source>
+        <translation>le fichier fait %1 octets, mais son en-tête en annonce %2</translation>
+    </message>
+    <message>
+        <source>Target file "%1" is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>Le fichier cible « %1 » est trop gros : son en-tête annonce %2 octets, et les animations de plus de %3 octets (%4 Mo) ne sont pas lues.</translation>
+    </message>
+    <message>
+        <source>Target file "%1" is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>Le fichier cible « %1 » est trop gros : le fichier fait %2 octets, et les animations de plus de %3 octets (%4 Mo) ne sont pas lues.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a socket)</source>
+        <translation>ce n'est pas un fichier ordinaire (un périphérique, un tube ou un socket)</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was read</source>
+        <translation>le fichier a raccourci pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>zlib could not start (out of memory)</source>
+        <translation>zlib n'a pas pu démarrer (mémoire insuffisante)</translation>
+    </message>
+    <message>
+        <source>its compressed content ends early, after %1 of %2 bytes</source>
+        <translation>son contenu compressé s'arrête trop tôt, après %1 octets sur %2</translation>
+    </message>
+    <message>
+        <source>out of memory while inflating its content</source>
+        <translation>mémoire insuffisante pour décompresser son contenu</translation>
+    </message>
+    <message>
+        <source>its compressed content is damaged (zlib: %1)</source>
+        <translation>son contenu compressé est endommagé (zlib : %1)</translation>
+    </message>
+    <message>
+        <source>zlib could not compress the content (out of memory)</source>
+        <translation>zlib n'a pas pu compresser le contenu (mémoire insuffisante)</translation>
+    </message>
+    <message>
+        <source>its stage ends before it begins (Xmin %1, Xmax %2, Ymin %3, Ymax %4 twips)</source>
+        <translation>sa scène se termine avant de commencer (Xmin %1, Xmax %2, Ymin %3, Ymax %4 twips)</translation>
     </message>
 </context>
 <context>
@@ -626,20 +875,20 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
 <context>
     <name>TCompleteStep</name>
     <message>
-        <source>Open Folder Containing Your Vantor Web Audio Player</source>
-        <translation>Ouvrir le dossier de votre lecteur Vantor Web Audio</translation>
+        <source>&amp;Open Folder Containing Your Vantor Web Audio Player</source>
+        <translation>&amp;Ouvrir le dossier de votre lecteur Vantor Web Audio</translation>
     </message>
     <message>
-        <source>Start Over And Create A New Vantor Web Audio Player</source>
-        <translation>Recommencer et créer un nouveau lecteur Vantor Web Audio</translation>
+        <source>&amp;Start Over And Create A New Vantor Web Audio Player</source>
+        <translation>&amp;Recommencer et créer un nouveau lecteur Vantor Web Audio</translation>
     </message>
     <message>
-        <source>Exit And Close The Vantor Web Audio Application</source>
-        <translation>Quitter et fermer l'application Vantor Web Audio</translation>
+        <source>&amp;Exit And Close The Vantor Web Audio Application</source>
+        <translation>&amp;Quitter et fermer l'application Vantor Web Audio</translation>
     </message>
     <message>
-        <source>Vantor Web Audio HTML Player Code:</source>
-        <translation>Code HTML du lecteur Vantor Web Audio :</translation>
+        <source>&amp;Vantor Web Audio HTML Player Code:</source>
+        <translation>&amp;Code HTML du lecteur Vantor Web Audio :</translation>
     </message>
     <message>
         <source>Copy and paste this HTML code into a new, or an existing HTML document.</source>
@@ -654,8 +903,8 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>( Ce code a été enregistré dans un fichier .HTML d’exemple )</translation>
     </message>
     <message>
-        <source>Copy HTML</source>
-        <translation>Copier</translation>
+        <source>Copy &amp;HTML</source>
+        <translation>Cop&amp;ier</translation>
     </message>
 </context>
 <context>
@@ -669,12 +918,16 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Canaux</translation>
     </message>
     <message>
-        <source>Mono</source>
-        <translation>Mono</translation>
+        <source>&amp;Mono</source>
+        <translation>&amp;Mono</translation>
     </message>
     <message>
-        <source>Stereo</source>
-        <translation>Stéréo</translation>
+        <source>S&amp;tereo</source>
+        <translation>S&amp;téréo</translation>
+    </message>
+    <message>
+        <source>Bit Rate (&amp;kbs)</source>
+        <translation>Débit (&amp;kbit/s)</translation>
     </message>
     <message>
         <source>Bit Rate (kbs)</source>
@@ -703,16 +956,16 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
     <message>
-        <source>Check this box to use a background audio loop</source>
-        <translation>Utiliser une boucle sonore de fond</translation>
+        <source>Check &amp;this box to use a background audio loop</source>
+        <translation>&amp;Utiliser une boucle sonore de fond</translation>
     </message>
     <message>
-        <source>Start Volume For Audio Loop:</source>
-        <translation>Volume de départ de la boucle :</translation>
+        <source>Start &amp;Volume For Audio Loop:</source>
+        <translation>&amp;Volume de départ de la boucle :</translation>
     </message>
     <message>
-        <source>Loop Lead Time:</source>
-        <translation>Durée avant :</translation>
+        <source>&amp;Loop Lead Time:</source>
+        <translation>Durée &amp;avant :</translation>
     </message>
     <message>
         <source>(number of seconds before fade down)</source>
@@ -723,63 +976,68 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>secondes</translation>
     </message>
     <message>
-        <source>Background Volume for Audio Loop:</source>
-        <translation>Volume de fond de la boucle :</translation>
+        <source>Back&amp;ground Volume for Audio Loop:</source>
+        <translation>Volume de fond de &amp;la boucle :</translation>
     </message>
     <message>
-        <source>Loop End Time:</source>
-        <translation>Durée après :</translation>
+        <source>Loop &amp;End Time:</source>
+        <translation>Du&amp;rée après :</translation>
     </message>
     <message>
         <source>(number of seconds after any fade)</source>
         <translation>(secondes après le fondu)</translation>
     </message>
     <message>
-        <source>Fade Up Background Loop</source>
-        <translation>Fondu en entrée</translation>
+        <source>&amp;Fade Up Background Loop</source>
+        <translation>Fondu &amp;en entrée</translation>
     </message>
     <message>
-        <source>Fade Out Background Loop</source>
-        <translation>Fondu en sortie</translation>
+        <source>Fade &amp;Out Background Loop</source>
+        <translation>F&amp;ondu en sortie</translation>
     </message>
     <message>
         <source>SelectedLoop</source>
-        <translation>SelectedLoop</translation>
+        <extracomment>Shown where the chosen loop's title goes while no loop is chosen: in English the label's name, kept as it always was; translate it as "No loop chosen".</extracomment>
+        <translation>Aucune boucle choisie</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Écouter</translation>
+        <source>&amp;Play</source>
+        <translation>É&amp;couter</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
+        <source>&amp;Stop</source>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <source>Load from file...</source>
         <translation>Charger un fichier...</translation>
     </message>
     <message>
-        <source>Add More Loops...</source>
-        <translation>Plus de boucles...</translation>
+        <source>&amp;Add More Loops...</source>
+        <translation>Plus &amp;de boucles...</translation>
     </message>
     <message>
         <source>Background loops</source>
         <translation>Boucles de fond</translation>
     </message>
+    <message>
+        <source>Own loop of %1</source>
+        <translation>Boucle propre à %1</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
-        <source>&lt; Back</source>
-        <translation>&lt; Précédent</translation>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Précédent</translation>
     </message>
     <message>
         <source>Next &gt;</source>
         <translation>Suivant &gt;</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -840,20 +1098,20 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>le certificat de sécurité du site web n'est pas valide</translation>
     </message>
     <message>
-        <source>Check this box to start the vantor web audio player automatically</source>
-        <translation>Cochez pour que le lecteur démarre tout seul</translation>
+        <source>Check &amp;this box to start the vantor web audio player automatically</source>
+        <translation>&amp;Cochez pour que le lecteur démarre tout seul</translation>
     </message>
     <message>
-        <source>Check this box to send your prospect to a URL at the end of audio</source>
-        <translation>Cochez pour envoyer le visiteur vers une URL à la fin</translation>
+        <source>Check this box to &amp;send your prospect to a URL at the end of audio</source>
+        <translation>Cochez pour &amp;envoyer le visiteur vers une URL à la fin</translation>
     </message>
     <message>
-        <source>Click To Verify The Auto-Send URL</source>
-        <translation>Cliquez pour vérifier l'URL</translation>
+        <source>Click To &amp;Verify The Auto-Send URL</source>
+        <translation>Cliquez pour &amp;vérifier l'URL</translation>
     </message>
     <message>
-        <source>What your message says (for visitors who cannot hear it):</source>
-        <translation>Ce que dit votre message (pour les visiteurs qui ne peuvent pas l’entendre) :</translation>
+        <source>&amp;What your message says (for visitors who cannot hear it):</source>
+        <translation>Ce &amp;que dit votre message (pour les visiteurs qui ne peuvent pas l’entendre) :</translation>
     </message>
     <message>
         <source>What your message says (for visitors who cannot hear it)</source>
@@ -883,6 +1141,17 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <source>Web address to send visitors to</source>
         <translation>Adresse web où envoyer les visiteurs</translation>
     </message>
+    <message>
+        <source>"%1:" addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
+        <translation>Les adresses « %1: » ne sont pas possibles. Les visiteurs ne peuvent être envoyés que vers des pages web : http://, https:// ou une adresse relative à la page.</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewStep</name>
+    <message>
+        <source>&amp;Play or pause the preview</source>
+        <translation>&amp;Lire ou mettre en pause l’aperçu</translation>
+    </message>
 </context>
 <context>
     <name>TProgressWindow</name>
@@ -898,8 +1167,8 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
 <context>
     <name>TProjectStep</name>
     <message>
-        <source>Select A Name For The Audio Player ( use no spaces ) :</source>
-        <translation>Choisissez un nom pour le lecteur audio ( sans espaces ) :</translation>
+        <source>Select A &amp;Name For The Audio Player ( use no spaces ) :</source>
+        <translation>&amp;Choisissez un nom pour le lecteur audio ( sans espaces ) :</translation>
     </message>
     <message>
         <source>1. These symbols cannot be used in project name:</source>
@@ -910,16 +1179,16 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>2. Le nom du projet ne peut pas être vide</translation>
     </message>
     <message>
-        <source>Select An Existing/New Folder To Save The Audio Player Files:</source>
-        <translation>Choisissez un dossier existant/nouveau pour les fichiers du lecteur :</translation>
+        <source>Select An Existing/New &amp;Folder To Save The Audio Player Files:</source>
+        <translation>Choisissez &amp;un dossier existant/nouveau pour les fichiers du lecteur :</translation>
     </message>
     <message>
-        <source>Browse...</source>
-        <translation>Parcourir...</translation>
+        <source>B&amp;rowse...</source>
+        <translation>P&amp;arcourir...</translation>
     </message>
     <message>
-        <source>Create Subfolder...</source>
-        <translation>Nouveau dossier...</translation>
+        <source>Cr&amp;eate Subfolder...</source>
+        <translation>&amp;Nouveau dossier...</translation>
     </message>
     <message>
         <source>Location Of Vantor Web Audio Player Flash:</source>
@@ -952,6 +1221,14 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>The folder "%1" cannot be created: %2.</source>
         <translation>Impossible de créer le dossier « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Subfolder</source>
+        <translation>Sous-dossier</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be used as a folder name</source>
+        <translation>« %1 » ne peut pas servir de nom de dossier</translation>
     </message>
 </context>
 <context>
@@ -1007,20 +1284,20 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>3  boutons</translation>
     </message>
     <message>
-        <source>Width:</source>
-        <translation>Larg. :</translation>
+        <source>&amp;Width:</source>
+        <translation>&amp;Larg. :</translation>
     </message>
     <message>
-        <source>Height:</source>
-        <translation>Haut. :</translation>
+        <source>&amp;Height:</source>
+        <translation>&amp;Haut. :</translation>
     </message>
     <message>
         <source> The colour palette is left out of step 3; the player's colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
         <translation> La palette de couleurs manque à l'étape 3 ; la couleur du lecteur peut quand même être saisie en hexadécimal ou choisie en cliquant sur l'échantillon.</translation>
     </message>
     <message>
-        <source>or Hex:</source>
-        <translation>Hexa :</translation>
+        <source>&amp;or Hex:</source>
+        <translation>H&amp;exa :</translation>
     </message>
     <message>
         <source>The design picture %1 cannot be read</source>
@@ -1054,16 +1331,16 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Retouche de la voix</translation>
     </message>
     <message>
-        <source>Even out the loudness</source>
-        <translation>Égaliser le volume</translation>
+        <source>&amp;Even out the loudness</source>
+        <translation>Égaliser le &amp;volume</translation>
     </message>
     <message>
-        <source>Trim silence at the start and end</source>
-        <translation>Couper les silences début et fin</translation>
+        <source>Tr&amp;im silence at the start and end</source>
+        <translation>Couper les silences &amp;début et fin</translation>
     </message>
     <message>
-        <source>Reduce background noise</source>
-        <translation>Réduire le bruit de fond</translation>
+        <source>Re&amp;duce background noise</source>
+        <translation>Réduire le &amp;bruit de fond</translation>
     </message>
     <message>
         <source>How loud your voice is shows here once it is recorded or loaded.</source>
@@ -1081,32 +1358,32 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Fichiers son (*.wav *.mp3);;Fichiers Wave (*.wav);;Fichiers MP3 (*.mp3)</translation>
     </message>
     <message>
-        <source>Record a new audio file using your PC microphone</source>
-        <translation>Enregistrer un nouveau son avec le micro de votre PC</translation>
+        <source>Record a new audio &amp;file using your PC microphone</source>
+        <translation>Enregistrer un &amp;nouveau son avec le micro de votre PC</translation>
     </message>
     <message>
-        <source>Use an existing audio file in .MP3 or .WAV format</source>
-        <translation>Utiliser un fichier audio existant au format .MP3 ou .WAV</translation>
+        <source>&amp;Use an existing audio file in .MP3 or .WAV format</source>
+        <translation>&amp;Utiliser un fichier audio existant au format .MP3 ou .WAV</translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation>Enregistrer</translation>
+        <source>&amp;Record</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Écouter</translation>
+        <source>&amp;Play</source>
+        <translation>É&amp;couter</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
+        <source>C&amp;lear</source>
+        <translation>Efface&amp;r</translation>
     </message>
     <message>
-        <source>Load...</source>
-        <translation>Charger...</translation>
+        <source>&amp;Load...</source>
+        <translation>C&amp;harger...</translation>
     </message>
     <message>
         <source>Click Load to choose a file</source>
@@ -1157,8 +1434,48 @@ Are you sure you want to delete this record?</source>
 Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
+        <source>C&amp;hange a player you saved before</source>
+        <translation>Modifier un &amp;lecteur enregistré</translation>
+    </message>
+    <message>
         <source>Change a player you saved before</source>
         <translation>Modifier un lecteur enregistré</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Saved players (setup.xml VantorWebAudio-*.html)</source>
+        <translation>Lecteurs enregistrés (setup.xml VantorWebAudio-*.html)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Click Open to choose a player you saved</source>
+        <translation>Cliquez sur Ouvrir pour choisir un lecteur enregistré</translation>
+    </message>
+    <message>
+        <source>Cannot read the voice of the player "%1": %2</source>
+        <translation>Impossible de lire la voix du lecteur « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; saved voice, %2</source>
+        <translation>&lt;%1&gt; voix enregistrée, %2</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1697,10 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>n'a pas pu être converti pour l'encodeur : la copie dans le dossier temporaire « %1 » n'a pas pu être écrite : %2.</translation>
     </message>
     <message>
+        <source>could not be converted for the encoder: the temporary folder "%1" could not be written: %2.</source>
+        <translation>n'a pas pu être converti pour l'encodeur : le dossier temporaire « %1 » n'a pas pu être écrit : %2.</translation>
+    </message>
+    <message>
         <source>could not be converted for the encoder: %1.</source>
         <translation>n'a pas pu être converti pour l'encodeur : %1.</translation>
     </message>
@@ -1473,6 +1794,14 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <source>no speech was heard in the voice (%1): is the microphone silent? The voice is kept as it is, not levelled.</source>
         <translation>aucune parole n'a été entendue dans la voix (%1) : le micro est-il muet ? La voix est gardée telle quelle, sans égalisation.</translation>
     </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 n'a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2.</source>
+        <translation>%1 n'a pas pu être décodé : %2.</translation>
+    </message>
 </context>
 <context>
     <name>WaveFile</name>
@@ -1539,12 +1868,12 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
 <context>
     <name>WizardFlow</name>
     <message>
-        <source>Next &gt;</source>
-        <translation>Suivant &gt;</translation>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Suivant &gt;</translation>
     </message>
     <message>
-        <source>Save All &gt;</source>
-        <translation>Enregistrer &gt;</translation>
+        <source>&amp;Save All &gt;</source>
+        <translation>&amp;Enregistrer &gt;</translation>
     </message>
     <message>
         <source>Step 1. Record New Audio Or Use Existing Audio</source>

@@ -43,17 +43,17 @@ return out;
 const contrast=(rgb)=>0.299*((rgb>>16)&255)+0.587*((rgb>>8)&255)+0.114*(rgb&255)>=150
 ?LOOK.darkIcon:LOOK.lightIcon;
 const WORDS={
-de:['Sprachnachricht','Abspielen','Pause','Stopp','Abschrift','Klicken Sie, um die Nachricht zu hören',
+de:['Sprachnachricht','Abspielen','Pause','Stopp','Abschrift','Klicken Sie, um die Nachricht zu h\u00f6ren',
 'Klicken Sie, um es noch einmal zu versuchen.','Die Einstellungen des Players konnten nicht geladen werden.',
 'Das Paket nennt keine Nachricht.','Dieser Browser kann keinen Ton abspielen.',
 'Die Nachricht konnte nicht geladen werden.'],
-fr:['Message vocal','Lecture','Pause','Arrêt','Transcription','Cliquez pour écouter le message',
-'Cliquez pour réessayer.','Les réglages du lecteur n\u2019ont pas pu être chargés.',
+fr:['Message vocal','Lecture','Pause','Arr\u00eat','Transcription','Cliquez pour \u00e9couter le message',
+'Cliquez pour r\u00e9essayer.','Les r\u00e9glages du lecteur n\u2019ont pas pu \u00eatre charg\u00e9s.',
 'Le paquet ne nomme aucun message.','Ce navigateur ne peut pas lire de son.',
-'Le message n\u2019a pas pu être chargé.'],
-es:['Mensaje de voz','Reproducir','Pausa','Detener','Transcripción','Haga clic para oír el mensaje',
-'Haga clic para volver a intentarlo.','No se pudo cargar la configuración del reproductor.',
-'El paquete no indica ningún mensaje.','Este navegador no puede reproducir sonido.',
+'Le message n\u2019a pas pu \u00eatre charg\u00e9.'],
+es:['Mensaje de voz','Reproducir','Pausa','Detener','Transcripci\u00f3n','Haga clic para o\u00edr el mensaje',
+'Haga clic para volver a intentarlo.','No se pudo cargar la configuraci\u00f3n del reproductor.',
+'El paquete no indica ning\u00fan mensaje.','Este navegador no puede reproducir sonido.',
 'No se pudo cargar el mensaje.'],
 };
 const ENGLISH=['Voice message','Play','Pause','Stop','Transcript','Click to hear the message',

@@ -63,6 +63,10 @@ QString LoopTimeText(int number)
     QFile resource(LoopSoundResource(number));
     OpenResource(resource);
     TMP3FrameInfo info;
-    const qint32 milliseconds = ProbeMP3Stream(resource, info);
+    return LoopTimeTextOf(ProbeMP3Stream(resource, info));
+}
+
+QString LoopTimeTextOf(qint64 milliseconds)
+{
     return QCoreApplication::translate("LoopCatalogue", "%1 seconds").arg(milliseconds / 1000);
 }

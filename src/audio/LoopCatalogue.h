@@ -17,7 +17,8 @@ VWA_DECLARE_ERROR(EResNotFound);
 QString LoopSoundResource(int number); // ":/SOUND<n>"
 QString LoopNameResource(int number);  // ":/NAME<n>"
 
-// The loop's title. Throws EResNotFound.
+// The loop's title: the name of the piece, the same in every language.
+// Throws EResNotFound.
 QString ReadLoopTitle(int number);
 
 // The loop's whole MP3 file, as packages and the audition store it.
@@ -32,3 +33,6 @@ int BuiltInLoopIndexOf(const QByteArray &bytes);
 // followed by " seconds"; "0 seconds" when the probe finds no MP3 frames.
 // Throws EResNotFound.
 QString LoopTimeText(int number);
+
+// A loop's playing time of `milliseconds` so.
+QString LoopTimeTextOf(qint64 milliseconds);

@@ -989,11 +989,11 @@ TVoiceAnalysis AnalyseVoiceFile(const QString &path, const TVoicePolishChoices &
             voice = DenoisedSamples(std::move(voice));
         return AnalyseVoice(*voice, choices, encoding);
     } catch (const EWaveFile &e) {
-        throw EVoiceFile(
-            QStringLiteral("%1 could not be read: %2.").arg(VoiceFileTitle(path), e.Message()));
+        throw EVoiceFile(QCoreApplication::translate("VoicePolish", "%1 could not be read: %2.")
+                             .arg(VoiceFileTitle(path), e.Message()));
     } catch (const EMpegAudio &e) {
-        throw EVoiceFile(
-            QStringLiteral("%1 could not be decoded: %2.").arg(VoiceFileTitle(path), e.Message()));
+        throw EVoiceFile(QCoreApplication::translate("VoicePolish", "%1 could not be decoded: %2.")
+                             .arg(VoiceFileTitle(path), e.Message()));
     }
 }
 

@@ -290,8 +290,9 @@ class TMakeOptions
             settings.ProjectName = Parser.value(QStringLiteral("name"));
         const QString problem = ProjectNameProblem(settings.ProjectName);
         if (!problem.isEmpty() && !IsSet("name") && From)
-            throw EUsageError(QStringLiteral("the package folder's name '%1' cannot be a project "
-                                             "name (%2): give --name")
+            throw EUsageError(QCoreApplication::translate(
+                                  "MakeVerb", "the package folder's name '%1' cannot be a project "
+                                              "name (%2): give --name")
                                   .arg(settings.ProjectName, problem));
         if (!problem.isEmpty())
             throw EUsageError(QCoreApplication::translate("MakeVerb", "--name: %1").arg(problem));

@@ -15,8 +15,8 @@ struct TStepText {
     bool NextShown;
 };
 
-const char *const kNext = QT_TRANSLATE_NOOP("WizardFlow", "Next >");
-const char *const kSaveAll = QT_TRANSLATE_NOOP("WizardFlow", "Save All >");
+const char *const kNext = QT_TRANSLATE_NOOP("WizardFlow", "&Next >");
+const char *const kSaveAll = QT_TRANSLATE_NOOP("WizardFlow", "&Save All >");
 
 const std::array<TStepText, kStepCount> kStepTexts = {{
     {{QT_TRANSLATE_NOOP("WizardFlow", "Step 1. Record New Audio Or Use Existing Audio"),

@@ -10,6 +10,7 @@
 #include "package/PackageWriter.h"
 #include "package/SetupXml.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,12 @@ namespace
 // setup.xml is under 1 KB; a sample page or a script a few KB. Anything far
 // larger is not what the writer made, and is not read whole.
 constexpr qint64 kMaxTextFileSize = 1 << 20;
+
+// A text marked with QT_TRANSLATE_NOOP("PackageReader", ...), translated.
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("PackageReader", text);
+}
 
 QString Name(const char *fileName)
 {
@@ -44,25 +51,53 @@ bool IsFile(const QString &path)
     return NotAFileProblem(path).isEmpty();
 }
 
-// A text file of the package, whole. Throws EPackageRead naming it.
-QByteArray ReadTextFile(const QString &path, const QString &what)
+// The text files of a package, as its messages name them.
+enum class TTextFile { SamplePage, Configuration, EmbedScript, Transcript };
+
+// The file's name in the messages of ReadTextFile. Each language writes it
+// as its sentences there begin or go on ("Die Beispielseite", "la page
+// d'exemple").
+QString TextFileName(TTextFile file)
 {
+    switch (file) {
+    case TTextFile::SamplePage:
+        return QCoreApplication::translate("PackageReader", "the sample page", "Cannot read %1");
+    case TTextFile::Configuration:
+        return QCoreApplication::translate("PackageReader", "the player's configuration",
+                                           "Cannot read %1");
+    case TTextFile::EmbedScript:
+        return QCoreApplication::translate("PackageReader", "the embed script", "Cannot read %1");
+    case TTextFile::Transcript:
+        break;
+    }
+    return QCoreApplication::translate("PackageReader", "the transcript", "Cannot read %1");
+}
+
+// A text file of the package, whole. Throws EPackageRead naming it.
+QByteArray ReadTextFile(const QString &path, TTextFile kind)
+{
+    const QString what = TextFileName(kind);
     if (const QString problem = NotAFileProblem(path); !problem.isEmpty())
+        //: %3 says what the path is instead ("is a folder, not a file", "does not exist").
         throw EPackageRead(
-            QStringLiteral("Cannot read %1 \"%2\": it %3.").arg(what, path, problem));
+            QCoreApplication::translate("PackageReader", "Cannot read %1 \"%2\": it %3.")
+                .arg(what, path, problem));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EPackageRead(
-            QStringLiteral("Cannot read %1 \"%2\": %3.").arg(what, path, file.errorString()));
+            QCoreApplication::translate("PackageReader", "Cannot read %1 \"%2\": %3.")
+                .arg(what, path, file.errorString()));
     if (file.size() > kMaxTextFileSize)
-        throw EPackageRead(QStringLiteral("Cannot read %1 \"%2\": at %3 bytes it is far too "
-                                          "large to be one.")
+        throw EPackageRead(QCoreApplication::translate(
+                               "PackageReader",
+                               "Cannot read %1 \"%2\": at %3 bytes it is far too large to be one.")
                                .arg(what, path)
                                .arg(file.size()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EPackageRead(
-            QStringLiteral("Cannot read %1 \"%2\": %3.").arg(what, path, file.errorString()));
+            QCoreApplication::translate("PackageReader", "Cannot read %1 \"%2\": %3.")
+                .arg(what, path, file.errorString()));
     return bytes;
 }
 
@@ -84,7 +119,7 @@ std::optional<QString> ScriptFolderOfPage(const QString &page)
         QStringLiteral(R"(<script\b[^>]*\bsrc\s*=\s*["']([^"']*?)VantorWebAudio\.js["'])"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match =
-        tag.match(QString::fromUtf8(ReadTextFile(page, QStringLiteral("the sample page"))));
+        tag.match(QString::fromUtf8(ReadTextFile(page, TTextFile::SamplePage)));
     if (!match.hasMatch())
         return std::nullopt;
     return QUrl::fromPercentEncoding(match.captured(1).toUtf8());
@@ -99,14 +134,17 @@ QString PackageFolderOfPage(const QString &page)
 {
     const std::optional<QString> scriptFolder = ScriptFolderOfPage(page);
     if (!scriptFolder)
-        throw EPackageRead(QStringLiteral("\"%1\" is not the sample page of a player: it has no "
-                                          "script tag that loads VantorWebAudio.js.")
+        throw EPackageRead(QCoreApplication::translate(
+                               "PackageReader",
+                               "\"%1\" is not the sample page of a player: it has no script tag "
+                               "that loads VantorWebAudio.js.")
                                .arg(page));
     const QString folder = Clean(JoinPath(QFileInfo(page).path(), *scriptFolder));
     if (!HoldsSetupXml(folder))
-        throw EPackageRead(QStringLiteral("The sample page \"%1\" shows the player in \"%2\", but "
-                                          "there is no setup.xml there: the package folder is "
-                                          "missing or was moved.")
+        throw EPackageRead(QCoreApplication::translate(
+                               "PackageReader",
+                               "The sample page \"%1\" shows the player in \"%2\", but there is no "
+                               "setup.xml there: the package folder is missing or was moved.")
                                .arg(page, folder));
     return folder;
 }
@@ -142,7 +180,8 @@ const QList<TSetupLine> &SetupLines()
     static const QList<TSetupLine> lines = [] {
         QFile resource(QStringLiteral(":/SETUP_XML"));
         if (!resource.open(QIODevice::ReadOnly))
-            throw EVwaError(QStringLiteral("The built-in resource \"SETUP_XML\" is missing"));
+            throw EVwaError(QCoreApplication::translate(
+                "PackageReader", "The built-in resource \"SETUP_XML\" is missing"));
         static const QRegularExpression placeholder(QStringLiteral("---(\\w+)---"));
         static const QRegularExpression element(QStringLiteral("^<([0-9]+\\.\\w+)"));
         QList<TSetupLine> result;
@@ -180,12 +219,14 @@ class TSetupValues
   public:
     TSetupValues(const QString &path) : Path(path)
     {
-        const QStringList lines = Lines(
-            QString::fromUtf8(ReadTextFile(path, QStringLiteral("the player's configuration"))));
+        const QStringList lines =
+            Lines(QString::fromUtf8(ReadTextFile(path, TTextFile::Configuration)));
         const QList<TSetupLine> &expected = SetupLines();
         if (lines.size() != expected.size())
-            throw EPackageRead(QStringLiteral("Cannot read the player's configuration \"%1\": it "
-                                              "has %2 lines, not the %3 of a setup.xml.")
+            throw EPackageRead(QCoreApplication::translate(
+                                   "PackageReader",
+                                   "Cannot read the player's configuration \"%1\": it has %2 "
+                                   "lines, not the %3 of a setup.xml.")
                                    .arg(path)
                                    .arg(lines.size())
                                    .arg(expected.size()));
@@ -193,8 +234,10 @@ class TSetupValues
             const QRegularExpressionMatch match = expected[i].Pattern.match(lines[i]);
             if (!match.hasMatch())
                 throw EPackageRead(
-                    QStringLiteral("Cannot read the player's configuration \"%1\": line %2 "
-                                   "should hold the %3 setting, but reads \"%4\".")
+                    QCoreApplication::translate(
+                        "PackageReader",
+                        "Cannot read the player's configuration \"%1\": line %2 should hold the "
+                        "%3 setting, but reads \"%4\".")
                         .arg(path)
                         .arg(i + 1)
                         .arg(expected[i].Element, lines[i].left(80)));
@@ -204,14 +247,16 @@ class TSetupValues
 
     QString Text(const char *name) const { return Values.value(QLatin1String(name)).second; }
 
+    // `what` is marked with QT_TRANSLATE_NOOP("PackageReader", ...).
     int Integer(const char *name, int minimum, int maximum, const char *what) const
     {
         const QString text = Text(name);
         bool ok = false;
         const int value = text.toInt(&ok);
         if (!ok || value < minimum || value > maximum || text != QString::number(value))
-            Refuse(name, QStringLiteral("not %1 from %2 to %3")
-                             .arg(QLatin1String(what))
+            //: %1 is what the line should hold ("a volume"), from %2 to %3.
+            Refuse(name, QCoreApplication::translate("PackageReader", "not %1 from %2 to %3")
+                             .arg(Translated(what))
                              .arg(minimum)
                              .arg(maximum));
         return value;
@@ -221,16 +266,19 @@ class TSetupValues
     {
         const QString text = Text(name);
         if (text != QLatin1String("0") && text != QLatin1String("1"))
-            Refuse(name, QStringLiteral("neither 1 (on) nor 0 (off)"));
+            Refuse(name,
+                   QCoreApplication::translate("PackageReader", "neither 1 (on) nor 0 (off)"));
         return text == QLatin1String("1");
     }
 
     // Seconds written as milliseconds.
     int Seconds(const char *name) const
     {
-        const int ms = Integer(name, 0, 60000, "a time in milliseconds");
+        const int ms =
+            Integer(name, 0, 60000, QT_TRANSLATE_NOOP("PackageReader", "a time in milliseconds"));
         if (ms % 1000 != 0)
-            Refuse(name, QStringLiteral("not a whole number of seconds"));
+            Refuse(name,
+                   QCoreApplication::translate("PackageReader", "not a whole number of seconds"));
         return ms / 1000;
     }
 
@@ -240,15 +288,20 @@ class TSetupValues
         const QString text = Text(name);
         if (text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\')) ||
             text == QLatin1String(".") || text == QLatin1String(".."))
-            Refuse(name, QStringLiteral("not the name of a file beside it"));
+            Refuse(name, QCoreApplication::translate("PackageReader",
+                                                     "not the name of a file beside it"));
         return text;
     }
 
+    // `why` goes on the sentence after a comma: "..., not a colour 0xRRGGBB.".
     [[noreturn]] void Refuse(const char *name, const QString &why) const
     {
         const auto &[line, text] = Values.value(QLatin1String(name));
-        throw EPackageRead(QStringLiteral("Cannot read the player's configuration \"%1\": line "
-                                          "%2 (%3) holds \"%4\", %5.")
+        //: %3 is the setting's element ("2.Color"), %4 what the line holds, %5 why that is wrong.
+        throw EPackageRead(QCoreApplication::translate(
+                               "PackageReader",
+                               "Cannot read the player's configuration \"%1\": line %2 (%3) holds "
+                               "\"%4\", %5.")
                                .arg(Path)
                                .arg(line + 1)
                                .arg(SetupLines().at(line).Element, text.left(80), why));
@@ -276,24 +329,36 @@ std::optional<QSize> ScriptSize(const QByteArray &script)
 }
 
 // The sound file setup.xml names, checked to be there and to hold MP3
-// frames. Throws EPackageRead naming it.
-QString SoundFile(const QString &folder, const QString &name, const QString &what,
-                  qint64 &playingMs)
+// frames: the voice, or else the loop. Throws EPackageRead naming it.
+QString SoundFile(const QString &folder, const QString &name, bool voice, qint64 &playingMs)
 {
     const QString path = JoinPath(folder, name);
     if (const QString problem = NotAFileProblem(path); !problem.isEmpty())
-        throw EPackageRead(QStringLiteral("The %1 of the player in \"%2\" is missing: \"%3\" %4.")
-                               .arg(what, folder, path, problem));
+        //: %2 is the file, %3 what it is instead ("does not exist", "is a folder, not a file").
+        throw EPackageRead(
+            (voice
+                 ? QCoreApplication::translate(
+                       "PackageReader", "The voice of the player in \"%1\" is missing: \"%2\" %3.")
+                 : QCoreApplication::translate(
+                       "PackageReader", "The loop of the player in \"%1\" is missing: \"%2\" %3."))
+                .arg(folder, path, problem));
     TMP3FrameInfo info;
     try {
         playingMs = ProbeMP3File(path, info);
     } catch (const EVwaError &e) {
-        throw EPackageRead(
-            QStringLiteral("Cannot read the %1 of the player: %2").arg(what, e.Message()));
+        throw EPackageRead((voice ? QCoreApplication::translate(
+                                        "PackageReader", "Cannot read the voice of the player: %1")
+                                  : QCoreApplication::translate(
+                                        "PackageReader", "Cannot read the loop of the player: %1"))
+                               .arg(e.Message()));
     }
     if (playingMs <= 0)
         throw EPackageRead(
-            QStringLiteral("The %1 of the player, \"%2\", holds no MP3 sound.").arg(what, path));
+            (voice ? QCoreApplication::translate(
+                         "PackageReader", "The voice of the player, \"%1\", holds no MP3 sound.")
+                   : QCoreApplication::translate(
+                         "PackageReader", "The loop of the player, \"%1\", holds no MP3 sound."))
+                .arg(path));
     return path;
 }
 
@@ -348,7 +413,8 @@ bool ReadEncodingOfMP3(const QString &path, TEncodingChoices &choices, bool &exa
 QString PackageFolderOf(const QString &path)
 {
     if (path.trimmed().isEmpty())
-        throw EPackageRead(QStringLiteral("No player package was given."));
+        throw EPackageRead(
+            QCoreApplication::translate("PackageReader", "No player package was given."));
     const QString clean = Clean(path);
     const QFileInfo info(clean);
     if (info.isDir()) {
@@ -363,27 +429,33 @@ QString PackageFolderOf(const QString &path)
             QStringList names;
             for (const QString &package : packages)
                 names << QFileInfo(package).fileName();
-            throw EPackageRead(QStringLiteral("\"%1\" holds %2 players (%3): choose the folder "
-                                              "of one of them, or its sample page.")
+            throw EPackageRead(QCoreApplication::translate(
+                                   "PackageReader",
+                                   "\"%1\" holds %2 players (%3): choose the folder of one of "
+                                   "them, or its sample page.")
                                    .arg(clean)
                                    .arg(packages.size())
                                    .arg(names.join(QStringLiteral(", "))));
         }
-        throw EPackageRead(QStringLiteral("\"%1\" is not a player package: it holds no "
-                                          "setup.xml.")
-                               .arg(clean));
+        throw EPackageRead(
+            QCoreApplication::translate("PackageReader",
+                                        "\"%1\" is not a player package: it holds no setup.xml.")
+                .arg(clean));
     }
     if (const QString problem = NotAFileProblem(clean); !problem.isEmpty())
-        throw EPackageRead(
-            QStringLiteral("Cannot open the player package \"%1\": it %2.").arg(clean, problem));
+        //: %2 says what the path is instead ("does not exist", "is a device, not a file").
+        throw EPackageRead(QCoreApplication::translate(
+                               "PackageReader", "Cannot open the player package \"%1\": it %2.")
+                               .arg(clean, problem));
     if (info.fileName().compare(Name(kSetupFileName), Qt::CaseInsensitive) == 0)
         return info.path();
     const QString suffix = info.suffix().toLower();
     if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
         return PackageFolderOfPage(clean);
-    throw EPackageRead(QStringLiteral("\"%1\" is not a player package. Choose the package's "
-                                      "folder, its sample page (VantorWebAudio-NAME.html) or its "
-                                      "setup.xml.")
+    throw EPackageRead(QCoreApplication::translate(
+                           "PackageReader",
+                           "\"%1\" is not a player package. Choose the package's folder, its "
+                           "sample page (VantorWebAudio-NAME.html) or its setup.xml.")
                            .arg(clean));
 }
 
@@ -398,21 +470,30 @@ TSavedPackage ReadPlayerPackage(const QString &path)
     const QString setupXml = JoinPath(package.PackageFolder, Name(kSetupFileName));
     const TSetupValues values(setupXml);
     if (!values.Flag("ChangePaths"))
-        values.Refuse("ChangePaths", QStringLiteral("which makes it the style step's preview "
-                                                    "of a look, not a saved player"));
-    settings.DesignIndex = values.Integer("Design", 1, kDesignCount, "a design") - 1;
-    const int buttons = values.Integer("ButtonCount", 1, 3, "a button count");
+        values.Refuse("ChangePaths",
+                      QCoreApplication::translate(
+                          "PackageReader", "which makes it the style step's preview of a look, not "
+                                           "a saved player"));
+    settings.DesignIndex =
+        values.Integer("Design", 1, kDesignCount, QT_TRANSLATE_NOOP("PackageReader", "a design")) -
+        1;
+    const int buttons =
+        values.Integer("ButtonCount", 1, 3, QT_TRANSLATE_NOOP("PackageReader", "a button count"));
     if (buttons == 2)
-        values.Refuse("ButtonCount", QStringLiteral("not 1 or 3 buttons"));
+        values.Refuse("ButtonCount",
+                      QCoreApplication::translate("PackageReader", "not 1 or 3 buttons"));
     settings.ButtonIndex = buttons == 1 ? 0 : 1;
     const QString color = values.Text("Color");
     settings.Color =
         color.startsWith(QLatin1String("0x")) ? HtmlToColor(QLatin1Char('#') + color.mid(2)) : -1;
     if (settings.Color < 0)
-        values.Refuse("Color", QStringLiteral("not a colour 0xRRGGBB"));
+        values.Refuse("Color",
+                      QCoreApplication::translate("PackageReader", "not a colour 0xRRGGBB"));
     settings.AutoPlay = values.Flag("AutoPlay");
-    settings.StartLoopVolume = values.Integer("StartLoopVolume", 0, 100, "a volume");
-    settings.BGLoopVolume = values.Integer("BGLoopVolume", 0, 100, "a volume");
+    settings.StartLoopVolume =
+        values.Integer("StartLoopVolume", 0, 100, QT_TRANSLATE_NOOP("PackageReader", "a volume"));
+    settings.BGLoopVolume =
+        values.Integer("BGLoopVolume", 0, 100, QT_TRANSLATE_NOOP("PackageReader", "a volume"));
     settings.LeadTimeSeconds = values.Seconds("LeadTime");
     settings.EndTimeSeconds = values.Seconds("EndTime");
     settings.FadeOut = values.Flag("FadeOut");
@@ -428,7 +509,7 @@ TSavedPackage ReadPlayerPackage(const QString &path)
     std::optional<QSize> size;
     bool transcriptShown = false;
     if (IsFile(script)) {
-        const QByteArray text = ReadTextFile(script, QStringLiteral("the embed script"));
+        const QByteArray text = ReadTextFile(script, TTextFile::EmbedScript);
         size = ScriptSize(text);
         package.HasHtml5Player = text.contains(kHtml5PlayerFileName);
         transcriptShown = text.contains(QByteArray("data-transcript=\"") + kTranscriptFileName);
@@ -446,15 +527,18 @@ TSavedPackage ReadPlayerPackage(const QString &path)
     const QString transcript = JoinPath(package.PackageFolder, Name(kTranscriptFileName));
     if (transcriptShown) {
         if (const QString problem = NotAFileProblem(transcript); !problem.isEmpty())
-            throw EPackageRead(
-                QStringLiteral("The transcript of the player in \"%1\" is missing: \"%2\" %3.")
-                    .arg(package.PackageFolder, transcript, problem));
-        const QByteArray bytes = ReadTextFile(transcript, QStringLiteral("the transcript"));
+            //: %2 is the file, %3 what it is instead ("does not exist").
+            throw EPackageRead(QCoreApplication::translate(
+                                   "PackageReader",
+                                   "The transcript of the player in \"%1\" is missing: \"%2\" %3.")
+                                   .arg(package.PackageFolder, transcript, problem));
+        const QByteArray bytes = ReadTextFile(transcript, TTextFile::Transcript);
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString text = utf8.decode(bytes);
         if (utf8.hasError() || text.contains(QChar::Null))
             throw EPackageRead(
-                QStringLiteral("Cannot read the transcript \"%1\": it is not UTF-8 text.")
+                QCoreApplication::translate(
+                    "PackageReader", "Cannot read the transcript \"%1\": it is not UTF-8 text.")
                     .arg(transcript));
         settings.Transcript = NormalizedTranscript(text);
     }
@@ -462,9 +546,9 @@ TSavedPackage ReadPlayerPackage(const QString &path)
     // The voice, kept as saved, and the choices it was encoded with.
     const QString voiceName = values.FileName("AudioPath");
     if (voiceName.isEmpty())
-        values.Refuse("AudioPath", QStringLiteral("which names no voice"));
-    package.VoiceFile =
-        SoundFile(package.PackageFolder, voiceName, QStringLiteral("voice"), package.VoiceLengthMs);
+        values.Refuse("AudioPath",
+                      QCoreApplication::translate("PackageReader", "which names no voice"));
+    package.VoiceFile = SoundFile(package.PackageFolder, voiceName, true, package.VoiceLengthMs);
     ReadEncodingOfMP3(package.VoiceFile, package.Encoding, package.EncodingExact);
     settings.KeptVoiceFile = package.VoiceFile;
 
@@ -473,12 +557,13 @@ TSavedPackage ReadPlayerPackage(const QString &path)
     settings.UseBGLoop = !loopName.isEmpty();
     if (settings.UseBGLoop) {
         qint64 loopMs = 0;
-        package.LoopFile =
-            SoundFile(package.PackageFolder, loopName, QStringLiteral("loop"), loopMs);
+        package.LoopFile = SoundFile(package.PackageFolder, loopName, false, loopMs);
         QFile loop(package.LoopFile);
         if (!loop.open(QIODevice::ReadOnly))
-            throw EPackageRead(QStringLiteral("Cannot read the loop of the player \"%1\": %2.")
-                                   .arg(package.LoopFile, loop.errorString()));
+            throw EPackageRead(
+                QCoreApplication::translate("PackageReader",
+                                            "Cannot read the loop of the player \"%1\": %2.")
+                    .arg(package.LoopFile, loop.errorString()));
         const QByteArray bytes = loop.readAll();
         settings.SelectedLoopIndex = BuiltInLoopIndexOf(bytes);
         if (settings.SelectedLoopIndex < 0) {

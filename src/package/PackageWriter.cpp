@@ -284,21 +284,26 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
         if (!settings.KeptVoiceFile.isEmpty()) {
             // A reopened package's voice goes in as it was saved.
             if (const QString problem = NotAFileProblem(settings.KeptVoiceFile); !problem.isEmpty())
-                throw EVoiceFile(QStringLiteral("The voice of the player, \"%1\", %2.")
+                //: %2 says what the path is instead ("does not exist", "is a folder, not a file").
+                throw EVoiceFile(QCoreApplication::translate("PackageWriter",
+                                                             "The voice of the player, \"%1\", %2.")
                                      .arg(settings.KeptVoiceFile, problem));
             whileEncoding();
             // Its bytes, not the file: a copy would take over the access
             // rights of the wizard's private copy.
             QFile kept(settings.KeptVoiceFile);
             if (!kept.open(QIODevice::ReadOnly))
-                throw EVoiceFile(QStringLiteral("Cannot read the voice of the player, \"%1\": %2.")
-                                     .arg(settings.KeptVoiceFile, kept.errorString()));
+                throw EVoiceFile(
+                    QCoreApplication::translate("PackageWriter",
+                                                "Cannot read the voice of the player, \"%1\": %2.")
+                        .arg(settings.KeptVoiceFile, kept.errorString()));
             WriteFileReplacing(voiceFile, kept.readAll());
             PackageFiles << voiceFile;
             TMP3FrameInfo info;
             audio.AudioTimeMs = ProbeMP3File(voiceFile, info);
             if (audio.AudioTimeMs <= 0)
-                throw EVoiceFile(QStringLiteral("The voice \"%1\" holds no MP3 sound.")
+                throw EVoiceFile(QCoreApplication::translate("PackageWriter",
+                                                             "The voice \"%1\" holds no MP3 sound.")
                                      .arg(settings.KeptVoiceFile));
             audio.AudioPath = QFileInfo(voiceFile).fileName();
             if (!loopFile.isEmpty())

@@ -40,8 +40,9 @@ ESWFFile FileError(const char *text, int code, const QString &fileName, const QS
 {
     QString words = cause;
     if (words.isEmpty())
-        words = code == EISDIR ? QStringLiteral("it is a folder, not a file")
-                               : QString::fromLocal8Bit(std::strerror(code));
+        words = code == EISDIR
+                    ? QCoreApplication::translate("SwfFile", "it is a folder, not a file")
+                    : QString::fromLocal8Bit(std::strerror(code));
     return ESWFFile(QStringLiteral("%1: \"%2\": %3.")
                         .arg(QString::fromLatin1(text).arg(code), fileName, words));
 }
@@ -54,7 +55,8 @@ ESWFFile ZlibError(const QString &fileName, const QString &cause)
 
 QString FileEndsInHeader(int64_t size)
 {
-    return QStringLiteral("the file ends after %1 bytes, inside the %2-byte header")
+    return QCoreApplication::translate("SwfFile",
+                                       "the file ends after %1 bytes, inside the %2-byte header")
         .arg(size)
         .arg(kHeaderSize);
 }
@@ -166,7 +168,9 @@ void ReplaceFile(const QString &fileName, std::initializer_list<QByteArray> part
 // A plain movie whose size on disk is not its FileLength.
 QString SizeDiffers(int64_t size, int64_t declared)
 {
-    return QStringLiteral("the file has %1 bytes, but its header gives %2").arg(size).arg(declared);
+    return QCoreApplication::translate("SwfFile", "the file has %1 bytes, but its header gives %2")
+        .arg(size)
+        .arg(declared);
 }
 
 // Refuses a movie above the size limit by its header, before its content is
@@ -180,20 +184,23 @@ void CheckMovieSize(const QByteArray &header, int64_t stored, const QString &fil
     if (!compressed && !header.startsWith("FWS"))
         return;
     const int64_t declared = qFromLittleEndian<quint32>(header.constData() + 4);
-    const auto refuse = [&](const QString &what, int64_t size) {
-        throw ESWFFile(QStringLiteral("Target file \"%1\" is too large: %2 %3 bytes, and movies of "
-                                      "more than %4 bytes (%5 MB) are not read.")
-                           .arg(fileName, what)
-                           .arg(size)
-                           .arg(kMaxMovieLength)
-                           .arg(kMaxMovieLength >> 20));
+    const auto refuse = [&](const QString &text, int64_t size) {
+        throw ESWFFile(text.arg(fileName, QString::number(size), QString::number(kMaxMovieLength),
+                                QString::number(kMaxMovieLength >> 20)));
     };
     if (declared > kMaxMovieLength)
-        refuse(QStringLiteral("its header gives"), declared);
+        refuse(QCoreApplication::translate(
+                   "SwfFile", "Target file \"%1\" is too large: its header gives %2 bytes, "
+                              "and movies of more than %3 bytes (%4 MB) are not "
+                              "read."),
+               declared);
     const int64_t largestStream =
         compressed ? int64_t(compressBound(uLong(kMaxMovieLength))) : kMaxMovieLength;
     if (stored > largestStream + int64_t(kHeaderSize))
-        refuse(QStringLiteral("the file has"), stored);
+        refuse(QCoreApplication::translate(
+                   "SwfFile", "Target file \"%1\" is too large: the file has %2 bytes, and "
+                              "movies of more than %3 bytes (%4 MB) are not read."),
+               stored);
 }
 
 // The bytes of a movie file. The messages of a failure are those of the
@@ -215,7 +222,8 @@ QByteArray ReadMovieFile(const QString &fileName)
         throw ESWFFile(QCoreApplication::translate("SwfFile", "Too much file size!"));
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
         throw FileError("File read failed! Error %1", 0, fileName,
-                        QStringLiteral("it is not a regular file (a device, a pipe or a socket)"));
+                        QCoreApplication::translate(
+                            "SwfFile", "it is not a regular file (a device, a pipe or a socket)"));
     if (lseek(file.Handle(), 0, SEEK_SET) < 0)
         throw FileError("File seek position failed! Error %1", errno, fileName);
     QByteArray bytes(static_cast<qsizetype>(kHeaderSize), Qt::Uninitialized);
@@ -234,7 +242,8 @@ QByteArray ReadMovieFile(const QString &fileName)
                         static_cast<size_t>(st.st_size) - kHeaderSize)) {
         const int error = errno;
         throw FileError("File read failed! Error %1", error, fileName,
-                        error == 0 ? QStringLiteral("the file became shorter while it was read")
+                        error == 0 ? QCoreApplication::translate(
+                                         "SwfFile", "the file became shorter while it was read")
                                    : QString());
     }
     return bytes;
@@ -249,7 +258,8 @@ QByteArray Inflate(const QByteArray &packed, int64_t expected, const QString &fi
 {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
-        throw ZlibError(fileName, QStringLiteral("zlib could not start (out of memory)"));
+        throw ZlibError(fileName, QCoreApplication::translate(
+                                      "SwfFile", "zlib could not start (out of memory)"));
     struct TEnd {
         z_stream &Z;
         ~TEnd() { inflateEnd(&Z); }
@@ -283,13 +293,16 @@ QByteArray Inflate(const QByteArray &packed, int64_t expected, const QString &fi
         if (result == Z_OK || (result == Z_BUF_ERROR && zs.avail_out == 0))
             continue;
         if (result == Z_BUF_ERROR)
-            throw ZlibError(fileName, QStringLiteral("its compressed content ends early, after %1 "
-                                                     "of %2 bytes")
-                                          .arg(zs.total_out)
-                                          .arg(expected));
+            throw ZlibError(
+                fileName, QCoreApplication::translate(
+                              "SwfFile", "its compressed content ends early, after %1 of %2 bytes")
+                              .arg(zs.total_out)
+                              .arg(expected));
         if (result == Z_MEM_ERROR)
-            throw ZlibError(fileName, QStringLiteral("out of memory while inflating its content"));
-        throw ZlibError(fileName, QStringLiteral("its compressed content is damaged (zlib: %1)")
+            throw ZlibError(fileName, QCoreApplication::translate(
+                                          "SwfFile", "out of memory while inflating its content"));
+        throw ZlibError(fileName, QCoreApplication::translate(
+                                      "SwfFile", "its compressed content is damaged (zlib: %1)")
                                       .arg(QString::fromLatin1(zs.msg ? zs.msg : "data error")));
     }
     out.resize(static_cast<qsizetype>(zs.total_out));
@@ -308,7 +321,8 @@ QByteArray Deflate(const QByteArray &content, const QString &fileName)
                   static_cast<uLong>(content.size()), Z_BEST_COMPRESSION) != Z_OK ||
         size == 0)
         throw FileError("Data compress error! Error %1", errno, fileName,
-                        QStringLiteral("zlib could not compress the content (out of memory)"));
+                        QCoreApplication::translate(
+                            "SwfFile", "zlib could not compress the content (out of memory)"));
     packed.truncate(static_cast<qsizetype>(size));
     return packed;
 }
@@ -455,12 +469,14 @@ void TSWFFile::ReadStage()
     // A right or lower edge before the left or upper one is no stage at all,
     // not a huge unsigned extent.
     if (rect[1] < rect[0] || rect[3] < rect[2])
-        ThrowDamaged(QStringLiteral("its stage ends before it begins (Xmin %1, Xmax %2, Ymin %3, "
-                                    "Ymax %4 twips)")
-                         .arg(rect[0])
-                         .arg(rect[1])
-                         .arg(rect[2])
-                         .arg(rect[3]));
+        ThrowDamaged(
+            QCoreApplication::translate(
+                "SwfFile",
+                "its stage ends before it begins (Xmin %1, Xmax %2, Ymin %3, Ymax %4 twips)")
+                .arg(rect[0])
+                .arg(rect[1])
+                .arg(rect[2])
+                .arg(rect[3]));
     FStageLeft = static_cast<int32_t>(TwipsToPixels(rect[0]));
     FStageWidth = static_cast<uint32_t>(TwipsToPixels(int64_t{rect[1]} - rect[0]));
     FStageTop = static_cast<int32_t>(TwipsToPixels(rect[2]));

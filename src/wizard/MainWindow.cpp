@@ -175,9 +175,9 @@ void TMainForm::FormDestroy()
 
 void TMainForm::CreateNavigationButtons()
 {
-    BackButton = MakeButton(this, "BackButton", tr("< Back"), QRect(502, 452, 75, 23));
+    BackButton = MakeButton(this, "BackButton", tr("< &Back"), QRect(502, 452, 75, 23));
     NextButton = MakeButton(this, "NextButton", tr("Next >"), QRect(576, 452, 75, 23));
-    CancelButton = MakeButton(this, "CancelButton", tr("Close"), QRect(664, 452, 75, 23));
+    CancelButton = MakeButton(this, "CancelButton", tr("&Close"), QRect(664, 452, 75, 23));
     connect(BackButton, &QPushButton::clicked, this, &TMainForm::BackButtonClick);
     connect(NextButton, &QPushButton::clicked, this, &TMainForm::NextButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TMainForm::CancelButtonClick);

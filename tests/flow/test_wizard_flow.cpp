@@ -3,6 +3,7 @@
 
 #include "flow/EncodingRules.h"
 #include "flow/WizardFlow.h"
+#include "support/Captions.h"
 
 #include <QtTest>
 
@@ -43,7 +44,8 @@ class TestWizardFlow : public QObject
         const TStepRow &row = StepRow(step);
         QCOMPARE(row.Number, step);
         QTEST(row.PanelCaptions, "captions");
-        QTEST(row.NextCaption, "nextCaption");
+        // The caption as it shows; its access key is the keyboard tests' part.
+        QTEST(WithoutAccessKey(row.NextCaption), "nextCaption");
         QTEST(row.BackShown, "backShown");
         QTEST(row.NextShown, "nextShown");
     }

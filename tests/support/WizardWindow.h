@@ -3,6 +3,7 @@
 // Finding the wizard's controls the way its layout names them, and hosting
 // a single step outside the window.
 
+#include "support/Captions.h"
 #include "wizard/steps/WizardStep.h"
 
 #include <QObject>

@@ -7,6 +7,7 @@
 // every language the wizard speaks (VWA_TEST_LANG).
 
 #include "common/ProgramLanguage.h"
+#include "support/Captions.h"
 #include "support/WizardWindow.h"
 #include "wizard/Big_DPI_Fix.h"
 #include "wizard/MainWindow.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -181,7 +183,23 @@ class TestCaptionsFit : public QObject
             {QStringLiteral("de"), QStringLiteral("Weiter >")},
             {QStringLiteral("fr"), QStringLiteral("Suivant >")},
             {QStringLiteral("es"), QStringLiteral("Siguiente >")}};
-        QCOMPARE(next, expected.value(ProgramLanguage()));
+        QCOMPARE(WithoutAccessKey(next), expected.value(ProgramLanguage()));
+    }
+
+    // Qt's own words in the wizard's boxes and dialogs (a message box's
+    // buttons, the file dialog's) speak the language too: Qt's translations
+    // are there and loaded.
+    void qtsOwnWordsSpeakTheLanguage()
+    {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("x"), QStringLiteral("y"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        const QHash<QString, QString> cancel = {
+            {QStringLiteral("en"), QStringLiteral("&Cancel")},
+            {QStringLiteral("de"), QStringLiteral("&Abbrechen")},
+            {QStringLiteral("fr"), QStringLiteral("&Annuler")},
+            {QStringLiteral("es"), QStringLiteral("&Cancelar")}};
+        QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')),
+                 cancel.value(ProgramLanguage()).remove(QLatin1Char('&')));
     }
 
     // The fonts of the window: kept on a screen of 96 dpi, corrected from
@@ -262,7 +280,7 @@ class TestCaptionsFit : public QObject
             check(button, QStringLiteral("window"));
         // Next becomes "Save All >" on the step that saves.
         auto *next = form.findChild<QPushButton *>(QStringLiteral("NextButton"));
-        next->setText(QCoreApplication::translate("WizardFlow", "Save All >"));
+        next->setText(QCoreApplication::translate("WizardFlow", "&Save All >"));
         check(next, QStringLiteral("window"));
         QVERIFY2(checked > 60, qPrintable(QString::number(checked)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

@@ -43,7 +43,7 @@ class TestWizardNavigation : public QObject
         QStringList names;
         for (QObject *child : Form->children()) {
             auto *w = qobject_cast<QWidget *>(child);
-            if (w && TagOf(w) != 0 && w->isVisibleTo(Form.get()))
+            if (qobject_cast<TStepPanel *>(w) && TagOf(w) != 0 && w->isVisibleTo(Form.get()))
                 names << w->objectName();
         }
         names.sort();
@@ -143,7 +143,7 @@ class TestWizardNavigation : public QObject
         QVERIFY(!Button("BackButton")->isVisible());
         QVERIFY(Button("NextButton")->isVisible());
         QVERIFY(Button("NextButton")->isEnabled());
-        QCOMPARE(Button("NextButton")->text(), QStringLiteral("Next >"));
+        QCOMPARE(WithoutAccessKey(Button("NextButton")->text()), QStringLiteral("Next >"));
         QVERIFY(Button("CancelButton")->isVisible());
     }
 
@@ -239,15 +239,18 @@ class TestWizardNavigation : public QObject
 
         GoTo(step);
         QCOMPARE(VisibleStepPanels(), QStringList{panel});
+        // The preview's Play button, in the window's row of buttons, only
+        // with the preview.
+        QCOMPARE(Find<QWidget>(Form.get(), "PlayPreview")->isVisible(), step == 5);
         QCOMPARE(Button("BackButton")->isVisible(), backVisible);
         QCOMPARE(Button("NextButton")->isVisible(), nextVisible);
-        QCOMPARE(Button("NextButton")->text(), nextCaption);
+        QCOMPARE(WithoutAccessKey(Button("NextButton")->text()), nextCaption);
 
         // Back returns one step at a time, down to step 1 where Back hides.
         for (int s = step - 1; s >= 1; --s) {
             QTest::mouseClick(Button("BackButton"), Qt::LeftButton);
             QCOMPARE(Form->CurrentStep(), s);
-            QCOMPARE(Button("NextButton")->text(),
+            QCOMPARE(WithoutAccessKey(Button("NextButton")->text()),
                      s == 6 ? QStringLiteral("Save All >") : QStringLiteral("Next >"));
         }
         QVERIFY(!Button("BackButton")->isVisible());
@@ -279,7 +282,7 @@ class TestWizardNavigation : public QObject
         Button("NextButton")->setEnabled(false);
         Form->ShowStep(2);
         QVERIFY(!Find<TStepPanel>(Form.get(), "PanelForLoopAudio")->isVisibleTo(Form.get()));
-        QCOMPARE(Button("NextButton")->text(), QStringLiteral("Next >"));
+        QCOMPARE(WithoutAccessKey(Button("NextButton")->text()), QStringLiteral("Next >"));
         QVERIFY(Button("NextButton")->isEnabled());
         QCOMPARE(Form->CurrentStep(), 2);
     }
@@ -433,7 +436,7 @@ class TestWizardNavigation : public QObject
         QVERIFY2(shown.constFirst().contains(error), qPrintable(shown.constFirst()));
         QCOMPARE(Form->CurrentStep(), from);
         QCOMPARE(VisibleStepPanels(), QStringList{panel});
-        QCOMPARE(Button("NextButton")->text(), nextCaption);
+        QCOMPARE(WithoutAccessKey(Button("NextButton")->text()), nextCaption);
         QVERIFY(Button("NextButton")->isVisible());
         QVERIFY(Button("NextButton")->isEnabled());
         QCOMPARE(Find<QPlainTextEdit>(Form.get(), "Memo1")->toPlainText(), memo);

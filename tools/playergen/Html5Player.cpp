@@ -207,10 +207,32 @@ QByteArray Html5LookData()
         .toLatin1();
 }
 
+namespace
+{
+
+// The script in ASCII alone: every other character (they stand only in
+// strings) as a \uXXXX escape. A page without a character set of its own,
+// such as the sample page, or one in Latin-1 reads the script in its own
+// encoding, and "Arrêt" would come out as "ArrÃªt".
+QByteArray AsciiOnly(const QByteArray &script)
+{
+    QByteArray out;
+    out.reserve(script.size());
+    for (const QChar c : QString::fromUtf8(script)) {
+        if (c.unicode() < 0x80)
+            out += char(c.unicode());
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toLatin1();
+    }
+    return out;
+}
+
+} // namespace
+
 QByteArray Html5PlayerScript(const QByteArray &scriptTemplate)
 {
     QByteArray script = Compact(scriptTemplate);
-    return script.replace("/*@LOOK@*/null", Html5LookData());
+    return AsciiOnly(script.replace("/*@LOOK@*/null", Html5LookData()));
 }
 
 } // namespace playergen

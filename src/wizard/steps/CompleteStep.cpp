@@ -17,14 +17,15 @@ TCompleteStep::TCompleteStep(TWizardContext &context, const TProjectStep &projec
 {
     QWidget *panel = CompleteReportPanel = AddPanel("CompleteReportPanel", kStepArea);
     OpenProjectFolder = MakeButton(panel, "OpenProjectFolder",
-                                   tr("Open Folder Containing Your Vantor Web Audio Player"),
+                                   tr("&Open Folder Containing Your Vantor Web Audio Player"),
                                    QRect(120, 32, 321, 25));
     StartNew =
-        MakeButton(panel, "StartNew", tr("Start Over And Create A New Vantor Web Audio Player"),
+        MakeButton(panel, "StartNew", tr("&Start Over And Create A New Vantor Web Audio Player"),
                    QRect(120, 64, 321, 25));
-    ExitApp = MakeButton(panel, "ExitApp", tr("Exit And Close The Vantor Web Audio Application"),
+    ExitApp = MakeButton(panel, "ExitApp", tr("&Exit And Close The Vantor Web Audio Application"),
                          QRect(120, 96, 321, 25));
-    Label1 = MakeLabel(panel, "Label1", tr("Vantor Web Audio HTML Player Code:"), QPoint(168, 128));
+    Label1 =
+        MakeLabel(panel, "Label1", tr("&Vantor Web Audio HTML Player Code:"), QPoint(168, 128));
     Label22 =
         MakeLabel(panel, "Label22",
                   tr("Copy and paste this HTML code into a new, or an existing HTML document."),
@@ -36,7 +37,7 @@ TCompleteStep::TCompleteStep(TWizardContext &context, const TProjectStep &projec
     Label6 = MakeLabel(panel, "Label6",
                        tr("( This player code has been saved into an example .HTML file )"),
                        QPoint(88, 192));
-    CopyTextButton = MakeButton(panel, "CopyTextButton", tr("Copy HTML"), QRect(484, 202, 75, 23));
+    CopyTextButton = MakeButton(panel, "CopyTextButton", tr("Copy &HTML"), QRect(484, 202, 75, 23));
     Memo1 = new QPlainTextEdit(panel);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(8, 232, 553, 161);
@@ -47,6 +48,8 @@ TCompleteStep::TCompleteStep(TWizardContext &context, const TProjectStep &projec
     courier.setPixelSize(13);
     Memo1->setFont(courier);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    SetTabOrder({OpenProjectFolder, StartNew, ExitApp, CopyTextButton, Memo1});
 
     connect(OpenProjectFolder, &QPushButton::clicked, this, &TCompleteStep::OpenProjectFolderClick);
     connect(StartNew, &QPushButton::clicked, this, &TCompleteStep::StartNewClick);

@@ -3,6 +3,7 @@
 #include "flow/EncodingRules.h"
 #include "recorder/EncodeProgress.h"
 #include "recorder/SndRec.h"
+#include "wizard/steps/FormControls.h"
 #include "wizard/steps/WizardStep.h"
 
 #include <QApplication>
@@ -97,11 +98,11 @@ TEncodingChoicesPanel::TEncodingChoicesPanel(QWidget *panel, TSoundRecorder *rec
     Rate22->setChecked(true);
 
     Panel3 = MakeGroup(panel, "Panel3", tr("Channels"), QRect(120, 24, 80, 129));
-    Mono = MakeRadio(Panel3, "Mono", tr("Mono"), 0);
-    Stereo = MakeRadio(Panel3, "Stereo", tr("Stereo"), 1);
+    Mono = MakeRadio(Panel3, "Mono", tr("&Mono"), 0);
+    Stereo = MakeRadio(Panel3, "Stereo", tr("S&tereo"), 1);
     Mono->setChecked(true);
 
-    Panel4 = MakeGroup(panel, "Panel4", tr("Bit Rate (kbs)"), QRect(200, 24, 89, 129));
+    Panel4 = MakeGroup(panel, "Panel4", tr("Bit Rate (&kbs)"), QRect(200, 24, 89, 129));
     BitRate = new QComboBox(Panel4);
     BitRate->setObjectName(QStringLiteral("BitRate"));
     BitRate->setEditable(false);
@@ -110,6 +111,10 @@ TEncodingChoicesPanel::TEncodingChoicesPanel(QWidget *panel, TSoundRecorder *rec
     BitRate->setCurrentIndex(1);
     BitRate->setGeometry(8, 32, 73, 21);
     BitRate->setAccessibleName(tr("Bit Rate (kbs)"));
+    TabStopAtChosen({Rate11, Rate22, Rate44, Rate48});
+    TabStopAtChosen({Mono, Stereo});
+    // The group's caption is the list's: its access key reaches it.
+    Panel4->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly)->setBuddy(BitRate);
     connect(BitRate, &QComboBox::currentIndexChanged, this, [this] { BitRateChange(); });
     BitRateChange();
 }
@@ -124,6 +129,11 @@ TEncodingChoices TEncodingChoicesPanel::EncodingChoices() const
                             : Rate44->isChecked() ? 44.1
                                                   : 48.0;
     return choices;
+}
+
+QList<QWidget *> TEncodingChoicesPanel::Controls() const
+{
+    return {Rate11, Rate22, Rate44, Rate48, Mono, Stereo, BitRate};
 }
 
 void TEncodingChoicesPanel::ShowChoices(const TEncodingChoices &choices)

@@ -29,6 +29,10 @@ class TEncodingChoicesPanel : public QObject
     // does not offer is shown all the same.
     void ShowChoices(const TEncodingChoices &choices);
 
+    // The controls, in the order Tab takes them: the rates, the channels,
+    // the bit rate.
+    QList<QWidget *> Controls() const;
+
     // Encodes source into destination with the choices (a rate the bit rate
     // does not allow moves, and the buttons show the rate encoded); runs
     // `meanwhile` once while the encoder runs.

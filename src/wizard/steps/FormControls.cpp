@@ -3,6 +3,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <algorithm>
 
 QCheckBox *MakeCheckBox(QWidget *parent, const char *name, const QString &text, QRect bounds)
 {
@@ -29,6 +32,28 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QPoint
     label->move(pos);
     label->adjustSize();
     return label;
+}
+
+void SetTabOrder(const QList<QWidget *> &controls)
+{
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
+void TabStopAtChosen(const QList<QRadioButton *> &group)
+{
+    const auto follow = [group] {
+        const bool chosen =
+            std::any_of(group.begin(), group.end(), [](QRadioButton *b) { return b->isChecked(); });
+        for (QRadioButton *b : group)
+            b->setFocusPolicy(Qt::FocusPolicy(!chosen || b->isChecked()
+                                                  ? b->focusPolicy() | Qt::TabFocus
+                                                  : b->focusPolicy() & ~Qt::TabFocus));
+    };
+    // The button unchosen tells it too when the chosen one is set quietly.
+    for (QRadioButton *b : group)
+        QObject::connect(b, &QRadioButton::toggled, b, follow);
+    follow();
 }
 
 QFont BoldFontOf(const QWidget *parent)

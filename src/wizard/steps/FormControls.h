@@ -5,6 +5,7 @@
 // texts come in the user's language (the callers' tr()).
 
 #include <QFont>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -12,6 +13,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 QCheckBox *MakeCheckBox(QWidget *parent, const char *name, const QString &text, QRect bounds);
@@ -23,6 +25,15 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, 
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QPoint pos);
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QPoint pos,
                   const QFont &font);
+
+// Tab (and Shift+Tab) takes the controls in the order given: the order a
+// reader reads them in.
+void SetTabOrder(const QList<QWidget *> &controls);
+
+// Tab stops at the chosen button of a group of radio buttons (the arrows
+// move within it), also when the choice is made by the program; with none
+// chosen, at each.
+void TabStopAtChosen(const QList<QRadioButton *> &group);
 
 // The parent's font in bold.
 QFont BoldFontOf(const QWidget *parent);

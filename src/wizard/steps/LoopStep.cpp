@@ -47,6 +47,16 @@ QIcon LoopIcon()
     return QIcon(picture);
 }
 
+// What the chosen loop's title shows before a loop is chosen. In English
+// the label's own name, as the step has always shown it; the translations
+// say that no loop is chosen yet.
+QString NoLoopChosenText()
+{
+    //: Shown where the chosen loop's title goes while no loop is chosen: in English the label's
+    //: name, kept as it always was; translate it as "No loop chosen".
+    return TLoopStep::tr("SelectedLoop");
+}
+
 QSlider *MakeTrackBar(QWidget *parent, const char *name, QRect bounds, int position)
 {
     auto *bar = new QSlider(Qt::Horizontal, parent);
@@ -110,7 +120,7 @@ TLoopStep::TLoopStep(TWizardContext &context) : TWizardStep(context, 2)
     PanelForLoopAudio = AddPanel("PanelForLoopAudio", kStepArea);
     UseBGLoop =
         MakeCheckBox(PanelForLoopAudio, "UseBGLoop",
-                     tr("Check this box to use a background audio loop"), QRect(16, 32, 345, 17));
+                     tr("Check &this box to use a background audio loop"), QRect(16, 32, 345, 17));
     // Checked as laid out; unchecked below once the list is filled, which
     // disables the rest.
     UseBGLoop->setChecked(true);
@@ -123,17 +133,17 @@ TLoopStep::TLoopStep(TWizardContext &context) : TWizardStep(context, 2)
     ImageList1 = LoopIcon();
     BuiltInSoundsListView->setIconSize(QSize(16, 16));
 
-    Label9 = MakeLabel(inner, "Label9", tr("Start Volume For Audio Loop:"), QPoint(248, 8));
+    Label9 = MakeLabel(inner, "Label9", tr("Start &Volume For Audio Loop:"), QPoint(248, 8));
     StartLoopVol = MakeTrackBar(inner, "StartLoopVol", QRect(240, 24, 273, 33), 100);
-    Label11 = MakeLabel(inner, "Label11", tr("Loop Lead Time:"), QPoint(248, 72));
+    Label11 = MakeLabel(inner, "Label11", tr("&Loop Lead Time:"), QPoint(248, 72));
     Label7 =
         MakeLabel(inner, "Label7", tr("(number of seconds before fade down)"), QPoint(336, 72));
     LeadTime = MakeSpinEdit(inner, "LeadTime", QRect(248, 88, 49, 26), 3);
     Label14 = MakeLabel(inner, "Label14", tr("seconds"), QPoint(304, 94));
     Label20 =
-        MakeLabel(inner, "Label20", tr("Background Volume for Audio Loop:"), QPoint(248, 136));
+        MakeLabel(inner, "Label20", tr("Back&ground Volume for Audio Loop:"), QPoint(248, 136));
     BGLoopVol = MakeTrackBar(inner, "BGLoopVol", QRect(240, 152, 273, 33), 20);
-    Label27 = MakeLabel(inner, "Label27", tr("Loop End Time:"), QPoint(248, 200));
+    Label27 = MakeLabel(inner, "Label27", tr("Loop &End Time:"), QPoint(248, 200));
     Label15 =
         MakeLabel(inner, "Label15", tr("(number of seconds after any fade)"), QPoint(328, 200));
     EndTime = MakeSpinEdit(inner, "EndTime", QRect(248, 216, 49, 26), 3);
@@ -144,14 +154,19 @@ TLoopStep::TLoopStep(TWizardContext &context) : TWizardStep(context, 2)
     Label20->setBuddy(BGLoopVol);
     Label27->setBuddy(EndTime);
     BuiltInSoundsListView->setAccessibleName(tr("Background loops"));
-    FadeUp = MakeCheckBox(inner, "FadeUp", tr("Fade Up Background Loop"), QRect(248, 256, 161, 17));
+    FadeUp =
+        MakeCheckBox(inner, "FadeUp", tr("&Fade Up Background Loop"), QRect(248, 256, 161, 17));
     FadeOut =
-        MakeCheckBox(inner, "FadeOut", tr("Fade Out Background Loop"), QRect(248, 280, 185, 17));
-    SelectedLoop = MakeLabel(inner, "SelectedLoop", tr("SelectedLoop"), QPoint(248, 312));
-    PlayStopLoop = MakeButton(inner, "PlayStopLoop", tr("Play"), QRect(8, 304, 49, 25));
-    StopLoop = MakeButton(inner, "StopLoop", tr("Stop"), QRect(56, 304, 49, 25));
+        MakeCheckBox(inner, "FadeOut", tr("Fade &Out Background Loop"), QRect(248, 280, 185, 17));
+    SelectedLoop = MakeLabel(inner, "SelectedLoop", NoLoopChosenText(), QPoint(248, 312));
+    PlayStopLoop = MakeButton(inner, "PlayStopLoop", tr("&Play"), QRect(8, 304, 49, 25));
+    StopLoop = MakeButton(inner, "StopLoop", tr("&Stop"), QRect(56, 304, 49, 25));
     LoadLoopFile =
         MakeButton(inner, "LoadLoopFile", tr("Load from file..."), QRect(112, 304, 121, 25));
+
+    // Tab reads the list, the settings beside it, then the buttons under both.
+    SetTabOrder({UseBGLoop, BuiltInSoundsListView, StartLoopVol, LeadTime, BGLoopVol, EndTime,
+                 FadeUp, FadeOut, PlayStopLoop, StopLoop, LoadLoopFile});
 
     // The hidden audition player is made at the first audition: starting the
     // sound system's media framework would hold up the window's first paint.
@@ -176,7 +191,7 @@ TLoopStep::TLoopStep(TWizardContext &context) : TWizardStep(context, 2)
     connect(StopLoop, &QPushButton::clicked, this, &TLoopStep::StopLoopClick);
     connect(LoadLoopFile, &QPushButton::clicked, this, &TLoopStep::LoadLoopFileClick);
 
-    LoadLoopFile->setText(tr("Add More Loops..."));
+    LoadLoopFile->setText(tr("&Add More Loops..."));
     SelectedLoopIndex = -1;
     FillLoopList();
     UseBGLoop->setChecked(false);
@@ -216,8 +231,8 @@ void TLoopStep::ShowSaved(const TSavedPackage &package)
         stream.open(QIODevice::ReadOnly);
         TMP3FrameInfo info;
         const qint32 ms = ProbeMP3Stream(stream, info);
-        auto *row = new QTreeWidgetItem({QStringLiteral("Own loop of %1").arg(saved.ProjectName),
-                                         QString::number(ms / 1000) + QStringLiteral(" seconds")});
+        auto *row =
+            new QTreeWidgetItem({tr("Own loop of %1").arg(saved.ProjectName), LoopTimeTextOf(ms)});
         row->setIcon(0, ImageList1);
         BuiltInSoundsListView->addTopLevelItem(row);
     }
@@ -229,7 +244,7 @@ void TLoopStep::ShowSaved(const TSavedPackage &package)
     } else {
         BuiltInSoundsListView->clearSelection();
         SelectedLoopIndex = -1;
-        SelectedLoop->setText(QStringLiteral("SelectedLoop"));
+        SelectedLoop->setText(NoLoopChosenText());
         SelectedLoop->adjustSize();
     }
     StartLoopVol->setValue(saved.StartLoopVolume);

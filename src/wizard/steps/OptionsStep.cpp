@@ -54,19 +54,19 @@ QString PlainReason(const QString &error)
 TOptionsStep::TOptionsStep(TWizardContext &context) : TWizardStep(context, 4)
 {
     QWidget *panel = AutoPlayJumpURLPanel = AddPanel("AutoPlayJumpURLPanel", kStepArea);
-    AutoPlay = MakeCheckBox(panel, "AutoPlay",
-                            tr("Check this box to start the vantor web audio player automatically"),
-                            QRect(16, 36, 417, 17));
+    AutoPlay = MakeCheckBox(
+        panel, "AutoPlay", tr("Check &this box to start the vantor web audio player automatically"),
+        QRect(16, 36, 417, 17));
     UseJumpURL =
         MakeCheckBox(panel, "UseJumpURL",
-                     tr("Check this box to send your prospect to a URL at the end of audio"),
+                     tr("Check this box to &send your prospect to a URL at the end of audio"),
                      QRect(16, 64, 409, 17));
     JumpURLEdit = new QLineEdit(QStringLiteral("http://"), panel);
     JumpURLEdit->setObjectName(QStringLiteral("JumpURLEdit"));
     JumpURLEdit->setGeometry(16, 88, 537, 21);
     JumpURLEdit->setEnabled(false);
     JumpURLEdit->setAccessibleName(tr("Web address to send visitors to"));
-    CheckPage = MakeButton(panel, "CheckPage", tr("Click To Verify The Auto-Send URL"),
+    CheckPage = MakeButton(panel, "CheckPage", tr("Click To &Verify The Auto-Send URL"),
                            QRect(16, 120, 217, 25));
     JumpURLWarning = new QLabel(panel);
     JumpURLWarning->setObjectName(QStringLiteral("JumpURLWarning"));
@@ -78,9 +78,9 @@ TOptionsStep::TOptionsStep(TWizardContext &context) : TWizardStep(context, 4)
     JumpURLWarning->setPalette(red);
     JumpURLWarning->hide();
     // The transcript box takes the top of the space the browser had.
-    TranscriptLabel =
-        MakeLabel(panel, "TranscriptLabel",
-                  tr("What your message says (for visitors who cannot hear it):"), QPoint(16, 156));
+    TranscriptLabel = MakeLabel(panel, "TranscriptLabel",
+                                tr("&What your message says (for visitors who cannot hear it):"),
+                                QPoint(16, 156));
     TranscriptEdit = new QPlainTextEdit(panel);
     TranscriptEdit->setObjectName(QStringLiteral("TranscriptEdit"));
     TranscriptEdit->setGeometry(16, 172, 537, 50);
@@ -102,6 +102,8 @@ TOptionsStep::TOptionsStep(TWizardContext &context) : TWizardStep(context, 4)
     Panel1->setGeometry(16, 252, 537, 133);
     Panel1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 
+    SetTabOrder({AutoPlay, UseJumpURL, JumpURLEdit, CheckPage, TranscriptEdit});
+
     // The box's state changed by program counts as a click too.
     connect(UseJumpURL, &QCheckBox::toggled, this, &TOptionsStep::UseJumpURLClick);
     connect(CheckPage, &QPushButton::clicked, this, &TOptionsStep::CheckPageClick);
@@ -117,8 +119,8 @@ QString TOptionsStep::JumpProblem() const
 {
     if (!UseJumpURL->isChecked() || JumpURLProblem(JumpURLEdit->text()).isEmpty())
         return {};
-    return QStringLiteral("\"%1:\" addresses cannot be used. Visitors can only be sent to web "
-                          "pages: http://, https:// or an address relative to the page.")
+    return tr("\"%1:\" addresses cannot be used. Visitors can only be sent to web pages: "
+              "http://, https:// or an address relative to the page.")
         .arg(JumpURLScheme(JumpURLEdit->text()));
 }
 

@@ -1,14 +1,48 @@
 #include "wizard/steps/PreviewStep.h"
 
 #include "package/PackageWriter.h"
+#include "wizard/steps/FormControls.h"
 #include "wizard/steps/PreviewBrowser.h"
 #include "wizard/steps/StepPanel.h"
 
+#include <QPushButton>
 #include <QUrl>
+
+namespace
+{
+
+// The first player on the page, clicked as a visitor clicks it: its start
+// button (Play, or Play/Pause alone) when it does not play, its Pause button
+// (the second of Play, Pause and Stop, or Play/Pause alone) while it does.
+const char *const kPlayOrPauseScript = R"((function () {
+  const host = document.querySelector('.vantor-web-audio-player');
+  if (!host) return '';
+  const buttons = (host.shadowRoot || host).querySelectorAll('button');
+  const state = host.getAttribute('data-state');
+  const playing = state === 'playing' || state === 'waiting';
+  const button = buttons[playing && buttons.length > 1 ? 1 : 0];
+  if (button) button.click();
+  return host.getAttribute('data-state');
+})())";
+
+} // namespace
 
 TPreviewStep::TPreviewStep(TWizardContext &context) : TWizardStep(context, 5)
 {
     Step3_Panel = AddPanel("Step3_Panel", kStepArea);
+    // In the window's row of buttons, left of Back; shown with the step's
+    // panel (it carries the step's tag).
+    PlayPreview = MakeButton(Context.Window, "PlayPreview", tr("&Play or pause the preview"),
+                             QRect(294, 452, 200, 23));
+    SetTag(PlayPreview, Number());
+    PlayPreview->hide();
+    connect(PlayPreview, &QPushButton::clicked, this, &TPreviewStep::PlayPreviewClick);
+}
+
+void TPreviewStep::PlayPreviewClick()
+{
+    if (PreviewBrowser)
+        PreviewBrowser->RunJavaScript(QLatin1String(kPlayOrPauseScript), nullptr);
 }
 
 void TPreviewStep::Enter()

@@ -58,7 +58,7 @@ TProjectStep::TProjectStep(TWizardContext &context) : TWizardStep(context, 6)
     QWidget *panel = Step_4Panel = AddPanel("Step_4Panel", kStepArea);
     const QFont bold = BoldFontOf(panel);
     Label4 =
-        MakeLabel(panel, "Label4", tr("Select A Name For The Audio Player ( use no spaces ) :"),
+        MakeLabel(panel, "Label4", tr("Select A &Name For The Audio Player ( use no spaces ) :"),
                   QPoint(16, 40), bold);
     ProjectName = new QLineEdit(QStringLiteral("Project1"), panel);
     ProjectName->setObjectName(QStringLiteral("ProjectName"));
@@ -75,7 +75,7 @@ TProjectStep::TProjectStep(TWizardContext &context) : TWizardStep(context, 6)
     BadSymbols2 =
         MakeRedLabel(panel, "BadSymbols2", tr("2. Project Name cannot be blank"), QPoint(176, 72));
     Label5 = MakeLabel(panel, "Label5",
-                       tr("Select An Existing/New Folder To Save The Audio Player Files:"),
+                       tr("Select An Existing/New &Folder To Save The Audio Player Files:"),
                        QPoint(16, 96), bold);
     ProjectFolder = new QLineEdit(panel);
     ProjectFolder->setObjectName(QStringLiteral("ProjectFolder"));
@@ -83,9 +83,9 @@ TProjectStep::TProjectStep(TWizardContext &context) : TWizardStep(context, 6)
     // The captions above the boxes name them for screen readers.
     Label4->setBuddy(ProjectName);
     Label5->setBuddy(ProjectFolder);
-    Button1 = MakeButton(panel, "Button1", tr("Browse..."), QRect(424, 111, 75, 23));
+    Button1 = MakeButton(panel, "Button1", tr("B&rowse..."), QRect(424, 111, 75, 23));
     CreateSubfolder =
-        MakeButton(panel, "CreateSubfolder", tr("Create Subfolder..."), QRect(16, 138, 121, 25));
+        MakeButton(panel, "CreateSubfolder", tr("Cr&eate Subfolder..."), QRect(16, 138, 121, 25));
     Label2 = MakeLabel(panel, "Label2", tr("Location Of Vantor Web Audio Player Flash:"),
                        QPoint(16, 208), bold);
     SWFFileName = MakeLabel(panel, "SWFFileName", QString(), QPoint(16, 224), panel->font());
@@ -94,6 +94,8 @@ TProjectStep::TProjectStep(TWizardContext &context) : TWizardStep(context, 6)
     HTMLFileName = MakeLabel(panel, "HTMLFileName", QString(), QPoint(16, 272), panel->font());
     for (QLabel *path : {SWFFileName, HTMLFileName})
         path->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    SetTabOrder({ProjectName, ProjectFolder, Button1, CreateSubfolder});
 
     connect(ProjectName, &QLineEdit::textChanged, this, &TProjectStep::ProjectNameChange);
     connect(ProjectFolder, &QLineEdit::textChanged, this, &TProjectStep::ProjectFolderChange);
@@ -179,16 +181,16 @@ void TProjectStep::Button1Click()
 void TProjectStep::CreateSubfolderClick()
 {
     bool ok = false;
-    const QString name = QInputDialog::getText(
-        Context.Window, tr("Create subfolder in selected folder"), tr("Enter fodler name:"),
-        QLineEdit::Normal, QStringLiteral("Subfolder"), &ok);
+    const QString name =
+        QInputDialog::getText(Context.Window, tr("Create subfolder in selected folder"),
+                              tr("Enter fodler name:"), QLineEdit::Normal, tr("Subfolder"), &ok);
     if (!ok)
         return;
     QString problem;
     if (HasBadSymbols(name, QLatin1String(kBadSymbols)))
         problem = tr("Symbols \\/:?*|\"<> cannot be used in folder name");
     else if (name == QLatin1String(".") || name == QLatin1String(".."))
-        problem = QStringLiteral("\"%1\" cannot be used as a folder name").arg(name);
+        problem = tr("\"%1\" cannot be used as a folder name").arg(name);
     if (!problem.isEmpty()) {
         QMessageBox::critical(Context.Window, tr("Error craeting subfloder"), problem);
         return;

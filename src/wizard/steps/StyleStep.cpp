@@ -139,9 +139,9 @@ TStyleStep::TStyleStep(TWizardContext &context, const QString &paletteFile)
     ButtonCount->setCurrentIndex(1);
 
     const QFont editFont = SansSerif13();
-    Label23 = MakeLabel(panel, "Label23", tr("Width:"), QPoint(157, 366));
+    Label23 = MakeLabel(panel, "Label23", tr("&Width:"), QPoint(157, 366));
     WidthEdit = MakeSpinEdit(panel, "WidthEdit", QRect(192, 360, 49, 26), kMinPlayerWidth, 150);
-    Label24 = MakeLabel(panel, "Label24", tr("Height:"), QPoint(250, 366));
+    Label24 = MakeLabel(panel, "Label24", tr("&Height:"), QPoint(250, 366));
     HeightEdit = MakeSpinEdit(panel, "HeightEdit", QRect(288, 360, 49, 26), kMinPlayerHeight, 50);
     ButtonSizeNote = MakeLabel(panel, "ButtonSizeNote", "", QPoint(157, 388));
     ButtonSizeNote->setStyleSheet(QStringLiteral("color: #b00000"));
@@ -159,6 +159,13 @@ TStyleStep::TStyleStep(TWizardContext &context, const QString &paletteFile)
     DesignSelector->setAccessibleName(tr("Player design"));
     DesignSelector->setGeometry(16, 32, 536, 164);
     DesignSelector->OnChange = [this](QObject *) { DesignSelectorChange(); };
+
+    // Tab reads the designs, the palette beside the preview, then the row
+    // under both: buttons, size, hex text and swatch.
+    QList<QWidget *> order{DesignSelector};
+    if (ColorSelector)
+        order << ColorSelector;
+    SetTabOrder(order << ButtonCount << WidthEdit << HeightEdit << HexColor << ShowColorPanel);
 
     connect(ButtonCount, &QComboBox::currentIndexChanged, this, &TStyleStep::ButtonCountChange);
     connect(WidthEdit, &QSpinBox::valueChanged, this, [this] { SpinEditChange(WidthEdit); });
@@ -205,7 +212,7 @@ void TStyleStep::CreateColorControls(const QString &paletteFile)
     }
 
     const QFont font = SansSerif13();
-    Label13 = MakeLabel(panel, "Label13", tr("or Hex:"), QPoint(376, 368), font);
+    Label13 = MakeLabel(panel, "Label13", tr("&or Hex:"), QPoint(376, 368), font);
     HexColor = new QLineEdit(QStringLiteral("#FFFFFF"), panel);
     HexColor->setObjectName(QStringLiteral("HexColor"));
     HexColor->setGeometry(424, 368, 65, 21);

@@ -38,11 +38,11 @@ TVoicePolishPanel::TVoicePolishPanel(QWidget *panel, QRect bounds, TSoundRecorde
               BoldFontOf(VoicePolishPanel));
 
     const int width = bounds.width() - 8;
-    LevelVoice = MakeCheckBox(VoicePolishPanel, "LevelVoice", tr("Even out the loudness"),
+    LevelVoice = MakeCheckBox(VoicePolishPanel, "LevelVoice", tr("&Even out the loudness"),
                               QRect(8, 18, 150, 17));
-    TrimVoice = MakeCheckBox(VoicePolishPanel, "TrimVoice", tr("Trim silence at the start and end"),
-                             QRect(160, 18, 210, 17));
-    DenoiseVoice = MakeCheckBox(VoicePolishPanel, "DenoiseVoice", tr("Reduce background noise"),
+    TrimVoice = MakeCheckBox(VoicePolishPanel, "TrimVoice",
+                             tr("Tr&im silence at the start and end"), QRect(160, 18, 210, 17));
+    DenoiseVoice = MakeCheckBox(VoicePolishPanel, "DenoiseVoice", tr("Re&duce background noise"),
                                 QRect(372, 18, width - 372, 17));
     LevelVoice->setChecked(true);
     TrimVoice->setChecked(true);
@@ -64,6 +64,11 @@ TVoicePolishChoices TVoicePolishPanel::Choices() const
     choices.Trim = TrimVoice->isChecked();
     choices.Denoise = DenoiseVoice->isChecked();
     return choices;
+}
+
+QList<QWidget *> TVoicePolishPanel::Controls() const
+{
+    return {LevelVoice, TrimVoice, DenoiseVoice};
 }
 
 void TVoicePolishPanel::ShowSummary(const QString &text)

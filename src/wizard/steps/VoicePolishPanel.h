@@ -34,6 +34,9 @@ class TVoicePolishPanel : public QObject
     // What a package write found: the loudness of the encoded voice is told.
     void ShowReport(const TVoicePolishReport &report);
 
+    // The boxes, in the order Tab takes them.
+    QList<QWidget *> Controls() const;
+
     // The last measure, for tests; Frames is 0 while there is none.
     const TVoiceAnalysis &Analysis() const { return Measured; }
 

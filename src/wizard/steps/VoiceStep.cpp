@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,9 +61,9 @@ void CheckQuietly(QRadioButton *button)
 QString LengthText(qint64 ms)
 {
     if (ms < 60000)
-        return QStringLiteral("%1 seconds").arg(QString::number(ms / 1000.0, 'f', 1));
+        return TVoiceStep::tr("%1 seconds").arg(QLocale::system().toString(ms / 1000.0, 'f', 1));
     const qint64 seconds = (ms + 500) / 1000;
-    return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+    return TVoiceStep::tr("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
 }
 
 bool IsPackageFolder(const QString &path)
@@ -78,15 +79,15 @@ class TPackageDialog : public QFileDialog
 {
   public:
     explicit TPackageDialog(QWidget *parent)
-        : QFileDialog(parent, QStringLiteral("Change a player you saved before"))
+        : QFileDialog(parent, TVoiceStep::tr("Change a player you saved before"))
     {
         setObjectName(QStringLiteral("OpenPackage1"));
         // The dialog's own widgets: a folder is accepted only there.
         setOption(QFileDialog::DontUseNativeDialog);
         setFileMode(QFileDialog::ExistingFile);
-        setNameFilters({QStringLiteral("Saved players (setup.xml VantorWebAudio-*.html)"),
-                        QStringLiteral("All files (*)")});
-        setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
+        setNameFilters({TVoiceStep::tr("Saved players (setup.xml VantorWebAudio-*.html)"),
+                        TVoiceStep::tr("All files (*)")});
+        setLabelText(QFileDialog::Accept, TVoiceStep::tr("Open"));
     }
 
     // What the owner chose, once the dialog is accepted.
@@ -118,23 +119,23 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
     SelectDevicePanel = AddPanel("SelectDevicePanel", QRect(168, 16, 569, 185));
     Step1_SoundInput = AddPanel("Step1_SoundInput", QRect(168, 224, 569, 193));
 
-    RecordButton =
-        MakeChoice(SelectDevicePanel, "RecordButton",
-                   tr("Record a new audio file using your PC microphone"), QRect(128, 56, 369, 17));
+    RecordButton = MakeChoice(SelectDevicePanel, "RecordButton",
+                              tr("Record a new audio &file using your PC microphone"),
+                              QRect(128, 56, 369, 17));
     SavedButton = MakeChoice(SelectDevicePanel, "SavedButton",
-                             tr("Use an existing audio file in .MP3 or .WAV format"),
+                             tr("&Use an existing audio file in .MP3 or .WAV format"),
                              QRect(128, 80, 369, 17));
     PackageButton = MakeChoice(SelectDevicePanel, "PackageButton",
-                               tr("Change a player you saved before"), QRect(128, 104, 369, 17));
+                               tr("C&hange a player you saved before"), QRect(128, 104, 369, 17));
     RecordButton->setChecked(true);
     SourceButton = RecordButton;
 
     QWidget *panel = Step1_SoundInput;
-    RecordBtn = MakeButton(panel, "RecordBtn", tr("Record"), QRect(296, 24, 75, 23));
-    StopBtn = MakeButton(panel, "StopBtn", tr("Stop"), QRect(296, 48, 75, 23));
-    PlayBtn = MakeButton(panel, "PlayBtn", tr("Play"), QRect(296, 72, 75, 25));
-    ClearBtn = MakeButton(panel, "ClearBtn", tr("Clear"), QRect(296, 160, 75, 23));
-    LoadBtn = MakeButton(panel, "LoadBtn", tr("Load..."), QRect(296, 160, 75, 23));
+    RecordBtn = MakeButton(panel, "RecordBtn", tr("&Record"), QRect(296, 24, 75, 23));
+    StopBtn = MakeButton(panel, "StopBtn", tr("&Stop"), QRect(296, 48, 75, 23));
+    PlayBtn = MakeButton(panel, "PlayBtn", tr("&Play"), QRect(296, 72, 75, 25));
+    ClearBtn = MakeButton(panel, "ClearBtn", tr("C&lear"), QRect(296, 160, 75, 23));
+    LoadBtn = MakeButton(panel, "LoadBtn", tr("&Load..."), QRect(296, 160, 75, 23));
     LoadBtn->setFont(BoldFont(panel->font(), 11));
     LoadBtn->hide();
     FileNameLabel = new QLabel(tr("Click Load to choose a file"), panel);
@@ -142,10 +143,10 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
     FileNameLabel->setGeometry(64, 168, 153, 13);
     FileNameLabel->setAlignment(Qt::AlignCenter);
     FileNameLabel->setFont(BoldFont(panel->font(), 12));
-    OpenPackageBtn = MakeButton(panel, "OpenPackageBtn", "Open...", QRect(296, 160, 75, 23));
+    OpenPackageBtn = MakeButton(panel, "OpenPackageBtn", tr("&Open..."), QRect(296, 160, 75, 23));
     OpenPackageBtn->setFont(BoldFont(panel->font(), 11));
     OpenPackageBtn->hide();
-    PackageLabel = new QLabel(QStringLiteral("Click Open to choose a player you saved"), panel);
+    PackageLabel = new QLabel(tr("Click Open to choose a player you saved"), panel);
     PackageLabel->setObjectName(QStringLiteral("PackageLabel"));
     PackageLabel->setGeometry(8, 158, 281, 30);
     PackageLabel->setAlignment(Qt::AlignCenter);
@@ -159,6 +160,13 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
     Polish = new TVoicePolishPanel(SelectDevicePanel, kVoicePolishBounds, Recorder, [this] {
         return WithForcedSampleRate(Encoding->EncodingChoices());
     });
+
+    TabStopAtChosen({RecordButton, SavedButton, PackageButton});
+    // Tab reads the step: the source, its polish, then the encoding choices
+    // and the recorder's buttons beside them.
+    SetTabOrder(QList<QWidget *>{RecordButton, SavedButton, PackageButton} + Polish->Controls() +
+                Encoding->Controls() +
+                QList<QWidget *>{RecordBtn, StopBtn, PlayBtn, ClearBtn, LoadBtn, OpenPackageBtn});
 
     connect(RecordButton, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
@@ -273,7 +281,7 @@ void TVoiceStep::ShowSaved(const TSavedPackage &package)
     QFile voice(package.VoiceFile);
     if (!voice.open(QIODevice::ReadOnly) || !saved->Copy->open() ||
         saved->Copy->write(voice.readAll()) != voice.size() || !saved->Copy->flush())
-        throw EVwaError(QStringLiteral("Cannot read the voice of the player \"%1\": %2")
+        throw EVwaError(tr("Cannot read the voice of the player \"%1\": %2")
                             .arg(package.VoiceFile, voice.error() != QFileDevice::NoError
                                                         ? voice.errorString()
                                                         : saved->Copy->errorString()));
@@ -288,7 +296,7 @@ void TVoiceStep::ShowSaved(const TSavedPackage &package)
     Saved->Polish = Polish->Choices();
     Polish->VoiceChanged();
     PackageLabel->setText(
-        QStringLiteral("<%1> saved voice, %2")
+        tr("<%1> saved voice, %2")
             .arg(package.Settings.ProjectName, LengthText(package.VoiceLengthMs)));
     CheckQuietly(PackageButton);
     SourceButton = PackageButton;
@@ -452,9 +460,9 @@ void TVoiceStep::PackageButtonClick()
 {
     const bool held = HoldsSavedVoice();
     if (HoldsSoundToLose() && !held &&
-        QMessageBox::warning(Context.Window, QStringLiteral("Audio data will be losed"),
-                             QStringLiteral("You have recorded sound now.\nAre you sure you want "
-                                            "to delete this record?"),
+        QMessageBox::warning(Context.Window, tr("Audio data will be losed"),
+                             tr("You have recorded sound now.\nAre you sure you want "
+                                "to delete this record?"),
                              QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
         CheckQuietly(SourceButton);
         return;

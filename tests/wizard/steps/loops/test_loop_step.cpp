@@ -151,8 +151,10 @@ class TestLoopStep : public QObject
         QCOMPARE(ListColor(), Host->Context.PanelColor);
         QCOMPARE(Step->SelectedLoopIndex, -1);
         QCOMPARE(Control<QLabel>("SelectedLoop")->text(), QStringLiteral("SelectedLoop"));
-        QCOMPARE(Control<QPushButton>("LoadLoopFile")->text(), QStringLiteral("Add More Loops..."));
-        QCOMPARE(Control<QPushButton>("PlayStopLoop")->text(), QStringLiteral("Play"));
+        QCOMPARE(WithoutAccessKey(Control<QPushButton>("LoadLoopFile")->text()),
+                 QStringLiteral("Add More Loops..."));
+        QCOMPARE(WithoutAccessKey(Control<QPushButton>("PlayStopLoop")->text()),
+                 QStringLiteral("Play"));
         QVERIFY(Step->MoreLoopsAddress.endsWith(QStringLiteral("/more.php")));
         QVERIFY(!LoopTest()); // made at the first audition
 

@@ -73,12 +73,12 @@ class TestOptionsStep : public QObject
     void startState()
     {
         QCOMPARE(
-            Control<QCheckBox>("AutoPlay")->text(),
+            WithoutAccessKey(Control<QCheckBox>("AutoPlay")->text()),
             QStringLiteral("Check this box to start the vantor web audio player automatically"));
         QCOMPARE(
-            Control<QCheckBox>("UseJumpURL")->text(),
+            WithoutAccessKey(Control<QCheckBox>("UseJumpURL")->text()),
             QStringLiteral("Check this box to send your prospect to a URL at the end of audio"));
-        QCOMPARE(Control<QPushButton>("CheckPage")->text(),
+        QCOMPARE(WithoutAccessKey(Control<QPushButton>("CheckPage")->text()),
                  QStringLiteral("Click To Verify The Auto-Send URL"));
         QVERIFY(!Control<QCheckBox>("AutoPlay")->isChecked());
         QVERIFY(!Control<QCheckBox>("UseJumpURL")->isChecked());
@@ -86,7 +86,7 @@ class TestOptionsStep : public QObject
         QVERIFY(!Control<QLineEdit>("JumpURLEdit")->isEnabled());
         // The browser gives the transcript box the top of its place.
         QCOMPARE(Control<QFrame>("Panel1")->geometry(), QRect(16, 252, 537, 133));
-        QCOMPARE(Control<QLabel>("TranscriptLabel")->text(),
+        QCOMPARE(WithoutAccessKey(Control<QLabel>("TranscriptLabel")->text()),
                  QStringLiteral("What your message says (for visitors who cannot hear it):"));
         QVERIFY(Control<QPlainTextEdit>("TranscriptEdit")->toPlainText().isEmpty());
         QVERIFY(!Control<QLabel>("TranscriptNote")->isVisible());

@@ -192,7 +192,8 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
         Control<QCheckBox>("FadeUp")->setChecked(true);
         GoTo(5);
         GoTo(6);
-        QCOMPARE(Control<QPushButton>("NextButton")->text(), QStringLiteral("Save All >"));
+        QCOMPARE(WithoutAccessKey(Control<QPushButton>("NextButton")->text()),
+                 QStringLiteral("Save All >"));
         Control<QLineEdit>("ProjectName")->setText(QStringLiteral("Promo"));
         GoTo(7);
         QCOMPARE(Control<QPlainTextEdit>("Memo1")->toPlainText(), kPromoTag + QLatin1Char('\n'));

@@ -93,8 +93,9 @@ class TestProjectStep : public QObject
         QCOMPARE(Control<QLabel>("BadSymbols1a")->text(), QStringLiteral("\\ / : ? * | \" < >"));
         QCOMPARE(Control<QLabel>("BadSymbols2")->text(),
                  QStringLiteral("2. Project Name cannot be blank"));
-        QCOMPARE(Control<QPushButton>("Button1")->text(), QStringLiteral("Browse..."));
-        QCOMPARE(Control<QPushButton>("CreateSubfolder")->text(),
+        QCOMPARE(WithoutAccessKey(Control<QPushButton>("Button1")->text()),
+                 QStringLiteral("Browse..."));
+        QCOMPARE(WithoutAccessKey(Control<QPushButton>("CreateSubfolder")->text()),
                  QStringLiteral("Create Subfolder..."));
     }
 

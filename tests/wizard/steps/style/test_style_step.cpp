@@ -192,9 +192,9 @@ class TestStyleStep : public QObject
         QCOMPARE(buttons->itemText(0), QStringLiteral("1  Button"));
         QCOMPARE(buttons->itemText(1), QStringLiteral("3  Buttons"));
         QCOMPARE(buttons->currentIndex(), 1);
-        QCOMPARE(Control<QLabel>("Label23")->text(), QStringLiteral("Width:"));
-        QCOMPARE(Control<QLabel>("Label24")->text(), QStringLiteral("Height:"));
-        QCOMPARE(Control<QLabel>("Label13")->text(), QStringLiteral("or Hex:"));
+        QCOMPARE(WithoutAccessKey(Control<QLabel>("Label23")->text()), QStringLiteral("Width:"));
+        QCOMPARE(WithoutAccessKey(Control<QLabel>("Label24")->text()), QStringLiteral("Height:"));
+        QCOMPARE(WithoutAccessKey(Control<QLabel>("Label13")->text()), QStringLiteral("or Hex:"));
         QCOMPARE(Width()->geometry(), QRect(192, 360, 49, 26));
         QCOMPARE(Width()->minimum(), 10);
         QCOMPARE(Height()->minimum(), 3);

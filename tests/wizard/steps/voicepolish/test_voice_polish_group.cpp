@@ -126,10 +126,11 @@ class TestVoicePolishGroup : public QObject
         QVERIFY(Control<QCheckBox>("LevelVoice")->isChecked());
         QVERIFY(Control<QCheckBox>("TrimVoice")->isChecked());
         QVERIFY(!Control<QCheckBox>("DenoiseVoice")->isChecked());
-        QCOMPARE(Control<QCheckBox>("LevelVoice")->text(), QStringLiteral("Even out the loudness"));
-        QCOMPARE(Control<QCheckBox>("TrimVoice")->text(),
+        QCOMPARE(WithoutAccessKey(Control<QCheckBox>("LevelVoice")->text()),
+                 QStringLiteral("Even out the loudness"));
+        QCOMPARE(WithoutAccessKey(Control<QCheckBox>("TrimVoice")->text()),
                  QStringLiteral("Trim silence at the start and end"));
-        QCOMPARE(Control<QCheckBox>("DenoiseVoice")->text(),
+        QCOMPARE(WithoutAccessKey(Control<QCheckBox>("DenoiseVoice")->text()),
                  QStringLiteral("Reduce background noise"));
         QCOMPARE(Control<QLabel>("VoicePolishCaption")->text(), QStringLiteral("Voice polish"));
         QVERIFY(Control<QWidget>("VoicePolishPanel")->isVisible());

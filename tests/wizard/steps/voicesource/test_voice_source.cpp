@@ -189,9 +189,9 @@ class TestVoiceSource : public QObject
     {
         QVERIFY(Control<QRadioButton>("RecordButton")->isChecked());
         QVERIFY(!Control<QRadioButton>("SavedButton")->isChecked());
-        QCOMPARE(Control<QRadioButton>("RecordButton")->text(),
+        QCOMPARE(WithoutAccessKey(Control<QRadioButton>("RecordButton")->text()),
                  QStringLiteral("Record a new audio file using your PC microphone"));
-        QCOMPARE(Control<QRadioButton>("SavedButton")->text(),
+        QCOMPARE(WithoutAccessKey(Control<QRadioButton>("SavedButton")->text()),
                  QStringLiteral("Use an existing audio file in .MP3 or .WAV format"));
         QCOMPARE(VisibleStep1Controls(),
                  QStringList({QStringLiteral("RecordBtn"), QStringLiteral("StopBtn"),
