@@ -4,8 +4,10 @@
 // (--no-level --no-trim), with the default polish (levelled and trimmed),
 // and with noise reduction too; and the polish alone, in process.
 //
-//   bench_voice_polish [RUNS] [KEEP.wav]   (default 7 runs; medians compared;
-//                                         the voice copied to KEEP.wav)
+//   bench_voice_polish [RUNS] [KEEP.wav] [--busy]
+//       (default 7 runs; medians compared; the voice copied to KEEP.wav;
+//       --busy: a processor kept busy by stress-ng beside it all, as on a
+//       machine where something else runs)
 //
 // The machine may be shared: beside the wall-clock time each figure has the
 // CPU time (user and system, of the child processes or of this one).
@@ -136,16 +138,37 @@ QString SixtySecondVoice(const speech::TSpeechMaker &maker)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    QStringList args = app.arguments().mid(1);
+    const bool busy = args.removeAll(QStringLiteral("--busy")) > 0;
+    const int runs = !args.isEmpty() ? std::max(1, args.at(0).toInt()) : 7;
+    QProcess stress;
+    if (busy) {
+        stress.start(QStringLiteral("stress-ng"),
+                     {QStringLiteral("--cpu"), QStringLiteral("1"), QStringLiteral("--quiet")});
+        if (!stress.waitForStarted()) {
+            std::fprintf(stderr, "stress-ng did not start (scripts/setup.sh installs it)\n");
+            return 1;
+        }
+    }
+    struct TStop {
+        QProcess &Process;
+        ~TStop()
+        {
+            if (Process.state() == QProcess::NotRunning)
+                return;
+            Process.terminate();
+            Process.waitForFinished();
+        }
+    } stop{stress};
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
     const speech::TSpeechMaker maker(dir.path());
     const QString voice = SixtySecondVoice(maker);
     const double seconds = double(speech::MonoSamples(voice).size()) / 48000;
-    if (argc > 2) {
-        QFile::remove(QString::fromLocal8Bit(argv[2]));
-        QFile::copy(voice, QString::fromLocal8Bit(argv[2]));
+    if (args.size() > 1) {
+        QFile::remove(args.at(1));
+        QFile::copy(voice, args.at(1));
     }
 
     // The wizard's start choices, as make uses them by default.
@@ -194,8 +217,8 @@ int main(int argc, char **argv)
                     t.WallMs(), t.WallMs() / d, t.CpuMs(), t.CpuMs() / dc, more);
     };
     std::printf("Voice polish on a %.1f s spoken voice, %d runs each (medians; wall clock | CPU "
-                "time, user and system)\n",
-                seconds, runs);
+                "time, user and system)%s\n",
+                seconds, runs, busy ? ", one processor kept busy by stress-ng" : "");
     line("lame alone, same voice and choices:", direct);
     line("make --no-level --no-trim (as it is):", asItIs);
     line("make (levelled and trimmed):", polished, "  (target: at most 1.15)");

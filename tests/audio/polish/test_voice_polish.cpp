@@ -484,8 +484,9 @@ TEST(Resampler, KeepsLengthLevelAndBandAndMixesDownAsTheEncoderDoes)
         } else {
             EXPECT_LT(level, -100.0);
         }
-        if (c.ChannelsOut == 2)
+        if (c.ChannelsOut == 2) {
             EXPECT_LT(ChannelRmsDb(out, 2, 1), -120.0) << "the silent channel stays silent";
+        }
         reader->Rewind();
         EXPECT_TRUE(ReadAll(*reader) == out);
     }

@@ -181,16 +181,18 @@ TEST_P(GoodVoice, PassesAndIsEncodedAsItIsOrConverted)
     ASSERT_TRUE(WriteBytes(path, c.Bytes));
     const TVoiceInfo info = CheckVoiceFile(path);
     EXPECT_EQ(info.Kind, c.Kind);
-    if (c.Kind == TVoiceKind::MP3)
+    if (c.Kind == TVoiceKind::MP3) {
         EXPECT_EQ(info.FirstFrame, c.FirstFrame);
-    else
+    } else {
         EXPECT_EQ(NeedsConversion(info.Wave), c.Converted);
+    }
     const TEncoderSource source = PrepareVoiceForEncoder(path);
     EXPECT_EQ(source.IsConverted(), c.Converted);
     EXPECT_EQ(source.Path() == path, !c.Converted);
     // A converted WAV is the conversion's bytes, header and all.
-    if (c.Kind == TVoiceKind::Wave && c.Converted)
+    if (c.Kind == TVoiceKind::Wave && c.Converted) {
         EXPECT_EQ(ReadBytes(source.Path()), ConvertWaveBytes(c.Bytes));
+    }
 }
 
 // Two frames of one stream in a row that straddle the end of the first
