@@ -1,5 +1,6 @@
 #include "audio/EncodedVoiceFollower.h"
 
+#include "audio/MpegAudioReader.h"
 #include "common/VwaError.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <exception>
 #include <fcntl.h>
 #include <mpg123.h>
-#include <mutex>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -131,23 +131,11 @@ class TEncodedVoiceFollower::TFollowing
         Loudness.TruePeak = 20 * std::log10(peak);
     }
 
+    // The header frame is decoded as the silent frame it is (see the
+    // header).
     static mpg123_handle *NewDecoder()
     {
-        static std::once_flag initialised;
-        std::call_once(initialised, [] { mpg123_init(); });
-        int status = MPG123_OK;
-        mpg123_handle *handle = mpg123_new(nullptr, &status);
-        if (!handle)
-            throw TIrregular();
-        // The header frame is decoded as the silent frame it is (see the
-        // header); every rate as 32-bit floats.
-        mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_IGNORE_INFOFRAME, 0);
-        mpg123_format_none(handle);
-        const long *rates = nullptr;
-        size_t count = 0;
-        mpg123_rates(&rates, &count);
-        for (size_t i = 0; i < count; ++i)
-            mpg123_format(handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
+        mpg123_handle *handle = NewFloatDecoder(MPG123_IGNORE_INFOFRAME);
         if (mpg123_open_feed(handle) != MPG123_OK) {
             mpg123_delete(handle);
             throw TIrregular();

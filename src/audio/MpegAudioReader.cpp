@@ -8,6 +8,25 @@
 #include <mutex>
 #include <vector>
 
+mpg123_handle *NewFloatDecoder(long flags)
+{
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { mpg123_init(); });
+    int status = MPG123_OK;
+    mpg123_handle *handle = mpg123_new(nullptr, &status);
+    if (!handle)
+        throw EMpegAudio(QString::fromUtf8(mpg123_plain_strerror(status)));
+    // No messages on stderr: failures come back as errors.
+    mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | flags, 0);
+    mpg123_format_none(handle);
+    const long *rates = nullptr;
+    size_t count = 0;
+    mpg123_rates(&rates, &count);
+    for (size_t i = 0; i < count; ++i)
+        mpg123_format(handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
+    return handle;
+}
+
 namespace
 {
 
@@ -36,36 +55,16 @@ struct THandleDeleter {
     }
 };
 
-mpg123_handle *NewHandle()
-{
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { mpg123_init(); });
-    int status = MPG123_OK;
-    mpg123_handle *handle = mpg123_new(nullptr, &status);
-    if (!handle)
-        throw EMpegAudio(QString::fromUtf8(mpg123_plain_strerror(status)));
-    return handle;
-}
-
 class TMpegReader : public TPcmReader
 {
   public:
     TMpegReader(std::unique_ptr<QIODevice> device, qint64 firstFrame)
-        : Device(std::move(device)), Base(firstFrame), Owner(NewHandle()), Handle(Owner.get())
+        : Device(std::move(device)), Base(firstFrame), Owner(NewFloatDecoder()), Handle(Owner.get())
     {
         int status = MPG123_OK;
-        // No messages on stderr: failures come back as errors.
-        mpg123_param(Handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
         mpg123_replace_reader_handle(Handle, &TMpegReader::ReadBytes, &TMpegReader::SeekBytes,
                                      nullptr);
-        // Every rate and channel count the decoder knows, as floats, until
-        // the first frame fixes them.
-        mpg123_format_none(Handle);
-        const long *rates = nullptr;
-        size_t count = 0;
-        mpg123_rates(&rates, &count);
-        for (size_t i = 0; i < count; ++i)
-            mpg123_format(Handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
+        // Every rate and channel count, until the first frame fixes them.
         Open();
         long rate = 0;
         int channels = 0;

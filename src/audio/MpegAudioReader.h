@@ -17,6 +17,13 @@ class QIODevice;
 // follow "could not be decoded: ".
 VWA_DECLARE_ERROR(EMpegAudio);
 
+struct mpg123_handle_struct;
+
+// A new libmpg123 decoder (the library made ready once) that says nothing on
+// stderr, takes `flags` (MPG123_ADD_FLAGS) too, and decodes every rate and
+// channel count it knows to 32-bit floats. Throws EMpegAudio.
+mpg123_handle_struct *NewFloatDecoder(long flags = 0);
+
 // Opens the MPEG audio in `device` (open for reading, seekable) from
 // `firstFrame` on: what lies before it (tags, junk) is never seen by the
 // decoder. The samples keep the first frame's rate and channels; frames of
