@@ -29,6 +29,24 @@ import net from 'node:net';
 import { serveFolder } from './harness.mjs';
 
 // VWA_ENGINES=firefox,webkit runs the tests in those alone.
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The page's n-th player element, as an expression for tab.evaluate.
+export const player = (n = 0) => `document.querySelectorAll('.vantor-web-audio-player')[${n}]`;
+
+// Waits until `expression` is truthy in the tab and gives its value; fails
+// naming `what` and the last value after `ms`.
+export async function waitFor(tab, expression, what, ms = 45000) {
+  const end = Date.now() + ms;
+  let last;
+  for (;;) {
+    last = await tab.evaluate(expression);
+    if (last) return last;
+    if (Date.now() > end) throw new Error(`${what} did not come (last: ${JSON.stringify(last)})`);
+    await sleep(150);
+  }
+}
+
 export const engineNames = ['chromium', 'firefox', 'webkit']
   .filter((name) => !process.env.VWA_ENGINES || process.env.VWA_ENGINES.split(',').includes(name));
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';

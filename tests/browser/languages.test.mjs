@@ -16,7 +16,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { engineNames, launch, serveSite } from './engines.mjs';
+import { engineNames, launch, player, serveSite, waitFor } from './engines.mjs';
 import { makeSilentVoice } from './package-fixture.mjs';
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vwa-languages-'));
@@ -76,19 +76,6 @@ function page({ lang, shopLang, brokenLang }) {
   return name;
 }
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const player = (n) => `document.querySelectorAll('.vantor-web-audio-player')[${n}]`;
-
-async function waitFor(tab, expression, what, ms = 45000) {
-  const end = Date.now() + ms;
-  let last;
-  for (;;) {
-    last = await tab.evaluate(expression);
-    if (last) return last;
-    if (Date.now() > end) throw new Error(`${what} did not come (last: ${JSON.stringify(last)})`);
-    await sleep(150);
-  }
-}
 
 // What player n tells: its name, its buttons' names (the transcript button
 // by its text), the start button's message, and whether the transcript

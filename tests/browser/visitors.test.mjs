@@ -17,7 +17,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { execFileSync, spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { engineNames, launch, serveSite } from './engines.mjs';
+import { engineNames, launch, player, serveSite, sleep, waitFor } from './engines.mjs';
 import { makeVoice, makeSilentVoice } from './package-fixture.mjs';
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vwa-visitors-'));
@@ -39,7 +39,6 @@ const browserFor = async (engine, autoplay = true) => {
   return browsers.get(key);
 };
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const audible = 0.02;
 const voice = makeVoice(work, 'Welcome to our shop. Have a look around, and ask us anything.');
 const transcriptText = 'Welcome to our shop.\nHave a look around, and ask us anything.';
@@ -62,18 +61,6 @@ function pageWith(site, names) {
   return 'players.html';
 }
 
-const player = (n = 0) => `document.querySelectorAll('.vantor-web-audio-player')[${n}]`;
-
-async function waitFor(tab, expression, what, ms = 45000) {
-  const end = Date.now() + ms;
-  let last;
-  for (;;) {
-    last = await tab.evaluate(expression);
-    if (last) return last;
-    if (Date.now() > end) throw new Error(`${what} did not come (last: ${JSON.stringify(last)})`);
-    await sleep(150);
-  }
-}
 
 const waitForState = (tab, state, n = 0) => waitFor(tab,
   `${player(n)}?.getAttribute('data-state') === ${JSON.stringify(state)}`, `state ${state} of player ${n}`)
