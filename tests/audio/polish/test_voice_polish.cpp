@@ -5,7 +5,9 @@
 // and shaped by sox at test time.
 
 #include "audio/EncodedVoiceFollower.h"
+#include "audio/MP3Encoder.h"
 #include "audio/Resampler.h"
+#include "audio/VoiceFile.h"
 #include "audio/VoicePolish.h"
 #include "support/RunProgram.h"
 #include "support/SpeechFixtures.h"
@@ -312,6 +314,56 @@ TEST_F(VoicePolishMake, TrimmingKeepsABreathBeforeTheFirstWord)
     const TVoiceAnalysis whole = AnalyseVoiceFile(plain, noTrim, {});
     EXPECT_EQ(whole.KeepFrom, 0);
     EXPECT_EQ(whole.KeepTo, whole.Frames);
+}
+
+// A levelled voice that the encoder gives back off target is encoded once
+// more from the voice prepared the first time (not resampled or analysed
+// again), aimed by what it missed: here the first encoding is made 2 dB
+// quieter than asked, so the second, made as asked, comes out about 2 dB
+// over the target, as long as the first and with the first's trim.
+TEST_F(VoicePolishMake, ASecondEncodingIsMadeFromThePreparedVoice)
+{
+    QString error;
+    const QString voice = PaddedSpeech(-30, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const TEncodingChoices encoding;
+    TVoicePolisher polisher({}, encoding);
+    TEncoderSource source =
+        PrepareVoiceForEncoder(voice, polisher.Processing(), TEncoderFeed::Stream);
+    const QString mp3 = Maker->Path(QStringLiteral("second-encoding.mp3"));
+    int encodings = 0;
+    QList<qint64> given;
+    polisher.EncodePolishedVoice(
+        voice, source, mp3,
+        [&](const QString &from, const std::function<void()> &) {
+            // The first encoding 2 dB quieter than asked (lame's own scale),
+            // the second as asked.
+            if (++encodings == 1) {
+                const TProgramRun quieter =
+                    RunTool(QStringLiteral("lame"),
+                            {QStringLiteral("--quiet"), QStringLiteral("--scale"),
+                             QStringLiteral("0.8"), QStringLiteral("-m"), QStringLiteral("m"),
+                             QStringLiteral("-b"), QStringLiteral("16"),
+                             QStringLiteral("--resample"), QStringLiteral("22.05"), from, mp3});
+                ASSERT_EQ(quieter.Status, 0) << quieter.Err.toStdString();
+                return;
+            }
+            TLameExeEncoder lame;
+            lame.SourceFile = from;
+            lame.TargetFile = mp3;
+            lame.Choices = encoding;
+            lame.Encode();
+        },
+        {});
+    EXPECT_EQ(encodings, 2);
+    const TVoicePolishReport &report = polisher.Report();
+    ASSERT_TRUE(report.Encoded);
+    // At 16 kbit/s the aim lies half a unit under the target.
+    EXPECT_NEAR(report.EncodedLoudness, kTargetLoudness - 0.5 + 20 * std::log10(1 / 0.8), 0.5);
+    EXPECT_NEAR(FileLoudness(mp3).Integrated, report.EncodedLoudness, 0.3);
+    // The second voice given is the whole prepared one, trimmed as the first.
+    EXPECT_NEAR(source.Given().Seconds(), report.Analysis.KeptMs() / 1000.0, 0.01);
+    EXPECT_NEAR(source.Given().Seconds(), BodySeconds + 2 * kTrimMargin, 0.1);
 }
 
 // A reader of fixed samples, for the limiter's and the suppressor's tests.
