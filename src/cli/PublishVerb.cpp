@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <termios.h>
 #include <unistd.h>
 
@@ -238,9 +239,12 @@ int RunPublish(const QStringList &args, TCommandIo &io)
     // typed on the terminal.
     TPublishSession session(site);
     session.Password = SecretStore::Read(site.SecretKey());
-    if (qEnvironmentVariableIsSet("VWA_PASSWORD")) {
-        session.Password = qEnvironmentVariable("VWA_PASSWORD");
-        qunsetenv("VWA_PASSWORD");
+    if (char *given = std::getenv("VWA_PASSWORD")) {
+        session.Password = QString::fromLocal8Bit(given);
+        // Wiped where it lies too: the process's environment block stays
+        // readable (/proc/PID/environ) after unsetenv.
+        std::memset(given, 0, std::strlen(given));
+        unsetenv("VWA_PASSWORD");
     }
     session.AcceptedHostKey = hostKey;
     TTerminal terminal;

@@ -184,13 +184,13 @@ struct TRemoteFolder::TState {
         return root + path;
     }
 
-    QString Url(const QString &path, bool folder) const
+    QString Url(const QString &path, bool folder, bool loginFolder = false) const
     {
         const TPublishSite &site = Access.Site;
         QString host = site.Host;
         if (host.contains(QLatin1Char(':')))
             host = QLatin1Char('[') + host + QLatin1Char(']');
-        const QString joined = Joined(path);
+        const QString joined = loginFolder ? QString() : Joined(path);
         QString url;
         if (Sftp()) {
             url = QStringLiteral("sftp://%1:%2").arg(host).arg(site.EffectivePort());
@@ -213,12 +213,10 @@ struct TRemoteFolder::TState {
     // The path as the server's commands take it.
     QString CommandPath(const QString &path) const
     {
-        const QString joined = Joined(path);
-        if (Sftp() && !joined.startsWith(QLatin1Char('/')))
-            return SftpQuoted(Home + QLatin1Char('/') + joined);
-        if (Sftp())
-            return SftpQuoted(joined);
-        return joined.isEmpty() ? QStringLiteral(".") : joined;
+        QString joined = Joined(path);
+        if (!joined.startsWith(QLatin1Char('/')))
+            joined = (Home.endsWith(QLatin1Char('/')) ? Home : Home + QLatin1Char('/')) + joined;
+        return Sftp() ? SftpQuoted(joined) : joined;
     }
 
     static size_t OnHeader(char *data, size_t size, size_t count, void *self)
@@ -301,6 +299,9 @@ struct TRemoteFolder::TState {
         qint64 Limit = 0;
         TProgress Progress;
         bool CertificateInfo = false;
+        // On the folder the user logs into (FTP's commands take paths
+        // relative to the folder they run in).
+        bool LoginFolder = false;
     };
 
     struct TResult {
@@ -313,7 +314,7 @@ struct TRemoteFolder::TState {
     {
         curl_easy_reset(Curl);
         const TPublishSite &site = Access.Site;
-        const QByteArray url = Url(request.Path, request.Folder).toUtf8();
+        const QByteArray url = Url(request.Path, request.Folder, request.LoginFolder).toUtf8();
         curl_easy_setopt(Curl, CURLOPT_URL, url.constData());
         curl_easy_setopt(Curl, CURLOPT_ERRORBUFFER, ErrorText);
         curl_easy_setopt(Curl, CURLOPT_NOSIGNAL, 1L);
@@ -620,35 +621,44 @@ struct TRemoteFolder::TState {
     // Runs quote commands alone, on the remote folder.
     TResult Commands(const QStringList &commands)
     {
-        if (Sftp())
-            ResolveHome();
+        ResolveHome();
         TRequest request;
         request.NoBody = true;
         request.Folder = true;
+        request.LoginFolder = Ftp();
         request.Quote = commands;
         return Perform(request);
     }
 
+    // The folder the user logs into, for commands on a relative remote
+    // folder: SFTP's "pwd", FTP's entry path (curl asks PWD at login). FTP
+    // commands run in whatever folder the connection was last in, so their
+    // paths are made absolute too.
     void ResolveHome()
     {
-        if (!Home.isEmpty() || Access.Site.RemoteFolder.startsWith(QLatin1Char('/')))
+        if (!Home.isEmpty() || Dav() || Access.Site.RemoteFolder.startsWith(QLatin1Char('/')))
             return;
         TRequest request;
         request.NoBody = true;
         request.Folder = true;
-        request.Quote = {QStringLiteral("pwd")};
-        const QString folder = Access.Site.RemoteFolder;
-        Access.Site.RemoteFolder.clear();
+        request.LoginFolder = true;
+        if (Sftp())
+            request.Quote = {QStringLiteral("pwd")};
         const TResult result = Perform(request);
-        Access.Site.RemoteFolder = folder;
         if (result.Code != CURLE_OK)
             Fail(result, Tr("logging in"));
-        // "257 "/home/user" is current directory."
-        const QByteArray line = Headers;
-        const qsizetype open = line.indexOf('"');
-        const qsizetype close = line.lastIndexOf('"');
-        if (open >= 0 && close > open)
-            Home = QString::fromUtf8(line.mid(open + 1, close - open - 1));
+        if (Sftp()) {
+            // "257 "/home/user" is current directory."
+            const QByteArray line = Headers;
+            const qsizetype open = line.indexOf('"');
+            const qsizetype close = line.lastIndexOf('"');
+            if (open >= 0 && close > open)
+                Home = QString::fromUtf8(line.mid(open + 1, close - open - 1));
+        } else {
+            const char *entry = nullptr;
+            if (curl_easy_getinfo(Curl, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry)
+                Home = QString::fromUtf8(entry);
+        }
         if (Home.isEmpty())
             Home = QStringLiteral("/");
     }
@@ -725,8 +735,6 @@ void TRemoteFolder::Check(bool writable)
 
 qint64 TRemoteFolder::SizeOf(const QString &path)
 {
-    if (S->Sftp())
-        S->ResolveHome();
     TState::TRequest request;
     request.Path = path;
     request.NoBody = true;
