@@ -70,7 +70,7 @@ QString TPublishSite::Address() const
     } else {
         url.setPath(folder);
     }
-    return url.toString();
+    return url.toString(QUrl::FullyEncoded);
 }
 
 QString TPublishSite::SecretKey() const

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
+#include <QSet>
+#include <QUuid>
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
@@ -85,19 +88,35 @@ QString HostName()
     return QString::fromUtf8(name);
 }
 
-QByteArray LockOwnerText()
+// The locks this process holds, by their token: one left by a publish of
+// this process that could not let go of it (its connection was lost) is
+// not waited for.
+QSet<QByteArray> &HeldLocks()
+{
+    static QSet<QByteArray> held;
+    return held;
+}
+
+QMutex &HeldLocksMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QByteArray LockOwnerText(const QByteArray &token)
 {
     return QByteArray::number(QDateTime::currentSecsSinceEpoch()) + ' ' +
            HostName().toUtf8() + ' ' +
-           QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+           QByteArray::number(QCoreApplication::applicationPid()) + ' ' + token + '\n';
 }
 
 // Whether the lock's owner is gone: a process of this computer that no
-// longer runs, or an owner that has not shown itself for ten minutes.
+// longer runs (or this one, where that publish has ended), or an owner that
+// has not shown itself for ten minutes.
 bool OwnerIsGone(const QByteArray &owner)
 {
     const QList<QByteArray> parts = owner.trimmed().split(' ');
-    if (parts.size() != 3)
+    if (parts.size() != 4)
         return true;
     bool ok = false;
     const qint64 since = parts[0].toLongLong(&ok);
@@ -105,6 +124,10 @@ bool OwnerIsGone(const QByteArray &owner)
         return true;
     if (QString::fromUtf8(parts[1]) == HostName()) {
         const qint64 pid = parts[2].toLongLong(&ok);
+        if (ok && pid == QCoreApplication::applicationPid()) {
+            const QMutexLocker locked(&HeldLocksMutex());
+            return !HeldLocks().contains(parts[3]);
+        }
         if (ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
             return true;
     }
@@ -178,12 +201,17 @@ class TRemoteLock
     TRemoteLock(TRemoteFolder &remote, const QString &name,
                 const std::function<bool()> &cancelled, const std::function<void()> &waiting)
         : Remote(remote), Folder(name + QLatin1Char('/') + QLatin1String(kLockFolder)),
-          Owner(Folder + QStringLiteral("/owner"))
+          Owner(Folder + QStringLiteral("/owner")),
+          Token(QUuid::createUuid().toByteArray(QUuid::Id128))
     {
+        {
+            const QMutexLocker locked(&HeldLocksMutex());
+            HeldLocks().insert(Token);
+        }
         QElapsedTimer withoutOwner;
         for (;;) {
             if (Remote.MakeFolder(Folder)) {
-                Remote.Put(Owner, LockOwnerText());
+                Remote.Put(Owner, LockOwnerText(Token));
                 return;
             }
             QByteArray owner;
@@ -209,6 +237,12 @@ class TRemoteLock
     }
     ~TRemoteLock()
     {
+        {
+            const QMutexLocker locked(&HeldLocksMutex());
+            HeldLocks().remove(Token);
+        }
+        // Let go of the lock also after Cancel.
+        Remote.Cancelled = {};
         try {
             Remote.Remove(Owner);
             Remote.RemoveFolder(Folder);
@@ -217,12 +251,13 @@ class TRemoteLock
         }
     }
     // Shows that its holder is still at work.
-    void Refresh() { Remote.Put(Owner, LockOwnerText()); }
+    void Refresh() { Remote.Put(Owner, LockOwnerText(Token)); }
 
   private:
     TRemoteFolder &Remote;
     QString Folder;
     QString Owner;
+    QByteArray Token;
 };
 
 } // namespace
@@ -358,6 +393,8 @@ TPublishReport TPublisher::Publish()
     const auto removeSent = [&] {
         if (placing)
             return;
+        // What was sent goes also after Cancel.
+        Remote.Cancelled = {};
         try {
             for (const TPublishFile &file : toSend)
                 Remote.Remove(TemporaryName(Name, file.RemotePath));
@@ -402,7 +439,11 @@ TPublishReport TPublisher::Publish()
             lock.Refresh();
         }
         stopIfCancelled();
+        // Placing: the whole new manifest, so that a publish cut off from
+        // here on is finished (the files still under temporary names put in
+        // place) and its manifest written by the next one.
         journal.State = QStringLiteral("placing");
+        journal.Entries = now.Entries;
         Remote.Put(journalPath, journal.Text());
         placing = true;
     } catch (...) {

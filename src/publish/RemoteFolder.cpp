@@ -145,6 +145,7 @@ struct TRemoteFolder::TState {
     CURL *Curl = nullptr;
     char ErrorText[CURL_ERROR_SIZE] = {};
     bool Connected = false; // a request went through once: later refusals are a lost connection
+    bool GaveUp = false;    // the connection was lost for good: later requests are tried once
     QString Home;           // SFTP: the login folder, for a relative remote folder
 
     // What the last request met.
@@ -308,6 +309,9 @@ struct TRemoteFolder::TState {
         CURLcode Code = CURLE_OK;
         long Response = 0;
         QString Error;
+        // An upload the server did not store although it still answers:
+        // its disk or the owner's space is full (SFTP says no more).
+        bool NotStored = false;
     };
 
     void Configure(const TRequest &request)
@@ -456,7 +460,8 @@ struct TRemoteFolder::TState {
     bool IsCancelled() const { return Cancelled && *Cancelled && (*Cancelled)(); }
 
     // Runs the request; a connection that broke off is made again and the
-    // request tried again, twice, after a second and after two.
+    // request tried again, twice, after a second and after two. An upload
+    // that fails while the server still answers is not tried again.
     TResult Perform(const TRequest &request)
     {
         TResult result;
@@ -464,16 +469,36 @@ struct TRemoteFolder::TState {
             result = PerformOnce(request);
             if (result.Code == CURLE_OK) {
                 Connected = true;
+                GaveUp = false;
                 return result;
             }
             ThrowForIdentity(result);
             if (result.Code == CURLE_ABORTED_BY_CALLBACK)
                 throw ERemoteError(ERemoteError::Cancelled, Tr("The publish was cancelled."));
+            // FTP's answers to a store that found no room.
+            if (Ftp() && request.Upload &&
+                (result.Response == 451 || result.Response == 452 || result.Response == 552)) {
+                result.NotStored = true;
+                return result;
+            }
             const bool lost = IsConnectionFault(result.Code) &&
                               (Connected || result.Code != CURLE_COULDNT_CONNECT);
-            if (!lost || attempt == 2)
+            if (lost && (attempt == 2 || GaveUp))
+                GaveUp = true;
+            if (!lost || GaveUp)
                 return result;
             Reset();
+            if (request.Upload) {
+                TRequest look;
+                look.NoBody = true;
+                look.Folder = true;
+                look.LoginFolder = true;
+                if (PerformOnce(look).Code == CURLE_OK) {
+                    result.NotStored = true;
+                    return result;
+                }
+                Reset();
+            }
             for (int waited = 0; waited < (attempt + 1) * 10; ++waited) {
                 if (IsCancelled())
                     throw ERemoteError(ERemoteError::Cancelled, Tr("The publish was cancelled."));
@@ -559,6 +584,11 @@ struct TRemoteFolder::TState {
     {
         const TPublishSite &site = Access.Site;
         const long code = result.Response;
+        if (result.NotStored)
+            throw ERemoteError(ERemoteError::Full,
+                               Tr("The server %1 did not store the file while %2: its disk or "
+                                  "your web space may be full (%3).")
+                                   .arg(site.Host, what, result.Error));
         switch (result.Code) {
         case CURLE_COULDNT_RESOLVE_HOST:
             throw ERemoteError(ERemoteError::UnknownHost,

@@ -63,16 +63,27 @@ start_group() { # PIDFILE LOG COMMAND...
   echo $! >"$pidfile"
 }
 
+# The process and all it started (servers serve each connection from a
+# process of its own, in a session of its own).
+descendants() { # PID
+  local child
+  for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+
 stop_group() { # PIDFILE
-  local pidfile=$1 pid i
+  local pidfile=$1 pid i tree
   [ -f "$pidfile" ] || return 0
   pid=$(cat "$pidfile")
-  kill -TERM -- "-$pid" 2>/dev/null || true
+  tree="$pid $(descendants "$pid")"
+  kill -KILL $tree 2>/dev/null || true
+  kill -KILL -- "-$pid" 2>/dev/null || true
   for i in $(seq 1 50); do
-    kill -0 -- "-$pid" 2>/dev/null || break
+    kill -0 $tree 2>/dev/null || break
     sleep 0.1
   done
-  kill -KILL -- "-$pid" 2>/dev/null || true
   rm -f "$pidfile"
 }
 
