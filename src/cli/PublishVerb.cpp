@@ -239,7 +239,9 @@ int RunPublish(const QStringList &args, TCommandIo &io)
     // typed on the terminal.
     TPublishSession session(site);
     session.Password = SecretStore::Read(site.SecretKey());
+    bool passwordGiven = false;
     if (char *given = std::getenv("VWA_PASSWORD")) {
+        passwordGiven = true;
         session.Password = QString::fromLocal8Bit(given);
         // Wiped where it lies too: the process's environment block stays
         // readable (/proc/PID/environ) after unsetenv.
@@ -308,7 +310,8 @@ int RunPublish(const QStringList &args, TCommandIo &io)
     const bool keepSite = bySite || parser.isSet(QStringLiteral("save-site"));
     if (keepSite)
         store.Save(session.Site);
-    if (keepSite && session.PasswordWasAsked() &&
+    if (keepSite && (session.PasswordWasAsked() || passwordGiven) &&
+        !session.Password.isEmpty() &&
         !SecretStore::Write(session.Site.SecretKey(), session.Password))
         io.Err << prefix
                << Tr("no keyring answered: the password is not kept, and will be asked for again")
@@ -348,8 +351,8 @@ const TVerbRegistrar publish{{
          QT_TRANSLATE_NOOP("VerbHelp", "the address at which visitors see that folder, such as "
                                        "https://www.example.com/audio/")},
         {"--save-site NAME",
-         QT_TRANSLATE_NOOP("VerbHelp", "keep the site under that name (the password, when typed, "
-                                       "in the keyring)")},
+         QT_TRANSLATE_NOOP("VerbHelp", "keep the site under that name for --site, and its "
+                                       "password in the keyring")},
         {"--host-key SHA256:...",
          QT_TRANSLATE_NOOP("VerbHelp", "accept an SFTP server this computer does not know yet, "
                                        "by its key's fingerprint (then kept in ~/.ssh/known_hosts)")},

@@ -94,6 +94,39 @@ struct TPublishServers {
     }
 };
 
+inline QByteArray ReadFileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs the program with environment variables set (and, for an empty
+// value, removed), without a terminal.
+inline TProgramRun RunPublishProgram(const QStringList &args,
+                                     const QList<std::pair<QString, QString>> &environment)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "VWA_PASSWORD", "DBUS_SESSION_BUS_ADDRESS"})
+        env.remove(QString::fromLatin1(name));
+    for (const auto &[name, value] : environment) {
+        if (value.isEmpty())
+            env.remove(name);
+        else
+            env.insert(name, value);
+    }
+    process.setProcessEnvironment(env);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(ProgramPath(), args);
+    TProgramRun run;
+    if (!process.waitForFinished(180000))
+        return run;
+    run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.Out = QString::fromUtf8(process.readAllStandardOutput());
+    run.Err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
 inline TPublishServers LoadPublishServers()
 {
     TPublishServers servers;

@@ -80,8 +80,9 @@ stop_group() { # PIDFILE
   tree="$pid $(descendants "$pid")"
   kill -KILL $tree 2>/dev/null || true
   kill -KILL -- "-$pid" 2>/dev/null || true
+  # Until each is gone (or only waits for its parent to collect it).
   for i in $(seq 1 50); do
-    kill -0 $tree 2>/dev/null || break
+    ps -o stat= -p "${tree// /,}" 2>/dev/null | grep -qv '^Z' || break
     sleep 0.1
   done
   rm -f "$pidfile"
