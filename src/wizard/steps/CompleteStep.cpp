@@ -1,8 +1,10 @@
 #include "wizard/steps/CompleteStep.h"
 
+#include "package/PackageFile.h"
 #include "package/PackageWriter.h"
 #include "wizard/steps/FormControls.h"
 #include "wizard/steps/ProjectStep.h"
+#include "wizard/steps/PublishDialog.h"
 #include "wizard/steps/StepPanel.h"
 
 #include <QDesktopServices>
@@ -24,6 +26,7 @@ TCompleteStep::TCompleteStep(TWizardContext &context, const TProjectStep &projec
                    QRect(120, 64, 321, 25));
     ExitApp = MakeButton(panel, "ExitApp", tr("&Exit And Close The Vantor Web Audio Application"),
                          QRect(120, 96, 321, 25));
+    Publish = MakeButton(panel, "Publish", tr("&Put it on my website..."), QRect(448, 32, 113, 25));
     Label1 =
         MakeLabel(panel, "Label1", tr("&Vantor Web Audio HTML Player Code:"), QPoint(168, 128));
     Label22 =
@@ -49,12 +52,13 @@ TCompleteStep::TCompleteStep(TWizardContext &context, const TProjectStep &projec
     Memo1->setFont(courier);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    SetTabOrder({OpenProjectFolder, StartNew, ExitApp, CopyTextButton, Memo1});
+    SetTabOrder({OpenProjectFolder, Publish, StartNew, ExitApp, CopyTextButton, Memo1});
 
     connect(OpenProjectFolder, &QPushButton::clicked, this, &TCompleteStep::OpenProjectFolderClick);
     connect(StartNew, &QPushButton::clicked, this, &TCompleteStep::StartNewClick);
     connect(ExitApp, &QPushButton::clicked, this, &TCompleteStep::ExitAppClick);
     connect(CopyTextButton, &QPushButton::clicked, this, &TCompleteStep::CopyTextButtonClick);
+    connect(Publish, &QPushButton::clicked, this, &TCompleteStep::PublishClick);
 
     Context.Services.ShowScriptTag = [this](const QString &tag) { ShowScriptTag(tag); };
 }
@@ -91,4 +95,12 @@ void TCompleteStep::CopyTextButtonClick()
 {
     Memo1->selectAll();
     Memo1->copy();
+}
+
+void TCompleteStep::PublishClick()
+{
+    const QString package =
+        JoinPath(Project.ProjectFolderText(), Context.PlayerSettings().ProjectName);
+    TPublishDialog dialog(package, QString(), Context.Window);
+    dialog.exec();
 }

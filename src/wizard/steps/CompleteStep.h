@@ -10,7 +10,8 @@ class TProjectStep;
 // Step 7: the package saved. Entering the step copies the last preview
 // package into the project folder (before the step shows: a save that fails
 // leaves the wizard on step 6 with the error shown). The step shows the
-// script tag to paste, copies it, opens the folder, and starts over.
+// script tag to paste, copies it, opens the folder, puts the package on
+// the owner's website (TPublishDialog), and starts over.
 class TCompleteStep : public TWizardStep
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ class TCompleteStep : public TWizardStep
     void StartNewClick();
     void ExitAppClick();
     void CopyTextButtonClick();
+    void PublishClick();
 
     const TProjectStep &Project;
     TStepPanel *CompleteReportPanel;
@@ -41,5 +43,6 @@ class TCompleteStep : public TWizardStep
     QLabel *Label17;
     QLabel *Label6;
     QPushButton *CopyTextButton;
+    QPushButton *Publish;
     QPlainTextEdit *Memo1;
 };
