@@ -27,14 +27,23 @@ pactl set-default-sink vsink
 pactl set-default-source vmic
 
 # An idle null sink starts with a long latency; a steady reader keeps it low.
-# It outlives this script: it must not keep open what the caller had open
-# (a lock file held around a test run would stay locked for good).
-if ! pgrep -f 'parec -d vsink.monitor' >/dev/null; then
+# One reader per server: its process id lies in the server's own runtime
+# folder (other servers on the machine have readers of their own). It
+# outlives this script: it must not keep open what the caller had open (a
+# lock file held around a test run would stay locked for good).
+reader_pid_file="$XDG_RUNTIME_DIR/vwa-parec.pid"
+reader_running() {
+  local pid
+  pid=$(cat "$reader_pid_file" 2>/dev/null) || return 1
+  [ -n "$pid" ] && tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q '^parec -d vsink.monitor'
+}
+if ! reader_running; then
   (
     for fd in /proc/self/fd/*; do
       n=${fd##*/}
       [ "$n" -gt 2 ] && eval "exec $n>&-" 2>/dev/null
     done
+    echo "$BASHPID" >"$reader_pid_file"
     exec nohup parec -d vsink.monitor --latency-msec=20 >/dev/null 2>&1 </dev/null
   ) &
 fi
