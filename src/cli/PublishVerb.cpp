@@ -7,6 +7,7 @@
 #include "common/ProductInfo.h"
 #include "package/EmbedCode.h"
 #include "package/PackageReader.h"
+#include "package/SetupXml.h"
 #include "publish/LiveCheck.h"
 #include "publish/PublishSession.h"
 #include "publish/Publisher.h"
@@ -215,9 +216,9 @@ int RunPublish(const QStringList &args, TCommandIo &io)
                    << finding.Text << '\n';
         }
         io.Err.flush();
-        io.Out << QStringLiteral("<script language='JavaScript' src='%1%2' "
-                                 "type='text/javascript'></script>")
-                      .arg(address, QString::fromLatin1(kScriptFileName))
+        io.Out << ScriptTag(QFileInfo(packageFolder).fileName() + QLatin1Char('/') +
+                                QLatin1String(kMovieFileName),
+                            site.WebAddress)
                << '\n';
         io.Out.flush();
         if (live.HasFaults())
@@ -272,6 +273,17 @@ int RunPublish(const QStringList &args, TCommandIo &io)
                answer.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
     };
     session.Cancelled = [] { return InterruptSignal() != 0; };
+
+    // The package names its files at the site's web address.
+    try {
+        if (GivePackageWebAddress(packageFolder, site.WebAddress) &&
+            !parser.isSet(QStringLiteral("quiet")))
+            io.Err << prefix
+                   << Tr("the package now carries the web address %1").arg(site.WebAddress)
+                   << '\n';
+    } catch (const EPackageRead &error) {
+        throw EVwaError(error.Message());
+    }
 
     TPublishProgressLine progress(io.Err, parser.isSet(QStringLiteral("quiet")));
     TPublishReport published;

@@ -113,9 +113,8 @@ bool TLiveReport::HasFaults() const
 
 QString PackageAddressOn(const TPublishSite &site, const QString &packageFolder)
 {
-    const QString name = QFileInfo(QDir::cleanPath(packageFolder)).fileName();
-    return NormalizedWebAddress(site.WebAddress) +
-           QString::fromLatin1(QUrl::toPercentEncoding(name)) + QLatin1Char('/');
+    return PackageWebAddress(NormalizedWebAddress(site.WebAddress),
+                             QFileInfo(QDir::cleanPath(packageFolder)).fileName());
 }
 
 TLiveReport CheckLivePlayer(const QString &packageFolder, const QString &packageAddress,
@@ -135,11 +134,13 @@ TLiveReport CheckLivePlayer(const QString &packageFolder, const QString &package
 
     struct TFileCheck {
         QString Name;
-        enum { Script, Xml, Audio } Kind;
+        enum { Script, Xml, Audio, Page } Kind;
     };
     QList<TFileCheck> checks = {{QString::fromLatin1(kScriptFileName), TFileCheck::Script}};
     if (QFileInfo::exists(QDir(packageFolder).filePath(QString::fromLatin1(kHtml5PlayerFileName))))
         checks << TFileCheck{QString::fromLatin1(kHtml5PlayerFileName), TFileCheck::Script};
+    if (QFileInfo::exists(QDir(packageFolder).filePath(QString::fromLatin1(kFramePageFileName))))
+        checks << TFileCheck{QString::fromLatin1(kFramePageFileName), TFileCheck::Page};
     checks << TFileCheck{QStringLiteral("setup.xml"), TFileCheck::Xml}
            << TFileCheck{QStringLiteral("VantorWebAudio.mp3"), TFileCheck::Audio};
 
@@ -198,6 +199,13 @@ TLiveReport CheckLivePlayer(const QString &packageFolder, const QString &package
                     Tr("Your server sends XML files (%1) as %2: the Flash player does not read "
                        "them so. Ask your host to serve .xml files as application/xml (on "
                        "Apache: \"AddType application/xml .xml\" in the folder's .htaccess).")
+                        .arg(check.Name, type));
+            break;
+        case TFileCheck::Page:
+            if (fetched.Type != QLatin1String("text/html"))
+                add(TLiveFinding::Fault,
+                    Tr("Your server sends web pages (%1) as %2: browsers show them as text. Ask "
+                       "your host to serve .html files as text/html.")
                         .arg(check.Name, type));
             break;
         case TFileCheck::Audio:

@@ -110,21 +110,6 @@ QString ProtocolName(TPublishProtocol protocol)
     return QStringLiteral("WebDAV");
 }
 
-QString NormalizedWebAddress(const QString &address)
-{
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() ||
-        url.hasQuery() || url.hasFragment())
-        return QString();
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return QString();
-    QString text = url.toString(QUrl::FullyEncoded);
-    if (!text.endsWith(QLatin1Char('/')))
-        text += QLatin1Char('/');
-    return text;
-}
-
 TPublishSite SiteFromAddress(const QString &address, const QString &webAddress)
 {
     const QUrl url(address, QUrl::StrictMode);
@@ -191,7 +176,8 @@ QString SiteProblem(const TPublishSite &site)
         return Tr("the site has no web address: give the address at which visitors see the "
                   "folder, such as https://www.example.com/audio/");
     if (NormalizedWebAddress(site.WebAddress).isEmpty())
-        return Tr("the web address '%1' is no http:// or https:// address").arg(site.WebAddress);
+        return Tr("the web address '%1' cannot be used: %2")
+            .arg(site.WebAddress, WebAddressProblem(site.WebAddress));
     return QString();
 }
 

@@ -7,6 +7,7 @@
 // none answers, in memory for the run (SecretStore.h).
 
 #include "common/VwaError.h"
+#include "package/WebAddress.h"
 
 #include <QList>
 #include <QString>
@@ -65,10 +66,6 @@ TPublishSite SiteFromAddress(const QString &address, const QString &webAddress);
 // a missing host or user, a port out of range, a web address that is not
 // http:// or https://, characters a remote path cannot hold.
 QString SiteProblem(const TPublishSite &site);
-
-// The web address with a trailing '/'; empty when it is no http:// or
-// https:// address with a host.
-QString NormalizedWebAddress(const QString &address);
 
 // The sites kept in the user's configuration between runs (QSettings of
 // the program; the passwords are not there).

@@ -1,6 +1,9 @@
 #include "publish/Publisher.h"
 
 #include "package/EmbedCode.h"
+#include "package/PackageReader.h"
+#include "package/PackageWriter.h"
+#include "package/WebAddress.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -183,6 +186,27 @@ QList<TPublishFile> PackageFilesToPublish(const QString &packageFolder)
         return PlacingRank(a.RemotePath) < PlacingRank(b.RemotePath);
     });
     return files;
+}
+
+bool GivePackageWebAddress(const QString &packageFolder, const QString &webAddress)
+{
+    TSavedPackage saved = ReadPlayerPackage(packageFolder);
+    const QString address = NormalizedWebAddress(webAddress);
+    if (saved.Settings.WebAddress == address)
+        return false;
+    saved.Settings.WebAddress = address;
+    TPackageServices services;
+    services.SaveRecording = [&] { return saved.VoiceFile; };
+    services.EncodingChoices = [&] { return saved.Encoding; };
+    services.EncodeToMP3 = [](const QString &, const QString &, const std::function<void()> &) {
+        throw EPublishError(Tr("The package's voice would have to be encoded again"));
+    };
+    services.ShowScriptTag = [](const QString &) {};
+    QStringList packageFiles;
+    QString samplePage;
+    TPackageWriter writer(packageFiles, samplePage, services);
+    writer.WritePlayerPackage(saved.Settings, saved.ProjectFolder, false);
+    return true;
 }
 
 TPublisher::TPublisher(TRemoteFolder &remote, const QString &packageFolder)

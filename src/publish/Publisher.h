@@ -51,6 +51,13 @@ struct TPublishFile {
 // computer. Throws EPublishError.
 QList<TPublishFile> PackageFilesToPublish(const QString &packageFolder);
 
+// The package's web address made the site's (the folder's public address):
+// the tags it shows and its embed script then name its files where they
+// are published. The package is written again in place, its voice kept as
+// it is (nothing is encoded); a package that has that address already is
+// not touched. Returns whether it was written. Throws EVwaError.
+bool GivePackageWebAddress(const QString &packageFolder, const QString &webAddress);
+
 struct TPublishProgress {
     enum TStage { Connecting, Waiting, Comparing, Sending, Placing, Finished } Stage = Connecting;
     int FilesDone = 0;

@@ -82,8 +82,8 @@ TEST(SiteAddress, RefusesWhatCannotBeUsed)
         {"sftp://example.com/www", "https://x.example/", "no user name"},
         {"not an address", "https://x.example/", "no site address"},
         {"sftp://anna@example.com/www", "", "no web address"},
-        {"sftp://anna@example.com/www", "ftp://x.example/", "no http:// or https://"},
-        {"sftp://anna@example.com/www", "javascript:alert(1)", "no http:// or https://"},
+        {"sftp://anna@example.com/www", "ftp://x.example/", "starts with https:// or http://"},
+        {"sftp://anna@example.com/www", "javascript:alert(1)", "starts with https:// or http://"},
         {"ftp://anna@example.com/a%0D%0ADELE%20x", "https://x.example/", "control character"},
     };
     for (const TCase &c : cases) {

@@ -123,14 +123,15 @@ TEST_F(PublishTest, EachProtocolPutsThePackageUpWholeThenOnlyWhatChanged)
 
         ASSERT_TRUE(MakePackage(Local.path(), QStringLiteral("Promo"), QStringLiteral("#C7DDF2")));
         TPublishReport report = Publish(access);
-        EXPECT_EQ(report.Sent.size(), 6);
+        const qsizetype files = PackageFilesToPublish(Local.filePath(QStringLiteral("Promo"))).size();
+        EXPECT_EQ(report.Sent.size(), files);
         EXPECT_EQ(onServer(), LocalSnapshot(Local.path(), QStringLiteral("Promo")));
         EXPECT_EQ(HiddenLeftovers(site), QStringList());
 
         // Nothing changed: nothing is sent.
         report = Publish(access);
         EXPECT_EQ(report.Sent, QStringList());
-        EXPECT_EQ(report.Unchanged.size(), 6);
+        EXPECT_EQ(report.Unchanged.size(), files);
 
         // A new colour sends setup.xml alone (and the manifest).
         ASSERT_EQ(RunProgram({QStringLiteral("make"), QStringLiteral("--from"),

@@ -1,6 +1,7 @@
 // `VantorWebAudio publish` as a user runs it from a terminal or a script.
 
 #include "PublishServers.h"
+#include "publish/Publisher.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -116,6 +117,9 @@ TEST_F(PublishVerbTest, PublishesAndPrintsTheTagWithTheLiveAddress)
     EXPECT_TRUE(run.Err.contains(QStringLiteral("--host-key ") + Servers.HostFingerprint()))
         << run.Err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Servers.Www() + QStringLiteral("/cli/Promo")));
+    // The package names its files where they are published (from now on).
+    EXPECT_TRUE(run.Err.contains(QLatin1String("the package now carries the web address")))
+        << run.Err.toStdString();
 
     run = RunPublishProgram(args + QStringList{QStringLiteral("--host-key"),
                                                Servers.HostFingerprint()},
@@ -125,7 +129,9 @@ TEST_F(PublishVerbTest, PublishesAndPrintsTheTagWithTheLiveAddress)
                                       "src='%1Promo/VantorWebAudio.js' "
                                       "type='text/javascript'></script>\n")
                            .arg(WebAddress("HTTP_PORT", QStringLiteral("cli"))));
-    EXPECT_TRUE(run.Err.contains(QLatin1String("6 file(s) sent"))) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("%1 file(s) sent")
+                                     .arg(PackageFilesToPublish(package).size())))
+        << run.Err.toStdString();
     EXPECT_TRUE(run.Err.contains(QLatin1String("mixed content"))) << run.Err.toStdString();
     EXPECT_EQ(PublishedSnapshot(Servers.Www() + QStringLiteral("/cli"), QStringLiteral("Promo")),
               LocalSnapshot(Local.path(), QStringLiteral("Promo")));

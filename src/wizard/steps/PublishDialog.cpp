@@ -1,6 +1,7 @@
 #include "wizard/steps/PublishDialog.h"
 
 #include "package/EmbedCode.h"
+#include "package/SetupXml.h"
 #include "publish/PublishSession.h"
 #include "publish/RemoteFolder.h"
 #include "publish/SecretStore.h"
@@ -390,6 +391,8 @@ void TPublishDialog::Run(const TPublishSite &site, bool publish)
                     remote.Check(true);
                     return;
                 }
+                // The package names its files at the site's web address.
+                GivePackageWebAddress(packageFolder, site.WebAddress);
                 TPublisher publisher(remote, packageFolder);
                 publisher.Cancelled = session.Cancelled;
                 publisher.OnProgress = [this](const TPublishProgress &progress) {
@@ -420,9 +423,9 @@ void TPublishDialog::Run(const TPublishSite &site, bool publish)
                                                                                   : tr("Problem: ");
                     lines << mark + finding.Text;
                 }
-                tag = QStringLiteral("<script language='JavaScript' src='%1%2' "
-                                     "type='text/javascript'></script>")
-                          .arg(address, QString::fromLatin1(kScriptFileName));
+                tag = ScriptTag(QFileInfo(packageFolder).fileName() + QLatin1Char('/') +
+                                    QLatin1String(kMovieFileName),
+                                NormalizedWebAddress(site.WebAddress));
             }
         } catch (const ERemoteError &error) {
             lines << (error.Kind() == ERemoteError::Cancelled
