@@ -165,7 +165,9 @@ start_one() { # KIND NAME
 }
 
 start() {
+  # Nothing of an earlier start stays (its files belong to an earlier user).
   stop_all 2>/dev/null || true
+  rm -rf "$dir"
   mkdir -p "$dir"/{ssh,tls,apache,nginx/tmp,www,full}
   chmod 755 "$dir"
   # The servers' user, with a new random password.
