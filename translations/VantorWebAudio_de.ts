@@ -4,7 +4,7 @@
 <context>
     <name>Branding</name>
     <message>
-        <source>The built-in picture "%1" is missing</source>
+        <source>The built-in picture &quot;%1&quot; is missing</source>
         <translation>Das eingebaute Bild „%1“ fehlt</translation>
     </message>
     <message>
@@ -43,7 +43,7 @@ With a verb it works on the command line, without a window:</source>
 Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translation>
     </message>
     <message>
-        <source>show a verb's options</source>
+        <source>show a verb&apos;s options</source>
         <translation>die Optionen eines Befehls zeigen</translation>
     </message>
     <message>
@@ -71,7 +71,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>die Sprache der Meldungen: de, en, es oder fr</translation>
     </message>
     <message>
-        <source>unknown verb or option '%1' (try --help)</source>
+        <source>unknown verb or option &apos;%1&apos; (try --help)</source>
         <translation>unbekannter Befehl oder unbekannte Option „%1“ (siehe --help)</translation>
     </message>
 </context>
@@ -84,6 +84,13 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>At %1 x %2 the buttons are %3 pixels across, smaller than the %4 x %4 that visitors can easily click or tap; %5 x %6 or larger gives them that.</source>
         <translation>Bei %1 x %2 sind die Tasten %3 Pixel breit, kleiner als die %4 x %4, die Besucher bequem anklicken oder antippen können; ab %5 x %6 ist das gegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>EmbedCode</name>
+    <message>
+        <source>Voice message</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -150,8 +157,63 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
 <context>
     <name>JumpAddress</name>
     <message>
-        <source>An address starting with "%1:" cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
+        <source>An address starting with &quot;%1:&quot; cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
         <translation>Eine Adresse, die mit „%1:“ beginnt, ist nicht möglich: Besucher können nur zu Webseiten geleitet werden, mit einer Adresse, die mit http:// oder https:// beginnt oder sich auf die Seite bezieht.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCheck</name>
+    <message>
+        <source>The player&apos;s address begins with http://, not https://: a page of yours served over https will refuse to load it (mixed content). Ask your host for https and give the site&apos;s web address with https://.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be fetched (%2): check the site&apos;s web address; it must be the address at which visitors see the folder the player went to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not found there (404): the site&apos;s web address does not lead to the folder the player went to. Check the web address, or the folder on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answers %2 instead of the file: ask your host why the server does not hand it out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is sent on to an http:// address: pages on https refuse it. Ask your host to serve the folder over https.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds other bytes than the player that was published: a cache of your host (or of a content network) may still hold an earlier one. It usually passes within minutes; otherwise ask your host to clear the cache.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no type)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your server sends JavaScript files (%1) as %2: browsers may refuse to run them. Ask your host to serve .js files as text/javascript (on Apache: &quot;AddType text/javascript .js&quot; in the folder&apos;s .htaccess).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your server sends XML files (%1) as %2: the Flash player does not read them so. Ask your host to serve .xml files as application/xml (on Apache: &quot;AddType application/xml .xml&quot; in the folder&apos;s .htaccess).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your server sends web pages (%1) as %2: browsers show them as text. Ask your host to serve .html files as text/html.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your server sends MP3 files as %1: browsers may refuse to play them. Ask your host to serve .mp3 files as audio/mpeg (on Apache: &quot;AddType audio/mpeg .mp3&quot; in the folder&apos;s .htaccess).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your server does not answer ranged requests (asked for the voice&apos;s first kilobyte, it sends all of it): the player still plays, but visitors on slow links wait longer for the sound. Ask your host to allow byte ranges.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player at %1 is reachable and its files are served as browsers need them.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -176,7 +238,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>neben dem Programm (%1) oder im Suchpfad (PATH)</translation>
     </message>
     <message>
-        <source>The MP3 encoder "%1" was not found %2. Install the "%1" package.</source>
+        <source>The MP3 encoder &quot;%1&quot; was not found %2. Install the &quot;%1&quot; package.</source>
         <translation>Der MP3-Encoder „%1“ wurde %2 nicht gefunden. Installieren Sie das Paket „%1“.</translation>
     </message>
     <message>
@@ -184,7 +246,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Der MP3-Encoder %1 kann nicht gestartet werden: %2</translation>
     </message>
     <message>
-        <source>The MP3 encoder %1 had not finished encoding "%2" (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
+        <source>The MP3 encoder %1 had not finished encoding &quot;%2&quot; (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
         <translation>Der MP3-Encoder %1 war mit „%2“ (eine Sprachaufnahme von %3 s) nach %4 s noch nicht fertig und wurde angehalten: Er scheint zu hängen.</translation>
     </message>
     <message>
@@ -207,26 +269,26 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Der Ton kann nicht vermessen werden: Sein Datenstrom ist nicht zum Lesen geöffnet oder nicht durchsuchbar.</translation>
     </message>
     <message>
-        <source>Cannot open file "%1": it %2</source>
+        <source>Cannot open file &quot;%1&quot;: it %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden, denn sie %2</translation>
     </message>
     <message>
-        <source>Cannot open file "%1": %2</source>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
     <name>MakeVerb</name>
     <message>
-        <source>unexpected argument '%1'</source>
+        <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <source>the voice file '%1' %2</source>
+        <source>the voice file &apos;%1&apos; %2</source>
         <translation>die Sprachdatei „%1“ %2</translation>
     </message>
     <message>
-        <source>the transcript file '%1' %2</source>
+        <source>the transcript file &apos;%1&apos; %2</source>
         <translation>die Textdatei „%1“ %2</translation>
     </message>
     <message>
@@ -238,15 +300,15 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>--%1 ist erforderlich</translation>
     </message>
     <message>
-        <source>--%1 must be a whole number from %2 to %3, not '%4'</source>
+        <source>--%1 must be a whole number from %2 to %3, not &apos;%4&apos;</source>
         <translation>--%1 muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“</translation>
     </message>
     <message>
-        <source>--%1 must be one of %2, not '%3'</source>
+        <source>--%1 must be one of %2, not &apos;%3&apos;</source>
         <translation>--%1 muss einer dieser Werte sein: %2, nicht „%3“</translation>
     </message>
     <message>
-        <source>--color must be #RRGGBB, not '%1'</source>
+        <source>--color must be #RRGGBB, not &apos;%1&apos;</source>
         <translation>--color muss die Form #RRGGBB haben, nicht „%1“</translation>
     </message>
     <message>
@@ -298,16 +360,32 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>--transcript-file und --no-transcript können nicht beide angegeben werden</translation>
     </message>
     <message>
-        <source>the package '%1' does not exist</source>
+        <source>the package &apos;%1&apos; does not exist</source>
         <translation>das Paket „%1“ existiert nicht</translation>
     </message>
     <message>
-        <source>the package's jump address '%1' is refused: %2; give --jump-url or --no-jump-url</source>
+        <source>the package&apos;s jump address &apos;%1&apos; is refused: %2; give --jump-url or --no-jump-url</source>
         <translation>die Weiterleitungsadresse „%1“ des Pakets wird abgelehnt: %2; geben Sie --jump-url oder --no-jump-url an</translation>
     </message>
     <message>
-        <source>the package folder's name '%1' cannot be a project name (%2): give --name</source>
+        <source>the package folder&apos;s name &apos;%1&apos; cannot be a project name (%2): give --name</source>
         <translation>der Name des Paketordners „%1“ kann kein Projektname sein (%2): geben Sie --name an</translation>
+    </message>
+    <message>
+        <source>--web-address and --no-web-address cannot both be given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--web-address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--iframe needs the HTML5 player, which --flash-only leaves out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -354,15 +432,15 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
 <context>
     <name>PackageFile</name>
     <message>
-        <source>Cannot create folder "%1": %2</source>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": %2</source>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": %2 is gone from the preview (%3)</source>
+        <source>Cannot create file &quot;%1&quot;: %2 is gone from the preview (%3)</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: %2 fehlt in der Vorschau (%3)</translation>
     </message>
 </context>
@@ -374,7 +452,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Die Beispielseite</translation>
     </message>
     <message>
-        <source>the player's configuration</source>
+        <source>the player&apos;s configuration</source>
         <comment>Cannot read %1</comment>
         <translation>Die Konfiguration des Players</translation>
     </message>
@@ -389,41 +467,41 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Die Abschrift</translation>
     </message>
     <message>
-        <source>Cannot read %1 "%2": it %3.</source>
-        <extracomment>%3 says what the path is instead ("is a folder, not a file", "does not exist").</extracomment>
+        <source>Cannot read %1 &quot;%2&quot;: it %3.</source>
+        <extracomment>%3 says what the path is instead (&quot;is a folder, not a file&quot;, &quot;does not exist&quot;).</extracomment>
         <translation>%1 „%2“ kann nicht gelesen werden: Der Pfad %3.</translation>
     </message>
     <message>
-        <source>Cannot read %1 "%2": %3.</source>
+        <source>Cannot read %1 &quot;%2&quot;: %3.</source>
         <translation>%1 „%2“ kann nicht gelesen werden: %3.</translation>
     </message>
     <message>
-        <source>Cannot read %1 "%2": at %3 bytes it is far too large to be one.</source>
+        <source>Cannot read %1 &quot;%2&quot;: at %3 bytes it is far too large to be one.</source>
         <translation>%1 „%2“ kann nicht gelesen werden: Mit %3 Bytes ist die Datei dafür viel zu groß.</translation>
     </message>
     <message>
-        <source>"%1" is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
+        <source>&quot;%1&quot; is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
         <translation>„%1“ ist nicht die Beispielseite eines Players: Sie hat kein Script-Tag, das VantorWebAudio.js lädt.</translation>
     </message>
     <message>
-        <source>The sample page "%1" shows the player in "%2", but there is no setup.xml there: the package folder is missing or was moved.</source>
+        <source>The sample page &quot;%1&quot; shows the player in &quot;%2&quot;, but there is no setup.xml there: the package folder is missing or was moved.</source>
         <translation>Die Beispielseite „%1“ zeigt den Player in „%2“, aber dort liegt keine setup.xml: Der Paketordner fehlt oder wurde verschoben.</translation>
     </message>
     <message>
-        <source>The built-in resource "SETUP_XML" is missing</source>
+        <source>The built-in resource &quot;SETUP_XML&quot; is missing</source>
         <translation>Die eingebaute Ressource „SETUP_XML“ fehlt</translation>
     </message>
     <message>
-        <source>Cannot read the player's configuration "%1": it has %2 lines, not the %3 of a setup.xml.</source>
+        <source>Cannot read the player&apos;s configuration &quot;%1&quot;: it has %2 lines, not the %3 of a setup.xml.</source>
         <translation>Die Konfiguration des Players „%1“ kann nicht gelesen werden: Sie hat %2 Zeilen, nicht die %3 einer setup.xml.</translation>
     </message>
     <message>
-        <source>Cannot read the player's configuration "%1": line %2 should hold the %3 setting, but reads "%4".</source>
+        <source>Cannot read the player&apos;s configuration &quot;%1&quot;: line %2 should hold the %3 setting, but reads &quot;%4&quot;.</source>
         <translation>Die Konfiguration des Players „%1“ kann nicht gelesen werden: Zeile %2 sollte die Einstellung %3 enthalten, lautet aber „%4“.</translation>
     </message>
     <message>
         <source>not %1 from %2 to %3</source>
-        <extracomment>%1 is what the line should hold ("a volume"), from %2 to %3.</extracomment>
+        <extracomment>%1 is what the line should hold (&quot;a volume&quot;), from %2 to %3.</extracomment>
         <translation>erwartet wird %1 von %2 bis %3</translation>
     </message>
     <message>
@@ -443,17 +521,17 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>erwartet wird der Name einer Datei daneben</translation>
     </message>
     <message>
-        <source>Cannot read the player's configuration "%1": line %2 (%3) holds "%4", %5.</source>
-        <extracomment>%3 is the setting's element ("2.Color"), %4 what the line holds, %5 why that is wrong.</extracomment>
+        <source>Cannot read the player&apos;s configuration &quot;%1&quot;: line %2 (%3) holds &quot;%4&quot;, %5.</source>
+        <extracomment>%3 is the setting&apos;s element (&quot;2.Color&quot;), %4 what the line holds, %5 why that is wrong.</extracomment>
         <translation>Die Konfiguration des Players „%1“ kann nicht gelesen werden: Zeile %2 (%3) enthält „%4“, %5.</translation>
     </message>
     <message>
-        <source>The voice of the player in "%1" is missing: "%2" %3.</source>
-        <extracomment>%2 is the file, %3 what it is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <source>The voice of the player in &quot;%1&quot; is missing: &quot;%2&quot; %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead (&quot;does not exist&quot;, &quot;is a folder, not a file&quot;).</extracomment>
         <translation>Die Stimme des Players in „%1“ fehlt: „%2“ %3.</translation>
     </message>
     <message>
-        <source>The loop of the player in "%1" is missing: "%2" %3.</source>
+        <source>The loop of the player in &quot;%1&quot; is missing: &quot;%2&quot; %3.</source>
         <translation>Der Loop des Players in „%1“ fehlt: „%2“ %3.</translation>
     </message>
     <message>
@@ -465,11 +543,11 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Der Loop des Players kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>The voice of the player, "%1", holds no MP3 sound.</source>
+        <source>The voice of the player, &quot;%1&quot;, holds no MP3 sound.</source>
         <translation>Die Stimme des Players, „%1“, enthält keinen MP3-Ton.</translation>
     </message>
     <message>
-        <source>The loop of the player, "%1", holds no MP3 sound.</source>
+        <source>The loop of the player, &quot;%1&quot;, holds no MP3 sound.</source>
         <translation>Der Loop des Players, „%1“, enthält keinen MP3-Ton.</translation>
     </message>
     <message>
@@ -477,24 +555,24 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Es wurde kein Player-Paket angegeben.</translation>
     </message>
     <message>
-        <source>"%1" holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
+        <source>&quot;%1&quot; holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
         <translation>„%1“ enthält %2 Player (%3): Wählen Sie den Ordner eines davon oder seine Beispielseite.</translation>
     </message>
     <message>
-        <source>"%1" is not a player package: it holds no setup.xml.</source>
+        <source>&quot;%1&quot; is not a player package: it holds no setup.xml.</source>
         <translation>„%1“ ist kein Player-Paket: Der Ordner enthält keine setup.xml.</translation>
     </message>
     <message>
-        <source>Cannot open the player package "%1": it %2.</source>
-        <extracomment>%2 says what the path is instead ("does not exist", "is a device, not a file").</extracomment>
+        <source>Cannot open the player package &quot;%1&quot;: it %2.</source>
+        <extracomment>%2 says what the path is instead (&quot;does not exist&quot;, &quot;is a device, not a file&quot;).</extracomment>
         <translation>Das Player-Paket „%1“ kann nicht geöffnet werden: Der Pfad %2.</translation>
     </message>
     <message>
-        <source>"%1" is not a player package. Choose the package's folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
+        <source>&quot;%1&quot; is not a player package. Choose the package&apos;s folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
         <translation>„%1“ ist kein Player-Paket. Wählen Sie den Ordner des Pakets, seine Beispielseite (VantorWebAudio-NAME.html) oder seine setup.xml.</translation>
     </message>
     <message>
-        <source>which makes it the style step's preview of a look, not a saved player</source>
+        <source>which makes it the style step&apos;s preview of a look, not a saved player</source>
         <translation>damit ist dies nur die Stilvorschau aus Schritt 3, kein gespeicherter Player</translation>
     </message>
     <message>
@@ -518,12 +596,12 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>eine Lautstärke</translation>
     </message>
     <message>
-        <source>The transcript of the player in "%1" is missing: "%2" %3.</source>
-        <extracomment>%2 is the file, %3 what it is instead ("does not exist").</extracomment>
+        <source>The transcript of the player in &quot;%1&quot; is missing: &quot;%2&quot; %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead (&quot;does not exist&quot;).</extracomment>
         <translation>Die Abschrift des Players in „%1“ fehlt: „%2“ %3.</translation>
     </message>
     <message>
-        <source>Cannot read the transcript "%1": it is not UTF-8 text.</source>
+        <source>Cannot read the transcript &quot;%1&quot;: it is not UTF-8 text.</source>
         <translation>Die Abschrift „%1“ kann nicht gelesen werden: Sie ist kein UTF-8-Text.</translation>
     </message>
     <message>
@@ -531,45 +609,45 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>damit wird keine Stimme genannt</translation>
     </message>
     <message>
-        <source>Cannot read the loop of the player "%1": %2.</source>
+        <source>Cannot read the loop of the player &quot;%1&quot;: %2.</source>
         <translation>Der Loop des Players „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>PackageStaging</name>
     <message>
-        <source>Cannot create file "%1": %2</source>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot create files in folder "%1": %2</source>
+        <source>Cannot create files in folder &quot;%1&quot;: %2</source>
         <translation>Im Ordner „%1“ können keine Dateien angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot create folder "%1": %2</source>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": not a place inside the folder</source>
+        <source>Cannot create file &quot;%1&quot;: not a place inside the folder</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: Das ist kein Ort innerhalb des Ordners</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": it was not written whole</source>
+        <source>Cannot create file &quot;%1&quot;: it was not written whole</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: Die Datei wurde nicht vollständig geschrieben</translation>
     </message>
     <message>
-        <source>%1; putting the earlier file "%2" back failed too: %3</source>
+        <source>%1; putting the earlier file &quot;%2&quot; back failed too: %3</source>
         <translation>%1; auch das Zurücklegen der früheren Datei „%2“ ist fehlgeschlagen: %3</translation>
     </message>
 </context>
 <context>
     <name>PackageWriter</name>
     <message>
-        <source>The built-in resource "%1" is missing</source>
+        <source>The built-in resource &quot;%1&quot; is missing</source>
         <translation>Die eingebaute Ressource „%1“ fehlt</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": %2 (%3)</source>
+        <source>Cannot create file &quot;%1&quot;: %2 (%3)</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: %2 (%3)</translation>
     </message>
     <message>
@@ -585,20 +663,20 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Die Vorschau des Players wurde nicht fertiggestellt, daher gibt es nichts zu speichern. Gehen Sie zurück zum Vorschau-Schritt, um sie neu zu erstellen.</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": the copy is not whole</source>
+        <source>Cannot create file &quot;%1&quot;: the copy is not whole</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: Die Kopie ist unvollständig</translation>
     </message>
     <message>
-        <source>The voice of the player, "%1", %2.</source>
-        <extracomment>%2 says what the path is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <source>The voice of the player, &quot;%1&quot;, %2.</source>
+        <extracomment>%2 says what the path is instead (&quot;does not exist&quot;, &quot;is a folder, not a file&quot;).</extracomment>
         <translation>Die Stimme des Players ist nicht verfügbar: „%1“ %2.</translation>
     </message>
     <message>
-        <source>Cannot read the voice of the player, "%1": %2.</source>
+        <source>Cannot read the voice of the player, &quot;%1&quot;: %2.</source>
         <translation>Die Stimme des Players, „%1“, kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <source>The voice "%1" holds no MP3 sound.</source>
+        <source>The voice &quot;%1&quot; holds no MP3 sound.</source>
         <translation>Die Stimme „%1“ enthält keinen MP3-Ton.</translation>
     </message>
 </context>
@@ -702,8 +780,201 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Der Projektname darf keine Zeilenumbrüche, Tabulatoren oder anderen Steuerzeichen enthalten</translation>
     </message>
     <message>
-        <source>Project Name cannot be "%1"</source>
+        <source>Project Name cannot be &quot;%1&quot;</source>
         <translation>Der Projektname darf nicht „%1“ sein</translation>
+    </message>
+</context>
+<context>
+    <name>PublishSite</name>
+    <message>
+        <source>&apos;%1&apos; is no site address: write it as sftp://USER@HOST[:PORT]/FOLDER (or ftps://, ftp://, davs://)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site address holds a password: leave it out (it would be seen by every user of this computer); the password comes from the keyring, VWA_PASSWORD or the terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site address &apos;%1&apos; is neither sftp://, ftps://, ftp:// nor davs://</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site has no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site has no server name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site has no user name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port %1 is not one from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server name, user name or folder holds a line break or another control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site has no web address: give the address at which visitors see the folder, such as https://www.example.com/audio/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the web address &apos;%1&apos; cannot be used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PublishVerb</name>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for another publish of this player to end...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparing with the files on the server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending file %1 of %2, %3 of %4 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting the files in place...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no package given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished">unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>give either --site NAME or --to ADDRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--save-site goes with --to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package &apos;%1&apos; does not exist</source>
+        <translation type="unfinished">das Paket „%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>there is no site named &apos;%1&apos; (sites are added in the wizard, or with --to ADDRESS --web-address URL --save-site NAME)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--to needs --web-address URL: the address at which visitors see the folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--host-key takes a fingerprint as ssh shows it: SHA256:...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--certificate takes a key&apos;s fingerprint as this program shows it: sha256//...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fault: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the player at %1 does not work as it should (see above)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: plain FTP sends your password and files unprotected; use SFTP or FTPS where your host offers them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server did not take the password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for %1 on %2: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept it? (yes/no) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package now carries the web address %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without a terminal to ask on, give it as --host-key %1 once you have checked it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without a terminal to ask on, give it as --certificate %1 once you have checked it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a password: it is read from the keyring, from VWA_PASSWORD, or asked for on the terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no keyring answered: the password is not kept, and will be asked for again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 file(s) sent (%2 bytes), %3 unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Publisher</name>
+    <message>
+        <source>The package&apos;s file &quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no package folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package&apos;s file &quot;%1&quot; is a link (to &quot;%2&quot;): only the package&apos;s own files are published, so replace the link by the file itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no player package (no setup.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package&apos;s voice would have to be encoded again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The publish was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 kept %2 of the %3 bytes of &quot;%4&quot;: its disk or your web space may be full. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -724,6 +995,121 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>Unable to register %1</source>
         <translation>%1 kann nicht registriert werden</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteFolder</name>
+    <message>
+        <source>The transfer library could not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The publish was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING: the server %1 shows another key than the one this computer knows for it (now %2). Someone may be listening in between, or your host changed the server. Nothing was sent. Ask your host which key is right; once they confirm the new one, remove the old one from %3 (ssh-keygen -R %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer does not know the server %1 yet. Its %2 key has the fingerprint %3. Accept it only if your host confirms that fingerprint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING: the server %1 shows another certificate than the one you accepted (its key&apos;s fingerprint is now %2). Nothing was sent. Ask your host whether they changed it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 shows a certificate that no authority vouches for (a self-signed one?). Its key&apos;s fingerprint is %2. Accept it only if your host confirms that fingerprint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 did not store the file while %2: its disk or your web space may be full (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server name &quot;%1&quot; is not known: check how it is written (and that this computer is online).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 does not answer on port %2: check the port, and that the server offers %3 there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 did not take the user name &quot;%2&quot; with this password: check both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 stopped answering while %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 has no room left for the files (its disk or your web space is full) while %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off while %2, and could not be made again (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 refused %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logging in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not on the server %2: check the folder&apos;s name (it must be there already; the player&apos;s folder is made in it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opening the folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; on %2 cannot be written by &quot;%3&quot;: choose a folder of your web space that you may write to, or ask your host to let you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>looking at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; on %2 is larger than %3 bytes: it is not one this program wrote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>renaming %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not on the server %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>making the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removing the folder %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -751,11 +1137,11 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Die Datei ist zu groß!</translation>
     </message>
     <message>
-        <source>Target file "%1" is damaged: %2.</source>
+        <source>Target file &quot;%1&quot; is damaged: %2.</source>
         <translation>Die Zieldatei „%1“ ist beschädigt: %2.</translation>
     </message>
     <message>
-        <source>Target file "%1" is not Flash Media File!</source>
+        <source>Target file &quot;%1&quot; is not Flash Media File!</source>
         <translation>Die Zieldatei „%1“ ist keine Flash-Mediendatei!</translation>
     </message>
     <message>
@@ -775,7 +1161,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Tag %1 (Code %2) reicht über das Ende des Inhalts hinaus</translation>
     </message>
     <message>
-        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie "%5".</source>
+        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie &quot;%5&quot;.</source>
         <translation>Eine Bühne von %1 x %2 Pixeln bei (%3, %4) lässt sich im Film „%5“ nicht speichern.</translation>
     </message>
     <message>
@@ -791,11 +1177,11 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Die Datei hat %1 Bytes, ihr Kopf nennt aber %2</translation>
     </message>
     <message>
-        <source>Target file "%1" is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <source>Target file &quot;%1&quot; is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
         <translation>Die Zieldatei „%1“ ist zu groß: Ihr Kopf nennt %2 Bytes, und Filme über %3 Bytes (%4 MB) werden nicht gelesen.</translation>
     </message>
     <message>
-        <source>Target file "%1" is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <source>Target file &quot;%1&quot; is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
         <translation>Die Zieldatei „%1“ ist zu groß: Die Datei hat %2 Bytes, und Filme über %3 Bytes (%4 MB) werden nicht gelesen.</translation>
     </message>
     <message>
@@ -838,7 +1224,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>eine Filmdatei erwartet</translation>
     </message>
     <message>
-        <source>%1 must be a whole number of pixels from 0 up, not '%2'</source>
+        <source>%1 must be a whole number of pixels from 0 up, not &apos;%2&apos;</source>
         <translation>%1 muss eine ganze Zahl von Pixeln ab 0 sein, nicht „%2“</translation>
     </message>
     <message>
@@ -906,6 +1292,10 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <source>Copy &amp;HTML</source>
         <translation>&amp;Kopieren</translation>
     </message>
+    <message>
+        <source>&amp;Put it on my website...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TEncodingChoicesPanel</name>
@@ -952,7 +1342,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Dauer</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
@@ -997,7 +1387,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>SelectedLoop</source>
-        <extracomment>Shown where the chosen loop's title goes while no loop is chosen: in English the label's name, kept as it always was; translate it as "No loop chosen".</extracomment>
+        <extracomment>Shown where the chosen loop&apos;s title goes while no loop is chosen: in English the label&apos;s name, kept as it always was; translate it as &quot;No loop chosen&quot;.</extracomment>
         <translation>Kein Loop gewählt</translation>
     </message>
     <message>
@@ -1094,7 +1484,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>die Website ist von hier aus nicht erreichbar</translation>
     </message>
     <message>
-        <source>the web site's security certificate is not valid</source>
+        <source>the web site&apos;s security certificate is not valid</source>
         <translation>das Sicherheitszertifikat der Website ist ungültig</translation>
     </message>
     <message>
@@ -1142,7 +1532,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Webadresse, zu der Besucher geleitet werden</translation>
     </message>
     <message>
-        <source>"%1:" addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
+        <source>&quot;%1:&quot; addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
         <translation>Adressen mit „%1:“ sind nicht möglich. Besucher können nur zu Webseiten weitergeleitet werden: http://, https:// oder eine Adresse relativ zur Seite.</translation>
     </message>
 </context>
@@ -1211,15 +1601,15 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Ordnername eingeben:</translation>
     </message>
     <message>
-        <source>Symbols \/:?*|"&lt;&gt; cannot be used in folder name</source>
-        <translation>Die Zeichen \/:?*|"&lt;&gt; sind in Ordnernamen nicht erlaubt</translation>
+        <source>Symbols \/:?*|&quot;&lt;&gt; cannot be used in folder name</source>
+        <translation>Die Zeichen \/:?*|&quot;&lt;&gt; sind in Ordnernamen nicht erlaubt</translation>
     </message>
     <message>
         <source>Error craeting subfloder</source>
         <translation>Fehler beim Anlegen des Unterordners</translation>
     </message>
     <message>
-        <source>The folder "%1" cannot be created: %2.</source>
+        <source>The folder &quot;%1&quot; cannot be created: %2.</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2.</translation>
     </message>
     <message>
@@ -1227,8 +1617,251 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Unterordner</translation>
     </message>
     <message>
-        <source>"%1" cannot be used as a folder name</source>
+        <source>&quot;%1&quot; cannot be used as a folder name</source>
         <translation>„%1“ ist als Ordnername nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>TPublishDialog</name>
+    <message>
+        <source>Put it on my website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;emove site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SFTP (SSH), the safest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTPS (FTP with TLS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP (unprotected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebDAV over https</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example ftp.myshop.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example /var/www/html/audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example https://www.myshop.com/audio/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ser&amp;ver:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Folder on the server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&amp;b address of that folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Test connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publis&amp;h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What happened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;ag for your page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cop&amp;y tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the &amp;sample page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new site...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is kept in your desktop&apos;s keyring, never in a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keyring answers on this desktop: the password is kept only while the program runs, and asked for again next time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty: your SSH key is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something is missing: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain FTP sends your password and your files unprotected: anyone on the way (a public Wi-Fi, say) can read them. Use SFTP or FTPS if your host offers them.
+
+Use plain FTP for this site all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept it and go on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not take the password. Password for %1 on %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for %1 on %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection works: %1 took the user name and password, and the folder &quot;%2&quot; is there and may be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server already had this player: nothing needed sending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n file(s) (%1 KB); the player went in place whole.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Looking at the live player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worth a look: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled. The player published before (if any) is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player published before (if any) is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for another publish of this player to end...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparing with the files on the server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending file %1 of %2: %3 of %4 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>, about %n second(s) left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Putting the files in place...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not done.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1292,7 +1925,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>&amp;Höhe:</translation>
     </message>
     <message>
-        <source> The colour palette is left out of step 3; the player's colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
+        <source> The colour palette is left out of step 3; the player&apos;s colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
         <translation> Die Farbpalette fehlt in Schritt 3; die Farbe des Players lässt sich trotzdem als Hex-Wert eingeben oder mit einem Klick auf das Farbfeld wählen.</translation>
     </message>
     <message>
@@ -1420,7 +2053,7 @@ Möchten Sie sie wirklich schließen und neu aufnehmen?
         <translation>Tondatei ausgewählt</translation>
     </message>
     <message>
-        <source>Click "Load" to open a file</source>
+        <source>Click &quot;Load&quot; to open a file</source>
         <translation>Klicken Sie auf „Laden“, um eine Datei zu öffnen</translation>
     </message>
     <message>
@@ -1470,7 +2103,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>Klicken Sie auf Öffnen, um einen gespeicherten Player zu wählen</translation>
     </message>
     <message>
-        <source>Cannot read the voice of the player "%1": %2</source>
+        <source>Cannot read the voice of the player &quot;%1&quot;: %2</source>
         <translation>Die Stimme des Players „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -1492,7 +2125,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
 <context>
     <name>TemplateText</name>
     <message>
-        <source>The built-in template "%1" is missing</source>
+        <source>The built-in template &quot;%1&quot; is missing</source>
         <translation>Die eingebaute Vorlage „%1“ fehlt</translation>
     </message>
 </context>
@@ -1503,7 +2136,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>--lang braucht eine Sprache: %1</translation>
     </message>
     <message>
-        <source>--lang: there is no translation into '%1'; the languages are %2</source>
+        <source>--lang: there is no translation into &apos;%1&apos;; the languages are %2</source>
         <translation>--lang: Eine Übersetzung in „%1“ gibt es nicht; die Sprachen sind %2</translation>
     </message>
 </context>
@@ -1514,7 +2147,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>der Projektname, nach dem der Paketordner und die Beispielseite heißen (Project1)</translation>
     </message>
     <message>
-        <source>the player's design (1)</source>
+        <source>the player&apos;s design (1)</source>
         <translation>das Design des Players (1)</translation>
     </message>
     <message>
@@ -1522,11 +2155,11 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>eine Taste oder drei (3)</translation>
     </message>
     <message>
-        <source>the player's colour (#C7DDF2, a light blue)</source>
+        <source>the player&apos;s colour (#C7DDF2, a light blue)</source>
         <translation>die Farbe des Players (#C7DDF2, ein helles Blau)</translation>
     </message>
     <message>
-        <source>the player's width in pixels; the height follows in the design's proportions unless --height is given</source>
+        <source>the player&apos;s width in pixels; the height follows in the design&apos;s proportions unless --height is given</source>
         <translation>die Breite des Players in Pixeln; die Höhe folgt den Proportionen des Designs, wenn --height nicht angegeben ist</translation>
     </message>
     <message>
@@ -1534,7 +2167,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>seine Höhe (60); die Breite folgt, wenn sie nicht angegeben ist</translation>
     </message>
     <message>
-        <source>the loop's volume before and after the voice (100)</source>
+        <source>the loop&apos;s volume before and after the voice (100)</source>
         <translation>die Lautstärke des Loops vor und nach der Stimme (100)</translation>
     </message>
     <message>
@@ -1550,7 +2183,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>Sekunden Loop nach der Stimme (3)</translation>
     </message>
     <message>
-        <source>the voice's MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
+        <source>the voice&apos;s MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
         <translation>die MP3-Bitrate der Stimme in kbit/s: 8, 16, 32, 64, 128 oder 256 (16)</translation>
     </message>
     <message>
@@ -1570,19 +2203,19 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>keinen Fortschritt beim Kodieren zeigen (erscheint nur im Terminal)</translation>
     </message>
     <message>
-        <source>Print each MP3 file's playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
+        <source>Print each MP3 file&apos;s playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
         <translation>Gibt die Spieldauer jeder MP3-Datei in Millisekunden aus, so wie der Assistent sie für setup.xml misst. Eine Datei, die sich nicht lesen lässt oder keine MP3-Frames enthält, wird gemeldet, und der Status ist 1.</translation>
     </message>
     <message>
-        <source>Print a Flash movie's header, stage, frame fields and tag count</source>
+        <source>Print a Flash movie&apos;s header, stage, frame fields and tag count</source>
         <translation>Gibt Kopf, Bühne, Frame-Felder und Anzahl der Tags eines Flash-Films aus</translation>
     </message>
     <message>
-        <source>Set a Flash movie's stage size in pixels, in place</source>
+        <source>Set a Flash movie&apos;s stage size in pixels, in place</source>
         <translation>Setzt die Bühnengröße eines Flash-Films in Pixeln, direkt in der Datei</translation>
     </message>
     <message>
-        <source>keep the voice's loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
+        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
         <translation>die Lautstärke der Stimme unverändert lassen (sonst auf -16 LUFS angeglichen, Spitzen unter -1 dBTP; eine Stimme, die mehr als +30 dB bräuchte oder keine Sprache enthält, bleibt unverändert, mit einem Hinweis auf stderr)</translation>
     </message>
     <message>
@@ -1592,10 +2225,6 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     <message>
         <source>reduce the background noise</source>
         <translation>das Hintergrundrauschen mindern</translation>
-    </message>
-    <message>
-        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
-        <translation>Erstellt aus einer Sprachdatei (WAV oder MP3) ein Player-Paket in FOLDER und gibt das Script-Tag aus, das Sie in eine Webseite einfügen. Die Stimme wird vor dem Kodieren aufbereitet: ihre Lautstärke auf -16 LUFS angeglichen (Spitzen unter -1 dBTP) und die Stille am Anfang und Ende auf eine Viertelsekunde gekürzt; --no-level und --no-trim lassen sie, wie sie ist, --denoise mindert zusätzlich das Hintergrundrauschen. Das Paket spielt in jedem Browser: Wo es keine Flash-Laufzeit gibt, übernimmt ein HTML5-Player die Rolle des Flash-Films; --flash-only lässt ihn weg, für Websites mit eigener Laufzeit. --quiet zeigt keinen Fortschritt beim Kodieren. Mit --from ändern Sie ein früher erstelltes Paket: Jede Einstellung wird daraus gelesen, und die angegebenen Optionen ersetzen sie; seine Stimme bleibt, wie sie ist, außer bei --voice, anderen Kodier-Einstellungen oder Aufbereitungs-Optionen, und Dateien, die gleich bleiben, werden nicht angerührt.</translation>
     </message>
     <message>
         <source>the voice message, a WAV or MP3 file (required without --from)</source>
@@ -1634,8 +2263,56 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>zwei Kanäle kodieren (--mono: einen, wie ohne die Option)</translation>
     </message>
     <message>
-        <source>with --from: leave out the package's transcript</source>
+        <source>with --from: leave out the package&apos;s transcript</source>
         <translation>mit --from: die Abschrift des Pakets weglassen</translation>
+    </message>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. With --web-address, the tag names the package by its address on the web, so that it works on every page of the site; --iframe prints the tag of a frame that shows the player, for site builders. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site (--no-web-address: with --from, forget the package&apos;s address)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put a saved package on your web space, whole or not at all, then look at the live player and print its script tag with the live address. Only files whose bytes changed are sent; they go up under temporary names and are renamed into place once all have arrived, so visitors never load half a player and a failed publish leaves the earlier one playing. The password comes from the keyring, from VWA_PASSWORD, or is asked for on the terminal; it is never an option. ADDRESS is sftp://USER@HOST[:PORT]/FOLDER, ftps:// (FTP with TLS), ftp:// (unprotected) or davs:// (WebDAV over https). Exit status 1 also when the live player has a fault.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a site kept by the wizard or --save-site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where the files go: sftp://USER@HOST:PORT/FOLDER, ftps://..., ftp://... or davs://...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address at which visitors see that folder, such as https://www.example.com/audio/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep the site under that name for --site, and its password in the keyring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accept an SFTP server this computer does not know yet, by its key&apos;s fingerprint (then kept in ~/.ssh/known_hosts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accept a certificate no authority vouches for (FTPS, WebDAV), by its key&apos;s fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>send nothing: only look at the player already there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show no progress</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1661,7 +2338,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>ist eine beschädigte WAV-Datei: %1.</translation>
     </message>
     <message>
-        <source>holds WAV sound but its name ends in "%1"; rename it to end in ".wav".</source>
+        <source>holds WAV sound but its name ends in &quot;%1&quot;; rename it to end in &quot;.wav&quot;.</source>
         <translation>enthält WAV-Ton, aber ihr Name endet auf „%1“; benennen Sie die Datei so um, dass ihr Name auf „.wav“ endet.</translation>
     </message>
     <message>
@@ -1693,11 +2370,11 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>konnte nicht dekodiert werden: %1.</translation>
     </message>
     <message>
-        <source>could not be converted for the encoder: the copy in the temporary folder "%1" could not be written: %2.</source>
+        <source>could not be converted for the encoder: the copy in the temporary folder &quot;%1&quot; could not be written: %2.</source>
         <translation>konnte nicht für den Encoder umgewandelt werden: Die Kopie im temporären Ordner „%1“ ließ sich nicht schreiben: %2.</translation>
     </message>
     <message>
-        <source>could not be converted for the encoder: the temporary folder "%1" could not be written: %2.</source>
+        <source>could not be converted for the encoder: the temporary folder &quot;%1&quot; could not be written: %2.</source>
         <translation>konnte nicht für den Encoder umgewandelt werden: In den temporären Ordner „%1“ ließ sich nicht schreiben: %2.</translation>
     </message>
     <message>
@@ -1709,7 +2386,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>%1 wurde in MP3 umgewandelt, aber was der Encoder geschrieben hat, lässt sich nicht dekodieren: %2.</translation>
     </message>
     <message>
-        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice's %3 s.</source>
+        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice&apos;s %3 s.</source>
         <translation>%1 wurde in MP3 umgewandelt, aber was der Encoder geschrieben hat, dauert %2 s, viel kürzer als die %3 s der Stimme.</translation>
     </message>
     <message>
@@ -1743,7 +2420,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>Die Rauschminderung kann bei %1 Hz nicht arbeiten</translation>
     </message>
     <message>
-        <source>Unable to open "%1": %2</source>
+        <source>Unable to open &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
@@ -1852,6 +2529,29 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     <message>
         <source>Unable to write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WebAddress</name>
+    <message>
+        <source>A web address starts with https:// or http://, as in https://www.myshop.com/audio/.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web address names no site: it should look like https://www.myshop.com/audio/.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web address cannot hold a user name or a password: visitors would see it in your page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web address is a folder&apos;s: it cannot hold &quot;?&quot; or &quot;#&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages served over https:// refuse a player from an http:// address (mixed content): use https:// if your site has it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,8 @@
 <context>
     <name>Branding</name>
     <message>
-        <source>The built-in picture "%1" is missing</source>
-        <translation>Falta la imagen integrada "%1"</translation>
+        <source>The built-in picture &quot;%1&quot; is missing</source>
+        <translation>Falta la imagen integrada &quot;%1&quot;</translation>
     </message>
     <message>
         <source>All rights reserved. Not for resale.</source>
@@ -43,7 +43,7 @@ With a verb it works on the command line, without a window:</source>
 Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation>
     </message>
     <message>
-        <source>show a verb's options</source>
+        <source>show a verb&apos;s options</source>
         <translation>mostrar las opciones de una orden</translation>
     </message>
     <message>
@@ -71,8 +71,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>el idioma de los mensajes: de, en, es o fr</translation>
     </message>
     <message>
-        <source>unknown verb or option '%1' (try --help)</source>
-        <translation>orden u opción desconocida '%1' (pruebe --help)</translation>
+        <source>unknown verb or option &apos;%1&apos; (try --help)</source>
+        <translation>orden u opción desconocida &apos;%1&apos; (pruebe --help)</translation>
     </message>
 </context>
 <context>
@@ -84,6 +84,13 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>At %1 x %2 the buttons are %3 pixels across, smaller than the %4 x %4 that visitors can easily click or tap; %5 x %6 or larger gives them that.</source>
         <translation>Con %1 x %2 los botones miden %3 píxeles, menos que los %4 x %4 que los visitantes pueden pulsar o tocar con facilidad; %5 x %6 o más lo permite.</translation>
+    </message>
+</context>
+<context>
+    <name>EmbedCode</name>
+    <message>
+        <source>Voice message</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -150,8 +157,63 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
 <context>
     <name>JumpAddress</name>
     <message>
-        <source>An address starting with "%1:" cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
-        <translation>No se puede usar una dirección que empieza por "%1:": los visitantes solo pueden ir a páginas web, con una dirección que empiece por http:// o https:// o relativa a la página.</translation>
+        <source>An address starting with &quot;%1:&quot; cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
+        <translation>No se puede usar una dirección que empieza por &quot;%1:&quot;: los visitantes solo pueden ir a páginas web, con una dirección que empiece por http:// o https:// o relativa a la página.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCheck</name>
+    <message>
+        <source>The player&apos;s address begins with http://, not https://: a page of yours served over https will refuse to load it (mixed content). Ask your host for https and give the site&apos;s web address with https://.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be fetched (%2): check the site&apos;s web address; it must be the address at which visitors see the folder the player went to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not found there (404): the site&apos;s web address does not lead to the folder the player went to. Check the web address, or the folder on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answers %2 instead of the file: ask your host why the server does not hand it out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is sent on to an http:// address: pages on https refuse it. Ask your host to serve the folder over https.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds other bytes than the player that was published: a cache of your host (or of a content network) may still hold an earlier one. It usually passes within minutes; otherwise ask your host to clear the cache.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no type)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your server sends JavaScript files (%1) as %2: browsers may refuse to run them. Ask your host to serve .js files as text/javascript (on Apache: &quot;AddType text/javascript .js&quot; in the folder&apos;s .htaccess).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your server sends XML files (%1) as %2: the Flash player does not read them so. Ask your host to serve .xml files as application/xml (on Apache: &quot;AddType application/xml .xml&quot; in the folder&apos;s .htaccess).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your server sends web pages (%1) as %2: browsers show them as text. Ask your host to serve .html files as text/html.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your server sends MP3 files as %1: browsers may refuse to play them. Ask your host to serve .mp3 files as audio/mpeg (on Apache: &quot;AddType audio/mpeg .mp3&quot; in the folder&apos;s .htaccess).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your server does not answer ranged requests (asked for the voice&apos;s first kilobyte, it sends all of it): the player still plays, but visitors on slow links wait longer for the sound. Ask your host to allow byte ranges.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player at %1 is reachable and its files are served as browsers need them.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -176,16 +238,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>junto al programa (%1) ni en el PATH</translation>
     </message>
     <message>
-        <source>The MP3 encoder "%1" was not found %2. Install the "%1" package.</source>
-        <translation>No se encuentra el codificador MP3 "%1" %2. Instale el paquete "%1".</translation>
+        <source>The MP3 encoder &quot;%1&quot; was not found %2. Install the &quot;%1&quot; package.</source>
+        <translation>No se encuentra el codificador MP3 &quot;%1&quot; %2. Instale el paquete &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Unable to start the MP3 encoder %1: %2</source>
         <translation>No se puede iniciar el codificador MP3 %1: %2</translation>
     </message>
     <message>
-        <source>The MP3 encoder %1 had not finished encoding "%2" (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
-        <translation>El codificador MP3 %1 no había terminado de codificar "%2" (una voz de %3 s) al cabo de %4 s y se ha detenido: parece bloqueado.</translation>
+        <source>The MP3 encoder %1 had not finished encoding &quot;%2&quot; (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
+        <translation>El codificador MP3 %1 no había terminado de codificar &quot;%2&quot; (una voz de %3 s) al cabo de %4 s y se ha detenido: parece bloqueado.</translation>
     </message>
     <message>
         <source>The MP3 encoder %1 stopped unexpectedly while encoding %2.</source>
@@ -207,27 +269,27 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>No se puede medir el sonido: su flujo no está abierto para lectura o no permite desplazarse.</translation>
     </message>
     <message>
-        <source>Cannot open file "%1": it %2</source>
-        <translation>No se puede abrir el archivo "%1": %2</translation>
+        <source>Cannot open file &quot;%1&quot;: it %2</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot open file "%1": %2</source>
-        <translation>No se puede abrir el archivo "%1": %2</translation>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>MakeVerb</name>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>argumento inesperado '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the voice file '%1' %2</source>
-        <translation>el archivo de voz '%1' %2</translation>
+        <source>the voice file &apos;%1&apos; %2</source>
+        <translation>el archivo de voz &apos;%1&apos; %2</translation>
     </message>
     <message>
-        <source>the transcript file '%1' %2</source>
-        <translation>el archivo de transcripción '%1' %2</translation>
+        <source>the transcript file &apos;%1&apos; %2</source>
+        <translation>el archivo de transcripción &apos;%1&apos; %2</translation>
     </message>
     <message>
         <source>--transcript-file needs the HTML5 player, which --flash-only leaves out</source>
@@ -238,16 +300,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>--%1 es obligatorio</translation>
     </message>
     <message>
-        <source>--%1 must be a whole number from %2 to %3, not '%4'</source>
-        <translation>--%1 debe ser un número entero de %2 a %3, no '%4'</translation>
+        <source>--%1 must be a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>--%1 debe ser un número entero de %2 a %3, no &apos;%4&apos;</translation>
     </message>
     <message>
-        <source>--%1 must be one of %2, not '%3'</source>
-        <translation>--%1 debe ser uno de estos valores: %2, no '%3'</translation>
+        <source>--%1 must be one of %2, not &apos;%3&apos;</source>
+        <translation>--%1 debe ser uno de estos valores: %2, no &apos;%3&apos;</translation>
     </message>
     <message>
-        <source>--color must be #RRGGBB, not '%1'</source>
-        <translation>--color debe tener la forma #RRGGBB, no '%1'</translation>
+        <source>--color must be #RRGGBB, not &apos;%1&apos;</source>
+        <translation>--color debe tener la forma #RRGGBB, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--jump-url cannot hold control characters</source>
@@ -298,16 +360,32 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>--transcript-file y --no-transcript no se pueden indicar a la vez</translation>
     </message>
     <message>
-        <source>the package '%1' does not exist</source>
-        <translation>el paquete '%1' no existe</translation>
+        <source>the package &apos;%1&apos; does not exist</source>
+        <translation>el paquete &apos;%1&apos; no existe</translation>
     </message>
     <message>
-        <source>the package's jump address '%1' is refused: %2; give --jump-url or --no-jump-url</source>
-        <translation>se rechaza la dirección de salto '%1' del paquete: %2; indique --jump-url o --no-jump-url</translation>
+        <source>the package&apos;s jump address &apos;%1&apos; is refused: %2; give --jump-url or --no-jump-url</source>
+        <translation>se rechaza la dirección de salto &apos;%1&apos; del paquete: %2; indique --jump-url o --no-jump-url</translation>
     </message>
     <message>
-        <source>the package folder's name '%1' cannot be a project name (%2): give --name</source>
-        <translation>el nombre de la carpeta del paquete '%1' no puede ser un nombre de proyecto (%2): indique --name</translation>
+        <source>the package folder&apos;s name &apos;%1&apos; cannot be a project name (%2): give --name</source>
+        <translation>el nombre de la carpeta del paquete &apos;%1&apos; no puede ser un nombre de proyecto (%2): indique --name</translation>
+    </message>
+    <message>
+        <source>--web-address and --no-web-address cannot both be given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--web-address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--iframe needs the HTML5 player, which --flash-only leaves out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -354,16 +432,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
 <context>
     <name>PackageFile</name>
     <message>
-        <source>Cannot create folder "%1": %2</source>
-        <translation>No se puede crear la carpeta "%1": %2</translation>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
+        <translation>No se puede crear la carpeta &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": %2</source>
-        <translation>No se puede crear el archivo "%1": %2</translation>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": %2 is gone from the preview (%3)</source>
-        <translation>No se puede crear el archivo "%1": %2 ya no está en la vista previa (%3)</translation>
+        <source>Cannot create file &quot;%1&quot;: %2 is gone from the preview (%3)</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: %2 ya no está en la vista previa (%3)</translation>
     </message>
 </context>
 <context>
@@ -374,7 +452,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>la página de ejemplo</translation>
     </message>
     <message>
-        <source>the player's configuration</source>
+        <source>the player&apos;s configuration</source>
         <comment>Cannot read %1</comment>
         <translation>la configuración del reproductor</translation>
     </message>
@@ -389,41 +467,41 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>la transcripción</translation>
     </message>
     <message>
-        <source>Cannot read %1 "%2": it %3.</source>
-        <extracomment>%3 says what the path is instead ("is a folder, not a file", "does not exist").</extracomment>
-        <translation>No se puede leer %1 "%2": la ruta %3.</translation>
+        <source>Cannot read %1 &quot;%2&quot;: it %3.</source>
+        <extracomment>%3 says what the path is instead (&quot;is a folder, not a file&quot;, &quot;does not exist&quot;).</extracomment>
+        <translation>No se puede leer %1 &quot;%2&quot;: la ruta %3.</translation>
     </message>
     <message>
-        <source>Cannot read %1 "%2": %3.</source>
-        <translation>No se puede leer %1 "%2": %3.</translation>
+        <source>Cannot read %1 &quot;%2&quot;: %3.</source>
+        <translation>No se puede leer %1 &quot;%2&quot;: %3.</translation>
     </message>
     <message>
-        <source>Cannot read %1 "%2": at %3 bytes it is far too large to be one.</source>
-        <translation>No se puede leer %1 "%2": con %3 bytes, el archivo es demasiado grande para serlo.</translation>
+        <source>Cannot read %1 &quot;%2&quot;: at %3 bytes it is far too large to be one.</source>
+        <translation>No se puede leer %1 &quot;%2&quot;: con %3 bytes, el archivo es demasiado grande para serlo.</translation>
     </message>
     <message>
-        <source>"%1" is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
-        <translation>"%1" no es la página de ejemplo de un reproductor: no tiene ninguna etiqueta script que cargue VantorWebAudio.js.</translation>
+        <source>&quot;%1&quot; is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
+        <translation>&quot;%1&quot; no es la página de ejemplo de un reproductor: no tiene ninguna etiqueta script que cargue VantorWebAudio.js.</translation>
     </message>
     <message>
-        <source>The sample page "%1" shows the player in "%2", but there is no setup.xml there: the package folder is missing or was moved.</source>
-        <translation>La página de ejemplo "%1" muestra el reproductor en "%2", pero allí no hay ningún setup.xml: la carpeta del paquete falta o se ha movido.</translation>
+        <source>The sample page &quot;%1&quot; shows the player in &quot;%2&quot;, but there is no setup.xml there: the package folder is missing or was moved.</source>
+        <translation>La página de ejemplo &quot;%1&quot; muestra el reproductor en &quot;%2&quot;, pero allí no hay ningún setup.xml: la carpeta del paquete falta o se ha movido.</translation>
     </message>
     <message>
-        <source>The built-in resource "SETUP_XML" is missing</source>
-        <translation>Falta el recurso integrado "SETUP_XML"</translation>
+        <source>The built-in resource &quot;SETUP_XML&quot; is missing</source>
+        <translation>Falta el recurso integrado &quot;SETUP_XML&quot;</translation>
     </message>
     <message>
-        <source>Cannot read the player's configuration "%1": it has %2 lines, not the %3 of a setup.xml.</source>
-        <translation>No se puede leer la configuración del reproductor "%1": tiene %2 líneas, no las %3 de un setup.xml.</translation>
+        <source>Cannot read the player&apos;s configuration &quot;%1&quot;: it has %2 lines, not the %3 of a setup.xml.</source>
+        <translation>No se puede leer la configuración del reproductor &quot;%1&quot;: tiene %2 líneas, no las %3 de un setup.xml.</translation>
     </message>
     <message>
-        <source>Cannot read the player's configuration "%1": line %2 should hold the %3 setting, but reads "%4".</source>
-        <translation>No se puede leer la configuración del reproductor "%1": la línea %2 debería contener el ajuste %3, pero dice "%4".</translation>
+        <source>Cannot read the player&apos;s configuration &quot;%1&quot;: line %2 should hold the %3 setting, but reads &quot;%4&quot;.</source>
+        <translation>No se puede leer la configuración del reproductor &quot;%1&quot;: la línea %2 debería contener el ajuste %3, pero dice &quot;%4&quot;.</translation>
     </message>
     <message>
         <source>not %1 from %2 to %3</source>
-        <extracomment>%1 is what the line should hold ("a volume"), from %2 to %3.</extracomment>
+        <extracomment>%1 is what the line should hold (&quot;a volume&quot;), from %2 to %3.</extracomment>
         <translation>que no es %1 de %2 a %3</translation>
     </message>
     <message>
@@ -443,18 +521,18 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>que no es el nombre de un archivo situado a su lado</translation>
     </message>
     <message>
-        <source>Cannot read the player's configuration "%1": line %2 (%3) holds "%4", %5.</source>
-        <extracomment>%3 is the setting's element ("2.Color"), %4 what the line holds, %5 why that is wrong.</extracomment>
-        <translation>No se puede leer la configuración del reproductor "%1": la línea %2 (%3) contiene "%4", %5.</translation>
+        <source>Cannot read the player&apos;s configuration &quot;%1&quot;: line %2 (%3) holds &quot;%4&quot;, %5.</source>
+        <extracomment>%3 is the setting&apos;s element (&quot;2.Color&quot;), %4 what the line holds, %5 why that is wrong.</extracomment>
+        <translation>No se puede leer la configuración del reproductor &quot;%1&quot;: la línea %2 (%3) contiene &quot;%4&quot;, %5.</translation>
     </message>
     <message>
-        <source>The voice of the player in "%1" is missing: "%2" %3.</source>
-        <extracomment>%2 is the file, %3 what it is instead ("does not exist", "is a folder, not a file").</extracomment>
-        <translation>Falta la voz del reproductor en "%1": "%2" %3.</translation>
+        <source>The voice of the player in &quot;%1&quot; is missing: &quot;%2&quot; %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead (&quot;does not exist&quot;, &quot;is a folder, not a file&quot;).</extracomment>
+        <translation>Falta la voz del reproductor en &quot;%1&quot;: &quot;%2&quot; %3.</translation>
     </message>
     <message>
-        <source>The loop of the player in "%1" is missing: "%2" %3.</source>
-        <translation>Falta el bucle del reproductor en "%1": "%2" %3.</translation>
+        <source>The loop of the player in &quot;%1&quot; is missing: &quot;%2&quot; %3.</source>
+        <translation>Falta el bucle del reproductor en &quot;%1&quot;: &quot;%2&quot; %3.</translation>
     </message>
     <message>
         <source>Cannot read the voice of the player: %1</source>
@@ -465,36 +543,36 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>No se puede leer el bucle del reproductor: %1</translation>
     </message>
     <message>
-        <source>The voice of the player, "%1", holds no MP3 sound.</source>
-        <translation>La voz del reproductor, "%1", no contiene sonido MP3.</translation>
+        <source>The voice of the player, &quot;%1&quot;, holds no MP3 sound.</source>
+        <translation>La voz del reproductor, &quot;%1&quot;, no contiene sonido MP3.</translation>
     </message>
     <message>
-        <source>The loop of the player, "%1", holds no MP3 sound.</source>
-        <translation>El bucle del reproductor, "%1", no contiene sonido MP3.</translation>
+        <source>The loop of the player, &quot;%1&quot;, holds no MP3 sound.</source>
+        <translation>El bucle del reproductor, &quot;%1&quot;, no contiene sonido MP3.</translation>
     </message>
     <message>
         <source>No player package was given.</source>
         <translation>No se ha indicado ningún paquete de reproductor.</translation>
     </message>
     <message>
-        <source>"%1" holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
-        <translation>"%1" contiene %2 reproductores (%3): elija la carpeta de uno de ellos o su página de ejemplo.</translation>
+        <source>&quot;%1&quot; holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
+        <translation>&quot;%1&quot; contiene %2 reproductores (%3): elija la carpeta de uno de ellos o su página de ejemplo.</translation>
     </message>
     <message>
-        <source>"%1" is not a player package: it holds no setup.xml.</source>
-        <translation>"%1" no es un paquete de reproductor: la carpeta no contiene ningún setup.xml.</translation>
+        <source>&quot;%1&quot; is not a player package: it holds no setup.xml.</source>
+        <translation>&quot;%1&quot; no es un paquete de reproductor: la carpeta no contiene ningún setup.xml.</translation>
     </message>
     <message>
-        <source>Cannot open the player package "%1": it %2.</source>
-        <extracomment>%2 says what the path is instead ("does not exist", "is a device, not a file").</extracomment>
-        <translation>No se puede abrir el paquete de reproductor "%1": la ruta %2.</translation>
+        <source>Cannot open the player package &quot;%1&quot;: it %2.</source>
+        <extracomment>%2 says what the path is instead (&quot;does not exist&quot;, &quot;is a device, not a file&quot;).</extracomment>
+        <translation>No se puede abrir el paquete de reproductor &quot;%1&quot;: la ruta %2.</translation>
     </message>
     <message>
-        <source>"%1" is not a player package. Choose the package's folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
-        <translation>"%1" no es un paquete de reproductor. Elija la carpeta del paquete, su página de ejemplo (VantorWebAudio-NAME.html) o su setup.xml.</translation>
+        <source>&quot;%1&quot; is not a player package. Choose the package&apos;s folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
+        <translation>&quot;%1&quot; no es un paquete de reproductor. Elija la carpeta del paquete, su página de ejemplo (VantorWebAudio-NAME.html) o su setup.xml.</translation>
     </message>
     <message>
-        <source>which makes it the style step's preview of a look, not a saved player</source>
+        <source>which makes it the style step&apos;s preview of a look, not a saved player</source>
         <translation>lo que la convierte en la vista previa de un estilo del paso 3, no en un reproductor guardado</translation>
     </message>
     <message>
@@ -518,59 +596,59 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>un volumen</translation>
     </message>
     <message>
-        <source>The transcript of the player in "%1" is missing: "%2" %3.</source>
-        <extracomment>%2 is the file, %3 what it is instead ("does not exist").</extracomment>
-        <translation>Falta la transcripción del reproductor en "%1": "%2" %3.</translation>
+        <source>The transcript of the player in &quot;%1&quot; is missing: &quot;%2&quot; %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead (&quot;does not exist&quot;).</extracomment>
+        <translation>Falta la transcripción del reproductor en &quot;%1&quot;: &quot;%2&quot; %3.</translation>
     </message>
     <message>
-        <source>Cannot read the transcript "%1": it is not UTF-8 text.</source>
-        <translation>No se puede leer la transcripción "%1": no es texto UTF-8.</translation>
+        <source>Cannot read the transcript &quot;%1&quot;: it is not UTF-8 text.</source>
+        <translation>No se puede leer la transcripción &quot;%1&quot;: no es texto UTF-8.</translation>
     </message>
     <message>
         <source>which names no voice</source>
         <translation>que no nombra ninguna voz</translation>
     </message>
     <message>
-        <source>Cannot read the loop of the player "%1": %2.</source>
-        <translation>No se puede leer el bucle del reproductor "%1": %2.</translation>
+        <source>Cannot read the loop of the player &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer el bucle del reproductor &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
     <name>PackageStaging</name>
     <message>
-        <source>Cannot create file "%1": %2</source>
-        <translation>No se puede crear el archivo "%1": %2</translation>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot create files in folder "%1": %2</source>
-        <translation>No se pueden crear archivos en la carpeta "%1": %2</translation>
+        <source>Cannot create files in folder &quot;%1&quot;: %2</source>
+        <translation>No se pueden crear archivos en la carpeta &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot create folder "%1": %2</source>
-        <translation>No se puede crear la carpeta "%1": %2</translation>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
+        <translation>No se puede crear la carpeta &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": not a place inside the folder</source>
-        <translation>No se puede crear el archivo "%1": no es una ubicación dentro de la carpeta</translation>
+        <source>Cannot create file &quot;%1&quot;: not a place inside the folder</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: no es una ubicación dentro de la carpeta</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": it was not written whole</source>
-        <translation>No se puede crear el archivo "%1": no se ha escrito completo</translation>
+        <source>Cannot create file &quot;%1&quot;: it was not written whole</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: no se ha escrito completo</translation>
     </message>
     <message>
-        <source>%1; putting the earlier file "%2" back failed too: %3</source>
-        <translation>%1; tampoco se ha podido restaurar el archivo anterior "%2": %3</translation>
+        <source>%1; putting the earlier file &quot;%2&quot; back failed too: %3</source>
+        <translation>%1; tampoco se ha podido restaurar el archivo anterior &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>
     <name>PackageWriter</name>
     <message>
-        <source>The built-in resource "%1" is missing</source>
-        <translation>Falta el recurso integrado "%1"</translation>
+        <source>The built-in resource &quot;%1&quot; is missing</source>
+        <translation>Falta el recurso integrado &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": %2 (%3)</source>
-        <translation>No se puede crear el archivo "%1": %2 (%3)</translation>
+        <source>Cannot create file &quot;%1&quot;: %2 (%3)</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: %2 (%3)</translation>
     </message>
     <message>
         <source>%1 was given to the MP3 encoder, but the encoder wrote nothing.</source>
@@ -585,21 +663,21 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>La vista previa del reproductor no se completó, así que no hay nada que guardar. Vuelva al paso de la vista previa para crearla de nuevo.</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": the copy is not whole</source>
-        <translation>No se puede crear el archivo "%1": la copia no está completa</translation>
+        <source>Cannot create file &quot;%1&quot;: the copy is not whole</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: la copia no está completa</translation>
     </message>
     <message>
-        <source>The voice of the player, "%1", %2.</source>
-        <extracomment>%2 says what the path is instead ("does not exist", "is a folder, not a file").</extracomment>
-        <translation>La voz del reproductor no está disponible: "%1" %2.</translation>
+        <source>The voice of the player, &quot;%1&quot;, %2.</source>
+        <extracomment>%2 says what the path is instead (&quot;does not exist&quot;, &quot;is a folder, not a file&quot;).</extracomment>
+        <translation>La voz del reproductor no está disponible: &quot;%1&quot; %2.</translation>
     </message>
     <message>
-        <source>Cannot read the voice of the player, "%1": %2.</source>
-        <translation>No se puede leer la voz del reproductor, "%1": %2.</translation>
+        <source>Cannot read the voice of the player, &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer la voz del reproductor, &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <source>The voice "%1" holds no MP3 sound.</source>
-        <translation>La voz "%1" no contiene sonido MP3.</translation>
+        <source>The voice &quot;%1&quot; holds no MP3 sound.</source>
+        <translation>La voz &quot;%1&quot; no contiene sonido MP3.</translation>
     </message>
 </context>
 <context>
@@ -702,8 +780,201 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>El nombre del proyecto no puede contener saltos de línea, tabulaciones ni otros caracteres de control</translation>
     </message>
     <message>
-        <source>Project Name cannot be "%1"</source>
-        <translation>El nombre del proyecto no puede ser "%1"</translation>
+        <source>Project Name cannot be &quot;%1&quot;</source>
+        <translation>El nombre del proyecto no puede ser &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>PublishSite</name>
+    <message>
+        <source>&apos;%1&apos; is no site address: write it as sftp://USER@HOST[:PORT]/FOLDER (or ftps://, ftp://, davs://)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site address holds a password: leave it out (it would be seen by every user of this computer); the password comes from the keyring, VWA_PASSWORD or the terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site address &apos;%1&apos; is neither sftp://, ftps://, ftp:// nor davs://</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site has no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site has no server name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site has no user name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port %1 is not one from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server name, user name or folder holds a line break or another control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site has no web address: give the address at which visitors see the folder, such as https://www.example.com/audio/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the web address &apos;%1&apos; cannot be used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PublishVerb</name>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for another publish of this player to end...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparing with the files on the server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending file %1 of %2, %3 of %4 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting the files in place...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no package given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished">argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>give either --site NAME or --to ADDRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--save-site goes with --to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package &apos;%1&apos; does not exist</source>
+        <translation type="unfinished">el paquete &apos;%1&apos; no existe</translation>
+    </message>
+    <message>
+        <source>there is no site named &apos;%1&apos; (sites are added in the wizard, or with --to ADDRESS --web-address URL --save-site NAME)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--to needs --web-address URL: the address at which visitors see the folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--host-key takes a fingerprint as ssh shows it: SHA256:...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--certificate takes a key&apos;s fingerprint as this program shows it: sha256//...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fault: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the player at %1 does not work as it should (see above)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: plain FTP sends your password and files unprotected; use SFTP or FTPS where your host offers them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server did not take the password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for %1 on %2: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept it? (yes/no) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package now carries the web address %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without a terminal to ask on, give it as --host-key %1 once you have checked it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without a terminal to ask on, give it as --certificate %1 once you have checked it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a password: it is read from the keyring, from VWA_PASSWORD, or asked for on the terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no keyring answered: the password is not kept, and will be asked for again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 file(s) sent (%2 bytes), %3 unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Publisher</name>
+    <message>
+        <source>The package&apos;s file &quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no package folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package&apos;s file &quot;%1&quot; is a link (to &quot;%2&quot;): only the package&apos;s own files are published, so replace the link by the file itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no player package (no setup.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package&apos;s voice would have to be encoded again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The publish was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 kept %2 of the %3 bytes of &quot;%4&quot;: its disk or your web space may be full. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -724,6 +995,121 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>Unable to register %1</source>
         <translation>No se puede registrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteFolder</name>
+    <message>
+        <source>The transfer library could not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The publish was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING: the server %1 shows another key than the one this computer knows for it (now %2). Someone may be listening in between, or your host changed the server. Nothing was sent. Ask your host which key is right; once they confirm the new one, remove the old one from %3 (ssh-keygen -R %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer does not know the server %1 yet. Its %2 key has the fingerprint %3. Accept it only if your host confirms that fingerprint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING: the server %1 shows another certificate than the one you accepted (its key&apos;s fingerprint is now %2). Nothing was sent. Ask your host whether they changed it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 shows a certificate that no authority vouches for (a self-signed one?). Its key&apos;s fingerprint is %2. Accept it only if your host confirms that fingerprint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 did not store the file while %2: its disk or your web space may be full (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server name &quot;%1&quot; is not known: check how it is written (and that this computer is online).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 does not answer on port %2: check the port, and that the server offers %3 there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 did not take the user name &quot;%2&quot; with this password: check both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 stopped answering while %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 has no room left for the files (its disk or your web space is full) while %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off while %2, and could not be made again (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 refused %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logging in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not on the server %2: check the folder&apos;s name (it must be there already; the player&apos;s folder is made in it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opening the folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; on %2 cannot be written by &quot;%3&quot;: choose a folder of your web space that you may write to, or ask your host to let you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>looking at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; on %2 is larger than %3 bytes: it is not one this program wrote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>renaming %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not on the server %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>making the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removing the folder %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -751,12 +1137,12 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>¡El archivo es demasiado grande!</translation>
     </message>
     <message>
-        <source>Target file "%1" is damaged: %2.</source>
-        <translation>El archivo de destino "%1" está dañado: %2.</translation>
+        <source>Target file &quot;%1&quot; is damaged: %2.</source>
+        <translation>El archivo de destino &quot;%1&quot; está dañado: %2.</translation>
     </message>
     <message>
-        <source>Target file "%1" is not Flash Media File!</source>
-        <translation>¡El archivo de destino "%1" no es un archivo de Flash!</translation>
+        <source>Target file &quot;%1&quot; is not Flash Media File!</source>
+        <translation>¡El archivo de destino &quot;%1&quot; no es un archivo de Flash!</translation>
     </message>
     <message>
         <source>its content does not have the length its header gives (%1 bytes)</source>
@@ -775,8 +1161,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>la etiqueta %1 (código %2) sobrepasa el final del contenido</translation>
     </message>
     <message>
-        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie "%5".</source>
-        <translation>Un escenario de %1 x %2 píxeles en (%3, %4) no se puede guardar en la película "%5".</translation>
+        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie &quot;%5&quot;.</source>
+        <translation>Un escenario de %1 x %2 píxeles en (%3, %4) no se puede guardar en la película &quot;%5&quot;.</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -791,12 +1177,12 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>el archivo tiene %1 bytes, pero su cabecera indica %2</translation>
     </message>
     <message>
-        <source>Target file "%1" is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
-        <translation>El archivo de destino "%1" es demasiado grande: su cabecera indica %2 bytes, y las animaciones de más de %3 bytes (%4 MB) no se leen.</translation>
+        <source>Target file &quot;%1&quot; is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>El archivo de destino &quot;%1&quot; es demasiado grande: su cabecera indica %2 bytes, y las animaciones de más de %3 bytes (%4 MB) no se leen.</translation>
     </message>
     <message>
-        <source>Target file "%1" is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
-        <translation>El archivo de destino "%1" es demasiado grande: el archivo tiene %2 bytes, y las animaciones de más de %3 bytes (%4 MB) no se leen.</translation>
+        <source>Target file &quot;%1&quot; is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>El archivo de destino &quot;%1&quot; es demasiado grande: el archivo tiene %2 bytes, y las animaciones de más de %3 bytes (%4 MB) no se leen.</translation>
     </message>
     <message>
         <source>it is not a regular file (a device, a pipe or a socket)</source>
@@ -838,8 +1224,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>se esperaba un archivo de película</translation>
     </message>
     <message>
-        <source>%1 must be a whole number of pixels from 0 up, not '%2'</source>
-        <translation>%1 debe ser un número entero de píxeles desde 0, no '%2'</translation>
+        <source>%1 must be a whole number of pixels from 0 up, not &apos;%2&apos;</source>
+        <translation>%1 debe ser un número entero de píxeles desde 0, no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>expected a movie file, a width and a height</source>
@@ -906,6 +1292,10 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <source>Copy &amp;HTML</source>
         <translation>C&amp;opiar HTML</translation>
     </message>
+    <message>
+        <source>&amp;Put it on my website...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TEncodingChoicesPanel</name>
@@ -952,8 +1342,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Duración</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
-        <translation>No se puede crear el archivo "%1". %2</translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Check &amp;this box to use a background audio loop</source>
@@ -997,7 +1387,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
     <message>
         <source>SelectedLoop</source>
-        <extracomment>Shown where the chosen loop's title goes while no loop is chosen: in English the label's name, kept as it always was; translate it as "No loop chosen".</extracomment>
+        <extracomment>Shown where the chosen loop&apos;s title goes while no loop is chosen: in English the label&apos;s name, kept as it always was; translate it as &quot;No loop chosen&quot;.</extracomment>
         <translation>Ningún bucle elegido</translation>
     </message>
     <message>
@@ -1094,7 +1484,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>el sitio web no es accesible desde aquí</translation>
     </message>
     <message>
-        <source>the web site's security certificate is not valid</source>
+        <source>the web site&apos;s security certificate is not valid</source>
         <translation>el certificado de seguridad del sitio web no es válido</translation>
     </message>
     <message>
@@ -1142,8 +1532,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Dirección web a la que enviar a los visitantes</translation>
     </message>
     <message>
-        <source>"%1:" addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
-        <translation>No se pueden usar direcciones "%1:". Solo se puede enviar a los visitantes a páginas web: http://, https:// o una dirección relativa a la página.</translation>
+        <source>&quot;%1:&quot; addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
+        <translation>No se pueden usar direcciones &quot;%1:&quot;. Solo se puede enviar a los visitantes a páginas web: http://, https:// o una dirección relativa a la página.</translation>
     </message>
 </context>
 <context>
@@ -1211,24 +1601,267 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Nombre de la carpeta:</translation>
     </message>
     <message>
-        <source>Symbols \/:?*|"&lt;&gt; cannot be used in folder name</source>
-        <translation>Los símbolos \/:?*|"&lt;&gt; no se pueden usar en el nombre de una carpeta</translation>
+        <source>Symbols \/:?*|&quot;&lt;&gt; cannot be used in folder name</source>
+        <translation>Los símbolos \/:?*|&quot;&lt;&gt; no se pueden usar en el nombre de una carpeta</translation>
     </message>
     <message>
         <source>Error craeting subfloder</source>
         <translation>Error al crear la subcarpeta</translation>
     </message>
     <message>
-        <source>The folder "%1" cannot be created: %2.</source>
-        <translation>No se puede crear la carpeta "%1": %2.</translation>
+        <source>The folder &quot;%1&quot; cannot be created: %2.</source>
+        <translation>No se puede crear la carpeta &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Subfolder</source>
         <translation>Subcarpeta</translation>
     </message>
     <message>
-        <source>"%1" cannot be used as a folder name</source>
-        <translation>"%1" no se puede usar como nombre de carpeta</translation>
+        <source>&quot;%1&quot; cannot be used as a folder name</source>
+        <translation>&quot;%1&quot; no se puede usar como nombre de carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>TPublishDialog</name>
+    <message>
+        <source>Put it on my website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;emove site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SFTP (SSH), the safest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTPS (FTP with TLS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP (unprotected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebDAV over https</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example ftp.myshop.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example /var/www/html/audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example https://www.myshop.com/audio/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ser&amp;ver:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Folder on the server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&amp;b address of that folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Test connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publis&amp;h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What happened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;ag for your page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cop&amp;y tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the &amp;sample page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new site...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is kept in your desktop&apos;s keyring, never in a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keyring answers on this desktop: the password is kept only while the program runs, and asked for again next time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty: your SSH key is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something is missing: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain FTP sends your password and your files unprotected: anyone on the way (a public Wi-Fi, say) can read them. Use SFTP or FTPS if your host offers them.
+
+Use plain FTP for this site all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept it and go on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not take the password. Password for %1 on %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for %1 on %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection works: %1 took the user name and password, and the folder &quot;%2&quot; is there and may be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server already had this player: nothing needed sending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent %n file(s) (%1 KB); the player went in place whole.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Looking at the live player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worth a look: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled. The player published before (if any) is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player published before (if any) is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for another publish of this player to end...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparing with the files on the server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending file %1 of %2: %3 of %4 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>, about %n second(s) left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Putting the files in place...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not done.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1292,7 +1925,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>A&amp;lto:</translation>
     </message>
     <message>
-        <source> The colour palette is left out of step 3; the player's colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
+        <source> The colour palette is left out of step 3; the player&apos;s colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
         <translation> La paleta de colores no está en el paso 3; el color del reproductor se puede escribir en hexadecimal o elegir con un clic en la muestra de color.</translation>
     </message>
     <message>
@@ -1420,8 +2053,8 @@ Are you sure you want to close it and to make new record?
         <translation>Archivo de audio seleccionado</translation>
     </message>
     <message>
-        <source>Click "Load" to open a file</source>
-        <translation>Pulse "Cargar" para abrir un archivo</translation>
+        <source>Click &quot;Load&quot; to open a file</source>
+        <translation>Pulse &quot;Cargar&quot; para abrir un archivo</translation>
     </message>
     <message>
         <source>Audio data will be losed</source>
@@ -1470,8 +2103,8 @@ Are you sure you want to delete this record?</source>
         <translation>Pulse Abrir para elegir un reproductor guardado</translation>
     </message>
     <message>
-        <source>Cannot read the voice of the player "%1": %2</source>
-        <translation>No se puede leer la voz del reproductor "%1": %2</translation>
+        <source>Cannot read the voice of the player &quot;%1&quot;: %2</source>
+        <translation>No se puede leer la voz del reproductor &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>&lt;%1&gt; saved voice, %2</source>
@@ -1492,8 +2125,8 @@ Are you sure you want to delete this record?</source>
 <context>
     <name>TemplateText</name>
     <message>
-        <source>The built-in template "%1" is missing</source>
-        <translation>Falta la plantilla integrada "%1"</translation>
+        <source>The built-in template &quot;%1&quot; is missing</source>
+        <translation>Falta la plantilla integrada &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1503,8 +2136,8 @@ Are you sure you want to delete this record?</source>
         <translation>--lang necesita un idioma: %1</translation>
     </message>
     <message>
-        <source>--lang: there is no translation into '%1'; the languages are %2</source>
-        <translation>--lang: no hay traducción a '%1'; los idiomas son %2</translation>
+        <source>--lang: there is no translation into &apos;%1&apos;; the languages are %2</source>
+        <translation>--lang: no hay traducción a &apos;%1&apos;; los idiomas son %2</translation>
     </message>
 </context>
 <context>
@@ -1514,7 +2147,7 @@ Are you sure you want to delete this record?</source>
         <translation>el nombre del proyecto, que da nombre a la carpeta del paquete y a la página de ejemplo (Project1)</translation>
     </message>
     <message>
-        <source>the player's design (1)</source>
+        <source>the player&apos;s design (1)</source>
         <translation>el diseño del reproductor (1)</translation>
     </message>
     <message>
@@ -1522,11 +2155,11 @@ Are you sure you want to delete this record?</source>
         <translation>un botón o tres (3)</translation>
     </message>
     <message>
-        <source>the player's colour (#C7DDF2, a light blue)</source>
+        <source>the player&apos;s colour (#C7DDF2, a light blue)</source>
         <translation>el color del reproductor (#C7DDF2, un azul claro)</translation>
     </message>
     <message>
-        <source>the player's width in pixels; the height follows in the design's proportions unless --height is given</source>
+        <source>the player&apos;s width in pixels; the height follows in the design&apos;s proportions unless --height is given</source>
         <translation>el ancho del reproductor en píxeles; el alto sigue las proporciones del diseño salvo que se indique --height</translation>
     </message>
     <message>
@@ -1534,7 +2167,7 @@ Are you sure you want to delete this record?</source>
         <translation>su alto (60); el ancho se ajusta si no se indica</translation>
     </message>
     <message>
-        <source>the loop's volume before and after the voice (100)</source>
+        <source>the loop&apos;s volume before and after the voice (100)</source>
         <translation>el volumen del bucle antes y después de la voz (100)</translation>
     </message>
     <message>
@@ -1550,7 +2183,7 @@ Are you sure you want to delete this record?</source>
         <translation>segundos de bucle después de la voz (3)</translation>
     </message>
     <message>
-        <source>the voice's MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
+        <source>the voice&apos;s MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
         <translation>la tasa de bits MP3 de la voz en kbit/s: 8, 16, 32, 64, 128 o 256 (16)</translation>
     </message>
     <message>
@@ -1570,19 +2203,19 @@ Are you sure you want to delete this record?</source>
         <translation>no mostrar el progreso de la codificación (solo se muestra en un terminal)</translation>
     </message>
     <message>
-        <source>Print each MP3 file's playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
+        <source>Print each MP3 file&apos;s playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
         <translation>Muestra la duración de cada archivo MP3 en milisegundos, tal como la mide el asistente para setup.xml. Un archivo que no se puede leer o no contiene tramas MP3 se indica y el estado de salida es 1.</translation>
     </message>
     <message>
-        <source>Print a Flash movie's header, stage, frame fields and tag count</source>
+        <source>Print a Flash movie&apos;s header, stage, frame fields and tag count</source>
         <translation>Muestra la cabecera, el escenario, los campos de fotogramas y el número de etiquetas de una película Flash</translation>
     </message>
     <message>
-        <source>Set a Flash movie's stage size in pixels, in place</source>
+        <source>Set a Flash movie&apos;s stage size in pixels, in place</source>
         <translation>Fija el tamaño del escenario de una película Flash en píxeles, en el propio archivo</translation>
     </message>
     <message>
-        <source>keep the voice's loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
+        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
         <translation>mantener el volumen de la voz como está (si no, se iguala a -16 LUFS, con picos por debajo de -1 dBTP; una voz que necesitaría más de +30 dB, o sin habla, se deja como está y se avisa en stderr)</translation>
     </message>
     <message>
@@ -1592,10 +2225,6 @@ Are you sure you want to delete this record?</source>
     <message>
         <source>reduce the background noise</source>
         <translation>reducir el ruido de fondo</translation>
-    </message>
-    <message>
-        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
-        <translation>Crea un paquete de reproductor en FOLDER a partir de un archivo de voz (WAV o MP3) y muestra la etiqueta script que se pega en una página web. La voz se mejora antes de codificarla: su volumen se iguala a -16 LUFS (picos por debajo de -1 dBTP) y el silencio al inicio y al final se recorta a un cuarto de segundo; --no-level y --no-trim la dejan como está, --denoise además reduce el ruido de fondo. El paquete funciona en todos los navegadores: un reproductor HTML5 sustituye a la película Flash donde no hay entorno de ejecución de Flash; --flash-only lo omite, para sitios que tienen el suyo. --quiet no muestra el progreso de la codificación. Con --from se cambia un paquete creado antes: cada elección se lee de él y las opciones indicadas la sustituyen; su voz se mantiene como está salvo con --voice, otras opciones de codificación o de mejora, y los archivos que quedan iguales no se tocan.</translation>
     </message>
     <message>
         <source>the voice message, a WAV or MP3 file (required without --from)</source>
@@ -1634,8 +2263,56 @@ Are you sure you want to delete this record?</source>
         <translation>codificar dos canales (--mono: uno, como sin la opción)</translation>
     </message>
     <message>
-        <source>with --from: leave out the package's transcript</source>
+        <source>with --from: leave out the package&apos;s transcript</source>
         <translation>con --from: omitir la transcripción del paquete</translation>
+    </message>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. With --web-address, the tag names the package by its address on the web, so that it works on every page of the site; --iframe prints the tag of a frame that shows the player, for site builders. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site (--no-web-address: with --from, forget the package&apos;s address)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put a saved package on your web space, whole or not at all, then look at the live player and print its script tag with the live address. Only files whose bytes changed are sent; they go up under temporary names and are renamed into place once all have arrived, so visitors never load half a player and a failed publish leaves the earlier one playing. The password comes from the keyring, from VWA_PASSWORD, or is asked for on the terminal; it is never an option. ADDRESS is sftp://USER@HOST[:PORT]/FOLDER, ftps:// (FTP with TLS), ftp:// (unprotected) or davs:// (WebDAV over https). Exit status 1 also when the live player has a fault.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a site kept by the wizard or --save-site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where the files go: sftp://USER@HOST:PORT/FOLDER, ftps://..., ftp://... or davs://...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address at which visitors see that folder, such as https://www.example.com/audio/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep the site under that name for --site, and its password in the keyring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accept an SFTP server this computer does not know yet, by its key&apos;s fingerprint (then kept in ~/.ssh/known_hosts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accept a certificate no authority vouches for (FTPS, WebDAV), by its key&apos;s fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>send nothing: only look at the player already there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show no progress</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1661,8 +2338,8 @@ Are you sure you want to delete this record?</source>
         <translation>es un archivo WAV dañado: %1.</translation>
     </message>
     <message>
-        <source>holds WAV sound but its name ends in "%1"; rename it to end in ".wav".</source>
-        <translation>contiene sonido WAV pero su nombre termina en "%1"; cámbielo para que termine en ".wav".</translation>
+        <source>holds WAV sound but its name ends in &quot;%1&quot;; rename it to end in &quot;.wav&quot;.</source>
+        <translation>contiene sonido WAV pero su nombre termina en &quot;%1&quot;; cámbielo para que termine en &quot;.wav&quot;.</translation>
     </message>
     <message>
         <source>holds no sound: it is a single MP3 frame.</source>
@@ -1693,12 +2370,12 @@ Are you sure you want to delete this record?</source>
         <translation>no se pudo decodificar: %1.</translation>
     </message>
     <message>
-        <source>could not be converted for the encoder: the copy in the temporary folder "%1" could not be written: %2.</source>
-        <translation>no se pudo convertir para el codificador: no se pudo escribir la copia en la carpeta temporal "%1": %2.</translation>
+        <source>could not be converted for the encoder: the copy in the temporary folder &quot;%1&quot; could not be written: %2.</source>
+        <translation>no se pudo convertir para el codificador: no se pudo escribir la copia en la carpeta temporal &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <source>could not be converted for the encoder: the temporary folder "%1" could not be written: %2.</source>
-        <translation>no se pudo convertir para el codificador: no se pudo escribir en la carpeta temporal "%1": %2.</translation>
+        <source>could not be converted for the encoder: the temporary folder &quot;%1&quot; could not be written: %2.</source>
+        <translation>no se pudo convertir para el codificador: no se pudo escribir en la carpeta temporal &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>could not be converted for the encoder: %1.</source>
@@ -1709,7 +2386,7 @@ Are you sure you want to delete this record?</source>
         <translation>%1 se codificó en MP3, pero lo que escribió el codificador no se puede decodificar: %2.</translation>
     </message>
     <message>
-        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice's %3 s.</source>
+        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice&apos;s %3 s.</source>
         <translation>%1 se codificó en MP3, pero lo que escribió el codificador dura %2 s, mucho menos que los %3 s de la voz.</translation>
     </message>
     <message>
@@ -1743,8 +2420,8 @@ Are you sure you want to delete this record?</source>
         <translation>El reductor de ruido no puede trabajar a %1 Hz</translation>
     </message>
     <message>
-        <source>Unable to open "%1": %2</source>
-        <translation>No se puede abrir "%1": %2</translation>
+        <source>Unable to open &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>silent</source>
@@ -1852,6 +2529,29 @@ Are you sure you want to delete this record?</source>
     <message>
         <source>Unable to write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WebAddress</name>
+    <message>
+        <source>A web address starts with https:// or http://, as in https://www.myshop.com/audio/.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web address names no site: it should look like https://www.myshop.com/audio/.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web address cannot hold a user name or a password: visitors would see it in your page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web address is a folder&apos;s: it cannot hold &quot;?&quot; or &quot;#&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages served over https:// refuse a player from an http:// address (mixed content): use https:// if your site has it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -43,8 +43,8 @@ int main(int argc, char **argv)
     QTemporaryDir work;
     // The servers' user must reach its folders in here.
     QFile::setPermissions(work.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                           QFile::ReadGroup | QFile::ExeGroup |
-                                           QFile::ReadOther | QFile::ExeOther);
+                                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                           QFile::ExeOther);
     const QString serversDir = work.filePath(QStringLiteral("servers"));
     const TProgramRun started =
         RunTool(QStringLiteral("bash"), {Script(), QStringLiteral("start"), serversDir});
@@ -101,26 +101,32 @@ int main(int argc, char **argv)
             // curl -T: the package folder's files and the page, into empty folders.
             const QString curlFolder = servers.MakeFolder(QStringLiteral("curl-%1").arg(run));
             QDir().mkpath(curlFolder + QStringLiteral("/Promo"));
-            RunTool(QStringLiteral("chown"), {servers.User() + QLatin1Char(':'),
-                                              curlFolder + QStringLiteral("/Promo")});
+            RunTool(QStringLiteral("chown"),
+                    {servers.User() + QLatin1Char(':'), curlFolder + QStringLiteral("/Promo")});
             const TPublishSite curlSite =
                 servers.Site(protocol, QStringLiteral("curl-%1").arg(run));
-            const QString base = protocol == TPublishProtocol::Sftp
-                                     ? QStringLiteral("sftp://127.0.0.1:%1%2/")
-                                           .arg(curlSite.EffectivePort())
-                                           .arg(curlSite.RemoteFolder)
-                                     : QStringLiteral("ftp://127.0.0.1:%1/").arg(curlSite.EffectivePort()) +
-                                           QStringLiteral("%2F") + curlSite.RemoteFolder.mid(1) +
-                                           QLatin1Char('/');
+            const QString base =
+                protocol == TPublishProtocol::Sftp
+                    ? QStringLiteral("sftp://127.0.0.1:%1%2/")
+                          .arg(curlSite.EffectivePort())
+                          .arg(curlSite.RemoteFolder)
+                    : QStringLiteral("ftp://127.0.0.1:%1/").arg(curlSite.EffectivePort()) +
+                          QStringLiteral("%2F") + curlSite.RemoteFolder.mid(1) + QLatin1Char('/');
             QStringList packageFiles, pageFiles;
             for (const TPublishFile &file : files)
                 (file.RemotePath.contains(QLatin1Char('/')) ? packageFiles : pageFiles)
                     << file.LocalPath;
-            const QStringList curlArgs = {
-                QStringLiteral("-s"), QStringLiteral("-S"), QStringLiteral("--netrc-file"), netrc,
-                QStringLiteral("-T"), QLatin1Char('{') + packageFiles.join(QLatin1Char(',')) + QLatin1Char('}'),
-                base + QStringLiteral("Promo/"), QStringLiteral("-T"), pageFiles.join(QLatin1Char(',')),
-                base};
+            const QStringList curlArgs = {QStringLiteral("-s"),
+                                          QStringLiteral("-S"),
+                                          QStringLiteral("--netrc-file"),
+                                          netrc,
+                                          QStringLiteral("-T"),
+                                          QLatin1Char('{') + packageFiles.join(QLatin1Char(',')) +
+                                              QLatin1Char('}'),
+                                          base + QStringLiteral("Promo/"),
+                                          QStringLiteral("-T"),
+                                          pageFiles.join(QLatin1Char(',')),
+                                          base};
             QElapsedTimer clock;
             clock.start();
             const TProgramRun curl = RunTool(QStringLiteral("curl"), curlArgs);
@@ -151,7 +157,9 @@ int main(int argc, char **argv)
             const TProgramRun verb = RunPublishProgram(
                 {QStringLiteral("publish"), package, QStringLiteral("--to"),
                  verbSite.Protocol == TPublishProtocol::Ftp
-                     ? QStringLiteral("ftp://%1@127.0.0.1:%2/").arg(servers.User()).arg(verbSite.EffectivePort()) +
+                     ? QStringLiteral("ftp://%1@127.0.0.1:%2/")
+                               .arg(servers.User())
+                               .arg(verbSite.EffectivePort()) +
                            QStringLiteral("%2F") + verbSite.RemoteFolder.mid(1)
                      : QStringLiteral("sftp://%1@127.0.0.1:%2%3")
                            .arg(servers.User())
@@ -187,16 +195,17 @@ int main(int argc, char **argv)
             TPublisher(remote, package).Publish();
         }
         RunProgram({QStringLiteral("make"), QStringLiteral("--from"), package,
-                    QStringLiteral("--color"), QStringLiteral("#FF0000"), QStringLiteral("--quiet")});
+                    QStringLiteral("--color"), QStringLiteral("#FF0000"),
+                    QStringLiteral("--quiet")});
         TRemoteFolder remote(access);
         const TPublishReport report = TPublisher(remote, package).Publish();
-        const qint64 manifest =
-            QFileInfo(servers.Www() + QLatin1Char('/') + name + QStringLiteral("/Promo/.VantorWebAudio-manifest"))
-                .size();
+        const qint64 manifest = QFileInfo(servers.Www() + QLatin1Char('/') + name +
+                                          QStringLiteral("/Promo/.VantorWebAudio-manifest"))
+                                    .size();
         std::printf("the colour changed: sent %s (%lld bytes) and the manifest (%lld bytes), of "
                     "%lld bytes in all (target: setup.xml and the manifest)\n",
-                    qPrintable(report.Sent.join(QStringLiteral(", "))),
-                    qlonglong(report.BytesSent), qlonglong(manifest), qlonglong(bytes));
+                    qPrintable(report.Sent.join(QStringLiteral(", "))), qlonglong(report.BytesSent),
+                    qlonglong(manifest), qlonglong(bytes));
     }
     RunTool(QStringLiteral("bash"), {Script(), QStringLiteral("stop"), serversDir});
     return status;

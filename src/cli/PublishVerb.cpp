@@ -26,11 +26,6 @@
 namespace
 {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("PublishVerb", text);
-}
-
 // The terminal the owner types on, when there is one.
 class TTerminal
 {
@@ -88,25 +83,28 @@ class TPublishProgressLine
         QString text;
         switch (progress.Stage) {
         case TPublishProgress::Connecting:
-            text = Tr("Connecting...");
+            text = QCoreApplication::translate("PublishVerb", "Connecting...");
             break;
         case TPublishProgress::Waiting:
-            text = Tr("Waiting for another publish of this player to end...");
+            text = QCoreApplication::translate(
+                "PublishVerb", "Waiting for another publish of this player to end...");
             break;
         case TPublishProgress::Comparing:
-            text = Tr("Comparing with the files on the server...");
+            text = QCoreApplication::translate("PublishVerb",
+                                               "Comparing with the files on the server...");
             break;
         case TPublishProgress::Sending:
-            text = Tr("Sending file %1 of %2, %3 of %4 KB")
+            text = QCoreApplication::translate("PublishVerb", "Sending file %1 of %2, %3 of %4 KB")
                        .arg(progress.FilesDone + 1)
                        .arg(progress.FilesToSend)
                        .arg(progress.BytesSent / 1024)
                        .arg((progress.BytesToSend + 1023) / 1024);
             if (progress.SecondsLeft >= 0)
-                text += Tr(", %1 s left").arg(progress.SecondsLeft);
+                text += QCoreApplication::translate("PublishVerb", ", %1 s left")
+                            .arg(progress.SecondsLeft);
             break;
         case TPublishProgress::Placing:
-            text = Tr("Putting the files in place...");
+            text = QCoreApplication::translate("PublishVerb", "Putting the files in place...");
             break;
         case TPublishProgress::Finished:
             End();
@@ -140,28 +138,31 @@ int RunPublish(const QStringList &args, TCommandIo &io)
     const auto value = [](const char *name, const char *valueName) {
         return QCommandLineOption(QLatin1String(name), QString(), QLatin1String(valueName));
     };
-    parser.addOptions({value("site", "NAME"), value("to", "ADDRESS"),
-                       value("web-address", "URL"), value("host-key", "SHA256:..."),
-                       value("certificate", "sha256//..."), value("save-site", "NAME"),
-                       QCommandLineOption(QStringLiteral("check-only")),
+    parser.addOptions({value("site", "NAME"), value("to", "ADDRESS"), value("web-address", "URL"),
+                       value("host-key", "SHA256:..."), value("certificate", "sha256//..."),
+                       value("save-site", "NAME"), QCommandLineOption(QStringLiteral("check-only")),
                        QCommandLineOption(QStringLiteral("quiet"))});
     if (!parser.parse(QStringList{QStringLiteral("publish")} + args))
         throw EUsageError(parser.errorText());
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        throw EUsageError(Tr("no package given"));
+        throw EUsageError(QCoreApplication::translate("PublishVerb", "no package given"));
     if (positional.size() > 1)
-        throw EUsageError(Tr("unexpected argument '%1'").arg(positional[1]));
+        throw EUsageError(QCoreApplication::translate("PublishVerb", "unexpected argument '%1'")
+                              .arg(positional[1]));
     const bool bySite = parser.isSet(QStringLiteral("site"));
     const bool byAddress = parser.isSet(QStringLiteral("to"));
     if (bySite == byAddress)
-        throw EUsageError(Tr("give either --site NAME or --to ADDRESS"));
+        throw EUsageError(
+            QCoreApplication::translate("PublishVerb", "give either --site NAME or --to ADDRESS"));
     if (bySite && parser.isSet(QStringLiteral("save-site")))
-        throw EUsageError(Tr("--save-site goes with --to"));
+        throw EUsageError(QCoreApplication::translate("PublishVerb", "--save-site goes with --to"));
 
     const QString packagePath = positional.first();
     if (!QFileInfo::exists(packagePath))
-        throw EUsageError(Tr("the package '%1' does not exist").arg(packagePath));
+        throw EUsageError(
+            QCoreApplication::translate("PublishVerb", "the package '%1' does not exist")
+                .arg(packagePath));
     QString packageFolder;
     try {
         packageFolder = PackageFolderOf(packagePath);
@@ -174,15 +175,18 @@ int RunPublish(const QStringList &args, TCommandIo &io)
     if (bySite) {
         const QString name = parser.value(QStringLiteral("site"));
         if (!store.Find(name, site))
-            throw EUsageError(Tr("there is no site named '%1' (sites are added in the wizard, or "
-                                 "with --to ADDRESS --web-address URL --save-site NAME)")
+            throw EUsageError(QCoreApplication::translate(
+                                  "PublishVerb",
+                                  "there is no site named '%1' (sites are added in the wizard, or "
+                                  "with --to ADDRESS --web-address URL --save-site NAME)")
                                   .arg(name));
         if (parser.isSet(QStringLiteral("web-address")))
             site.WebAddress = parser.value(QStringLiteral("web-address"));
     } else {
         if (!parser.isSet(QStringLiteral("web-address")))
-            throw EUsageError(Tr("--to needs --web-address URL: the address at which visitors "
-                                 "see the folder"));
+            throw EUsageError(QCoreApplication::translate(
+                "PublishVerb", "--to needs --web-address URL: the address at which visitors "
+                               "see the folder"));
         try {
             site = SiteFromAddress(parser.value(QStringLiteral("to")),
                                    parser.value(QStringLiteral("web-address")));
@@ -199,11 +203,13 @@ int RunPublish(const QStringList &args, TCommandIo &io)
         site.AcceptedCertificate = parser.value(QStringLiteral("certificate"));
     const QString hostKey = parser.value(QStringLiteral("host-key"));
     if (!hostKey.isEmpty() && !hostKey.startsWith(QLatin1String("SHA256:")))
-        throw EUsageError(Tr("--host-key takes a fingerprint as ssh shows it: SHA256:..."));
+        throw EUsageError(QCoreApplication::translate(
+            "PublishVerb", "--host-key takes a fingerprint as ssh shows it: SHA256:..."));
     const QString pin = site.AcceptedCertificate;
     if (!pin.isEmpty() && !pin.startsWith(QLatin1String("sha256//")))
-        throw EUsageError(Tr("--certificate takes a key's fingerprint as this program shows it: "
-                             "sha256//..."));
+        throw EUsageError(QCoreApplication::translate(
+            "PublishVerb", "--certificate takes a key's fingerprint as this program shows it: "
+                           "sha256//..."));
 
     const QString address = PackageAddressOn(site, packageFolder);
     const QString prefix = QString::fromLatin1(kProgramName) + QStringLiteral(" publish: ");
@@ -212,7 +218,9 @@ int RunPublish(const QStringList &args, TCommandIo &io)
             if (finding.Level == TLiveFinding::Fine)
                 continue;
             io.Err << prefix
-                   << (finding.Level == TLiveFinding::Fault ? Tr("fault: ") : Tr("warning: "))
+                   << (finding.Level == TLiveFinding::Fault
+                           ? QCoreApplication::translate("PublishVerb", "fault: ")
+                           : QCoreApplication::translate("PublishVerb", "warning: "))
                    << finding.Text << '\n';
         }
         io.Err.flush();
@@ -222,8 +230,10 @@ int RunPublish(const QStringList &args, TCommandIo &io)
                << '\n';
         io.Out.flush();
         if (live.HasFaults())
-            throw EVwaError(Tr("the player at %1 does not work as it should (see above)")
-                                .arg(address));
+            throw EVwaError(
+                QCoreApplication::translate(
+                    "PublishVerb", "the player at %1 does not work as it should (see above)")
+                    .arg(address));
         return 0;
     };
     if (parser.isSet(QStringLiteral("check-only")))
@@ -231,8 +241,10 @@ int RunPublish(const QStringList &args, TCommandIo &io)
 
     if (site.Protocol == TPublishProtocol::Ftp)
         io.Err << prefix
-               << Tr("warning: plain FTP sends your password and files unprotected; use SFTP or "
-                     "FTPS where your host offers them")
+               << QCoreApplication::translate(
+                      "PublishVerb",
+                      "warning: plain FTP sends your password and files unprotected; use SFTP or "
+                      "FTPS where your host offers them")
                << '\n';
 
     // The password: from the keyring, from VWA_PASSWORD (taken out of the
@@ -255,10 +267,15 @@ int RunPublish(const QStringList &args, TCommandIo &io)
         if (!terminal.Present())
             return false;
         if (refused)
-            io.Err << prefix << Tr("the server did not take the password") << '\n';
+            io.Err << prefix
+                   << QCoreApplication::translate("PublishVerb",
+                                                  "the server did not take the password")
+                   << '\n';
         io.Err.flush();
-        password = terminal.ReadLine(
-            Tr("Password for %1 on %2: ").arg(site.User, site.Host), false);
+        password =
+            terminal.ReadLine(QCoreApplication::translate("PublishVerb", "Password for %1 on %2: ")
+                                  .arg(site.User, site.Host),
+                              false);
         return !password.isEmpty();
     };
     session.AcceptIdentity = [&](const ERemoteError &error) {
@@ -268,8 +285,10 @@ int RunPublish(const QStringList &args, TCommandIo &io)
         if (!error.Detail.isEmpty() && error.Kind() == ERemoteError::CertificateUntrusted)
             io.Err << error.Detail << '\n';
         io.Err.flush();
-        const QString answer = terminal.ReadLine(Tr("Accept it? (yes/no) "), true);
-        return answer.compare(Tr("yes"), Qt::CaseInsensitive) == 0 ||
+        const QString answer = terminal.ReadLine(
+            QCoreApplication::translate("PublishVerb", "Accept it? (yes/no) "), true);
+        return answer.compare(QCoreApplication::translate("PublishVerb", "yes"),
+                              Qt::CaseInsensitive) == 0 ||
                answer.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
     };
     session.Cancelled = [] { return InterruptSignal() != 0; };
@@ -279,7 +298,9 @@ int RunPublish(const QStringList &args, TCommandIo &io)
         if (GivePackageWebAddress(packageFolder, site.WebAddress) &&
             !parser.isSet(QStringLiteral("quiet")))
             io.Err << prefix
-                   << Tr("the package now carries the web address %1").arg(site.WebAddress)
+                   << QCoreApplication::translate("PublishVerb",
+                                                  "the package now carries the web address %1")
+                          .arg(site.WebAddress)
                    << '\n';
     } catch (const EPackageRead &error) {
         throw EVwaError(error.Message());
@@ -301,17 +322,23 @@ int RunPublish(const QStringList &args, TCommandIo &io)
         QString message = error.Message();
         if (error.Kind() == ERemoteError::HostKeyUnknown)
             message += QLatin1Char(' ') +
-                       Tr("Without a terminal to ask on, give it as --host-key %1 once you have "
-                          "checked it.")
+                       QCoreApplication::translate(
+                           "PublishVerb",
+                           "Without a terminal to ask on, give it as --host-key %1 once you have "
+                           "checked it.")
                            .arg(error.Fingerprint());
         if (error.Kind() == ERemoteError::CertificateUntrusted && !error.Fingerprint().isEmpty())
             message += QLatin1Char(' ') +
-                       Tr("Without a terminal to ask on, give it as --certificate %1 once you "
-                          "have checked it.")
+                       QCoreApplication::translate(
+                           "PublishVerb",
+                           "Without a terminal to ask on, give it as --certificate %1 once you "
+                           "have checked it.")
                            .arg(error.Fingerprint());
         if (error.Kind() == ERemoteError::Login && session.Password.isEmpty())
-            message = Tr("%1 needs a password: it is read from the keyring, from VWA_PASSWORD, "
-                         "or asked for on the terminal.")
+            message = QCoreApplication::translate(
+                          "PublishVerb",
+                          "%1 needs a password: it is read from the keyring, from VWA_PASSWORD, "
+                          "or asked for on the terminal.")
                           .arg(site.Address());
         throw EVwaError(message);
     }
@@ -322,16 +349,18 @@ int RunPublish(const QStringList &args, TCommandIo &io)
     const bool keepSite = bySite || parser.isSet(QStringLiteral("save-site"));
     if (keepSite)
         store.Save(session.Site);
-    if (keepSite && (session.PasswordWasAsked() || passwordGiven) &&
-        !session.Password.isEmpty() &&
+    if (keepSite && (session.PasswordWasAsked() || passwordGiven) && !session.Password.isEmpty() &&
         !SecretStore::Write(session.Site.SecretKey(), session.Password))
         io.Err << prefix
-               << Tr("no keyring answered: the password is not kept, and will be asked for again")
+               << QCoreApplication::translate(
+                      "PublishVerb",
+                      "no keyring answered: the password is not kept, and will be asked for again")
                << '\n';
 
     if (!parser.isSet(QStringLiteral("quiet")))
         io.Err << prefix
-               << Tr("%1 file(s) sent (%2 bytes), %3 unchanged")
+               << QCoreApplication::translate("PublishVerb",
+                                              "%1 file(s) sent (%2 bytes), %3 unchanged")
                       .arg(published.Sent.size())
                       .arg(published.BytesSent)
                       .arg(published.Unchanged.size())
@@ -366,8 +395,9 @@ const TVerbRegistrar publish{{
          QT_TRANSLATE_NOOP("VerbHelp", "keep the site under that name for --site, and its "
                                        "password in the keyring")},
         {"--host-key SHA256:...",
-         QT_TRANSLATE_NOOP("VerbHelp", "accept an SFTP server this computer does not know yet, "
-                                       "by its key's fingerprint (then kept in ~/.ssh/known_hosts)")},
+         QT_TRANSLATE_NOOP("VerbHelp",
+                           "accept an SFTP server this computer does not know yet, "
+                           "by its key's fingerprint (then kept in ~/.ssh/known_hosts)")},
         {"--certificate sha256//...",
          QT_TRANSLATE_NOOP("VerbHelp", "accept a certificate no authority vouches for (FTPS, "
                                        "WebDAV), by its key's fingerprint")},

@@ -12,11 +12,6 @@
 namespace
 {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("LiveCheck", text);
-}
-
 struct TFetched {
     CURLcode Code = CURLE_OK;
     long Status = 0;
@@ -74,7 +69,8 @@ TFetched Fetch(const QString &address, const TPublishSite &site, bool firstBytes
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &fetched.Status);
     const char *type = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
-        fetched.Type = QString::fromLatin1(type).section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+        fetched.Type =
+            QString::fromLatin1(type).section(QLatin1Char(';'), 0, 0).trimmed().toLower();
     const char *final = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &final) == CURLE_OK && final)
         fetched.FinalAddress = QString::fromUtf8(final);
@@ -128,9 +124,11 @@ TLiveReport CheckLivePlayer(const QString &packageFolder, const QString &package
     const QUrl base(packageAddress);
     if (base.scheme() == QLatin1String("http"))
         add(TLiveFinding::Warning,
-            Tr("The player's address begins with http://, not https://: a page of yours served "
-               "over https will refuse to load it (mixed content). Ask your host for https and "
-               "give the site's web address with https://."));
+            QCoreApplication::translate(
+                "LiveCheck",
+                "The player's address begins with http://, not https://: a page of yours served "
+                "over https will refuse to load it (mixed content). Ask your host for https and "
+                "give the site's web address with https://."));
 
     struct TFileCheck {
         QString Name;
@@ -153,20 +151,26 @@ TLiveReport CheckLivePlayer(const QString &packageFolder, const QString &package
         const TFetched fetched = Fetch(address, site, false);
         if (fetched.Code != CURLE_OK) {
             add(TLiveFinding::Fault,
-                Tr("%1 cannot be fetched (%2): check the site's web address; it must be the "
-                   "address at which visitors see the folder the player went to.")
+                QCoreApplication::translate(
+                    "LiveCheck",
+                    "%1 cannot be fetched (%2): check the site's web address; it must be the "
+                    "address at which visitors see the folder the player went to.")
                     .arg(address, fetched.Error));
             continue;
         }
         if (fetched.Status != 200) {
             add(TLiveFinding::Fault,
                 fetched.Status == 404
-                    ? Tr("%1 is not found there (404): the site's web address does not lead to "
-                         "the folder the player went to. Check the web address, or the "
-                         "folder on the server.")
+                    ? QCoreApplication::translate(
+                          "LiveCheck",
+                          "%1 is not found there (404): the site's web address does not lead to "
+                          "the folder the player went to. Check the web address, or the "
+                          "folder on the server.")
                           .arg(address)
-                    : Tr("%1 answers %2 instead of the file: ask your host why the server "
-                         "does not hand it out.")
+                    : QCoreApplication::translate(
+                          "LiveCheck",
+                          "%1 answers %2 instead of the file: ask your host why the server "
+                          "does not hand it out.")
                           .arg(address)
                           .arg(fetched.Status));
             continue;
@@ -174,60 +178,78 @@ TLiveReport CheckLivePlayer(const QString &packageFolder, const QString &package
         if (base.scheme() == QLatin1String("https") &&
             QUrl(fetched.FinalAddress).scheme() != QLatin1String("https"))
             add(TLiveFinding::Fault,
-                Tr("%1 is sent on to an http:// address: pages on https refuse it. Ask your "
-                   "host to serve the folder over https.")
+                QCoreApplication::translate(
+                    "LiveCheck",
+                    "%1 is sent on to an http:// address: pages on https refuse it. Ask your "
+                    "host to serve the folder over https.")
                     .arg(address));
         if (fetched.Body != bytes)
             add(TLiveFinding::Fault,
-                Tr("%1 holds other bytes than the player that was published: a cache of your "
-                   "host (or of a content network) may still hold an earlier one. It usually "
-                   "passes within minutes; otherwise ask your host to clear the cache.")
+                QCoreApplication::translate(
+                    "LiveCheck",
+                    "%1 holds other bytes than the player that was published: a cache of your "
+                    "host (or of a content network) may still hold an earlier one. It usually "
+                    "passes within minutes; otherwise ask your host to clear the cache.")
                     .arg(address));
-        const QString type = fetched.Type.isEmpty() ? Tr("(no type)") : fetched.Type;
+        const QString type = fetched.Type.isEmpty()
+                                 ? QCoreApplication::translate("LiveCheck", "(no type)")
+                                 : fetched.Type;
         switch (check.Kind) {
         case TFileCheck::Script:
             if (!IsJavaScriptType(fetched.Type))
                 add(TLiveFinding::Fault,
-                    Tr("Your server sends JavaScript files (%1) as %2: browsers may refuse to "
-                       "run them. Ask your host to serve .js files as text/javascript (on "
-                       "Apache: \"AddType text/javascript .js\" in the folder's .htaccess).")
+                    QCoreApplication::translate(
+                        "LiveCheck",
+                        "Your server sends JavaScript files (%1) as %2: browsers may refuse to "
+                        "run them. Ask your host to serve .js files as text/javascript (on "
+                        "Apache: \"AddType text/javascript .js\" in the folder's .htaccess).")
                         .arg(check.Name, type));
             break;
         case TFileCheck::Xml:
             if (!IsXmlType(fetched.Type))
                 add(TLiveFinding::Fault,
-                    Tr("Your server sends XML files (%1) as %2: the Flash player does not read "
-                       "them so. Ask your host to serve .xml files as application/xml (on "
-                       "Apache: \"AddType application/xml .xml\" in the folder's .htaccess).")
+                    QCoreApplication::translate(
+                        "LiveCheck",
+                        "Your server sends XML files (%1) as %2: the Flash player does not read "
+                        "them so. Ask your host to serve .xml files as application/xml (on "
+                        "Apache: \"AddType application/xml .xml\" in the folder's .htaccess).")
                         .arg(check.Name, type));
             break;
         case TFileCheck::Page:
             if (fetched.Type != QLatin1String("text/html"))
                 add(TLiveFinding::Fault,
-                    Tr("Your server sends web pages (%1) as %2: browsers show them as text. Ask "
-                       "your host to serve .html files as text/html.")
+                    QCoreApplication::translate(
+                        "LiveCheck",
+                        "Your server sends web pages (%1) as %2: browsers show them as text. Ask "
+                        "your host to serve .html files as text/html.")
                         .arg(check.Name, type));
             break;
         case TFileCheck::Audio:
             if (fetched.Type != QLatin1String("audio/mpeg"))
                 add(TLiveFinding::Fault,
-                    Tr("Your server sends MP3 files as %1: browsers may refuse to play them. "
-                       "Ask your host to serve .mp3 files as audio/mpeg (on Apache: \"AddType "
-                       "audio/mpeg .mp3\" in the folder's .htaccess).")
+                    QCoreApplication::translate(
+                        "LiveCheck",
+                        "Your server sends MP3 files as %1: browsers may refuse to play them. "
+                        "Ask your host to serve .mp3 files as audio/mpeg (on Apache: \"AddType "
+                        "audio/mpeg .mp3\" in the folder's .htaccess).")
                         .arg(type));
             const TFetched start = Fetch(address, site, true);
             if (start.Code == CURLE_OK && !start.Ranged)
                 add(TLiveFinding::Warning,
-                    Tr("Your server does not answer ranged requests (asked for the voice's "
-                       "first kilobyte, it sends all of it): the player still plays, but "
-                       "visitors on slow links wait longer for the sound. Ask your host to "
-                       "allow byte ranges."));
+                    QCoreApplication::translate(
+                        "LiveCheck",
+                        "Your server does not answer ranged requests (asked for the voice's "
+                        "first kilobyte, it sends all of it): the player still plays, but "
+                        "visitors on slow links wait longer for the sound. Ask your host to "
+                        "allow byte ranges."));
             break;
         }
     }
     if (!report.HasFaults())
         add(TLiveFinding::Fine,
-            Tr("The player at %1 is reachable and its files are served as browsers need them.")
+            QCoreApplication::translate(
+                "LiveCheck",
+                "The player at %1 is reachable and its files are served as browsers need them.")
                 .arg(packageAddress));
     return report;
 }

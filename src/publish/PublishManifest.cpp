@@ -52,8 +52,7 @@ bool IsPackagePath(const QString &path, const QString &packageName)
            !path.mid(prefix.size()).startsWith(QLatin1Char('.'));
 }
 
-bool ParseManifest(const QByteArray &text, const QString &packageName,
-                   TPublishManifest &manifest)
+bool ParseManifest(const QByteArray &text, const QString &packageName, TPublishManifest &manifest)
 {
     manifest = TPublishManifest();
     if (text.size() > kMaxManifestBytes || !text.endsWith('\n'))

@@ -45,5 +45,4 @@ bool IsPackagePath(const QString &path, const QString &packageName);
 // Reads a manifest or journal; false when the text is not one (then
 // `manifest` is empty). Lines naming other paths than the package's are
 // refused with the whole text.
-bool ParseManifest(const QByteArray &text, const QString &packageName,
-                   TPublishManifest &manifest);
+bool ParseManifest(const QByteArray &text, const QString &packageName, TPublishManifest &manifest);

@@ -1,6 +1,8 @@
 #include "publish/PublishSession.h"
 
-TPublishSession::TPublishSession(const TPublishSite &site) : Site(site) {}
+TPublishSession::TPublishSession(const TPublishSite &site) : Site(site)
+{
+}
 
 void TPublishSession::Run(const std::function<void(TRemoteFolder &)> &work)
 {

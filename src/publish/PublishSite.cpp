@@ -9,11 +9,6 @@
 namespace
 {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("PublishSite", text);
-}
-
 QSettings SiteSettings()
 {
     return QSettings(QString::fromLatin1(kProgramName), QString::fromLatin1(kProgramName));
@@ -114,13 +109,16 @@ TPublishSite SiteFromAddress(const QString &address, const QString &webAddress)
 {
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
-        throw ESiteError(Tr("'%1' is no site address: write it as "
-                            "sftp://USER@HOST[:PORT]/FOLDER (or ftps://, ftp://, davs://)")
+        throw ESiteError(QCoreApplication::translate(
+                             "PublishSite",
+                             "'%1' is no site address: write it as "
+                             "sftp://USER@HOST[:PORT]/FOLDER (or ftps://, ftp://, davs://)")
                              .arg(address));
     if (!url.password().isEmpty())
-        throw ESiteError(Tr("the site address holds a password: leave it out (it would be seen "
-                            "by every user of this computer); the password comes from the "
-                            "keyring, VWA_PASSWORD or the terminal"));
+        throw ESiteError(QCoreApplication::translate(
+            "PublishSite", "the site address holds a password: leave it out (it would be seen "
+                           "by every user of this computer); the password comes from the "
+                           "keyring, VWA_PASSWORD or the terminal"));
     TPublishSite site;
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("sftp"))
@@ -133,7 +131,9 @@ TPublishSite SiteFromAddress(const QString &address, const QString &webAddress)
         site.Protocol = TPublishProtocol::WebDav;
     else
         throw ESiteError(
-            Tr("the site address '%1' is neither sftp://, ftps://, ftp:// nor davs://")
+            QCoreApplication::translate(
+                "PublishSite",
+                "the site address '%1' is neither sftp://, ftps://, ftp:// nor davs://")
                 .arg(address));
     site.Host = url.host();
     site.Port = url.port(0);
@@ -161,22 +161,26 @@ TPublishSite SiteFromAddress(const QString &address, const QString &webAddress)
 QString SiteProblem(const TPublishSite &site)
 {
     if (site.Name.trimmed().isEmpty())
-        return Tr("the site has no name");
+        return QCoreApplication::translate("PublishSite", "the site has no name");
     if (site.Host.trimmed().isEmpty())
-        return Tr("the site has no server name");
+        return QCoreApplication::translate("PublishSite", "the site has no server name");
     if (site.User.isEmpty())
-        return Tr("the site has no user name");
+        return QCoreApplication::translate("PublishSite", "the site has no user name");
     if (site.Port < 0 || site.Port > 65535)
-        return Tr("the port %1 is not one from 1 to 65535").arg(site.Port);
+        return QCoreApplication::translate("PublishSite", "the port %1 is not one from 1 to 65535")
+            .arg(site.Port);
     if (HasControlCharacters(site.RemoteFolder) || HasControlCharacters(site.User) ||
         HasControlCharacters(site.Host))
-        return Tr("the server name, user name or folder holds a line break or another "
-                  "control character");
+        return QCoreApplication::translate(
+            "PublishSite", "the server name, user name or folder holds a line break or another "
+                           "control character");
     if (site.WebAddress.trimmed().isEmpty())
-        return Tr("the site has no web address: give the address at which visitors see the "
-                  "folder, such as https://www.example.com/audio/");
+        return QCoreApplication::translate(
+            "PublishSite",
+            "the site has no web address: give the address at which visitors see the "
+            "folder, such as https://www.example.com/audio/");
     if (NormalizedWebAddress(site.WebAddress).isEmpty())
-        return Tr("the web address '%1' cannot be used: %2")
+        return QCoreApplication::translate("PublishSite", "the web address '%1' cannot be used: %2")
             .arg(site.WebAddress, WebAddressProblem(site.WebAddress));
     return QString();
 }
@@ -191,9 +195,8 @@ QList<TPublishSite> TSiteStore::Sites() const
         TPublishSite site;
         site.Name = settings.value(QStringLiteral("Name")).toString();
         const QString scheme = settings.value(QStringLiteral("Protocol")).toString();
-        for (const TPublishProtocol protocol :
-             {TPublishProtocol::Sftp, TPublishProtocol::Ftps, TPublishProtocol::Ftp,
-              TPublishProtocol::WebDav})
+        for (const TPublishProtocol protocol : {TPublishProtocol::Sftp, TPublishProtocol::Ftps,
+                                                TPublishProtocol::Ftp, TPublishProtocol::WebDav})
             if (ProtocolScheme(protocol) == scheme)
                 site.Protocol = protocol;
         site.Host = settings.value(QStringLiteral("Host")).toString();

@@ -15,8 +15,8 @@
 #include <QHash>
 #include <QMutex>
 #include <QSet>
-#include <QUuid>
 #include <QThread>
+#include <QUuid>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -24,11 +24,6 @@
 
 namespace
 {
-
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("Publisher", text);
-}
 
 constexpr const char *kLockFolder = ".VantorWebAudio-lock";
 constexpr const char *kJournal = ".VantorWebAudio-journal";
@@ -59,11 +54,13 @@ QByteArray FileSha256(const QString &path, qint64 &size)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EPublishError(
-            Tr("The package's file \"%1\" cannot be read: %2").arg(path, file.errorString()));
+            QCoreApplication::translate("Publisher", "The package's file \"%1\" cannot be read: %2")
+                .arg(path, file.errorString()));
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file))
         throw EPublishError(
-            Tr("The package's file \"%1\" cannot be read: %2").arg(path, file.errorString()));
+            QCoreApplication::translate("Publisher", "The package's file \"%1\" cannot be read: %2")
+                .arg(path, file.errorString()));
     size = file.size();
     return hash.result();
 }
@@ -108,9 +105,8 @@ QMutex &HeldLocksMutex()
 
 QByteArray LockOwnerText(const QByteArray &token)
 {
-    return QByteArray::number(QDateTime::currentSecsSinceEpoch()) + ' ' +
-           HostName().toUtf8() + ' ' +
-           QByteArray::number(QCoreApplication::applicationPid()) + ' ' + token + '\n';
+    return QByteArray::number(QDateTime::currentSecsSinceEpoch()) + ' ' + HostName().toUtf8() +
+           ' ' + QByteArray::number(QCoreApplication::applicationPid()) + ' ' + token + '\n';
 }
 
 // Whether the lock's owner is gone: a process of this computer that no
@@ -149,14 +145,17 @@ QList<TPublishFile> PackageFilesToPublish(const QString &packageFolder)
 {
     const QFileInfo folderInfo(packageFolder);
     if (!folderInfo.isDir())
-        throw EPublishError(Tr("\"%1\" is no package folder").arg(packageFolder));
+        throw EPublishError(QCoreApplication::translate("Publisher", "\"%1\" is no package folder")
+                                .arg(packageFolder));
     const QString name = folderInfo.fileName();
     QList<TPublishFile> files;
     const auto add = [&](const QFileInfo &info, const QString &remotePath) {
         if (info.isSymLink())
             throw EPublishError(
-                Tr("The package's file \"%1\" is a link (to \"%2\"): only the package's own "
-                   "files are published, so replace the link by the file itself.")
+                QCoreApplication::translate(
+                    "Publisher",
+                    "The package's file \"%1\" is a link (to \"%2\"): only the package's own "
+                    "files are published, so replace the link by the file itself.")
                     .arg(info.filePath(), info.symLinkTarget()));
         if (!info.isFile())
             return;
@@ -177,7 +176,9 @@ QList<TPublishFile> PackageFilesToPublish(const QString &packageFolder)
     if (files.isEmpty() || std::none_of(files.cbegin(), files.cend(), [](const TPublishFile &f) {
             return f.RemotePath.endsWith(QLatin1String("/setup.xml"));
         }))
-        throw EPublishError(Tr("\"%1\" holds no player package (no setup.xml)").arg(packageFolder));
+        throw EPublishError(QCoreApplication::translate(
+                                "Publisher", "\"%1\" holds no player package (no setup.xml)")
+                                .arg(packageFolder));
     const QFileInfo page(folderInfo.dir().filePath(QStringLiteral("VantorWebAudio-") + name +
                                                    QStringLiteral(".html")));
     if (page.exists() || page.isSymLink())
@@ -199,7 +200,8 @@ bool GivePackageWebAddress(const QString &packageFolder, const QString &webAddre
     services.SaveRecording = [&] { return saved.VoiceFile; };
     services.EncodingChoices = [&] { return saved.Encoding; };
     services.EncodeToMP3 = [](const QString &, const QString &, const std::function<void()> &) {
-        throw EPublishError(Tr("The package's voice would have to be encoded again"));
+        throw EPublishError(QCoreApplication::translate(
+            "Publisher", "The package's voice would have to be encoded again"));
     };
     services.ShowScriptTag = [](const QString &) {};
     QStringList packageFiles;
@@ -222,8 +224,8 @@ namespace
 class TRemoteLock
 {
   public:
-    TRemoteLock(TRemoteFolder &remote, const QString &name,
-                const std::function<bool()> &cancelled, const std::function<void()> &waiting)
+    TRemoteLock(TRemoteFolder &remote, const QString &name, const std::function<bool()> &cancelled,
+                const std::function<void()> &waiting)
         : Remote(remote), Folder(name + QLatin1Char('/') + QLatin1String(kLockFolder)),
           Owner(Folder + QStringLiteral("/owner")),
           Token(QUuid::createUuid().toByteArray(QUuid::Id128))
@@ -245,8 +247,7 @@ class TRemoteLock
             else if (!withoutOwner.isValid())
                 withoutOwner.start();
             // An owner that never wrote itself died between its two steps.
-            if ((hasOwner && OwnerIsGone(owner)) ||
-                (!hasOwner && withoutOwner.elapsed() > 30000)) {
+            if ((hasOwner && OwnerIsGone(owner)) || (!hasOwner && withoutOwner.elapsed() > 30000)) {
                 Remote.Remove(Owner);
                 Remote.RemoveFolder(Folder);
                 continue;
@@ -254,7 +255,9 @@ class TRemoteLock
             waiting();
             for (int i = 0; i < 10; ++i) {
                 if (cancelled && cancelled())
-                    throw ERemoteError(ERemoteError::Cancelled, Tr("The publish was cancelled."));
+                    throw ERemoteError(
+                        ERemoteError::Cancelled,
+                        QCoreApplication::translate("Publisher", "The publish was cancelled."));
                 QThread::msleep(100);
             }
         }
@@ -298,7 +301,9 @@ TPublishReport TPublisher::Publish()
     const auto cancelled = [&] { return Cancelled && Cancelled(); };
     const auto stopIfCancelled = [&] {
         if (cancelled())
-            throw ERemoteError(ERemoteError::Cancelled, Tr("The publish was cancelled."));
+            throw ERemoteError(
+                ERemoteError::Cancelled,
+                QCoreApplication::translate("Publisher", "The publish was cancelled."));
     };
 
     const QList<TPublishFile> files = PackageFilesToPublish(PackageFolder);
@@ -451,8 +456,10 @@ TPublishReport TPublisher::Publish()
             const qint64 size = Remote.SizeOf(temporary);
             if (size != file.Size)
                 throw ERemoteError(ERemoteError::Full,
-                                   Tr("The server %1 kept %2 of the %3 bytes of \"%4\": its disk "
-                                      "or your web space may be full. Nothing was changed.")
+                                   QCoreApplication::translate(
+                                       "Publisher",
+                                       "The server %1 kept %2 of the %3 bytes of \"%4\": its disk "
+                                       "or your web space may be full. Nothing was changed.")
                                        .arg(Remote.Describe(QString()))
                                        .arg(qMax<qint64>(size, 0))
                                        .arg(file.Size)

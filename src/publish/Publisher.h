@@ -64,7 +64,7 @@ struct TPublishProgress {
     int FilesToSend = 0;
     qint64 BytesSent = 0;
     qint64 BytesToSend = 0;
-    QString File; // the file being sent
+    QString File;         // the file being sent
     int SecondsLeft = -1; // -1: not known yet
 };
 

@@ -15,11 +15,6 @@
 namespace
 {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("RemoteFolder", text);
-}
-
 // Curl's global set-up, once per process before the first handle.
 void InitCurl()
 {
@@ -120,8 +115,7 @@ QString SshFingerprint(const QByteArray &keyBlob)
 void AddKnownHost(const QString &knownHostsFile, const QString &host, int port,
                   const QString &keyType, const QByteArray &keyBlob)
 {
-    const QString name =
-        port == 22 ? host : QStringLiteral("[%1]:%2").arg(host).arg(port);
+    const QString name = port == 22 ? host : QStringLiteral("[%1]:%2").arg(host).arg(port);
     QDir().mkpath(QFileInfo(knownHostsFile).absolutePath());
     QFile::setPermissions(QFileInfo(knownHostsFile).absolutePath(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -199,8 +193,9 @@ struct TRemoteFolder::TState {
                                                        : QStringLiteral("/~/") + Encoded(joined);
         } else if (Ftp()) {
             url = QStringLiteral("ftp://%1:%2/").arg(host).arg(site.EffectivePort());
-            url += joined.startsWith(QLatin1Char('/')) ? QStringLiteral("%2F") + Encoded(joined.mid(1))
-                                                       : Encoded(joined);
+            url += joined.startsWith(QLatin1Char('/'))
+                       ? QStringLiteral("%2F") + Encoded(joined.mid(1))
+                       : Encoded(joined);
         } else {
             url = QStringLiteral("https://%1:%2").arg(host).arg(site.EffectivePort());
             url += joined.startsWith(QLatin1Char('/')) ? Encoded(joined)
@@ -282,7 +277,9 @@ struct TRemoteFolder::TState {
             curl_easy_cleanup(Curl);
         Curl = curl_easy_init();
         if (!Curl)
-            throw ERemoteError(ERemoteError::Other, Tr("The transfer library could not start."));
+            throw ERemoteError(ERemoteError::Other,
+                               QCoreApplication::translate(
+                                   "RemoteFolder", "The transfer library could not start."));
     }
 
     struct TRequest {
@@ -353,8 +350,8 @@ struct TRemoteFolder::TState {
                                   CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
             // The user's own key, as ssh finds it.
             for (const char *name : {"id_ed25519", "id_ecdsa", "id_rsa"}) {
-                const QString key = QDir::homePath() + QStringLiteral("/.ssh/") +
-                                    QString::fromLatin1(name);
+                const QString key =
+                    QDir::homePath() + QStringLiteral("/.ssh/") + QString::fromLatin1(name);
                 if (QFileInfo::exists(key)) {
                     const QByteArray privateKey = key.toUtf8();
                     curl_easy_setopt(Curl, CURLOPT_SSH_PRIVATE_KEYFILE, privateKey.constData());
@@ -474,7 +471,9 @@ struct TRemoteFolder::TState {
             }
             ThrowForIdentity(result);
             if (result.Code == CURLE_ABORTED_BY_CALLBACK)
-                throw ERemoteError(ERemoteError::Cancelled, Tr("The publish was cancelled."));
+                throw ERemoteError(
+                    ERemoteError::Cancelled,
+                    QCoreApplication::translate("RemoteFolder", "The publish was cancelled."));
             // FTP's answers to a store that found no room.
             if (Ftp() && request.Upload &&
                 (result.Response == 451 || result.Response == 452 || result.Response == 552)) {
@@ -501,7 +500,9 @@ struct TRemoteFolder::TState {
             }
             for (int waited = 0; waited < (attempt + 1) * 10; ++waited) {
                 if (IsCancelled())
-                    throw ERemoteError(ERemoteError::Cancelled, Tr("The publish was cancelled."));
+                    throw ERemoteError(
+                        ERemoteError::Cancelled,
+                        QCoreApplication::translate("RemoteFolder", "The publish was cancelled."));
                 QThread::msleep(100);
             }
         }
@@ -513,17 +514,21 @@ struct TRemoteFolder::TState {
         if (Sftp() && KeyVerdict == KeyChanged)
             throw ERemoteError(
                 ERemoteError::HostKeyChanged,
-                Tr("WARNING: the server %1 shows another key than the one this computer knows "
-                   "for it (now %2). Someone may be listening in between, or your host changed "
-                   "the server. Nothing was sent. Ask your host which key is right; once they "
-                   "confirm the new one, remove the old one from %3 (ssh-keygen -R %1).")
+                QCoreApplication::translate(
+                    "RemoteFolder",
+                    "WARNING: the server %1 shows another key than the one this computer knows "
+                    "for it (now %2). Someone may be listening in between, or your host changed "
+                    "the server. Nothing was sent. Ask your host which key is right; once they "
+                    "confirm the new one, remove the old one from %3 (ssh-keygen -R %1).")
                     .arg(Server(), SshFingerprint(FoundKey), KnownHostsFile()),
                 SshFingerprint(FoundKey));
         if (Sftp() && KeyVerdict == KeyUnknown) {
             ERemoteError error(
                 ERemoteError::HostKeyUnknown,
-                Tr("This computer does not know the server %1 yet. Its %2 key has the "
-                   "fingerprint %3. Accept it only if your host confirms that fingerprint.")
+                QCoreApplication::translate(
+                    "RemoteFolder",
+                    "This computer does not know the server %1 yet. Its %2 key has the "
+                    "fingerprint %3. Accept it only if your host confirms that fingerprint.")
                     .arg(Server(), KeyTypeOfBlob(FoundKey), SshFingerprint(FoundKey)),
                 SshFingerprint(FoundKey));
             error.Detail = KeyTypeOfBlob(FoundKey);
@@ -537,13 +542,17 @@ struct TRemoteFolder::TState {
             ERemoteError error(
                 ERemoteError::CertificateUntrusted,
                 result.Code == CURLE_SSL_PINNEDPUBKEYNOTMATCH
-                    ? Tr("WARNING: the server %1 shows another certificate than the one you "
-                         "accepted (its key's fingerprint is now %2). Nothing was sent. Ask "
-                         "your host whether they changed it.")
+                    ? QCoreApplication::translate(
+                          "RemoteFolder",
+                          "WARNING: the server %1 shows another certificate than the one you "
+                          "accepted (its key's fingerprint is now %2). Nothing was sent. Ask "
+                          "your host whether they changed it.")
                           .arg(Server(), pin)
-                    : Tr("The server %1 shows a certificate that no authority vouches for (a "
-                         "self-signed one?). Its key's fingerprint is %2. Accept it only if "
-                         "your host confirms that fingerprint.")
+                    : QCoreApplication::translate(
+                          "RemoteFolder",
+                          "The server %1 shows a certificate that no authority vouches for (a "
+                          "self-signed one?). Its key's fingerprint is %2. Accept it only if "
+                          "your host confirms that fingerprint.")
                           .arg(Server(), pin),
                 pin);
             error.Detail = detail;
@@ -586,59 +595,77 @@ struct TRemoteFolder::TState {
         const long code = result.Response;
         if (result.NotStored)
             throw ERemoteError(ERemoteError::Full,
-                               Tr("The server %1 did not store the file while %2: its disk or "
-                                  "your web space may be full (%3).")
+                               QCoreApplication::translate(
+                                   "RemoteFolder",
+                                   "The server %1 did not store the file while %2: its disk or "
+                                   "your web space may be full (%3).")
                                    .arg(site.Host, what, result.Error));
         switch (result.Code) {
         case CURLE_COULDNT_RESOLVE_HOST:
-            throw ERemoteError(ERemoteError::UnknownHost,
-                               Tr("The server name \"%1\" is not known: check how it is "
-                                  "written (and that this computer is online).")
-                                   .arg(site.Host));
+            throw ERemoteError(
+                ERemoteError::UnknownHost,
+                QCoreApplication::translate("RemoteFolder",
+                                            "The server name \"%1\" is not known: check how it is "
+                                            "written (and that this computer is online).")
+                    .arg(site.Host));
         case CURLE_COULDNT_CONNECT:
             if (!Connected)
                 throw ERemoteError(ERemoteError::Refused,
-                                   Tr("The server %1 does not answer on port %2: check the port, "
-                                      "and that the server offers %3 there.")
+                                   QCoreApplication::translate(
+                                       "RemoteFolder",
+                                       "The server %1 does not answer on port %2: check the port, "
+                                       "and that the server offers %3 there.")
                                        .arg(site.Host)
                                        .arg(site.EffectivePort())
                                        .arg(ProtocolName(site.Protocol)));
             break;
         case CURLE_LOGIN_DENIED:
             throw ERemoteError(ERemoteError::Login,
-                               Tr("The server %1 did not take the user name \"%2\" with this "
-                                  "password: check both.")
+                               QCoreApplication::translate(
+                                   "RemoteFolder",
+                                   "The server %1 did not take the user name \"%2\" with this "
+                                   "password: check both.")
                                    .arg(site.Host, site.User));
         case CURLE_OPERATION_TIMEDOUT:
             throw ERemoteError(ERemoteError::TimedOut,
-                               Tr("The server %1 stopped answering while %2.")
+                               QCoreApplication::translate(
+                                   "RemoteFolder", "The server %1 stopped answering while %2.")
                                    .arg(site.Host, what));
         case CURLE_REMOTE_DISK_FULL:
             throw ERemoteError(ERemoteError::Full,
-                               Tr("The server %1 has no room left for the files (its disk or "
-                                  "your web space is full) while %2.")
+                               QCoreApplication::translate(
+                                   "RemoteFolder",
+                                   "The server %1 has no room left for the files (its disk or "
+                                   "your web space is full) while %2.")
                                    .arg(site.Host, what));
         default:
             break;
         }
         if (Dav() && code == 401)
             throw ERemoteError(ERemoteError::Login,
-                               Tr("The server %1 did not take the user name \"%2\" with this "
-                                  "password: check both.")
+                               QCoreApplication::translate(
+                                   "RemoteFolder",
+                                   "The server %1 did not take the user name \"%2\" with this "
+                                   "password: check both.")
                                    .arg(site.Host, site.User));
         if (Dav() && code == 507)
             throw ERemoteError(ERemoteError::Full,
-                               Tr("The server %1 has no room left for the files (its disk or "
-                                  "your web space is full) while %2.")
+                               QCoreApplication::translate(
+                                   "RemoteFolder",
+                                   "The server %1 has no room left for the files (its disk or "
+                                   "your web space is full) while %2.")
                                    .arg(site.Host, what));
         if (IsConnectionFault(result.Code))
             throw ERemoteError(ERemoteError::ConnectionLost,
-                               Tr("The connection to %1 broke off while %2, and could not be "
-                                  "made again (%3).")
+                               QCoreApplication::translate(
+                                   "RemoteFolder",
+                                   "The connection to %1 broke off while %2, and could not be "
+                                   "made again (%3).")
                                    .arg(site.Host, what, result.Error));
-        throw ERemoteError(ERemoteError::NotWritable,
-                           Tr("The server %1 refused %2 (%3).")
-                               .arg(site.Host, what, DavStatusOr(result)));
+        throw ERemoteError(
+            ERemoteError::NotWritable,
+            QCoreApplication::translate("RemoteFolder", "The server %1 refused %2 (%3).")
+                .arg(site.Host, what, DavStatusOr(result)));
     }
 
     QString DavStatusOr(const TResult &result) const
@@ -676,7 +703,7 @@ struct TRemoteFolder::TState {
             request.Quote = {QStringLiteral("pwd")};
         const TResult result = Perform(request);
         if (result.Code != CURLE_OK)
-            Fail(result, Tr("logging in"));
+            Fail(result, QCoreApplication::translate("RemoteFolder", "logging in"));
         if (Sftp()) {
             // "257 "/home/user" is current directory."
             const QByteArray line = Headers;
@@ -729,20 +756,22 @@ void TRemoteFolder::Check(bool writable)
         request.Limit = 16 << 20;
     }
     const TState::TResult result = S->Perform(request);
-    const bool missing = result.Code == CURLE_REMOTE_FILE_NOT_FOUND ||
-                         (S->Ftp() && result.Code == CURLE_REMOTE_ACCESS_DENIED) ||
-                         (S->Dav() && result.Code == CURLE_OK &&
-                          (result.Response == 404 || result.Response == 409));
+    const bool missing =
+        result.Code == CURLE_REMOTE_FILE_NOT_FOUND ||
+        (S->Ftp() && result.Code == CURLE_REMOTE_ACCESS_DENIED) ||
+        (S->Dav() && result.Code == CURLE_OK && (result.Response == 404 || result.Response == 409));
     if (missing)
         throw ERemoteError(ERemoteError::MissingFolder,
-                           Tr("The folder \"%1\" is not on the server %2: check the folder's "
-                              "name (it must be there already; the player's folder is made "
-                              "in it).")
+                           QCoreApplication::translate(
+                               "RemoteFolder",
+                               "The folder \"%1\" is not on the server %2: check the folder's "
+                               "name (it must be there already; the player's folder is made "
+                               "in it).")
                                .arg(Describe(QString()), S->Server()));
     if (result.Code != CURLE_OK && !S->SinkOverflow)
-        S->Fail(result, Tr("opening the folder"));
+        S->Fail(result, QCoreApplication::translate("RemoteFolder", "opening the folder"));
     if (S->Dav() && result.Response >= 400)
-        S->Fail(result, Tr("opening the folder"));
+        S->Fail(result, QCoreApplication::translate("RemoteFolder", "opening the folder"));
     if (!writable)
         return;
     const QString probe = QStringLiteral(".VantorWebAudio-check-%1")
@@ -756,9 +785,11 @@ void TRemoteFolder::Check(bool writable)
     }
     if (!made)
         throw ERemoteError(ERemoteError::NotWritable,
-                           Tr("The folder \"%1\" on %2 cannot be written by \"%3\": choose a "
-                              "folder of your web space that you may write to, or ask your "
-                              "host to let you.")
+                           QCoreApplication::translate(
+                               "RemoteFolder",
+                               "The folder \"%1\" on %2 cannot be written by \"%3\": choose a "
+                               "folder of your web space that you may write to, or ask your "
+                               "host to let you.")
                                .arg(Describe(QString()), S->Server(), S->Access.Site.User));
     RemoveFolder(probe);
 }
@@ -775,7 +806,8 @@ qint64 TRemoteFolder::SizeOf(const QString &path)
         (S->Dav() && result.Code == CURLE_OK && result.Response == 404))
         return -1;
     if (result.Code != CURLE_OK || (S->Dav() && result.Response >= 400))
-        S->Fail(result, Tr("looking at %1").arg(Describe(path)));
+        S->Fail(result,
+                QCoreApplication::translate("RemoteFolder", "looking at %1").arg(Describe(path)));
     curl_off_t size = -1;
     curl_easy_getinfo(S->Curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
     return qint64(size);
@@ -798,12 +830,15 @@ bool TRemoteFolder::Fetch(const QString &path, QByteArray &bytes, qint64 limit)
     }
     if (S->SinkOverflow)
         throw ERemoteError(ERemoteError::Other,
-                           Tr("The file \"%1\" on %2 is larger than %3 bytes: it is not one "
-                              "this program wrote.")
+                           QCoreApplication::translate(
+                               "RemoteFolder",
+                               "The file \"%1\" on %2 is larger than %3 bytes: it is not one "
+                               "this program wrote.")
                                .arg(Describe(path), S->Server())
                                .arg(limit));
     if (result.Code != CURLE_OK || (S->Dav() && result.Response >= 400))
-        S->Fail(result, Tr("reading %1").arg(Describe(path)));
+        S->Fail(result,
+                QCoreApplication::translate("RemoteFolder", "reading %1").arg(Describe(path)));
     return true;
 }
 
@@ -819,7 +854,8 @@ void TRemoteFolder::Put(const QString &path, const QByteArray &bytes, const TPro
     request.Progress = progress;
     const TState::TResult result = S->Perform(request);
     if (result.Code != CURLE_OK || (S->Dav() && result.Response >= 300))
-        S->Fail(result, Tr("writing %1").arg(Describe(path)));
+        S->Fail(result,
+                QCoreApplication::translate("RemoteFolder", "writing %1").arg(Describe(path)));
 }
 
 void TRemoteFolder::PutFile(const QString &path, const QString &localFile,
@@ -827,7 +863,8 @@ void TRemoteFolder::PutFile(const QString &path, const QString &localFile,
 {
     QFile file(localFile);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(Tr("Cannot open \"%1\": %2").arg(localFile, file.errorString()));
+        throw EFOpenError(QCoreApplication::translate("RemoteFolder", "Cannot open \"%1\": %2")
+                              .arg(localFile, file.errorString()));
     TState::TRequest request;
     request.Path = path;
     request.Upload = &file;
@@ -835,7 +872,8 @@ void TRemoteFolder::PutFile(const QString &path, const QString &localFile,
     request.Progress = progress;
     const TState::TResult result = S->Perform(request);
     if (result.Code != CURLE_OK || (S->Dav() && result.Response >= 300))
-        S->Fail(result, Tr("writing %1").arg(Describe(path)));
+        S->Fail(result,
+                QCoreApplication::translate("RemoteFolder", "writing %1").arg(Describe(path)));
 }
 
 bool TRemoteFolder::ReplacesOnRename() const
@@ -859,8 +897,8 @@ void TRemoteFolder::Rename(const QString &from, const QString &to)
         if (result.Code == CURLE_OK && result.Response >= 200 && result.Response < 300)
             return;
     } else if (S->Sftp()) {
-        result = S->Commands({QStringLiteral("rename %1 %2")
-                                  .arg(S->CommandPath(from), S->CommandPath(to))});
+        result = S->Commands(
+            {QStringLiteral("rename %1 %2").arg(S->CommandPath(from), S->CommandPath(to))});
         if (result.Code == CURLE_OK)
             return;
     } else {
@@ -869,7 +907,8 @@ void TRemoteFolder::Rename(const QString &from, const QString &to)
         if (result.Code == CURLE_OK)
             return;
     }
-    S->Fail(result, Tr("renaming %1 to %2").arg(Describe(from), Describe(to)));
+    S->Fail(result, QCoreApplication::translate("RemoteFolder", "renaming %1 to %2")
+                        .arg(Describe(from), Describe(to)));
 }
 
 void TRemoteFolder::Remove(const QString &path)
@@ -887,14 +926,14 @@ void TRemoteFolder::Remove(const QString &path)
             ((result.Response >= 200 && result.Response < 300) || result.Response == 404))
             return;
     } else {
-        result = S->Commands({(S->Sftp() ? QStringLiteral("rm ") : QStringLiteral("DELE ")) +
-                              S->CommandPath(path)});
+        result = S->Commands(
+            {(S->Sftp() ? QStringLiteral("rm ") : QStringLiteral("DELE ")) + S->CommandPath(path)});
         if (result.Code == CURLE_OK)
             return;
         if (result.Code == CURLE_QUOTE_ERROR && SizeOf(path) < 0)
             return;
     }
-    S->Fail(result, Tr("removing %1").arg(Describe(path)));
+    S->Fail(result, QCoreApplication::translate("RemoteFolder", "removing %1").arg(Describe(path)));
 }
 
 bool TRemoteFolder::MakeFolder(const QString &path)
@@ -915,7 +954,8 @@ bool TRemoteFolder::MakeFolder(const QString &path)
             return false;
         if (result.Code == CURLE_OK && result.Response == 409)
             throw ERemoteError(ERemoteError::MissingFolder,
-                               Tr("The folder \"%1\" is not on the server %2.")
+                               QCoreApplication::translate(
+                                   "RemoteFolder", "The folder \"%1\" is not on the server %2.")
                                    .arg(Describe(QString()), S->Server()));
     } else {
         result = S->Commands({(S->Sftp() ? QStringLiteral("mkdir ") : QStringLiteral("MKD ")) +
@@ -935,13 +975,17 @@ bool TRemoteFolder::MakeFolder(const QString &path)
             if (seen.Code == CURLE_OK)
                 return false;
             throw ERemoteError(ERemoteError::NotWritable,
-                               Tr("The folder \"%1\" on %2 cannot be written by \"%3\": choose "
-                                  "a folder of your web space that you may write to, or ask "
-                                  "your host to let you.")
+                               QCoreApplication::translate(
+                                   "RemoteFolder",
+                                   "The folder \"%1\" on %2 cannot be written by \"%3\": choose "
+                                   "a folder of your web space that you may write to, or ask "
+                                   "your host to let you.")
                                    .arg(Describe(QString()), S->Server(), S->Access.Site.User));
         }
     }
-    S->Fail(result, Tr("making the folder %1").arg(Describe(path)));
+    S->Fail(
+        result,
+        QCoreApplication::translate("RemoteFolder", "making the folder %1").arg(Describe(path)));
 }
 
 void TRemoteFolder::RemoveFolder(const QString &path)
@@ -965,5 +1009,7 @@ void TRemoteFolder::RemoveFolder(const QString &path)
         if (result.Code == CURLE_OK)
             return;
     }
-    S->Fail(result, Tr("removing the folder %1").arg(Describe(path)));
+    S->Fail(
+        result,
+        QCoreApplication::translate("RemoteFolder", "removing the folder %1").arg(Describe(path)));
 }

@@ -32,8 +32,8 @@ struct TPublishServers {
     // The fingerprint ssh-keygen shows for a public key file.
     static QString FingerprintOf(const QString &publicKeyFile)
     {
-        const TProgramRun run = RunTool(QStringLiteral("ssh-keygen"),
-                                        {QStringLiteral("-lf"), publicKeyFile});
+        const TProgramRun run =
+            RunTool(QStringLiteral("ssh-keygen"), {QStringLiteral("-lf"), publicKeyFile});
         return run.Out.section(QLatin1Char(' '), 1, 1);
     }
     QString HostFingerprint() const { return FingerprintOf(Value("HOST_KEY")); }
@@ -47,7 +47,8 @@ struct TPublishServers {
                                     "-outform der | openssl dgst -sha256 -binary | base64")
                          .arg(Value("CERTIFICATE"))});
         shell.waitForFinished();
-        return QStringLiteral("sha256//") + QString::fromLatin1(shell.readAllStandardOutput()).trimmed();
+        return QStringLiteral("sha256//") +
+               QString::fromLatin1(shell.readAllStandardOutput()).trimmed();
     }
     // A remote folder of its own for a test, under the served folder.
     QString MakeFolder(const QString &name) const
@@ -85,9 +86,10 @@ struct TPublishServers {
             site.AcceptedCertificate = CertificatePin();
             break;
         }
-        site.WebAddress = protocol == TPublishProtocol::WebDav
-                              ? QStringLiteral("https://127.0.0.1:%1/%2/").arg(Port("DAV_PORT")).arg(name)
-                              : QStringLiteral("http://127.0.0.1:%1/%2/").arg(Port("HTTP_PORT")).arg(name);
+        site.WebAddress =
+            protocol == TPublishProtocol::WebDav
+                ? QStringLiteral("https://127.0.0.1:%1/%2/").arg(Port("DAV_PORT")).arg(name)
+                : QStringLiteral("http://127.0.0.1:%1/%2/").arg(Port("HTTP_PORT")).arg(name);
         if (protocol == TPublishProtocol::Ftps)
             site.AcceptedCertificate = CertificatePin();
         return site;
@@ -107,7 +109,8 @@ inline TProgramRun RunPublishProgram(const QStringList &args,
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "VWA_PASSWORD", "DBUS_SESSION_BUS_ADDRESS"})
+    for (const char *name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "VWA_PASSWORD", "DBUS_SESSION_BUS_ADDRESS"})
         env.remove(QString::fromLatin1(name));
     for (const auto &[name, value] : environment) {
         if (value.isEmpty())
@@ -152,14 +155,12 @@ inline bool MakePackage(const QString &parent, const QString &name, const QStrin
     const QString voice = parent + QStringLiteral("/voice.wav");
     if (!QFileInfo::exists(voice) && !WriteToneWav(voice, 22050, 1, 2.0))
         return false;
-    const TProgramRun run = RunProgram(QStringList{QStringLiteral("make"), QStringLiteral("--voice"),
-                                                   voice, QStringLiteral("--out"), parent,
-                                                   QStringLiteral("--name"), name,
-                                                   QStringLiteral("--color"), color,
-                                                   QStringLiteral("--no-level"),
-                                                   QStringLiteral("--no-trim"),
-                                                   QStringLiteral("--quiet")} +
-                                       more);
+    const TProgramRun run =
+        RunProgram(QStringList{QStringLiteral("make"), QStringLiteral("--voice"), voice,
+                               QStringLiteral("--out"), parent, QStringLiteral("--name"), name,
+                               QStringLiteral("--color"), color, QStringLiteral("--no-level"),
+                               QStringLiteral("--no-trim"), QStringLiteral("--quiet")} +
+                   more);
     return run.Status == 0;
 }
 

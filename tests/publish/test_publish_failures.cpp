@@ -51,9 +51,10 @@ class PublishFailureTest : public ::testing::Test
         TRemoteFolder remote(Access(site));
         TPublisher(remote, Local.filePath(QStringLiteral("Promo"))).Publish();
         QDir(Earlier.path()).removeRecursively();
-        ASSERT_EQ(RunTool(QStringLiteral("cp"), {QStringLiteral("-a"), Local.path(), Earlier.path()})
-                      .Status,
-                  0);
+        ASSERT_EQ(
+            RunTool(QStringLiteral("cp"), {QStringLiteral("-a"), Local.path(), Earlier.path()})
+                .Status,
+            0);
         ASSERT_EQ(PublishedSnapshot(RemoteFolder, QStringLiteral("Promo")),
                   LocalSnapshot(Earlier.path(), QStringLiteral("Promo")));
         const QString longer = Local.filePath(QStringLiteral("longer.wav"));
@@ -74,13 +75,14 @@ class PublishFailureTest : public ::testing::Test
         EXPECT_EQ(PublishedSnapshot(RemoteFolder, QStringLiteral("Promo")),
                   LocalSnapshot(Earlier.path(), QStringLiteral("Promo")));
         for (const auto &entry : SnapshotOf(RemoteFolder + QStringLiteral("/Promo")))
-            EXPECT_TRUE(!reachable || entry.first.find(".VantorWebAudio-upload-") == std::string::npos)
+            EXPECT_TRUE(!reachable ||
+                        entry.first.find(".VantorWebAudio-upload-") == std::string::npos)
                 << entry.first;
         if (!served)
             return;
-        const TLiveReport live = CheckLivePlayer(Earlier.filePath(QStringLiteral("Promo")),
-                                                 PackageAddressOn(site, QStringLiteral("Promo")),
-                                                 site);
+        const TLiveReport live =
+            CheckLivePlayer(Earlier.filePath(QStringLiteral("Promo")),
+                            PackageAddressOn(site, QStringLiteral("Promo")), site);
         for (const TLiveFinding &finding : live.Findings)
             EXPECT_NE(finding.Level, TLiveFinding::Fault) << finding.Text.toStdString();
     }
@@ -90,9 +92,9 @@ class PublishFailureTest : public ::testing::Test
     int StartPrivate(const QString &kind)
     {
         PrivateName = QStringLiteral("%1-%2").arg(kind).arg(QCoreApplication::applicationPid());
-        const TProgramRun run = RunTool(QStringLiteral("bash"),
-                                        {ServersScript(), QStringLiteral("start-") + kind,
-                                         Servers.Dir, PrivateName});
+        const TProgramRun run =
+            RunTool(QStringLiteral("bash"),
+                    {ServersScript(), QStringLiteral("start-") + kind, Servers.Dir, PrivateName});
         EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
         QFile port(Servers.Dir + QLatin1Char('/') + PrivateName + QStringLiteral(".port"));
         return port.open(QIODevice::ReadOnly) ? port.readAll().trimmed().toInt() : 0;
@@ -137,10 +139,11 @@ TEST_F(PublishFailureTest, WrongPasswordReadOnlyFolderAndCancel)
         {"cancel", TPublishProtocol::WebDav, ERemoteError::Cancelled},
     };
     for (const TCase &c : cases) {
-        const std::string trace = std::string(c.What) + " " + ProtocolName(c.Protocol).toStdString();
+        const std::string trace =
+            std::string(c.What) + " " + ProtocolName(c.Protocol).toStdString();
         SCOPED_TRACE(trace);
-        const QString name = QStringLiteral("fail-%1-%2").arg(QLatin1String(c.What))
-                                 .arg(ProtocolScheme(c.Protocol));
+        const QString name =
+            QStringLiteral("fail-%1-%2").arg(QLatin1String(c.What)).arg(ProtocolScheme(c.Protocol));
         const TPublishSite site = Servers.Site(c.Protocol, name);
         PublishEarlier(site, Servers.MakeFolder(name));
         TRemoteAccess access = Access(site);
@@ -170,7 +173,8 @@ TEST_F(PublishFailureTest, WrongPasswordReadOnlyFolderAndCancel)
         } catch (const ERemoteError &e) {
             EXPECT_EQ(e.Kind(), c.Kind) << e.what();
         }
-        RunTool(QStringLiteral("chmod"), {QStringLiteral("755"), RemoteFolder + QStringLiteral("/Promo")});
+        RunTool(QStringLiteral("chmod"),
+                {QStringLiteral("755"), RemoteFolder + QStringLiteral("/Promo")});
         ExpectEarlierWhole(site);
         // What this publish left of its own is gone, or taken over by the
         // next one, which then goes through.

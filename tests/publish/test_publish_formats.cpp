@@ -40,14 +40,14 @@ TEST(SiteAddress, ReadsEachProtocolsForm)
          "anna", "/var/www/audio"},
         {"sftp://anna@example.com:2222/~/www/", TPublishProtocol::Sftp, "example.com", 2222, 2222,
          "anna", "www"},
-        {"ftp://shop@ftp.example.com/htdocs/audio", TPublishProtocol::Ftp, "ftp.example.com", 0,
-         21, "shop", "htdocs/audio"},
+        {"ftp://shop@ftp.example.com/htdocs/audio", TPublishProtocol::Ftp, "ftp.example.com", 0, 21,
+         "shop", "htdocs/audio"},
         {"ftps://shop@ftp.example.com:990/%2Fsrv/web", TPublishProtocol::Ftps, "ftp.example.com",
          990, 990, "shop", "/srv/web"},
         {"davs://me@dav.example.com/remote.php/dav/files/me", TPublishProtocol::WebDav,
          "dav.example.com", 0, 443, "me", "/remote.php/dav/files/me"},
-        {"https://me@dav.example.com:8443", TPublishProtocol::WebDav, "dav.example.com", 8443,
-         8443, "me", "/"},
+        {"https://me@dav.example.com:8443", TPublishProtocol::WebDav, "dav.example.com", 8443, 8443,
+         "me", "/"},
         {"sftp://j%C3%BCrgen@example.com/Mein%20Ordner", TPublishProtocol::Sftp, "example.com", 0,
          22, "jürgen", "/Mein Ordner"},
     };
@@ -221,9 +221,9 @@ TEST(HostKeys, FingerprintAndKnownHostsLineAsOpenSshWritesThem)
     const QByteArray blob = QByteArray::fromBase64(
         "AAAAC3NzaC1lZDI1NTE5AAAAIPachoVs22TW6iPE2Xsx7caqGDr72nqmaobs22CDmDHA");
     EXPECT_EQ(SshFingerprint(blob),
-              QStringLiteral("SHA256:") + QString::fromLatin1(
-                                              QCryptographicHash::hash(blob, QCryptographicHash::Sha256)
-                                                  .toBase64(QByteArray::OmitTrailingEquals)));
+              QStringLiteral("SHA256:") +
+                  QString::fromLatin1(QCryptographicHash::hash(blob, QCryptographicHash::Sha256)
+                                          .toBase64(QByteArray::OmitTrailingEquals)));
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QString file = home.filePath(QStringLiteral(".ssh/known_hosts"));
@@ -231,8 +231,7 @@ TEST(HostKeys, FingerprintAndKnownHostsLineAsOpenSshWritesThem)
     AddKnownHost(file, QStringLiteral("127.0.0.1"), 2222, QStringLiteral("ssh-ed25519"), blob);
     QFile read(file);
     ASSERT_TRUE(read.open(QIODevice::ReadOnly));
-    EXPECT_EQ(read.readAll(),
-              "example.com ssh-ed25519 " + blob.toBase64() + "\n[127.0.0.1]:2222 ssh-ed25519 " +
-                  blob.toBase64() + "\n");
+    EXPECT_EQ(read.readAll(), "example.com ssh-ed25519 " + blob.toBase64() +
+                                  "\n[127.0.0.1]:2222 ssh-ed25519 " + blob.toBase64() + "\n");
     EXPECT_EQ(QFileInfo(home.filePath(QStringLiteral(".ssh"))).permissions() & 0x0077, 0);
 }

@@ -15,17 +15,19 @@ TEST(Keyring, KeepsPasswordsWhereTheDesktopKeepsThem)
     EXPECT_EQ(SecretStore::Read(key, &answered), QString());
     ASSERT_TRUE(answered) << "no keyring answered";
     EXPECT_TRUE(SecretStore::Write(key, QStringLiteral("päss wörd")));
-    EXPECT_TRUE(SecretStore::Write(QStringLiteral("ftp://bob@example.com:21"), QStringLiteral("other")));
+    EXPECT_TRUE(
+        SecretStore::Write(QStringLiteral("ftp://bob@example.com:21"), QStringLiteral("other")));
     EXPECT_EQ(SecretStore::Read(key), QStringLiteral("päss wörd"));
     // The keyring's own tool finds it there, under the program's name.
     const TProgramRun lookup =
         RunTool(QStringLiteral("secret-tool"),
-                {QStringLiteral("lookup"), QStringLiteral("server"), QStringLiteral("VantorWebAudio"),
-                 QStringLiteral("user"), key});
+                {QStringLiteral("lookup"), QStringLiteral("server"),
+                 QStringLiteral("VantorWebAudio"), QStringLiteral("user"), key});
     EXPECT_EQ(lookup.Out, QStringLiteral("päss wörd")) << lookup.Err.toStdString();
     SecretStore::Forget(key);
     EXPECT_EQ(SecretStore::Read(key), QString());
-    EXPECT_EQ(SecretStore::Read(QStringLiteral("ftp://bob@example.com:21")), QStringLiteral("other"));
+    EXPECT_EQ(SecretStore::Read(QStringLiteral("ftp://bob@example.com:21")),
+              QStringLiteral("other"));
 }
 
 TEST(Keyring, PublishTakesTheKeptPassword)
@@ -35,16 +37,21 @@ TEST(Keyring, PublishTakesTheKeptPassword)
     QTemporaryDir local;
     ASSERT_TRUE(MakePackage(local.path(), QStringLiteral("Promo"), QStringLiteral("#C7DDF2")));
     servers.MakeFolder(QStringLiteral("keyring"));
-    const QString ftp = QStringLiteral("ftp://%1@127.0.0.1:%2/").arg(servers.User()).arg(servers.Port("FTP_PORT")) +
-                        QStringLiteral("%2F") + servers.Www().mid(1) + QStringLiteral("/keyring");
-    const QString web = QStringLiteral("http://127.0.0.1:%1/keyring/").arg(servers.Port("HTTP_PORT"));
+    const QString ftp =
+        QStringLiteral("ftp://%1@127.0.0.1:%2/").arg(servers.User()).arg(servers.Port("FTP_PORT")) +
+        QStringLiteral("%2F") + servers.Www().mid(1) + QStringLiteral("/keyring");
+    const QString web =
+        QStringLiteral("http://127.0.0.1:%1/keyring/").arg(servers.Port("HTTP_PORT"));
     // The environment of this test's session, with its bus.
     const QList<std::pair<QString, QString>> session = {
-        {QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS")}};
-    TProgramRun run = RunPublishProgram(
-        {QStringLiteral("publish"), local.filePath(QStringLiteral("Promo")), QStringLiteral("--to"), ftp,
-         QStringLiteral("--web-address"), web, QStringLiteral("--save-site"), QStringLiteral("Shop")},
-        session + QList<std::pair<QString, QString>>{{QStringLiteral("VWA_PASSWORD"), servers.Password()}});
+        {QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+         qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS")}};
+    TProgramRun run =
+        RunPublishProgram({QStringLiteral("publish"), local.filePath(QStringLiteral("Promo")),
+                           QStringLiteral("--to"), ftp, QStringLiteral("--web-address"), web,
+                           QStringLiteral("--save-site"), QStringLiteral("Shop")},
+                          session + QList<std::pair<QString, QString>>{
+                                        {QStringLiteral("VWA_PASSWORD"), servers.Password()}});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_FALSE(run.Err.contains(QLatin1String("no keyring")));
     // Next time the site alone is enough.
@@ -55,11 +62,13 @@ TEST(Keyring, PublishTakesTheKeptPassword)
     EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_TRUE(run.Err.contains(QLatin1String("1 file(s) sent"))) << run.Err.toStdString();
     // The keyring's file holds it encrypted, the settings not at all.
-    for (const QString &folder : {qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("XDG_CONFIG_HOME")})
-        EXPECT_EQ(RunTool(QStringLiteral("grep"), {QStringLiteral("-r"), QStringLiteral("-F"),
-                                                   QStringLiteral("-l"), servers.Password(), folder})
-                      .Status,
-                  1)
+    for (const QString &folder :
+         {qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("XDG_CONFIG_HOME")})
+        EXPECT_EQ(
+            RunTool(QStringLiteral("grep"), {QStringLiteral("-r"), QStringLiteral("-F"),
+                                             QStringLiteral("-l"), servers.Password(), folder})
+                .Status,
+            1)
             << folder.toStdString();
 }
 

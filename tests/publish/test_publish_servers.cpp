@@ -9,11 +9,11 @@
 
 #include <QCoreApplication>
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <gtest/gtest.h>
-#include <signal.h>
 
 namespace
 {
@@ -24,8 +24,8 @@ class PublishTest : public ::testing::Test
     void SetUp() override
     {
         Servers = LoadPublishServers();
-        ASSERT_TRUE(Servers.Valid) << "the publish servers are not running ("
-                                   << Servers.Dir.toStdString() << ")";
+        ASSERT_TRUE(Servers.Valid)
+            << "the publish servers are not running (" << Servers.Dir.toStdString() << ")";
         ASSERT_TRUE(Home.isValid() && Local.isValid());
         // known_hosts and the SSH key are looked for in the user's home.
         qputenv("HOME", Home.path().toUtf8());
@@ -41,7 +41,8 @@ class PublishTest : public ::testing::Test
         return access;
     }
 
-    TPublishReport Publish(const TRemoteAccess &access, const QString &name = QStringLiteral("Promo"))
+    TPublishReport Publish(const TRemoteAccess &access,
+                           const QString &name = QStringLiteral("Promo"))
     {
         TRemoteFolder remote(access);
         TPublisher publisher(remote, Local.filePath(name));
@@ -78,8 +79,8 @@ struct TProtocolCase {
 };
 
 const TProtocolCase kProtocols[] = {
-    {"sftp", TPublishProtocol::Sftp},   {"sftpkey", TPublishProtocol::Sftp, true},
-    {"ftp", TPublishProtocol::Ftp},     {"ftps", TPublishProtocol::Ftps},
+    {"sftp", TPublishProtocol::Sftp},     {"sftpkey", TPublishProtocol::Sftp, true},
+    {"ftp", TPublishProtocol::Ftp},       {"ftps", TPublishProtocol::Ftps},
     {"webdav", TPublishProtocol::WebDav},
 };
 
@@ -110,8 +111,8 @@ TEST_F(PublishTest, EachProtocolPutsThePackageUpWholeThenOnlyWhatChanged)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write("the owner's");
         }
-        RunTool(QStringLiteral("chown"), {QStringLiteral("-R"), Servers.User() + QLatin1Char(':'),
-                                          Served(site)});
+        RunTool(QStringLiteral("chown"),
+                {QStringLiteral("-R"), Servers.User() + QLatin1Char(':'), Served(site)});
         const TFolderSnapshot owners = SnapshotOf(Served(site));
 
         // The package as it is on the server, without the owner's file.
@@ -123,7 +124,8 @@ TEST_F(PublishTest, EachProtocolPutsThePackageUpWholeThenOnlyWhatChanged)
 
         ASSERT_TRUE(MakePackage(Local.path(), QStringLiteral("Promo"), QStringLiteral("#C7DDF2")));
         TPublishReport report = Publish(access);
-        const qsizetype files = PackageFilesToPublish(Local.filePath(QStringLiteral("Promo"))).size();
+        const qsizetype files =
+            PackageFilesToPublish(Local.filePath(QStringLiteral("Promo"))).size();
         EXPECT_EQ(report.Sent.size(), files);
         EXPECT_EQ(onServer(), LocalSnapshot(Local.path(), QStringLiteral("Promo")));
         EXPECT_EQ(HiddenLeftovers(site), QStringList());
@@ -189,10 +191,10 @@ TEST_F(PublishTest, HostKeysUnknownRefusedAcceptedKeptChangedRefused)
     // Accepted once, the key is kept in known_hosts, where ssh finds it.
     access.AcceptedHostKey = Servers.HostFingerprint();
     TRemoteFolder(access).Check(false);
-    const TProgramRun found = RunTool(
-        QStringLiteral("ssh-keygen"),
-        {QStringLiteral("-F"), QStringLiteral("[127.0.0.1]:%1").arg(site.EffectivePort()),
-         QStringLiteral("-f"), knownHosts});
+    const TProgramRun found =
+        RunTool(QStringLiteral("ssh-keygen"),
+                {QStringLiteral("-F"), QStringLiteral("[127.0.0.1]:%1").arg(site.EffectivePort()),
+                 QStringLiteral("-f"), knownHosts});
     EXPECT_EQ(found.Status, 0) << found.Out.toStdString();
     access.AcceptedHostKey.clear();
     TRemoteFolder(access).Check(true);
@@ -233,8 +235,8 @@ TEST_F(PublishTest, SelfSignedCertificatesOnlyOnceAcceptedByTheirKey)
             EXPECT_EQ(e.Fingerprint(), Servers.CertificatePin());
             EXPECT_TRUE(e.Detail.contains(QLatin1String("127.0.0.1"))) << e.Detail.toStdString();
         }
-        site.AcceptedCertificate = QStringLiteral("sha256//") + QString(43, QLatin1Char('A')) +
-                                   QLatin1Char('=');
+        site.AcceptedCertificate =
+            QStringLiteral("sha256//") + QString(43, QLatin1Char('A')) + QLatin1Char('=');
         try {
             TRemoteFolder(Access(site)).Check(false);
             ADD_FAILURE() << "a certificate with another key was taken";
@@ -292,10 +294,14 @@ TEST_F(PublishTest, TestConnectionSaysWhatIsWrong)
          [](TRemoteAccess &a) { a.Site.RemoteFolder += QStringLiteral("/missing"); },
          ERemoteError::MissingFolder},
         {"sftp read-only", TPublishProtocol::Sftp,
-         [&](TRemoteAccess &a) { a.Site.RemoteFolder = Servers.Www() + QStringLiteral("/readonly"); },
+         [&](TRemoteAccess &a) {
+             a.Site.RemoteFolder = Servers.Www() + QStringLiteral("/readonly");
+         },
          ERemoteError::NotWritable, true},
         {"ftp read-only", TPublishProtocol::Ftp,
-         [&](TRemoteAccess &a) { a.Site.RemoteFolder = Servers.Www() + QStringLiteral("/readonly"); },
+         [&](TRemoteAccess &a) {
+             a.Site.RemoteFolder = Servers.Www() + QStringLiteral("/readonly");
+         },
          ERemoteError::NotWritable, true},
     };
     for (const TCase &c : cases) {

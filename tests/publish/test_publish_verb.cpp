@@ -21,8 +21,9 @@ class PublishVerbTest : public ::testing::Test
         Servers = LoadPublishServers();
         ASSERT_TRUE(Servers.Valid) << "the publish servers are not running";
         ASSERT_TRUE(Home.isValid() && Local.isValid());
-        Environment = {{QStringLiteral("HOME"), Home.path()},
-                       {QStringLiteral("XDG_CONFIG_HOME"), Home.filePath(QStringLiteral("config"))}};
+        Environment = {
+            {QStringLiteral("HOME"), Home.path()},
+            {QStringLiteral("XDG_CONFIG_HOME"), Home.filePath(QStringLiteral("config"))}};
     }
 
     QString SftpAddress(const QString &folder) const
@@ -35,7 +36,9 @@ class PublishVerbTest : public ::testing::Test
     QString FtpAddress(const QString &folder) const
     {
         // "%2F": a folder from the root, not from the one logged into.
-        return QStringLiteral("ftp://%1@127.0.0.1:%2/").arg(Servers.User()).arg(Servers.Port("FTP_PORT")) +
+        return QStringLiteral("ftp://%1@127.0.0.1:%2/")
+                   .arg(Servers.User())
+                   .arg(Servers.Port("FTP_PORT")) +
                QStringLiteral("%2F") + Servers.Www().mid(1) + QLatin1Char('/') + folder;
     }
     QString WebAddress(const char *port, const QString &folder) const
@@ -70,20 +73,28 @@ TEST_F(PublishVerbTest, BadUsageIsStatusTwoWithOneLine)
     const TCase cases[] = {
         {"no package", {}, 2, "no package given"},
         {"no site", {package}, 2, "either --site NAME or --to ADDRESS"},
-        {"both", {package, QStringLiteral("--site=a"), QStringLiteral("--to=sftp://u@h/x"), web}, 2,
+        {"both",
+         {package, QStringLiteral("--site=a"), QStringLiteral("--to=sftp://u@h/x"), web},
+         2,
          "either --site NAME or --to ADDRESS"},
         {"password in the address",
-         {package, QStringLiteral("--to=sftp://u:hunter2@h/x"), web}, 2, "holds a password"},
+         {package, QStringLiteral("--to=sftp://u:hunter2@h/x"), web},
+         2,
+         "holds a password"},
         {"no web address", {package, QStringLiteral("--to=sftp://u@h/x")}, 2, "--web-address"},
         {"no such site", {package, QStringLiteral("--site=nowhere")}, 2, "no site named"},
         {"a host key that is none",
-         {package, QStringLiteral("--to=sftp://u@h/x"), web, QStringLiteral("--host-key=abc")}, 2,
+         {package, QStringLiteral("--to=sftp://u@h/x"), web, QStringLiteral("--host-key=abc")},
+         2,
          "--host-key takes"},
         {"no such package",
-         {Local.filePath(QStringLiteral("Missing")), QStringLiteral("--to=sftp://u@h/x"), web}, 2,
+         {Local.filePath(QStringLiteral("Missing")), QStringLiteral("--to=sftp://u@h/x"), web},
+         2,
          "does not exist"},
         {"a folder that is no package",
-         {Home.path(), QStringLiteral("--to=sftp://u@h/x"), web}, 1, ""},
+         {Home.path(), QStringLiteral("--to=sftp://u@h/x"), web},
+         1,
+         ""},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.What);
@@ -105,10 +116,10 @@ TEST_F(PublishVerbTest, PublishesAndPrintsTheTagWithTheLiveAddress)
     Servers.MakeFolder(QStringLiteral("cli"));
     ASSERT_TRUE(MakePackage(Local.path(), QStringLiteral("Promo"), QStringLiteral("#C7DDF2")));
     const QString package = Local.filePath(QStringLiteral("Promo"));
-    const QStringList args = {QStringLiteral("publish"), package,
-                              QStringLiteral("--to"), SftpAddress(QStringLiteral("cli")),
-                              QStringLiteral("--web-address"),
-                              WebAddress("HTTP_PORT", QStringLiteral("cli"))};
+    const QStringList args = {
+        QStringLiteral("publish"),       package,
+        QStringLiteral("--to"),          SftpAddress(QStringLiteral("cli")),
+        QStringLiteral("--web-address"), WebAddress("HTTP_PORT", QStringLiteral("cli"))};
 
     // An unknown server without a terminal to ask on is refused, with the
     // way to accept it.
@@ -121,16 +132,16 @@ TEST_F(PublishVerbTest, PublishesAndPrintsTheTagWithTheLiveAddress)
     EXPECT_TRUE(run.Err.contains(QLatin1String("the package now carries the web address")))
         << run.Err.toStdString();
 
-    run = RunPublishProgram(args + QStringList{QStringLiteral("--host-key"),
-                                               Servers.HostFingerprint()},
-                            WithPassword());
+    run = RunPublishProgram(
+        args + QStringList{QStringLiteral("--host-key"), Servers.HostFingerprint()},
+        WithPassword());
     EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Out, QStringLiteral("<script language='JavaScript' "
                                       "src='%1Promo/VantorWebAudio.js' "
                                       "type='text/javascript'></script>\n")
                            .arg(WebAddress("HTTP_PORT", QStringLiteral("cli"))));
-    EXPECT_TRUE(run.Err.contains(QStringLiteral("%1 file(s) sent")
-                                     .arg(PackageFilesToPublish(package).size())))
+    EXPECT_TRUE(run.Err.contains(
+        QStringLiteral("%1 file(s) sent").arg(PackageFilesToPublish(package).size())))
         << run.Err.toStdString();
     EXPECT_TRUE(run.Err.contains(QLatin1String("mixed content"))) << run.Err.toStdString();
     EXPECT_EQ(PublishedSnapshot(Servers.Www() + QStringLiteral("/cli"), QStringLiteral("Promo")),
@@ -142,12 +153,14 @@ TEST_F(PublishVerbTest, PublishesAndPrintsTheTagWithTheLiveAddress)
     run = RunPublishProgram(args, WithPassword());
     EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_TRUE(run.Err.contains(QLatin1String("0 file(s) sent"))) << run.Err.toStdString();
-    const QStringList ftp = {QStringLiteral("publish"), package, QStringLiteral("--to"),
-                             FtpAddress(QStringLiteral("cli")), QStringLiteral("--web-address"),
-                             WebAddress("HTTP_PORT", QStringLiteral("cli"))};
+    const QStringList ftp = {
+        QStringLiteral("publish"),       package,
+        QStringLiteral("--to"),          FtpAddress(QStringLiteral("cli")),
+        QStringLiteral("--web-address"), WebAddress("HTTP_PORT", QStringLiteral("cli"))};
     run = RunPublishProgram(ftp, WithPassword());
     EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
-    EXPECT_TRUE(run.Err.contains(QLatin1String("plain FTP sends your password"))) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(QLatin1String("plain FTP sends your password")))
+        << run.Err.toStdString();
     run = RunPublishProgram(ftp, Environment);
     EXPECT_EQ(run.Status, 1);
     EXPECT_TRUE(run.Err.contains(QLatin1String("needs a password"))) << run.Err.toStdString();
@@ -173,15 +186,21 @@ TEST_F(PublishVerbTest, CheckOnlyTellsWhatTheServerGetsWrong)
     };
     const TCase cases[] = {
         {"right types", WebAddress("HTTP_PORT", QStringLiteral("check-only")), 0, {}},
-        {"every file as text", WebAddress("TEXT_PORT", QStringLiteral("check-only")), 1,
+        {"every file as text",
+         WebAddress("TEXT_PORT", QStringLiteral("check-only")),
+         1,
          {QStringLiteral("sends JavaScript files (VantorWebAudio.js) as text/plain"),
           QStringLiteral("sends JavaScript files (VantorWebAudioPlayer.js) as text/plain"),
           QStringLiteral("sends XML files (setup.xml) as text/plain"),
           QStringLiteral("sends MP3 files as text/plain: browsers may refuse to play them. Ask "
                          "your host to serve .mp3 files as audio/mpeg")}},
-        {"no ranges", WebAddress("NORANGE_PORT", QStringLiteral("check-only")), 0,
+        {"no ranges",
+         WebAddress("NORANGE_PORT", QStringLiteral("check-only")),
+         0,
          {QStringLiteral("does not answer ranged requests")}},
-        {"the wrong folder", WebAddress("HTTP_PORT", QStringLiteral("elsewhere")), 1,
+        {"the wrong folder",
+         WebAddress("HTTP_PORT", QStringLiteral("elsewhere")),
+         1,
          {QStringLiteral("is not found there (404)")}},
     };
     for (const TCase &c : cases) {
@@ -226,14 +245,15 @@ TEST_F(PublishVerbTest, TwoPublishesAtOnceTakeTurnsAndTheirPasswordIsSeenNowhere
     for (const auto &[name, value] : WithPassword())
         env.insert(name, value);
     QProcess first, second;
-    for (auto [process, folder] : {std::pair(&first, Local.path()), std::pair(&second, other.path())}) {
+    for (auto [process, folder] :
+         {std::pair(&first, Local.path()), std::pair(&second, other.path())}) {
         process->setProcessEnvironment(env);
         process->setStandardInputFile(QProcess::nullDevice());
-        process->start(ProgramPath(),
-                       {QStringLiteral("publish"), folder + QStringLiteral("/Promo"),
-                        QStringLiteral("--to"), SftpAddress(QStringLiteral("two")),
-                        QStringLiteral("--host-key"), Servers.HostFingerprint(),
-                        QStringLiteral("--web-address"), WebAddress("HTTP_PORT", QStringLiteral("two"))});
+        process->start(ProgramPath(), {QStringLiteral("publish"), folder + QStringLiteral("/Promo"),
+                                       QStringLiteral("--to"), SftpAddress(QStringLiteral("two")),
+                                       QStringLiteral("--host-key"), Servers.HostFingerprint(),
+                                       QStringLiteral("--web-address"),
+                                       WebAddress("HTTP_PORT", QStringLiteral("two"))});
         ASSERT_TRUE(process->waitForStarted());
     }
 
@@ -257,8 +277,9 @@ TEST_F(PublishVerbTest, TwoPublishesAtOnceTakeTurnsAndTheirPasswordIsSeenNowhere
         }
     }
     EXPECT_TRUE(bothRead) << "a publish kept the password in its environment";
-    const TProgramRun ps = RunTool(QStringLiteral("ps"), {QStringLiteral("axeww"), QStringLiteral("-o"),
-                                                          QStringLiteral("pid,args")});
+    const TProgramRun ps =
+        RunTool(QStringLiteral("ps"),
+                {QStringLiteral("axeww"), QStringLiteral("-o"), QStringLiteral("pid,args")});
     EXPECT_FALSE(ps.Out.contains(password)) << "ps shows the password";
     for (QProcess *process : {&first, &second}) {
         const QString proc = QStringLiteral("/proc/%1/").arg(process->processId());
@@ -285,11 +306,12 @@ TEST_F(PublishVerbTest, KeepsTheSiteButWithoutAKeyringNotThePassword)
     Servers.MakeFolder(QStringLiteral("kept"));
     ASSERT_TRUE(MakePackage(Local.path(), QStringLiteral("Promo"), QStringLiteral("#C7DDF2")));
     const QString package = Local.filePath(QStringLiteral("Promo"));
-    TProgramRun run = RunPublishProgram(
-        {QStringLiteral("publish"), package, QStringLiteral("--to"), FtpAddress(QStringLiteral("kept")),
-         QStringLiteral("--web-address"), WebAddress("HTTP_PORT", QStringLiteral("kept")),
-         QStringLiteral("--save-site"), QStringLiteral("Shop")},
-        WithPassword());
+    TProgramRun run =
+        RunPublishProgram({QStringLiteral("publish"), package, QStringLiteral("--to"),
+                           FtpAddress(QStringLiteral("kept")), QStringLiteral("--web-address"),
+                           WebAddress("HTTP_PORT", QStringLiteral("kept")),
+                           QStringLiteral("--save-site"), QStringLiteral("Shop")},
+                          WithPassword());
     EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_TRUE(run.Err.contains(QLatin1String("no keyring answered"))) << run.Err.toStdString();
     const QByteArray settings =
@@ -297,13 +319,13 @@ TEST_F(PublishVerbTest, KeepsTheSiteButWithoutAKeyringNotThePassword)
     EXPECT_TRUE(settings.contains("Name=Shop")) << settings.toStdString();
     EXPECT_FALSE(settings.contains(Servers.Password().toUtf8()));
 
-    run = RunPublishProgram({QStringLiteral("publish"), package, QStringLiteral("--site"),
-                             QStringLiteral("shop")},
-                            Environment);
+    run = RunPublishProgram(
+        {QStringLiteral("publish"), package, QStringLiteral("--site"), QStringLiteral("shop")},
+        Environment);
     EXPECT_EQ(run.Status, 1);
     EXPECT_TRUE(run.Err.contains(QLatin1String("needs a password"))) << run.Err.toStdString();
-    run = RunPublishProgram({QStringLiteral("publish"), package, QStringLiteral("--site"),
-                             QStringLiteral("shop")},
-                            WithPassword());
+    run = RunPublishProgram(
+        {QStringLiteral("publish"), package, QStringLiteral("--site"), QStringLiteral("shop")},
+        WithPassword());
     EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
 }

@@ -32,9 +32,9 @@
 #include "wizard/steps/StyleStep.h"
 #include "wizard/steps/VoiceStep.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -227,7 +227,8 @@ int main(int argc, char **argv)
     dialog.findChild<QLineEdit *>(QStringLiteral("Host"))->setText(QStringLiteral("shop.invalid"));
     dialog.findChild<QLineEdit *>(QStringLiteral("User"))->setText(QStringLiteral("anna"));
     dialog.findChild<QLineEdit *>(QStringLiteral("Password"))->setText(QStringLiteral("x"));
-    dialog.findChild<QLineEdit *>(QStringLiteral("Folder"))->setText(QStringLiteral("/var/www/html/audio"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("Folder"))
+        ->setText(QStringLiteral("/var/www/html/audio"));
     dialog.findChild<QLineEdit *>(QStringLiteral("WebAddress"))
         ->setText(QStringLiteral("https://www.shop.invalid/audio/"));
     dialog.show();

@@ -44,8 +44,7 @@ QLabel *BuddyLabel(const QString &text, QWidget *buddy)
 
 TPublishDialog::TPublishDialog(const QString &packageFolder, const QString &webAddress,
                                QWidget *parent)
-    : QDialog(parent), PackageFolder(QDir::cleanPath(packageFolder)),
-      PackageWebAddress(webAddress)
+    : QDialog(parent), PackageFolder(QDir::cleanPath(packageFolder)), PackageWebAddress(webAddress)
 {
     setObjectName(QStringLiteral("PublishDialog"));
     setWindowTitle(tr("Put it on my website"));
@@ -418,9 +417,10 @@ void TPublishDialog::Run(const TPublishSite &site, bool publish)
                 const QString address = PackageAddressOn(session.Site, packageFolder);
                 const TLiveReport live = CheckLivePlayer(packageFolder, address, session.Site);
                 for (const TLiveFinding &finding : live.Findings) {
-                    const QString mark = finding.Level == TLiveFinding::Fine      ? tr("Good: ")
-                                         : finding.Level == TLiveFinding::Warning ? tr("Worth a look: ")
-                                                                                  : tr("Problem: ");
+                    const QString mark = finding.Level == TLiveFinding::Fine ? tr("Good: ")
+                                         : finding.Level == TLiveFinding::Warning
+                                             ? tr("Worth a look: ")
+                                             : tr("Problem: ");
                     lines << mark + finding.Text;
                 }
                 tag = ScriptTag(QFileInfo(packageFolder).fileName() + QLatin1Char('/') +
@@ -439,10 +439,7 @@ void TPublishDialog::Run(const TPublishSite &site, bool publish)
         const TPublishSite used = session.Site;
         const QString usedPassword = session.Password;
         QMetaObject::invokeMethod(
-            this,
-            [=, this] {
-                Finish(succeeded, used, usedPassword, typed, lines, tag);
-            },
+            this, [=, this] { Finish(succeeded, used, usedPassword, typed, lines, tag); },
             Qt::QueuedConnection);
     });
     connect(Worker, &QThread::finished, Worker, &QObject::deleteLater);
@@ -509,8 +506,10 @@ void TPublishDialog::Finish(bool succeeded, const TPublishSite &site, const QStr
         PageAddress = NormalizedWebAddress(site.WebAddress) +
                       QString::fromLatin1(QUrl::toPercentEncoding(
                           QStringLiteral("VantorWebAudio-") + name + QStringLiteral(".html")));
-        OpenPage->setEnabled(QFileInfo::exists(QFileInfo(PackageFolder).dir().filePath(
-            QStringLiteral("VantorWebAudio-") + name + QStringLiteral(".html"))));
+        OpenPage->setEnabled(QFileInfo::exists(
+            QFileInfo(PackageFolder)
+                .dir()
+                .filePath(QStringLiteral("VantorWebAudio-") + name + QStringLiteral(".html"))));
     }
     emit WorkFinished(succeeded);
 }
