@@ -408,8 +408,8 @@ void TPublishDialog::Run(const TPublishSite &site, bool publish)
             } else {
                 lines << (report.Sent.isEmpty()
                               ? tr("The server already had this player: nothing needed sending.")
-                              : tr("Sent %n file(s) (%1 KB); the player went in place whole.",
-                                   nullptr, int(report.Sent.size()))
+                              : tr("Sent %1 file(s) (%2 KB); the player went in place whole.")
+                                    .arg(report.Sent.size())
                                     .arg((report.BytesSent + 1023) / 1024));
                 QMetaObject::invokeMethod(
                     this, [this] { Status->setText(tr("Looking at the live player...")); },
@@ -465,7 +465,7 @@ void TPublishDialog::ShowProgress(const TPublishProgress &progress)
                            .arg(progress.BytesSent / 1024)
                            .arg((progress.BytesToSend + 1023) / 1024);
         if (progress.SecondsLeft >= 0)
-            text += tr(", about %n second(s) left", nullptr, progress.SecondsLeft);
+            text += tr(", about %1 s left").arg(progress.SecondsLeft);
         Status->setText(text);
         if (progress.BytesToSend > 0)
             Progress->setValue(int(progress.BytesSent * 100 / progress.BytesToSend));
