@@ -20,13 +20,14 @@ TCompleteStep::TCompleteStep(TWizardContext &context, const TProjectStep &projec
     QWidget *panel = CompleteReportPanel = AddPanel("CompleteReportPanel", kStepArea);
     OpenProjectFolder = MakeButton(panel, "OpenProjectFolder",
                                    tr("&Open Folder Containing Your Vantor Web Audio Player"),
-                                   QRect(120, 32, 321, 25));
+                                   QRect(16, 32, 321, 25));
     StartNew =
         MakeButton(panel, "StartNew", tr("&Start Over And Create A New Vantor Web Audio Player"),
-                   QRect(120, 64, 321, 25));
+                   QRect(16, 64, 321, 25));
     ExitApp = MakeButton(panel, "ExitApp", tr("&Exit And Close The Vantor Web Audio Application"),
-                         QRect(120, 96, 321, 25));
-    Publish = MakeButton(panel, "Publish", tr("&Put it on my website..."), QRect(448, 32, 113, 25));
+                         QRect(16, 96, 321, 25));
+    // The step's next move for most owners: beside the three, as tall as they.
+    Publish = MakeButton(panel, "Publish", tr("&Put it on my website..."), QRect(345, 32, 216, 89));
     Label1 =
         MakeLabel(panel, "Label1", tr("&Vantor Web Audio HTML Player Code:"), QPoint(168, 128));
     Label22 =
@@ -52,7 +53,7 @@ TCompleteStep::TCompleteStep(TWizardContext &context, const TProjectStep &projec
     Memo1->setFont(courier);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    SetTabOrder({OpenProjectFolder, Publish, StartNew, ExitApp, CopyTextButton, Memo1});
+    SetTabOrder({OpenProjectFolder, StartNew, ExitApp, Publish, CopyTextButton, Memo1});
 
     connect(OpenProjectFolder, &QPushButton::clicked, this, &TCompleteStep::OpenProjectFolderClick);
     connect(StartNew, &QPushButton::clicked, this, &TCompleteStep::StartNewClick);
