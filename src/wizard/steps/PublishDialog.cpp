@@ -357,7 +357,6 @@ void TPublishDialog::Run(const TPublishSite &site, bool publish)
     Worker = QThread::create([this, site, password, publish, packageFolder] {
         TPublishSession session(site);
         session.Password = password;
-        bool typed = false;
         session.Cancelled = [this] { return CancelRequested.load(); };
         // The questions are asked on the window's thread, this one waits.
         session.AcceptIdentity = [this](const ERemoteError &error) {
@@ -370,14 +369,13 @@ void TPublishDialog::Run(const TPublishSite &site, bool publish)
                 this, [&] { yes = Ask(question); }, Qt::BlockingQueuedConnection);
             return yes;
         };
-        session.AskPassword = [this, site, &typed](QString &answer, bool refused) {
+        session.AskPassword = [this, site](QString &answer, bool refused) {
             const QString prompt =
                 refused ? tr("The server did not take the password. Password for %1 on %2:")
                               .arg(site.User, site.Host)
                         : tr("Password for %1 on %2:").arg(site.User, site.Host);
             QMetaObject::invokeMethod(
                 this, [&] { answer = AskPassword(prompt); }, Qt::BlockingQueuedConnection);
-            typed = typed || !answer.isEmpty();
             return !answer.isEmpty();
         };
         QStringList lines;
@@ -482,7 +480,7 @@ void TPublishDialog::ShowProgress(const TPublishProgress &progress)
 }
 
 void TPublishDialog::Finish(bool succeeded, const TPublishSite &site, const QString &password,
-                            bool passwordTyped, const QStringList &lines, const QString &tag)
+                            const QStringList &lines, const QString &tag)
 {
     Worker = nullptr;
     SetWorking(false);
@@ -492,11 +490,8 @@ void TPublishDialog::Finish(bool succeeded, const TPublishSite &site, const QStr
         // What worked is kept: the site, and its password in the keyring.
         TSiteStore().Save(site);
         if (!password.isEmpty())
-            KeyringAnswered = SecretStore::Write(site.SecretKey(), password);
-        if (passwordTyped)
-            Password->setText(password);
+            SecretStore::Write(site.SecretKey(), password);
         FillSites(site.Name);
-        Password->setText(password);
     }
     if (!tag.isEmpty()) {
         Tag->setText(tag);

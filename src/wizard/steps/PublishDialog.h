@@ -73,7 +73,7 @@ class TPublishDialog : public QDialog
     void Run(const TPublishSite &site, bool publish);
     void ShowProgress(const TPublishProgress &progress);
     void Finish(bool succeeded, const TPublishSite &site, const QString &password,
-                bool passwordTyped, const QStringList &lines, const QString &tag);
+                const QStringList &lines, const QString &tag);
     bool Ask(const QString &question);
     QString AskPassword(const QString &prompt);
     void SetWorking(bool working);
