@@ -437,7 +437,7 @@ void TPublishDialog::Run(const TPublishSite &site, bool publish)
         const TPublishSite used = session.Site;
         const QString usedPassword = session.Password;
         QMetaObject::invokeMethod(
-            this, [=, this] { Finish(succeeded, used, usedPassword, typed, lines, tag); },
+            this, [=, this] { Finish(succeeded, used, usedPassword, lines, tag); },
             Qt::QueuedConnection);
     });
     connect(Worker, &QThread::finished, Worker, &QObject::deleteLater);

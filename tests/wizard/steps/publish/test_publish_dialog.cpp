@@ -3,13 +3,12 @@
 // publish over each protocol with the questions a new server brings, the
 // site kept for the next time, a wrong password and Cancel.
 
+#include "common/ProgramLanguage.h"
 #include "publish/PublishServers.h"
 #include "publish/PublishSite.h"
 #include "publish/Publisher.h"
 #include "wizard/steps/Application.h"
 #include "wizard/steps/PublishDialog.h"
-
-#include "common/ProgramLanguage.h"
 
 #include <QComboBox>
 #include <QKeySequence>
@@ -45,7 +44,7 @@ class TestPublishDialog : public QObject
         const int protocol = site.Protocol == TPublishProtocol::Sftp   ? 0
                              : site.Protocol == TPublishProtocol::Ftps ? 1
                              : site.Protocol == TPublishProtocol::Ftp  ? 2
-                                                                        : 3;
+                                                                       : 3;
         Control<QComboBox>(dialog, "Protocol")->setCurrentIndex(protocol);
         Control<QLineEdit>(dialog, "Host")->setText(site.Host);
         Control<QSpinBox>(dialog, "Port")->setValue(site.Port);
@@ -170,14 +169,16 @@ class TestPublishDialog : public QObject
         QVERIFY2(questions.first().contains(asked), qPrintable(questions.first()));
         QVERIFY2(Report(dialog).contains(QLatin1String("the player went in place whole")),
                  qPrintable(Report(dialog)));
-        QVERIFY2(Report(dialog).contains(QLatin1String("Good: The player at ")), qPrintable(Report(dialog)));
+        QVERIFY2(Report(dialog).contains(QLatin1String("Good: The player at ")),
+                 qPrintable(Report(dialog)));
         QCOMPARE(Control<QLineEdit>(dialog, "Tag")->text(),
                  QStringLiteral("<script language='JavaScript' src='%1Promo/VantorWebAudio.js' "
                                 "type='text/javascript'></script>")
                      .arg(NormalizedWebAddress(site.WebAddress)));
         QVERIFY(Control<QPushButton>(dialog, "CopyTag")->isEnabled());
-        QCOMPARE(PublishedSnapshot(Servers.Www() + QLatin1Char('/') + name, QStringLiteral("Promo")),
-                 LocalSnapshot(local.path(), QStringLiteral("Promo")));
+        QCOMPARE(
+            PublishedSnapshot(Servers.Www() + QLatin1Char('/') + name, QStringLiteral("Promo")),
+            LocalSnapshot(local.path(), QStringLiteral("Promo")));
 
         // Kept: chosen again, the site asks nothing more.
         TPublishSite kept;
@@ -190,11 +191,13 @@ class TestPublishDialog : public QObject
         QCOMPARE(Control<QLineEdit>(again, "Host")->text(), site.Host);
         // No keyring here: the password typed is remembered for the run.
         QCOMPARE(Control<QLineEdit>(again, "Password")->text(), Servers.Password());
-        QVERIFY2(Control<QLabel>(again, "PasswordNote")->text().contains(QLatin1String("No keyring")),
-                 qPrintable(Control<QLabel>(again, "PasswordNote")->text()));
+        QVERIFY2(
+            Control<QLabel>(again, "PasswordNote")->text().contains(QLatin1String("No keyring")),
+            qPrintable(Control<QLabel>(again, "PasswordNote")->text()));
         QVERIFY2(Press(again, "PublishButton"), qPrintable(Report(again)));
         QCOMPARE(questions.size(), 1);
-        QVERIFY2(Report(again).contains(QLatin1String("nothing needed sending")), qPrintable(Report(again)));
+        QVERIFY2(Report(again).contains(QLatin1String("nothing needed sending")),
+                 qPrintable(Report(again)));
     }
 
     // A wrong password is asked for again (here: not given), and Cancel
@@ -221,8 +224,10 @@ class TestPublishDialog : public QObject
         QCOMPARE(prompts.size(), 1);
         QVERIFY2(prompts.first().contains(QLatin1String("did not take the password")),
                  qPrintable(prompts.first()));
-        QVERIFY2(Report(dialog).contains(QLatin1String("did not take the user name")), qPrintable(Report(dialog)));
-        QVERIFY2(Report(dialog).contains(QLatin1String("is as it was")), qPrintable(Report(dialog)));
+        QVERIFY2(Report(dialog).contains(QLatin1String("did not take the user name")),
+                 qPrintable(Report(dialog)));
+        QVERIFY2(Report(dialog).contains(QLatin1String("is as it was")),
+                 qPrintable(Report(dialog)));
         QVERIFY(!TSiteStore().Find(name, site) || site.Name != name);
         QVERIFY(!QFileInfo::exists(served + QStringLiteral("/Promo/setup.xml")));
 
@@ -236,7 +241,8 @@ class TestPublishDialog : public QObject
         };
         FillIn(cancelled, site, Servers.Password());
         QVERIFY(!Press(cancelled, "PublishButton"));
-        QVERIFY2(Report(cancelled).startsWith(QLatin1String("Cancelled.")), qPrintable(Report(cancelled)));
+        QVERIFY2(Report(cancelled).startsWith(QLatin1String("Cancelled.")),
+                 qPrintable(Report(cancelled)));
         QVERIFY(!QFileInfo::exists(served + QStringLiteral("/Promo/setup.xml")));
         QVERIFY(Control<QPushButton>(cancelled, "PublishButton")->isEnabled());
     }
