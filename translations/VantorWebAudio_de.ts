@@ -926,14 +926,6 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>das Paket trägt jetzt die Webadresse %1</translation>
     </message>
     <message>
-        <source>Without a terminal to ask on, give it as --host-key %1 once you have checked it.</source>
-        <translation>Ohne Terminal für die Rückfrage geben Sie ihn als --host-key %1 an, sobald Sie ihn geprüft haben.</translation>
-    </message>
-    <message>
-        <source>Without a terminal to ask on, give it as --certificate %1 once you have checked it.</source>
-        <translation>Ohne Terminal für die Rückfrage geben Sie ihn als --certificate %1 an, sobald Sie ihn geprüft haben.</translation>
-    </message>
-    <message>
         <source>%1 needs a password: it is read from the keyring, from VWA_PASSWORD, or asked for on the terminal.</source>
         <translation>%1 braucht ein Passwort: Es wird aus dem Schlüsselbund oder aus VWA_PASSWORD gelesen oder am Terminal erfragt.</translation>
     </message>
@@ -944,6 +936,10 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>%1 file(s) sent (%2 bytes), %3 unchanged</source>
         <translation>%1 Datei(en) gesendet (%2 Bytes), %3 unverändert</translation>
+    </message>
+    <message>
+        <source>Without a terminal to ask on, give it as %1 %2 once you have checked it.</source>
+        <translation>Ohne Terminal für die Rückfrage geben Sie ihn als %1 %2 an, sobald Sie ihn geprüft haben.</translation>
     </message>
 </context>
 <context>

@@ -926,14 +926,6 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>el paquete lleva ahora la dirección web %1</translation>
     </message>
     <message>
-        <source>Without a terminal to ask on, give it as --host-key %1 once you have checked it.</source>
-        <translation>Sin un terminal donde preguntar, indíquela con --host-key %1 cuando la haya comprobado.</translation>
-    </message>
-    <message>
-        <source>Without a terminal to ask on, give it as --certificate %1 once you have checked it.</source>
-        <translation>Sin un terminal donde preguntar, indíquela con --certificate %1 cuando la haya comprobado.</translation>
-    </message>
-    <message>
         <source>%1 needs a password: it is read from the keyring, from VWA_PASSWORD, or asked for on the terminal.</source>
         <translation>%1 necesita una contraseña: se lee del llavero o de VWA_PASSWORD, o se pide en el terminal.</translation>
     </message>
@@ -944,6 +936,10 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>%1 file(s) sent (%2 bytes), %3 unchanged</source>
         <translation>%1 archivo(s) enviado(s) (%2 bytes), %3 sin cambios</translation>
+    </message>
+    <message>
+        <source>Without a terminal to ask on, give it as %1 %2 once you have checked it.</source>
+        <translation>Sin un terminal donde preguntar, indíquela con %1 %2 cuando la haya comprobado.</translation>
     </message>
 </context>
 <context>

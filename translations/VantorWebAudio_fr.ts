@@ -926,14 +926,6 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>le paquet porte maintenant l’adresse web %1</translation>
     </message>
     <message>
-        <source>Without a terminal to ask on, give it as --host-key %1 once you have checked it.</source>
-        <translation>Sans terminal où poser la question, indiquez-la avec --host-key %1 une fois vérifiée.</translation>
-    </message>
-    <message>
-        <source>Without a terminal to ask on, give it as --certificate %1 once you have checked it.</source>
-        <translation>Sans terminal où poser la question, indiquez-la avec --certificate %1 une fois vérifiée.</translation>
-    </message>
-    <message>
         <source>%1 needs a password: it is read from the keyring, from VWA_PASSWORD, or asked for on the terminal.</source>
         <translation>%1 demande un mot de passe : il est lu dans le trousseau ou dans VWA_PASSWORD, ou demandé sur le terminal.</translation>
     </message>
@@ -944,6 +936,10 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>%1 file(s) sent (%2 bytes), %3 unchanged</source>
         <translation>%1 fichier(s) envoyé(s) (%2 octets), %3 inchangé(s)</translation>
+    </message>
+    <message>
+        <source>Without a terminal to ask on, give it as %1 %2 once you have checked it.</source>
+        <translation>Sans terminal où poser la question, indiquez-la avec %1 %2 une fois vérifiée.</translation>
     </message>
 </context>
 <context>

@@ -320,20 +320,18 @@ int RunPublish(const QStringList &args, TCommandIo &io)
         if (error.Kind() == ERemoteError::Cancelled && InterruptSignal() != 0)
             throw EInterrupted(InterruptSignal());
         QString message = error.Message();
-        if (error.Kind() == ERemoteError::HostKeyUnknown)
+        // What accepts it where no terminal could ask.
+        const char *option =
+            error.Kind() == ERemoteError::HostKeyUnknown ? "--host-key"
+            : error.Kind() == ERemoteError::CertificateUntrusted && !error.Fingerprint().isEmpty()
+                ? "--certificate"
+                : nullptr;
+        if (option)
             message += QLatin1Char(' ') +
-                       QCoreApplication::translate(
-                           "PublishVerb",
-                           "Without a terminal to ask on, give it as --host-key %1 once you have "
-                           "checked it.")
-                           .arg(error.Fingerprint());
-        if (error.Kind() == ERemoteError::CertificateUntrusted && !error.Fingerprint().isEmpty())
-            message += QLatin1Char(' ') +
-                       QCoreApplication::translate(
-                           "PublishVerb",
-                           "Without a terminal to ask on, give it as --certificate %1 once you "
-                           "have checked it.")
-                           .arg(error.Fingerprint());
+                       QCoreApplication::translate("PublishVerb",
+                                                   "Without a terminal to ask on, give it as %1 "
+                                                   "%2 once you have checked it.")
+                           .arg(QLatin1String(option), error.Fingerprint());
         if (error.Kind() == ERemoteError::Login && session.Password.isEmpty())
             message = QCoreApplication::translate(
                           "PublishVerb",

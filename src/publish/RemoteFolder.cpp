@@ -687,6 +687,40 @@ struct TRemoteFolder::TState {
         return Perform(request);
     }
 
+    // A WebDAV request of its own method; what the server answers with is
+    // read and dropped.
+    TResult DavMethod(const QString &path, const QByteArray &method, bool folder,
+                      const QList<QByteArray> &headers = {})
+    {
+        TRequest request;
+        request.Path = path;
+        request.Folder = folder;
+        request.Method = method;
+        request.Headers = headers;
+        QByteArray ignored;
+        request.Download = &ignored;
+        request.Limit = 1 << 20;
+        return Perform(request);
+    }
+
+    // One command on the path, by its SFTP or FTP name.
+    TResult Command(const char *sftp, const char *ftp, const QString &path)
+    {
+        return Commands(
+            {QLatin1String(Sftp() ? sftp : ftp) + QLatin1Char(' ') + CommandPath(path)});
+    }
+
+    ERemoteError NotWritableError() const
+    {
+        return ERemoteError(ERemoteError::NotWritable,
+                            QCoreApplication::translate(
+                                "RemoteFolder",
+                                "The folder \"%1\" on %2 cannot be written by \"%3\": choose a "
+                                "folder of your web space that you may write to, or ask your "
+                                "host to let you.")
+                                .arg(Joined(QString()), Server(), Access.Site.User));
+    }
+
     // The folder the user logs into, for commands on a relative remote
     // folder: SFTP's "pwd", FTP's entry path (curl asks PWD at login). FTP
     // commands run in whatever folder the connection was last in, so their
@@ -784,13 +818,7 @@ void TRemoteFolder::Check(bool writable)
             throw;
     }
     if (!made)
-        throw ERemoteError(ERemoteError::NotWritable,
-                           QCoreApplication::translate(
-                               "RemoteFolder",
-                               "The folder \"%1\" on %2 cannot be written by \"%3\": choose a "
-                               "folder of your web space that you may write to, or ask your "
-                               "host to let you.")
-                               .arg(Describe(QString()), S->Server(), S->Access.Site.User));
+        throw S->NotWritableError();
     RemoveFolder(probe);
 }
 
@@ -885,25 +913,15 @@ void TRemoteFolder::Rename(const QString &from, const QString &to)
 {
     TState::TResult result;
     if (S->Dav()) {
-        TState::TRequest request;
-        request.Path = from;
-        request.Method = "MOVE";
-        request.NoBody = false;
-        request.Headers = {"Destination: " + S->Url(to, false).toUtf8(), "Overwrite: T"};
-        QByteArray ignored;
-        request.Download = &ignored;
-        request.Limit = 1 << 20;
-        result = S->Perform(request);
+        result = S->DavMethod(from, "MOVE", false,
+                              {"Destination: " + S->Url(to, false).toUtf8(), "Overwrite: T"});
         if (result.Code == CURLE_OK && result.Response >= 200 && result.Response < 300)
             return;
-    } else if (S->Sftp()) {
-        result = S->Commands(
-            {QStringLiteral("rename %1 %2").arg(S->CommandPath(from), S->CommandPath(to))});
-        if (result.Code == CURLE_OK)
-            return;
     } else {
-        result = S->Commands({QStringLiteral("RNFR ") + S->CommandPath(from),
-                              QStringLiteral("RNTO ") + S->CommandPath(to)});
+        result = S->Sftp() ? S->Commands({QStringLiteral("rename %1 %2")
+                                              .arg(S->CommandPath(from), S->CommandPath(to))})
+                           : S->Commands({QStringLiteral("RNFR ") + S->CommandPath(from),
+                                          QStringLiteral("RNTO ") + S->CommandPath(to)});
         if (result.Code == CURLE_OK)
             return;
     }
@@ -911,26 +929,27 @@ void TRemoteFolder::Rename(const QString &from, const QString &to)
                         .arg(Describe(from), Describe(to)));
 }
 
+namespace
+{
+
+// A WebDAV removal that is done: the server removed it, or it was not there.
+bool Removed(CURLcode code, long response)
+{
+    return code == CURLE_OK && ((response >= 200 && response < 300) || response == 404);
+}
+
+} // namespace
+
 void TRemoteFolder::Remove(const QString &path)
 {
     TState::TResult result;
     if (S->Dav()) {
-        TState::TRequest request;
-        request.Path = path;
-        request.Method = "DELETE";
-        QByteArray ignored;
-        request.Download = &ignored;
-        request.Limit = 1 << 20;
-        result = S->Perform(request);
-        if (result.Code == CURLE_OK &&
-            ((result.Response >= 200 && result.Response < 300) || result.Response == 404))
+        result = S->DavMethod(path, "DELETE", false);
+        if (Removed(result.Code, result.Response))
             return;
     } else {
-        result = S->Commands(
-            {(S->Sftp() ? QStringLiteral("rm ") : QStringLiteral("DELE ")) + S->CommandPath(path)});
-        if (result.Code == CURLE_OK)
-            return;
-        if (result.Code == CURLE_QUOTE_ERROR && SizeOf(path) < 0)
+        result = S->Command("rm", "DELE", path);
+        if (result.Code == CURLE_OK || (result.Code == CURLE_QUOTE_ERROR && SizeOf(path) < 0))
             return;
     }
     S->Fail(result, QCoreApplication::translate("RemoteFolder", "removing %1").arg(Describe(path)));
@@ -940,14 +959,7 @@ bool TRemoteFolder::MakeFolder(const QString &path)
 {
     TState::TResult result;
     if (S->Dav()) {
-        TState::TRequest request;
-        request.Path = path;
-        request.Folder = true;
-        request.Method = "MKCOL";
-        QByteArray ignored;
-        request.Download = &ignored;
-        request.Limit = 1 << 20;
-        result = S->Perform(request);
+        result = S->DavMethod(path, "MKCOL", true);
         if (result.Code == CURLE_OK && result.Response == 201)
             return true;
         if (result.Code == CURLE_OK && result.Response == 405)
@@ -958,8 +970,7 @@ bool TRemoteFolder::MakeFolder(const QString &path)
                                    "RemoteFolder", "The folder \"%1\" is not on the server %2.")
                                    .arg(Describe(QString()), S->Server()));
     } else {
-        result = S->Commands({(S->Sftp() ? QStringLiteral("mkdir ") : QStringLiteral("MKD ")) +
-                              S->CommandPath(path)});
+        result = S->Command("mkdir", "MKD", path);
         if (result.Code == CURLE_OK)
             return true;
         if (result.Code == CURLE_QUOTE_ERROR) {
@@ -971,16 +982,9 @@ bool TRemoteFolder::MakeFolder(const QString &path)
             QByteArray listing;
             look.Download = &listing;
             look.Limit = 16 << 20;
-            const TState::TResult seen = S->Perform(look);
-            if (seen.Code == CURLE_OK)
+            if (S->Perform(look).Code == CURLE_OK)
                 return false;
-            throw ERemoteError(ERemoteError::NotWritable,
-                               QCoreApplication::translate(
-                                   "RemoteFolder",
-                                   "The folder \"%1\" on %2 cannot be written by \"%3\": choose "
-                                   "a folder of your web space that you may write to, or ask "
-                                   "your host to let you.")
-                                   .arg(Describe(QString()), S->Server(), S->Access.Site.User));
+            throw S->NotWritableError();
         }
     }
     S->Fail(
@@ -992,20 +996,11 @@ void TRemoteFolder::RemoveFolder(const QString &path)
 {
     TState::TResult result;
     if (S->Dav()) {
-        TState::TRequest request;
-        request.Path = path;
-        request.Folder = true;
-        request.Method = "DELETE";
-        QByteArray ignored;
-        request.Download = &ignored;
-        request.Limit = 1 << 20;
-        result = S->Perform(request);
-        if (result.Code == CURLE_OK &&
-            ((result.Response >= 200 && result.Response < 300) || result.Response == 404))
+        result = S->DavMethod(path, "DELETE", true);
+        if (Removed(result.Code, result.Response))
             return;
     } else {
-        result = S->Commands({(S->Sftp() ? QStringLiteral("rmdir ") : QStringLiteral("RMD ")) +
-                              S->CommandPath(path)});
+        result = S->Command("rmdir", "RMD", path);
         if (result.Code == CURLE_OK)
             return;
     }

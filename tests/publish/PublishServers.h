@@ -4,6 +4,7 @@
 // ctest fixture), a site on each of them, and packages to publish.
 
 #include "publish/PublishSite.h"
+#include "publish/RemoteFolder.h"
 #include "support/AudioFiles.h"
 #include "support/FolderSnapshot.h"
 #include "support/RunProgram.h"
@@ -49,6 +50,15 @@ struct TPublishServers {
         shell.waitForFinished();
         return QStringLiteral("sha256//") +
                QString::fromLatin1(shell.readAllStandardOutput()).trimmed();
+    }
+    // Access to the site with the servers' password, their host key accepted.
+    TRemoteAccess AccessTo(const TPublishSite &site) const
+    {
+        TRemoteAccess access;
+        access.Site = site;
+        access.Password = Password();
+        access.AcceptedHostKey = HostFingerprint();
+        return access;
     }
     // A remote folder of its own for a test, under the served folder.
     QString MakeFolder(const QString &name) const
@@ -164,29 +174,37 @@ inline bool MakePackage(const QString &parent, const QString &name, const QStrin
     return run.Status == 0;
 }
 
+namespace Detail
+{
+
+// The package folder's files (without the publish's own hidden ones, when
+// asked) as "<name>/<file>", and the sample page beside it.
+inline TFolderSnapshot PackageSnapshot(const QString &parent, const QString &name,
+                                       bool withoutHidden)
+{
+    TFolderSnapshot all;
+    for (const auto &[path, value] : SnapshotOf(parent + QLatin1Char('/') + name))
+        if (!withoutHidden || path.rfind(".VantorWebAudio-", 0) != 0)
+            all[name.toStdString() + "/" + path] = value;
+    const std::string page =
+        (QStringLiteral("VantorWebAudio-") + name + QStringLiteral(".html")).toStdString();
+    const TFolderSnapshot beside = SnapshotOf(parent);
+    if (beside.count(page))
+        all[page] = beside.at(page);
+    return all;
+}
+
+} // namespace Detail
+
 // The package as a visitor's server holds it: the package folder's files
 // and the sample page, without the publish's own (hidden) files.
 inline TFolderSnapshot PublishedSnapshot(const QString &remoteFolder, const QString &name)
 {
-    TFolderSnapshot all;
-    for (const auto &[path, value] : SnapshotOf(remoteFolder + QLatin1Char('/') + name))
-        if (path.rfind(".VantorWebAudio-", 0) != 0)
-            all[name.toStdString() + "/" + path] = value;
-    const QString page = QStringLiteral("VantorWebAudio-") + name + QStringLiteral(".html");
-    for (const auto &[path, value] : SnapshotOf(remoteFolder))
-        if (path == page.toStdString())
-            all[path] = value;
-    return all;
+    return Detail::PackageSnapshot(remoteFolder, name, true);
 }
 
+// The package on the disk, in the same form.
 inline TFolderSnapshot LocalSnapshot(const QString &parent, const QString &name)
 {
-    TFolderSnapshot all;
-    for (const auto &[path, value] : SnapshotOf(parent + QLatin1Char('/') + name))
-        all[name.toStdString() + "/" + path] = value;
-    const QString page = QStringLiteral("VantorWebAudio-") + name + QStringLiteral(".html");
-    for (const auto &[path, value] : SnapshotOf(parent))
-        if (path == page.toStdString())
-            all[path] = value;
-    return all;
+    return Detail::PackageSnapshot(parent, name, false);
 }

@@ -31,14 +31,7 @@ class PublishFailureTest : public ::testing::Test
         qputenv("HOME", Home.path().toUtf8());
     }
 
-    TRemoteAccess Access(const TPublishSite &site) const
-    {
-        TRemoteAccess access;
-        access.Site = site;
-        access.Password = Servers.Password();
-        access.AcceptedHostKey = Servers.HostFingerprint();
-        return access;
-    }
+    TRemoteAccess Access(const TPublishSite &site) const { return Servers.AccessTo(site); }
 
     // Publishes a first player, keeps a copy of it, and makes the next one
     // (another colour and a longer voice: most files change).
@@ -98,6 +91,11 @@ class PublishFailureTest : public ::testing::Test
         EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
         QFile port(Servers.Dir + QLatin1Char('/') + PrivateName + QStringLiteral(".port"));
         return port.open(QIODevice::ReadOnly) ? port.readAll().trimmed().toInt() : 0;
+    }
+    int StartPrivateFor(TPublishProtocol protocol)
+    {
+        return StartPrivate(protocol == TPublishProtocol::Sftp ? QStringLiteral("sshd")
+                                                               : QStringLiteral("vsftpd"));
     }
     void StopPrivate()
     {
@@ -193,8 +191,7 @@ TEST_F(PublishFailureTest, ConnectionCutHalfWay)
         SCOPED_TRACE(ProtocolName(protocol).toStdString());
         const QString name = QStringLiteral("cut-%1").arg(ProtocolScheme(protocol));
         TPublishSite site = Servers.Site(protocol, name);
-        site.Port = StartPrivate(protocol == TPublishProtocol::Sftp ? QStringLiteral("sshd")
-                                                                    : QStringLiteral("vsftpd"));
+        site.Port = StartPrivateFor(protocol);
         ASSERT_GT(site.Port, 0);
         PublishEarlier(site, Servers.MakeFolder(name));
 
@@ -220,8 +217,7 @@ TEST_F(PublishFailureTest, ConnectionCutHalfWay)
 
         // With the server back (another port), the next publish takes over
         // the lock the cut one left and goes through.
-        site.Port = StartPrivate(protocol == TPublishProtocol::Sftp ? QStringLiteral("sshd")
-                                                                    : QStringLiteral("vsftpd"));
+        site.Port = StartPrivateFor(protocol);
         TRemoteFolder again(Access(site));
         TPublisher(again, Local.filePath(QStringLiteral("Promo"))).Publish();
         EXPECT_EQ(PublishedSnapshot(RemoteFolder, QStringLiteral("Promo")),
@@ -241,8 +237,7 @@ TEST_F(PublishFailureTest, CutWhilePuttingInPlaceIsFinishedByTheNextPublish)
         SCOPED_TRACE(ProtocolName(protocol).toStdString());
         const QString name = QStringLiteral("placing-%1").arg(ProtocolScheme(protocol));
         TPublishSite site = Servers.Site(protocol, name);
-        site.Port = StartPrivate(protocol == TPublishProtocol::Sftp ? QStringLiteral("sshd")
-                                                                    : QStringLiteral("vsftpd"));
+        site.Port = StartPrivateFor(protocol);
         PublishEarlier(site, Servers.MakeFolder(name));
 
         TPublisher::BeforePlacing() = [&](int number) {
@@ -257,8 +252,7 @@ TEST_F(PublishFailureTest, CutWhilePuttingInPlaceIsFinishedByTheNextPublish)
         TPublisher::BeforePlacing() = {};
         PrivateName.clear();
 
-        site.Port = StartPrivate(protocol == TPublishProtocol::Sftp ? QStringLiteral("sshd")
-                                                                    : QStringLiteral("vsftpd"));
+        site.Port = StartPrivateFor(protocol);
         TRemoteFolder again(Access(site));
         const TPublishReport report =
             TPublisher(again, Local.filePath(QStringLiteral("Promo"))).Publish();

@@ -32,14 +32,7 @@ class PublishTest : public ::testing::Test
     }
 
     // Access to the site with the servers' password, the host key known.
-    TRemoteAccess Access(const TPublishSite &site) const
-    {
-        TRemoteAccess access;
-        access.Site = site;
-        access.Password = Servers.Password();
-        access.AcceptedHostKey = Servers.HostFingerprint();
-        return access;
-    }
+    TRemoteAccess Access(const TPublishSite &site) const { return Servers.AccessTo(site); }
 
     TPublishReport Publish(const TRemoteAccess &access,
                            const QString &name = QStringLiteral("Promo"))
