@@ -619,36 +619,26 @@ struct TRemoteFolder::TState {
                                        .arg(site.EffectivePort())
                                        .arg(ProtocolName(site.Protocol)));
             break;
-        case CURLE_LOGIN_DENIED:
-            throw ERemoteError(ERemoteError::Login,
-                               QCoreApplication::translate(
-                                   "RemoteFolder",
-                                   "The server %1 did not take the user name \"%2\" with this "
-                                   "password: check both.")
-                                   .arg(site.Host, site.User));
+
         case CURLE_OPERATION_TIMEDOUT:
             throw ERemoteError(ERemoteError::TimedOut,
                                QCoreApplication::translate(
                                    "RemoteFolder", "The server %1 stopped answering while %2.")
                                    .arg(site.Host, what));
-        case CURLE_REMOTE_DISK_FULL:
-            throw ERemoteError(ERemoteError::Full,
-                               QCoreApplication::translate(
-                                   "RemoteFolder",
-                                   "The server %1 has no room left for the files (its disk or "
-                                   "your web space is full) while %2.")
-                                   .arg(site.Host, what));
+
         default:
             break;
         }
-        if (Dav() && code == 401)
+        // The server refused the user: FTP's and SFTP's refusal, WebDAV's 401.
+        if (result.Code == CURLE_LOGIN_DENIED || (Dav() && code == 401))
             throw ERemoteError(ERemoteError::Login,
                                QCoreApplication::translate(
                                    "RemoteFolder",
                                    "The server %1 did not take the user name \"%2\" with this "
                                    "password: check both.")
                                    .arg(site.Host, site.User));
-        if (Dav() && code == 507)
+        // No room: FTP's 552, WebDAV's 507.
+        if (result.Code == CURLE_REMOTE_DISK_FULL || (Dav() && code == 507))
             throw ERemoteError(ERemoteError::Full,
                                QCoreApplication::translate(
                                    "RemoteFolder",
@@ -875,15 +865,7 @@ void TRemoteFolder::Put(const QString &path, const QByteArray &bytes, const TPro
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    TState::TRequest request;
-    request.Path = path;
-    request.Upload = &buffer;
-    request.UploadSize = bytes.size();
-    request.Progress = progress;
-    const TState::TResult result = S->Perform(request);
-    if (result.Code != CURLE_OK || (S->Dav() && result.Response >= 300))
-        S->Fail(result,
-                QCoreApplication::translate("RemoteFolder", "writing %1").arg(Describe(path)));
+    PutFrom(path, buffer, progress);
 }
 
 void TRemoteFolder::PutFile(const QString &path, const QString &localFile,
@@ -893,10 +875,15 @@ void TRemoteFolder::PutFile(const QString &path, const QString &localFile,
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(QCoreApplication::translate("RemoteFolder", "Cannot open \"%1\": %2")
                               .arg(localFile, file.errorString()));
+    PutFrom(path, file, progress);
+}
+
+void TRemoteFolder::PutFrom(const QString &path, QIODevice &source, const TProgress &progress)
+{
     TState::TRequest request;
     request.Path = path;
-    request.Upload = &file;
-    request.UploadSize = file.size();
+    request.Upload = &source;
+    request.UploadSize = source.size();
     request.Progress = progress;
     const TState::TResult result = S->Perform(request);
     if (result.Code != CURLE_OK || (S->Dav() && result.Response >= 300))
@@ -942,17 +929,33 @@ bool Removed(CURLcode code, long response)
 
 void TRemoteFolder::Remove(const QString &path)
 {
+    RemoveEntry(path, false);
+}
+
+void TRemoteFolder::RemoveFolder(const QString &path)
+{
+    RemoveEntry(path, true);
+}
+
+void TRemoteFolder::RemoveEntry(const QString &path, bool folder)
+{
     TState::TResult result;
     if (S->Dav()) {
-        result = S->DavMethod(path, "DELETE", false);
+        result = S->DavMethod(path, "DELETE", folder);
         if (Removed(result.Code, result.Response))
             return;
     } else {
-        result = S->Command("rm", "DELE", path);
-        if (result.Code == CURLE_OK || (result.Code == CURLE_QUOTE_ERROR && SizeOf(path) < 0))
+        result = folder ? S->Command("rmdir", "RMD", path) : S->Command("rm", "DELE", path);
+        // A file that is not there is removed.
+        if (result.Code == CURLE_OK ||
+            (!folder && result.Code == CURLE_QUOTE_ERROR && SizeOf(path) < 0))
             return;
     }
-    S->Fail(result, QCoreApplication::translate("RemoteFolder", "removing %1").arg(Describe(path)));
+    S->Fail(result,
+            folder
+                ? QCoreApplication::translate("RemoteFolder", "removing the folder %1")
+                      .arg(Describe(path))
+                : QCoreApplication::translate("RemoteFolder", "removing %1").arg(Describe(path)));
 }
 
 bool TRemoteFolder::MakeFolder(const QString &path)
@@ -990,21 +993,4 @@ bool TRemoteFolder::MakeFolder(const QString &path)
     S->Fail(
         result,
         QCoreApplication::translate("RemoteFolder", "making the folder %1").arg(Describe(path)));
-}
-
-void TRemoteFolder::RemoveFolder(const QString &path)
-{
-    TState::TResult result;
-    if (S->Dav()) {
-        result = S->DavMethod(path, "DELETE", true);
-        if (Removed(result.Code, result.Response))
-            return;
-    } else {
-        result = S->Command("rmdir", "RMD", path);
-        if (result.Code == CURLE_OK)
-            return;
-    }
-    S->Fail(
-        result,
-        QCoreApplication::translate("RemoteFolder", "removing the folder %1").arg(Describe(path)));
 }

@@ -18,6 +18,7 @@
 #include "publish/PublishSite.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -110,6 +111,9 @@ class TRemoteFolder
     QString Describe(const QString &path) const;
 
   private:
+    void PutFrom(const QString &path, QIODevice &source, const TProgress &progress);
+    void RemoveEntry(const QString &path, bool folder);
+
     struct TState;
     std::unique_ptr<TState> S;
 };

@@ -80,6 +80,18 @@ class PublishFailureTest : public ::testing::Test
             EXPECT_NE(finding.Level, TLiveFinding::Fault) << finding.Text.toStdString();
     }
 
+    // The new player is on the server, and nothing of the publish's own
+    // is left but its manifest.
+    void ExpectNewWholeAndTidy()
+    {
+        EXPECT_EQ(PublishedSnapshot(RemoteFolder, QStringLiteral("Promo")),
+                  LocalSnapshot(Local.path(), QStringLiteral("Promo")));
+        for (const auto &entry : SnapshotOf(RemoteFolder + QStringLiteral("/Promo")))
+            EXPECT_TRUE(entry.first == ".VantorWebAudio-manifest" ||
+                        entry.first.find(".VantorWebAudio-") == std::string::npos)
+                << entry.first;
+    }
+
     // A second server of that kind ("sshd" or "vsftpd"), for a test that
     // stops it; its port.
     int StartPrivate(const QString &kind)
@@ -220,12 +232,7 @@ TEST_F(PublishFailureTest, ConnectionCutHalfWay)
         site.Port = StartPrivateFor(protocol);
         TRemoteFolder again(Access(site));
         TPublisher(again, Local.filePath(QStringLiteral("Promo"))).Publish();
-        EXPECT_EQ(PublishedSnapshot(RemoteFolder, QStringLiteral("Promo")),
-                  LocalSnapshot(Local.path(), QStringLiteral("Promo")));
-        for (const auto &entry : SnapshotOf(RemoteFolder + QStringLiteral("/Promo")))
-            EXPECT_TRUE(entry.first == ".VantorWebAudio-manifest" ||
-                        entry.first.find(".VantorWebAudio-") == std::string::npos)
-                << entry.first;
+        ExpectNewWholeAndTidy();
         StopPrivate();
         PrivateName.clear();
     }
@@ -258,12 +265,7 @@ TEST_F(PublishFailureTest, CutWhilePuttingInPlaceIsFinishedByTheNextPublish)
             TPublisher(again, Local.filePath(QStringLiteral("Promo"))).Publish();
         EXPECT_TRUE(report.Finished);
         EXPECT_EQ(report.Sent, QStringList()); // all it needed was on the server already
-        EXPECT_EQ(PublishedSnapshot(RemoteFolder, QStringLiteral("Promo")),
-                  LocalSnapshot(Local.path(), QStringLiteral("Promo")));
-        for (const auto &entry : SnapshotOf(RemoteFolder + QStringLiteral("/Promo")))
-            EXPECT_TRUE(entry.first == ".VantorWebAudio-manifest" ||
-                        entry.first.find(".VantorWebAudio-") == std::string::npos)
-                << entry.first;
+        ExpectNewWholeAndTidy();
         StopPrivate();
         PrivateName.clear();
     }
