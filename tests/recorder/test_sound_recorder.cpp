@@ -143,7 +143,7 @@ class TestSoundRecorder : public QObject
         auto recorder = MakeRecorder();
         QCOMPARE(recorder->DisplayLines(), QStringList({QStringLiteral("Position - 00:00"),
                                                         QStringLiteral("Length   - 00:00"),
-                                                        QStringLiteral("Output size - 0")}));
+                                                        QStringLiteral("Output size - 0 bytes")}));
         QCOMPARE(EnabledOwnButtons(*recorder), QStringList{QStringLiteral("REC")});
         QCOMPARE(recorder->GetMode(), TMPModes::mpStopped);
         const QString own = Folder() + QStringLiteral("Wave0.wav");

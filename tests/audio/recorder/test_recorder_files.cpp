@@ -50,8 +50,9 @@ TEST_P(FormatSizeTest, UnitByRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FormatSizeTest,
-                         testing::Values(TSizeCase{-1, "?"}, TSizeCase{0, "0"},
-                                         TSizeCase{8016, "8016"}, TSizeCase{9999, "9999"},
+                         testing::Values(TSizeCase{-1, "?"}, TSizeCase{0, "0 bytes"},
+                                         TSizeCase{8016, "8016 bytes"},
+                                         TSizeCase{9999, "9999 bytes"},
                                          TSizeCase{10000, "9Kb"}, TSizeCase{120240, "117Kb"},
                                          TSizeCase{1048575, "1023Kb"}, TSizeCase{1048576, "1Mb"},
                                          TSizeCase{2000000, "1.9Mb"}, TSizeCase{5242880, "5Mb"},

@@ -205,7 +205,7 @@ class TestVoiceSource : public QObject
         QCOMPARE(levels->WatchedRecorder(), Recorder());
         QCOMPARE(Recorder()->DisplayLines(), QStringList({QStringLiteral("Position - 00:00"),
                                                           QStringLiteral("Length   - 00:00"),
-                                                          QStringLiteral("Output size - 0")}));
+                                                          QStringLiteral("Output size - 0 bytes")}));
         // The size estimate follows the chosen bit rate.
         QCOMPARE(Recorder()->BitRateKbps, 16);
         Control<QComboBox>("BitRate")->setCurrentText(QStringLiteral("64"));
