@@ -1364,7 +1364,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>&amp;Design:</translation>
     </message>
     <message>
-        <source>&amp;Colour:</source>
+        <source>Colo&amp;ur:</source>
         <translation>&amp;Farbe:</translation>
     </message>
 </context>

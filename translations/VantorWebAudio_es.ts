@@ -1364,8 +1364,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>&amp;Diseño:</translation>
     </message>
     <message>
-        <source>&amp;Colour:</source>
-        <translation>&amp;Color:</translation>
+        <source>Colo&amp;ur:</source>
+        <translation>Colo&amp;r:</translation>
     </message>
 </context>
 <context>

@@ -1364,7 +1364,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>&amp;Modèle :</translation>
     </message>
     <message>
-        <source>&amp;Colour:</source>
+        <source>Colo&amp;ur:</source>
         <translation>&amp;Couleur :</translation>
     </message>
 </context>

@@ -216,7 +216,7 @@ void TStyleStep::CreateColorControls(const QString &paletteFile)
         ColorSelector->setParent(ColorSelectorPanel);
         ColorSelector->move(1, 1);
         // Its caption in the gap above it; "or Hex:" below it goes on from it.
-        ColorCaption = MakeLabel(panel, "ColorCaption", tr("&Colour:"), QPoint(374, 198));
+        ColorCaption = MakeLabel(panel, "ColorCaption", tr("Colo&ur:"), QPoint(374, 198));
         ColorCaption->setBuddy(ColorSelector);
     }
 

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -92,19 +91,6 @@ QLabel *MakeSourceLabel(QWidget *panel, const char *name, const QString &text)
     label->setTextFormat(Qt::PlainText);
     label->setFont(BoldFont(panel->font(), 12));
     return label;
-}
-
-// The mark on the Record button while it records.
-QIcon RecordingIcon()
-{
-    QPixmap dot(10, 10);
-    dot.fill(Qt::transparent);
-    QPainter painter(&dot);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(208, 0, 0));
-    painter.drawEllipse(QRectF(0.5, 0.5, 9, 9));
-    return QIcon(dot);
 }
 
 bool IsPackageFolder(const QString &path)
@@ -190,7 +176,7 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
         MakeSourceLabel(panel, "PackageLabel", tr("Click Open to choose a player you saved"));
     PackageLabel->hide();
     // Recording and playing show on their buttons: held down while they
-    // run, Record with a red mark.
+    // run, Record in red.
     RecordBtn->setCheckable(true);
     PlayBtn->setCheckable(true);
 
@@ -423,7 +409,12 @@ void TVoiceStep::ShowRecorderMode()
     const TMPModes mode = Recorder->GetMode();
     const bool recording = mode == TMPModes::mpRecording;
     RecordBtn->setChecked(recording);
-    RecordBtn->setIcon(recording ? RecordingIcon() : QIcon());
+    // Red words while it records; the caption's width stays as it is.
+    QPalette colours = RecordBtn->palette();
+    colours.setColor(QPalette::ButtonText,
+                     recording ? QColor(192, 0, 0)
+                               : RecordBtn->parentWidget()->palette().color(QPalette::ButtonText));
+    RecordBtn->setPalette(colours);
     PlayBtn->setChecked(mode == TMPModes::mpPlaying);
 }
 

@@ -197,7 +197,9 @@ class TestVoiceSource : public QObject
                  QStringList({QStringLiteral("RecordBtn"), QStringLiteral("StopBtn"),
                               QStringLiteral("PlayBtn"), QStringLiteral("ClearBtn"),
                               QStringLiteral("Recorder"), QStringLiteral("LevelDisplay")}));
-        QCOMPARE(Control<QWidget>("RecorderPanel")->geometry(), QRect(385, 40, 184, 56));
+        // It ends inside the step panel's border, one pixel narrower than the
+        // layout's 184.
+        QCOMPARE(Control<QWidget>("RecorderPanel")->geometry(), QRect(385, 40, 183, 56));
         QCOMPARE(Recorder()->geometry(), QRect(1, 1, 172, 52));
         auto *levels = Control<TAudioVizualizator>("LevelDisplay");
         QCOMPARE(levels->geometry(), QRect(385, 101, 174, 74));
