@@ -62,8 +62,8 @@ QString CaptionProblem(QWidget *control)
         if (label->wordWrap() || Qt::mightBeRichText(label->text())) {
             // A word longer than the line is cut by the label's width.
             int widest = 0;
-            for (const QString &word :
-                 label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            for (const QString &word : label->text().split(
+                     QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
                 widest = qMax(widest, TextWidth(label, word));
             if (label->textFormat() == Qt::PlainText && widest > room.width())
                 return QStringLiteral("a word needs %1 px, has %2").arg(widest).arg(room.width());
@@ -239,6 +239,11 @@ class TestCaptionsFit : public QObject
             {QStringLiteral("fr"), QStringLiteral("Suivant >")},
             {QStringLiteral("es"), QStringLiteral("Siguiente >")}};
         QCOMPARE(WithoutAccessKey(next), expected.value(ProgramLanguage()));
+        // Figures take the language's number form.
+        QCOMPARE(QLocale().language(), QLocale(ProgramLanguage()).language());
+        QCOMPARE(QLocale().toString(5.6, 'f', 1), ProgramLanguage() == QLatin1String("en")
+                                                      ? QStringLiteral("5.6")
+                                                      : QStringLiteral("5,6"));
     }
 
     // Qt's own words in the wizard's boxes and dialogs (a message box's
@@ -330,7 +335,8 @@ class TestCaptionsFit : public QObject
             for (QWidget *control : panel->findChildren<QWidget *>()) {
                 if (NeverShown(control))
                     continue;
-                check(control, control->isVisibleTo(panel) ? where : where + QStringLiteral(" (hidden)"));
+                check(control,
+                      control->isVisibleTo(panel) ? where : where + QStringLiteral(" (hidden)"));
                 if (control->isVisibleTo(panel))
                     problems << HiddenCaptions(control, where);
             }

@@ -307,10 +307,27 @@ void TLoopStep::BuiltInSoundsListViewSelectItem(QTreeWidgetItem *Item, bool Sele
 void TLoopStep::UseBGLoopClick()
 {
     const bool on = UseBGLoop->isChecked();
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             BuiltInSoundsListView, Label9, StartLoopVol, Label11, LeadTime, Label14, Label20,
-             BGLoopVol, Label27, EndTime, Label21, FadeUp, FadeOut, LoadLoopFile, SelectedLoop,
-             PlayStopLoop, StopLoop, Label7, Label15, StartLoopVolValue, BGLoopVolValue})
+    for (QWidget *control : std::initializer_list<QWidget *>{BuiltInSoundsListView,
+                                                             Label9,
+                                                             StartLoopVol,
+                                                             Label11,
+                                                             LeadTime,
+                                                             Label14,
+                                                             Label20,
+                                                             BGLoopVol,
+                                                             Label27,
+                                                             EndTime,
+                                                             Label21,
+                                                             FadeUp,
+                                                             FadeOut,
+                                                             LoadLoopFile,
+                                                             SelectedLoop,
+                                                             PlayStopLoop,
+                                                             StopLoop,
+                                                             Label7,
+                                                             Label15,
+                                                             StartLoopVolValue,
+                                                             BGLoopVolValue})
         control->setEnabled(on);
     QPalette pal = BuiltInSoundsListView->palette();
     pal.setColor(QPalette::Base,

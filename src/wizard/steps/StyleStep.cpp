@@ -26,8 +26,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
-#include <utility>
 #include <qdrawutil.h>
+#include <utility>
 
 // The colour swatch beside the hex text: the player's colour, in a panel
 // with a lowered outer and a raised inner bevel; a click opens the colour
@@ -259,8 +259,8 @@ void TStyleStep::ShowDesignsInColor(TColor color)
 {
     // The pictures are painted from the designs the movie draws, in the
     // player's colour (0xRRGGBB there, red in the low byte here).
-    const unsigned rgb = unsigned(color & 0xFF) << 16 | unsigned(color & 0xFF00) |
-                         unsigned(color >> 16 & 0xFF);
+    const unsigned rgb =
+        unsigned(color & 0xFF) << 16 | unsigned(color & 0xFF00) | unsigned(color >> 16 & 0xFF);
     const auto &designs = designs::PlayerDesigns();
     for (int k = 0; k < DesignSelector->ImageCount() && k < int(designs.size()); ++k)
         DesignSelector->SetImage(k, designs::RenderPreview(designs[std::size_t(k)], rgb));

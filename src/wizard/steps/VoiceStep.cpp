@@ -74,7 +74,8 @@ QString LengthText(qint64 ms)
 QString BracketedName(const QLabel *label, const QString &name)
 {
     const QFontMetrics metrics = label->fontMetrics();
-    const int room = label->contentsRect().width() - metrics.horizontalAdvance(QStringLiteral("<>"));
+    const int room =
+        label->contentsRect().width() - metrics.horizontalAdvance(QStringLiteral("<>"));
     return QLatin1Char('<') + metrics.elidedText(name, Qt::ElideMiddle, room) + QLatin1Char('>');
 }
 

@@ -174,8 +174,10 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("play");
-        QTest::newRow("en") << "en" << "Play";
-        QTest::newRow("de") << "de" << "Abspielen";
+        QTest::newRow("en") << "en"
+                            << "Play";
+        QTest::newRow("de") << "de"
+                            << "Abspielen";
     }
     void previewPageSpeaksTheWizardsLanguage()
     {

@@ -199,8 +199,8 @@ class TestStyleStep : public QObject
             QCOMPARE(WithoutAccessKey(label->text()), QLatin1String(text));
             QCOMPARE(label->buddy(), Control(control));
             QVERIFY(label->isVisibleTo(Step->Panels().first()));
-            QVERIFY2(label->geometry().bottom() < Control(control)->mapTo(Step->Panels().first(),
-                                                                         QPoint(0, 0)).y(),
+            QVERIFY2(label->geometry().bottom() <
+                         Control(control)->mapTo(Step->Panels().first(), QPoint(0, 0)).y(),
                      caption);
         }
         auto *buttons = Control<QComboBox>("ButtonCount");
@@ -380,8 +380,8 @@ class TestStyleStep : public QObject
         if (shown == -2)
             shown = before;
         QCOMPARE(Settings().Color, shown);
-        const unsigned rgb = unsigned(shown & 0xFF) << 16 | unsigned(shown & 0xFF00) |
-                             unsigned(shown >> 16 & 0xFF);
+        const unsigned rgb =
+            unsigned(shown & 0xFF) << 16 | unsigned(shown & 0xFF00) | unsigned(shown >> 16 & 0xFF);
         for (int k = 0; k < 6; ++k)
             QVERIFY2(Designs()->Image(k) ==
                          designs::RenderPreview(designs::PlayerDesigns()[std::size_t(k)], rgb),
