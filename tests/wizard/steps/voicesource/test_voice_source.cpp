@@ -15,6 +15,7 @@
 #include "wizard/steps/VoiceStep.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -326,6 +327,11 @@ class TestVoiceSource : public QObject
         QVERIFY(record->isChecked());
         QCOMPARE(record->palette().color(QPalette::ButtonText), QColor(192, 0, 0));
         QTRY_VERIFY_WITH_TIMEOUT(Recorder()->MediaPlayer()->Length() >= 1500, 31500);
+        // VWA_SCREENSHOT_DIR=folder keeps a picture of the step recording.
+        if (const QString folder = qEnvironmentVariable("VWA_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QVERIFY(Window->grab().save(folder + QStringLiteral("/voice-step-recording.png")));
+        }
         // Pressed again while it records: still held down.
         QTest::mouseClick(record, Qt::LeftButton);
         QVERIFY(record->isChecked());
