@@ -21,8 +21,8 @@ TEST(PreviewPage, LiesBesideTheSamplePageUnderItsName)
 TEST(PreviewPage, CarriesTheTagInTheLanguageWithoutTheLink)
 {
     const QString tag = ScriptTag(QStringLiteral("B\u00E4ckerei/VantorWebAudio.swf"));
-    const QStringList page = CrLfLines(PreviewPageText(
-        SamplePageText(tag), QStringLiteral("de"), QStringLiteral("Vorschau <Ihres> Players")));
+    const QStringList page = CrLfLines(PreviewPageText(SamplePageText(tag), QStringLiteral("de"),
+                                                       QStringLiteral("Vorschau <Ihres> Players")));
     const QStringList expected = {
         QStringLiteral("<!DOCTYPE html>"),
         QStringLiteral("<html lang=\"de\">"),
