@@ -59,7 +59,11 @@ void TPreviewStep::Enter()
     if (!sample.open(QIODevice::ReadOnly))
         throw EVwaError(tr("Cannot read the sample page \"%1\": %2")
                             .arg(Context.SamplePagePath, sample.errorString()));
-    PreviewPage = ::PreviewPagePath(Context.SamplePagePath);
+    // One preview page at a time: a page of an earlier project name goes.
+    const QString page = ::PreviewPagePath(Context.SamplePagePath);
+    if (!PreviewPage.isEmpty() && PreviewPage != page)
+        QFile::remove(PreviewPage);
+    PreviewPage = page;
     WriteFileReplacing(PreviewPage, PreviewPageText(sample.readAll(), ProgramLanguage(),
                                                     tr("Preview of your player")));
     FullPreviewBrowser()->Navigate(QUrl::fromLocalFile(PreviewPage));
