@@ -209,16 +209,23 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
     }
 
     // Going back to step 6 and forward to 5 writes the preview again, the
-    // voice encoded afresh.
+    // voice encoded afresh; under another project name, its preview page
+    // replaces the earlier one.
     void reenteringStep5WritesAgain()
     {
         GoTo(5);
         const QString voice = Form->Project().PackageFiles.at(1);
+        const QString page = Form->StepOf<TPreviewStep>()->PreviewPagePath();
         QFile::remove(voice);
         GoTo(6);
+        Control<QLineEdit>("ProjectName")->setText(QStringLiteral("Other"));
         QTest::mouseClick(Control<QPushButton>("BackButton"), Qt::LeftButton);
         QCOMPARE(Form->CurrentStep(), 5);
-        QVERIFY(QFileInfo::exists(voice));
+        QVERIFY(QFileInfo::exists(Form->Project().PackageFiles.at(1)));
+        const QString other = Form->StepOf<TPreviewStep>()->PreviewPagePath();
+        QCOMPARE(QFileInfo(other).fileName(), QStringLiteral("VantorWebAudio-Other.preview.html"));
+        QVERIFY(QFileInfo::exists(other));
+        QVERIFY(!QFileInfo::exists(page));
     }
 
     // Saving under a name other than the preview's gives the package that the
