@@ -1427,7 +1427,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>A volume in per cent, as the language writes it ("100 %" in German).</extracomment>
+        <extracomment>A volume in per cent, as the language writes it (&quot;100 %&quot; in German).</extracomment>
         <translation>%1 %</translation>
     </message>
 </context>
@@ -1552,11 +1552,11 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Adressen mit „%1:“ sind nicht möglich. Besucher können nur zu Webseiten weitergeleitet werden: http://, https:// oder eine Adresse relativ zur Seite.</translation>
     </message>
     <message>
-        <source>The page at the address above opens here when you click "%1".</source>
+        <source>The page at the address above opens here when you click &quot;%1&quot;.</source>
         <translation>Die Seite unter der Adresse oben öffnet sich hier, wenn Sie auf „%1“ klicken.</translation>
     </message>
     <message>
-        <source>"%1" is not a web address starting with http:// or https://, so it is not opened here. The player will still send visitors to it as typed, relative to its page.</source>
+        <source>&quot;%1&quot; is not a web address starting with http:// or https://, so it is not opened here. The player will still send visitors to it as typed, relative to its page.</source>
         <translation>„%1“ ist keine Webadresse, die mit http:// oder https:// beginnt, und wird deshalb hier nicht geöffnet. Der Player leitet Besucher trotzdem dorthin, so wie eingegeben, relativ zu seiner Seite.</translation>
     </message>
 </context>
@@ -1567,7 +1567,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>&amp;Vorschau abspielen oder anhalten</translation>
     </message>
     <message>
-        <source>Cannot read the sample page "%1": %2</source>
+        <source>Cannot read the sample page &quot;%1&quot;: %2</source>
         <translation>Die Beispielseite „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>

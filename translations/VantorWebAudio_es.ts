@@ -1427,7 +1427,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>A volume in per cent, as the language writes it ("100 %" in German).</extracomment>
+        <extracomment>A volume in per cent, as the language writes it (&quot;100 %&quot; in German).</extracomment>
         <translation>%1 %</translation>
     </message>
 </context>
@@ -1552,12 +1552,12 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>No se pueden usar direcciones &quot;%1:&quot;. Solo se puede enviar a los visitantes a páginas web: http://, https:// o una dirección relativa a la página.</translation>
     </message>
     <message>
-        <source>The page at the address above opens here when you click "%1".</source>
-        <translation>La página de la dirección de arriba se abre aquí cuando pulsa "%1".</translation>
+        <source>The page at the address above opens here when you click &quot;%1&quot;.</source>
+        <translation>La página de la dirección de arriba se abre aquí cuando pulsa &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>"%1" is not a web address starting with http:// or https://, so it is not opened here. The player will still send visitors to it as typed, relative to its page.</source>
-        <translation>"%1" no es una dirección web que empiece por http:// o https://, así que no se abre aquí. El reproductor enviará igualmente a los visitantes a ella tal como está escrita, relativa a su página.</translation>
+        <source>&quot;%1&quot; is not a web address starting with http:// or https://, so it is not opened here. The player will still send visitors to it as typed, relative to its page.</source>
+        <translation>&quot;%1&quot; no es una dirección web que empiece por http:// o https://, así que no se abre aquí. El reproductor enviará igualmente a los visitantes a ella tal como está escrita, relativa a su página.</translation>
     </message>
 </context>
 <context>
@@ -1567,8 +1567,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>&amp;Reproducir o pausar la vista previa</translation>
     </message>
     <message>
-        <source>Cannot read the sample page "%1": %2</source>
-        <translation>No se puede leer la página de ejemplo "%1": %2</translation>
+        <source>Cannot read the sample page &quot;%1&quot;: %2</source>
+        <translation>No se puede leer la página de ejemplo &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Preview of your player</source>

@@ -742,7 +742,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <name>PreviewPage</name>
     <message>
         <source>The sample page has no script tag of a player to preview.</source>
-        <translation>La page d'exemple ne contient aucune balise script de lecteur à prévisualiser.</translation>
+        <translation>La page d&apos;exemple ne contient aucune balise script de lecteur à prévisualiser.</translation>
     </message>
 </context>
 <context>
@@ -1427,7 +1427,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>A volume in per cent, as the language writes it ("100 %" in German).</extracomment>
+        <extracomment>A volume in per cent, as the language writes it (&quot;100 %&quot; in German).</extracomment>
         <translation>%1 %</translation>
     </message>
 </context>
@@ -1552,12 +1552,12 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Les adresses « %1: » ne sont pas possibles. Les visiteurs ne peuvent être envoyés que vers des pages web : http://, https:// ou une adresse relative à la page.</translation>
     </message>
     <message>
-        <source>The page at the address above opens here when you click "%1".</source>
-        <translation>La page de l'adresse ci-dessus s'ouvre ici quand vous cliquez sur « %1 ».</translation>
+        <source>The page at the address above opens here when you click &quot;%1&quot;.</source>
+        <translation>La page de l&apos;adresse ci-dessus s&apos;ouvre ici quand vous cliquez sur « %1 ».</translation>
     </message>
     <message>
-        <source>"%1" is not a web address starting with http:// or https://, so it is not opened here. The player will still send visitors to it as typed, relative to its page.</source>
-        <translation>« %1 » n'est pas une adresse web commençant par http:// ou https://, elle n'est donc pas ouverte ici. Le lecteur y enverra tout de même les visiteurs, telle qu'elle est saisie, par rapport à sa page.</translation>
+        <source>&quot;%1&quot; is not a web address starting with http:// or https://, so it is not opened here. The player will still send visitors to it as typed, relative to its page.</source>
+        <translation>« %1 » n&apos;est pas une adresse web commençant par http:// ou https://, elle n&apos;est donc pas ouverte ici. Le lecteur y enverra tout de même les visiteurs, telle qu&apos;elle est saisie, par rapport à sa page.</translation>
     </message>
 </context>
 <context>
@@ -1567,8 +1567,8 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>&amp;Lire ou mettre en pause l’aperçu</translation>
     </message>
     <message>
-        <source>Cannot read the sample page "%1": %2</source>
-        <translation>Impossible de lire la page d'exemple « %1 » : %2</translation>
+        <source>Cannot read the sample page &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire la page d&apos;exemple « %1 » : %2</translation>
     </message>
     <message>
         <source>Preview of your player</source>
