@@ -67,12 +67,12 @@ QByteArray FileSha256(const QString &path, qint64 &size)
 
 // The order of putting in place: what the player loads later first, then
 // setup.xml, then the embed script (which names everything else), then the
-// sample page (which loads the script).
+// pages that load the script (the frame page, the sample page).
 int PlacingRank(const QString &remotePath)
 {
-    if (!remotePath.contains(QLatin1Char('/')))
-        return 3;
     const QString base = remotePath.section(QLatin1Char('/'), -1);
+    if (base.endsWith(QLatin1String(".html")))
+        return 3;
     if (base == QLatin1String(kScriptFileName))
         return 2;
     if (base == QLatin1String("setup.xml"))

@@ -46,8 +46,8 @@ struct TPublishFile {
 // The files a package publishes: the package folder's own regular files
 // (setup.xml and those named VantorWebAudio*; the owner's other files in it
 // stay on the disk), and its sample page beside it when there is one, in
-// the order they are put in place (the embed script, setup.xml and the page
-// last). A link among them is refused: it could lead to any file of the
+// the order they are put in place (setup.xml, the embed script and the
+// pages that load it last). A link among them is refused: it could lead to any file of the
 // computer. Throws EPublishError.
 QList<TPublishFile> PackageFilesToPublish(const QString &packageFolder);
 

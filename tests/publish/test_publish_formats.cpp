@@ -179,10 +179,11 @@ TEST(PackageFiles, AreThePackagesOwnInTheOrderTheyArePutInPlace)
     ASSERT_TRUE(root.isValid());
     const QDir parent(root.path());
     ASSERT_TRUE(parent.mkpath(QStringLiteral("Promo")));
-    for (const char *name : {"VantorWebAudio.js", "setup.xml", "VantorWebAudio.mp3",
-                             "VantorWebAudioPlayer.js", "VantorWebAudio.swf",
-                             // the owner's own files in the folder stay on the disk
-                             "notes.txt", ".hidden"})
+    for (const char *name :
+         {"VantorWebAudio.js", "setup.xml", "VantorWebAudio.mp3", "VantorWebAudioPlayer.js",
+          "VantorWebAudio.swf", "VantorWebAudio-player.html",
+          // the owner's own files in the folder stay on the disk
+          "notes.txt", ".hidden"})
         WriteBytes(parent.filePath(QStringLiteral("Promo/") + QLatin1String(name)), name);
     WriteBytes(parent.filePath(QStringLiteral("VantorWebAudio-Promo.html")), "page");
     WriteBytes(parent.filePath(QStringLiteral("VantorWebAudio-Other.html")), "other page");
@@ -195,6 +196,7 @@ TEST(PackageFiles, AreThePackagesOwnInTheOrderTheyArePutInPlace)
                                   QStringLiteral("Promo/VantorWebAudioPlayer.js"),
                                   QStringLiteral("Promo/setup.xml"),
                                   QStringLiteral("Promo/VantorWebAudio.js"),
+                                  QStringLiteral("Promo/VantorWebAudio-player.html"),
                                   QStringLiteral("VantorWebAudio-Promo.html")}));
 
     // A link among them could publish any file of the computer.
