@@ -224,11 +224,17 @@ QString CreateRecordingFile(const QString &folder)
     int n = 0;
     while (QFileInfo::exists(folder + QStringLiteral("Wave%1.wav").arg(n)))
         ++n;
-    const QString path = folder + QStringLiteral("Wave%1.wav").arg(n);
+    QString path = folder + QStringLiteral("Wave%1.wav").arg(n);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw EWaveFile(QCoreApplication::translate("WaveFile", "Unable to create %1: %2")
-                            .arg(path, file.errorString()));
+    // Another run of the program may take the name between the look and
+    // the opening: the next free one is taken then.
+    while (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (!QFileInfo(path).isSymLink() && !QFileInfo::exists(path))
+            throw EWaveFile(QCoreApplication::translate("WaveFile", "Unable to create %1: %2")
+                                .arg(path, file.errorString()));
+        path = folder + QStringLiteral("Wave%1.wav").arg(++n);
+        file.setFileName(path);
+    }
     const QByteArray header = WaveFileBytes(TWaveFormat{}, {});
     if (file.write(header) != header.size()) {
         const QString reason = file.errorString();
