@@ -90,7 +90,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <name>EmbedCode</name>
     <message>
         <source>Voice message</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachnachricht</translation>
     </message>
 </context>
 <context>
@@ -373,19 +373,19 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>--web-address and --no-web-address cannot both be given</source>
-        <translation type="unfinished"></translation>
+        <translation>--web-address und --no-web-address können nicht beide angegeben werden</translation>
     </message>
     <message>
         <source>--web-address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--web-address: %1</translation>
     </message>
     <message>
         <source>--iframe needs the HTML5 player, which --flash-only leaves out</source>
-        <translation type="unfinished"></translation>
+        <translation>--iframe braucht den HTML5-Player, den --flash-only weglässt</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1</translation>
     </message>
 </context>
 <context>
@@ -1284,14 +1284,6 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>&amp;HTML-Code des Vantor Web Audio Players:</translation>
     </message>
     <message>
-        <source>Copy and paste this HTML code into a new, or an existing HTML document.</source>
-        <translation>Kopieren Sie diesen HTML-Code in ein neues oder vorhandenes HTML-Dokument.</translation>
-    </message>
-    <message>
-        <source>Upload the HTML file, and the entire project folder to your web server.</source>
-        <translation>Laden Sie die HTML-Datei und den ganzen Projektordner auf Ihren Webserver hoch.</translation>
-    </message>
-    <message>
         <source>( This player code has been saved into an example .HTML file )</source>
         <translation>( Dieser Player-Code wurde in einer HTML-Beispieldatei gespeichert )</translation>
     </message>
@@ -1302,6 +1294,46 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>&amp;Put it on my website...</source>
         <translation>Auf meine Webs&amp;ite stellen...</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ript: your own pages, WordPress</source>
+        <translation>Sk&amp;ript: eigene Seiten, WordPress</translation>
+    </message>
+    <message>
+        <source>&amp;Frame: site builders</source>
+        <translation>&amp;Frame: Website-Baukästen</translation>
+    </message>
+    <message>
+        <source>Step b&amp;y step: your own web space, WordPress, a site builder</source>
+        <translation>Schritt für Schri&amp;tt: eigener Webspace, WordPress, Website-Baukasten</translation>
+    </message>
+    <message>
+        <source>Paste this code into a page that lies in the folder that holds the folder &quot;%1&quot;. For a site builder, give the web address of that folder on step 6 first.</source>
+        <translation>Fügen Sie diesen Code in eine Seite ein, die in dem Ordner liegt, der den Ordner „%1“ enthält. Für einen Website-Baukasten geben Sie zuerst in Schritt 6 die Webadresse dieses Ordners an.</translation>
+    </message>
+    <message>
+        <source>Paste this code into the HTML or embed block of your site builder, or into a page where you may not add scripts: it shows the player in a frame from your web space.</source>
+        <translation>Fügen Sie diesen Code in den HTML- oder Einbettungsblock Ihres Website-Baukastens ein, oder in eine Seite, in die Sie keine Skripte einfügen dürfen: Er zeigt den Player in einem Rahmen aus Ihrem Webspace.</translation>
+    </message>
+    <message>
+        <source>Paste this code into a page that lies in the folder that holds the folder &quot;%1&quot;. For pages in other folders, WordPress or a site builder, give the web address of that folder on step 6.</source>
+        <translation>Fügen Sie diesen Code in eine Seite ein, die in dem Ordner liegt, der den Ordner „%1“ enthält. Für Seiten in anderen Ordnern, WordPress oder einen Website-Baukasten geben Sie in Schritt 6 die Webadresse dieses Ordners an.</translation>
+    </message>
+    <message>
+        <source>Paste this code where the player should be: into a page of your own, or in WordPress into a &quot;Custom HTML&quot; block (only administrators may add scripts there; authors use the frame).</source>
+        <translation>Fügen Sie diesen Code dort ein, wo der Player stehen soll: in eine eigene Seite oder in WordPress in einen Block „Individuelles HTML“ (nur Administratoren dürfen dort Skripte einfügen; Autoren nehmen den Frame).</translation>
+    </message>
+    <message>
+        <source>Upload the folder &quot;%1&quot; from %2 to your web space, into the folder that holds your page.</source>
+        <translation>Laden Sie den Ordner „%1“ aus %2 in Ihren Webspace hoch, in den Ordner, in dem Ihre Seite liegt.</translation>
+    </message>
+    <message>
+        <source>Upload the folder &quot;%1&quot; from %2 into the folder at %3 on your web space.</source>
+        <translation>Laden Sie den Ordner „%1“ aus %2 in den Ordner unter %3 in Ihrem Webspace hoch.</translation>
+    </message>
+    <message>
+        <source>Letters such as &quot;ä&quot; and signs such as &quot;&amp;&quot; in the folder&apos;s name stand as &quot;%C3%A4&quot; and &quot;%26&quot; in the code: that is how web addresses carry them, and browsers read them back as they are.</source>
+        <translation>Buchstaben wie „ä“ und Zeichen wie „&amp;“ im Ordnernamen stehen im Code als „%C3%A4“ und „%26“: So tragen Webadressen sie, und Browser lesen sie wieder so, wie sie sind.</translation>
     </message>
 </context>
 <context>
@@ -1613,10 +1645,6 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>&amp;Unterordner...</translation>
     </message>
     <message>
-        <source>Location Of Vantor Web Audio Player Flash:</source>
-        <translation>Speicherort des Vantor Web Audio Players (Flash):</translation>
-    </message>
-    <message>
         <source>Location Of Vantor Web Audio Example HTML:</source>
         <translation>Speicherort der Vantor Web Audio Beispielseite (HTML):</translation>
     </message>
@@ -1651,6 +1679,22 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>&quot;%1&quot; cannot be used as a folder name</source>
         <translation>„%1“ ist als Ordnername nicht möglich</translation>
+    </message>
+    <message>
+        <source>&amp;Web address of the folder you upload to:</source>
+        <translation>Web&amp;adresse des Ordners, in den Sie hochladen:</translation>
+    </message>
+    <message>
+        <source>Optional. With it, the code you paste works on every page of your site.</source>
+        <translation>Optional. Damit funktioniert der Code, den Sie einfügen, auf jeder Seite Ihrer Website.</translation>
+    </message>
+    <message>
+        <source>Folder To Upload To Your Web Space:</source>
+        <translation>Ordner zum Hochladen in Ihren Webspace:</translation>
+    </message>
+    <message>
+        <source>Its address on the web: %1</source>
+        <translation>Seine Adresse im Web: %1</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1934,69 @@ Für diese Website trotzdem einfaches FTP verwenden?</translation>
     <message>
         <source>, about %1 s left</source>
         <translation>, noch etwa %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>TSiteHelpDialog</name>
+    <message>
+        <source>Putting the player on your site</source>
+        <translation>Den Player auf Ihre Website bringen</translation>
+    </message>
+    <message>
+        <source>the web address of that folder</source>
+        <translation>die Webadresse dieses Ordners</translation>
+    </message>
+    <message>
+        <source>Give the web address of the folder you upload to on step 6 first (for example https://www.myshop.com/audio/): then the code works on every page of your site.</source>
+        <translation>Geben Sie zuerst in Schritt 6 die Webadresse des Ordners an, in den Sie hochladen (zum Beispiel https://www.myshop.com/audio/): Dann funktioniert der Code auf jeder Seite Ihrer Website.</translation>
+    </message>
+    <message>
+        <source>Your own web space</source>
+        <translation>Eigener Webspace</translation>
+    </message>
+    <message>
+        <source>Connect to your web space with your FTP or SFTP program, or open your host&apos;s file manager.</source>
+        <translation>Verbinden Sie sich mit Ihrem FTP- oder SFTP-Programm mit Ihrem Webspace, oder öffnen Sie den Dateimanager Ihres Anbieters.</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 into the folder whose address you gave, %2 (for example a folder &quot;audio&quot; beside your pages).</source>
+        <translation>Laden Sie den Ordner %1 in den Ordner hoch, dessen Adresse Sie angegeben haben, %2 (zum Beispiel einen Ordner „audio“ neben Ihren Seiten).</translation>
+    </message>
+    <message>
+        <source>Paste the script code into your page&apos;s HTML where the player should be, and upload the page.</source>
+        <translation>Fügen Sie den Skript-Code in das HTML Ihrer Seite dort ein, wo der Player stehen soll, und laden Sie die Seite hoch.</translation>
+    </message>
+    <message>
+        <source>WordPress</source>
+        <translation>WordPress</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 with your host&apos;s file manager or an SFTP program, for example into wp-content/uploads/ (its web address is then that of your site followed by wp-content/uploads/). The media library does not take the player&apos;s files.</source>
+        <translation>Laden Sie den Ordner %1 mit dem Dateimanager Ihres Anbieters oder einem SFTP-Programm hoch, zum Beispiel nach wp-content/uploads/ (seine Webadresse ist dann die Ihrer Website, gefolgt von wp-content/uploads/). Die Mediathek nimmt die Dateien des Players nicht an.</translation>
+    </message>
+    <message>
+        <source>Edit the page, add a &quot;Custom HTML&quot; block where the player should be, and paste the script code.</source>
+        <translation>Bearbeiten Sie die Seite, fügen Sie dort, wo der Player stehen soll, einen Block „Individuelles HTML“ hinzu und fügen Sie den Skript-Code ein.</translation>
+    </message>
+    <message>
+        <source>Only administrators may add scripts: authors and editors paste the frame code instead.</source>
+        <translation>Nur Administratoren dürfen Skripte einfügen: Autoren und Redakteure fügen stattdessen den Frame-Code ein.</translation>
+    </message>
+    <message>
+        <source>A site builder</source>
+        <translation>Website-Baukasten</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 to a web space of your own as above: a site builder cannot hold the player&apos;s files.</source>
+        <translation>Laden Sie den Ordner %1 wie oben in einen eigenen Webspace hoch: Ein Website-Baukasten kann die Dateien des Players nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Add an HTML or embed block where the player should be, and paste the frame code.</source>
+        <translation>Fügen Sie dort, wo der Player stehen soll, einen HTML- oder Einbettungsblock hinzu und fügen Sie den Frame-Code ein.</translation>
+    </message>
+    <message>
+        <source>The manual gives the same steps: man VantorWebAudio.</source>
+        <translation>Das Handbuch nennt dieselben Schritte: man VantorWebAudio.</translation>
     </message>
 </context>
 <context>
@@ -2304,15 +2411,15 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     </message>
     <message>
         <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. With --web-address, the tag names the package by its address on the web, so that it works on every page of the site; --iframe prints the tag of a frame that shows the player, for site builders. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt aus einer Sprachdatei (WAV oder MP3) ein Player-Paket in FOLDER und gibt das Script-Tag aus, das Sie in eine Webseite einfügen. Die Stimme wird vor dem Kodieren aufbereitet: ihre Lautstärke auf -16 LUFS angeglichen (Spitzen unter -1 dBTP) und die Stille am Anfang und Ende auf eine Viertelsekunde gekürzt; --no-level und --no-trim lassen sie, wie sie ist, --denoise mindert zusätzlich das Hintergrundrauschen. Das Paket spielt in jedem Browser: Wo es keine Flash-Laufzeit gibt, übernimmt ein HTML5-Player die Rolle des Flash-Films; --flash-only lässt ihn weg, für Websites mit eigener Laufzeit. Mit --web-address nennt das Tag das Paket bei seiner Adresse im Web, sodass es auf jeder Seite der Website funktioniert; --iframe gibt das Tag eines Frames aus, der den Player zeigt, für Website-Baukästen. --quiet zeigt keinen Fortschritt beim Kodieren. Mit --from ändern Sie ein früher erstelltes Paket: Jede Einstellung wird daraus gelesen, und die angegebenen Optionen ersetzen sie; seine Stimme bleibt, wie sie ist, außer bei --voice, anderen Kodier-Einstellungen oder Aufbereitungs-Optionen, und Dateien, die gleich bleiben, werden nicht angerührt.</translation>
     </message>
     <message>
         <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site (--no-web-address: with --from, forget the package&apos;s address)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Webadresse des Ordners, in den der Paketordner hochgeladen wird, etwa https://www.myshop.com/audio/ (http:// oder https://): Das ausgegebene Tag und die Adressen, die das Einbettungsskript schreibt, sind dann absolut, sodass ein Tag auf jeder Seite der Website funktioniert (--no-web-address: mit --from die Adresse des Pakets vergessen)</translation>
     </message>
     <message>
         <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>statt des Script-Tags das Tag eines Frames ausgeben (ein iframe mit der VantorWebAudio-player.html des Pakets): für Website-Baukästen und Seiten, deren Autoren keine Skripte einfügen dürfen</translation>
     </message>
     <message>
         <source>Put a saved package on your web space, whole or not at all, then look at the live player and print its script tag with the live address. Only files whose bytes changed are sent; they go up under temporary names and are renamed into place once all have arrived, so visitors never load half a player and a failed publish leaves the earlier one playing. The password comes from the keyring, from VWA_PASSWORD, or is asked for on the terminal; it is never an option. ADDRESS is sftp://USER@HOST[:PORT]/FOLDER, ftps:// (FTP with TLS), ftp:// (unprotected) or davs:// (WebDAV over https). Exit status 1 also when the live player has a fault.</source>
@@ -2571,23 +2678,23 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     <name>WebAddress</name>
     <message>
         <source>A web address starts with https:// or http://, as in https://www.myshop.com/audio/.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Webadresse beginnt mit https:// oder http://, wie in https://www.myshop.com/audio/.</translation>
     </message>
     <message>
         <source>The web address names no site: it should look like https://www.myshop.com/audio/.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Webadresse nennt keine Website: Sie sollte wie https://www.myshop.com/audio/ aussehen.</translation>
     </message>
     <message>
         <source>The web address cannot hold a user name or a password: visitors would see it in your page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Webadresse darf keinen Benutzernamen und kein Passwort enthalten: Besucher sähen sie in Ihrer Seite.</translation>
     </message>
     <message>
         <source>The web address is a folder&apos;s: it cannot hold &quot;?&quot; or &quot;#&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Webadresse ist die eines Ordners: Sie darf kein „?“ und kein „#“ enthalten.</translation>
     </message>
     <message>
         <source>Pages served over https:// refuse a player from an http:// address (mixed content): use https:// if your site has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Über https:// ausgelieferte Seiten weisen einen Player von einer http://-Adresse ab (gemischte Inhalte): Nehmen Sie https://, wenn Ihre Website es hat.</translation>
     </message>
 </context>
 <context>

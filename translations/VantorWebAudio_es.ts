@@ -90,7 +90,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <name>EmbedCode</name>
     <message>
         <source>Voice message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de voz</translation>
     </message>
 </context>
 <context>
@@ -373,19 +373,19 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
     <message>
         <source>--web-address and --no-web-address cannot both be given</source>
-        <translation type="unfinished"></translation>
+        <translation>--web-address y --no-web-address no se pueden indicar a la vez</translation>
     </message>
     <message>
         <source>--web-address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--web-address: %1</translation>
     </message>
     <message>
         <source>--iframe needs the HTML5 player, which --flash-only leaves out</source>
-        <translation type="unfinished"></translation>
+        <translation>--iframe necesita el reproductor HTML5, que --flash-only omite</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: %1</translation>
     </message>
 </context>
 <context>
@@ -1284,14 +1284,6 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Código &amp;HTML del reproductor Vantor Web Audio:</translation>
     </message>
     <message>
-        <source>Copy and paste this HTML code into a new, or an existing HTML document.</source>
-        <translation>Copie y pegue este código HTML en un documento HTML nuevo o existente.</translation>
-    </message>
-    <message>
-        <source>Upload the HTML file, and the entire project folder to your web server.</source>
-        <translation>Suba el archivo HTML y toda la carpeta del proyecto a su servidor web.</translation>
-    </message>
-    <message>
         <source>( This player code has been saved into an example .HTML file )</source>
         <translation>( Este código se ha guardado en un archivo .HTML de ejemplo )</translation>
     </message>
@@ -1302,6 +1294,46 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>&amp;Put it on my website...</source>
         <translation>&amp;Publicar en mi sitio web...</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ript: your own pages, WordPress</source>
+        <translation>Scr&amp;ipt: sus páginas, WordPress</translation>
+    </message>
+    <message>
+        <source>&amp;Frame: site builders</source>
+        <translation>&amp;Marco: creadores de sitios web</translation>
+    </message>
+    <message>
+        <source>Step b&amp;y step: your own web space, WordPress, a site builder</source>
+        <translation>&amp;Paso a paso: su propio espacio web, WordPress, un creador de sitios web</translation>
+    </message>
+    <message>
+        <source>Paste this code into a page that lies in the folder that holds the folder &quot;%1&quot;. For a site builder, give the web address of that folder on step 6 first.</source>
+        <translation>Pegue este código en una página que esté en la carpeta que contiene la carpeta «%1». Para un creador de sitios web, indique antes la dirección web de esa carpeta en el paso 6.</translation>
+    </message>
+    <message>
+        <source>Paste this code into the HTML or embed block of your site builder, or into a page where you may not add scripts: it shows the player in a frame from your web space.</source>
+        <translation>Pegue este código en el bloque HTML o de inserción de su creador de sitios web, o en una página en la que no pueda añadir scripts: muestra el reproductor en un marco desde su espacio web.</translation>
+    </message>
+    <message>
+        <source>Paste this code into a page that lies in the folder that holds the folder &quot;%1&quot;. For pages in other folders, WordPress or a site builder, give the web address of that folder on step 6.</source>
+        <translation>Pegue este código en una página que esté en la carpeta que contiene la carpeta «%1». Para páginas de otras carpetas, WordPress o un creador de sitios web, indique la dirección web de esa carpeta en el paso 6.</translation>
+    </message>
+    <message>
+        <source>Paste this code where the player should be: into a page of your own, or in WordPress into a &quot;Custom HTML&quot; block (only administrators may add scripts there; authors use the frame).</source>
+        <translation>Pegue este código donde deba estar el reproductor: en una página propia o, en WordPress, en un bloque «HTML personalizado» (solo los administradores pueden añadir scripts ahí; los autores usan el marco).</translation>
+    </message>
+    <message>
+        <source>Upload the folder &quot;%1&quot; from %2 to your web space, into the folder that holds your page.</source>
+        <translation>Suba la carpeta «%1» de %2 a su espacio web, a la carpeta que contiene su página.</translation>
+    </message>
+    <message>
+        <source>Upload the folder &quot;%1&quot; from %2 into the folder at %3 on your web space.</source>
+        <translation>Suba la carpeta «%1» de %2 a la carpeta %3 de su espacio web.</translation>
+    </message>
+    <message>
+        <source>Letters such as &quot;ä&quot; and signs such as &quot;&amp;&quot; in the folder&apos;s name stand as &quot;%C3%A4&quot; and &quot;%26&quot; in the code: that is how web addresses carry them, and browsers read them back as they are.</source>
+        <translation>Las letras como «ä» y los signos como «&amp;» del nombre de la carpeta aparecen como «%C3%A4» y «%26» en el código: así los llevan las direcciones web, y los navegadores los leen tal como son.</translation>
     </message>
 </context>
 <context>
@@ -1613,10 +1645,6 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Crear &amp;subcarpeta...</translation>
     </message>
     <message>
-        <source>Location Of Vantor Web Audio Player Flash:</source>
-        <translation>Ubicación del reproductor Vantor Web Audio (Flash):</translation>
-    </message>
-    <message>
         <source>Location Of Vantor Web Audio Example HTML:</source>
         <translation>Ubicación de la página de ejemplo Vantor Web Audio (HTML):</translation>
     </message>
@@ -1651,6 +1679,22 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>&quot;%1&quot; cannot be used as a folder name</source>
         <translation>&quot;%1&quot; no se puede usar como nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Web address of the folder you upload to:</source>
+        <translation>&amp;Dirección web de la carpeta a la que sube los archivos:</translation>
+    </message>
+    <message>
+        <source>Optional. With it, the code you paste works on every page of your site.</source>
+        <translation>Opcional. Con ella, el código que pega funciona en todas las páginas de su sitio.</translation>
+    </message>
+    <message>
+        <source>Folder To Upload To Your Web Space:</source>
+        <translation>Carpeta que se sube a su espacio web:</translation>
+    </message>
+    <message>
+        <source>Its address on the web: %1</source>
+        <translation>Su dirección en la web: %1</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1934,69 @@ Use plain FTP for this site all the same?</source>
     <message>
         <source>, about %1 s left</source>
         <translation>, quedan unos %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>TSiteHelpDialog</name>
+    <message>
+        <source>Putting the player on your site</source>
+        <translation>Poner el reproductor en su sitio</translation>
+    </message>
+    <message>
+        <source>the web address of that folder</source>
+        <translation>la dirección web de esa carpeta</translation>
+    </message>
+    <message>
+        <source>Give the web address of the folder you upload to on step 6 first (for example https://www.myshop.com/audio/): then the code works on every page of your site.</source>
+        <translation>Indique primero en el paso 6 la dirección web de la carpeta a la que sube los archivos (por ejemplo https://www.myshop.com/audio/): así el código funciona en todas las páginas de su sitio.</translation>
+    </message>
+    <message>
+        <source>Your own web space</source>
+        <translation>Su propio espacio web</translation>
+    </message>
+    <message>
+        <source>Connect to your web space with your FTP or SFTP program, or open your host&apos;s file manager.</source>
+        <translation>Conéctese a su espacio web con su programa FTP o SFTP, o abra el administrador de archivos de su proveedor.</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 into the folder whose address you gave, %2 (for example a folder &quot;audio&quot; beside your pages).</source>
+        <translation>Suba la carpeta %1 a la carpeta cuya dirección indicó, %2 (por ejemplo una carpeta «audio» junto a sus páginas).</translation>
+    </message>
+    <message>
+        <source>Paste the script code into your page&apos;s HTML where the player should be, and upload the page.</source>
+        <translation>Pegue el código del script en el HTML de su página, donde deba estar el reproductor, y suba la página.</translation>
+    </message>
+    <message>
+        <source>WordPress</source>
+        <translation>WordPress</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 with your host&apos;s file manager or an SFTP program, for example into wp-content/uploads/ (its web address is then that of your site followed by wp-content/uploads/). The media library does not take the player&apos;s files.</source>
+        <translation>Suba la carpeta %1 con el administrador de archivos de su proveedor o un programa SFTP, por ejemplo a wp-content/uploads/ (su dirección web es entonces la de su sitio seguida de wp-content/uploads/). La biblioteca de medios no acepta los archivos del reproductor.</translation>
+    </message>
+    <message>
+        <source>Edit the page, add a &quot;Custom HTML&quot; block where the player should be, and paste the script code.</source>
+        <translation>Edite la página, añada un bloque «HTML personalizado» donde deba estar el reproductor y pegue el código del script.</translation>
+    </message>
+    <message>
+        <source>Only administrators may add scripts: authors and editors paste the frame code instead.</source>
+        <translation>Solo los administradores pueden añadir scripts: los autores y editores pegan en su lugar el código del marco.</translation>
+    </message>
+    <message>
+        <source>A site builder</source>
+        <translation>Un creador de sitios web</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 to a web space of your own as above: a site builder cannot hold the player&apos;s files.</source>
+        <translation>Suba la carpeta %1 a un espacio web propio como arriba: un creador de sitios web no puede alojar los archivos del reproductor.</translation>
+    </message>
+    <message>
+        <source>Add an HTML or embed block where the player should be, and paste the frame code.</source>
+        <translation>Añada un bloque HTML o de inserción donde deba estar el reproductor y pegue el código del marco.</translation>
+    </message>
+    <message>
+        <source>The manual gives the same steps: man VantorWebAudio.</source>
+        <translation>El manual da los mismos pasos: man VantorWebAudio.</translation>
     </message>
 </context>
 <context>
@@ -2304,15 +2411,15 @@ Are you sure you want to delete this record?</source>
     </message>
     <message>
         <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. With --web-address, the tag names the package by its address on the web, so that it works on every page of the site; --iframe prints the tag of a frame that shows the player, for site builders. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un paquete de reproductor en FOLDER a partir de un archivo de voz (WAV o MP3) y muestra la etiqueta script que se pega en una página web. La voz se mejora antes de codificarla: su volumen se iguala a -16 LUFS (picos por debajo de -1 dBTP) y el silencio al inicio y al final se recorta a un cuarto de segundo; --no-level y --no-trim la dejan como está, --denoise además reduce el ruido de fondo. El paquete funciona en todos los navegadores: un reproductor HTML5 sustituye a la película Flash donde no hay entorno de ejecución de Flash; --flash-only lo omite, para sitios que tienen el suyo. Con --web-address, la etiqueta nombra el paquete por su dirección en la web, de modo que funciona en todas las páginas del sitio; --iframe muestra la etiqueta de un marco que presenta el reproductor, para creadores de sitios web. --quiet no muestra el progreso de la codificación. Con --from se cambia un paquete creado antes: cada elección se lee de él y las opciones indicadas la sustituyen; su voz se mantiene como está salvo con --voice, otras opciones de codificación o de mejora, y los archivos que quedan iguales no se tocan.</translation>
     </message>
     <message>
         <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site (--no-web-address: with --from, forget the package&apos;s address)</source>
-        <translation type="unfinished"></translation>
+        <translation>la dirección web de la carpeta a la que se sube la carpeta del paquete, por ejemplo https://www.myshop.com/audio/ (http:// o https://): la etiqueta mostrada y las direcciones que escribe el script de inserción son entonces absolutas, de modo que una etiqueta funciona en todas las páginas del sitio (--no-web-address: con --from, olvidar la dirección del paquete)</translation>
     </message>
     <message>
         <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar la etiqueta de un marco (un iframe con el VantorWebAudio-player.html del paquete) en lugar de la etiqueta script: para creadores de sitios web y páginas cuyos autores no pueden añadir scripts</translation>
     </message>
     <message>
         <source>Put a saved package on your web space, whole or not at all, then look at the live player and print its script tag with the live address. Only files whose bytes changed are sent; they go up under temporary names and are renamed into place once all have arrived, so visitors never load half a player and a failed publish leaves the earlier one playing. The password comes from the keyring, from VWA_PASSWORD, or is asked for on the terminal; it is never an option. ADDRESS is sftp://USER@HOST[:PORT]/FOLDER, ftps:// (FTP with TLS), ftp:// (unprotected) or davs:// (WebDAV over https). Exit status 1 also when the live player has a fault.</source>
@@ -2571,23 +2678,23 @@ Are you sure you want to delete this record?</source>
     <name>WebAddress</name>
     <message>
         <source>A web address starts with https:// or http://, as in https://www.myshop.com/audio/.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una dirección web empieza por https:// o http://, como https://www.myshop.com/audio/.</translation>
     </message>
     <message>
         <source>The web address names no site: it should look like https://www.myshop.com/audio/.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección web no nombra ningún sitio: debería parecerse a https://www.myshop.com/audio/.</translation>
     </message>
     <message>
         <source>The web address cannot hold a user name or a password: visitors would see it in your page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección web no puede contener un nombre de usuario ni una contraseña: los visitantes los verían en su página.</translation>
     </message>
     <message>
         <source>The web address is a folder&apos;s: it cannot hold &quot;?&quot; or &quot;#&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección web es la de una carpeta: no puede contener «?» ni «#».</translation>
     </message>
     <message>
         <source>Pages served over https:// refuse a player from an http:// address (mixed content): use https:// if your site has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las páginas servidas por https:// rechazan un reproductor de una dirección http:// (contenido mixto): use https:// si su sitio lo tiene.</translation>
     </message>
 </context>
 <context>

@@ -90,7 +90,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <name>EmbedCode</name>
     <message>
         <source>Voice message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message vocal</translation>
     </message>
 </context>
 <context>
@@ -373,19 +373,19 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>--web-address and --no-web-address cannot both be given</source>
-        <translation type="unfinished"></translation>
+        <translation>--web-address et --no-web-address ne peuvent pas être donnés ensemble</translation>
     </message>
     <message>
         <source>--web-address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--web-address : %1</translation>
     </message>
     <message>
         <source>--iframe needs the HTML5 player, which --flash-only leaves out</source>
-        <translation type="unfinished"></translation>
+        <translation>--iframe a besoin du lecteur HTML5, que --flash-only omet</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : %1</translation>
     </message>
 </context>
 <context>
@@ -1284,14 +1284,6 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>&amp;Code HTML du lecteur Vantor Web Audio :</translation>
     </message>
     <message>
-        <source>Copy and paste this HTML code into a new, or an existing HTML document.</source>
-        <translation>Copiez ce code HTML dans un document HTML nouveau ou existant.</translation>
-    </message>
-    <message>
-        <source>Upload the HTML file, and the entire project folder to your web server.</source>
-        <translation>Envoyez le fichier HTML et tout le dossier du projet sur votre serveur web.</translation>
-    </message>
-    <message>
         <source>( This player code has been saved into an example .HTML file )</source>
         <translation>( Ce code a été enregistré dans un fichier .HTML d’exemple )</translation>
     </message>
@@ -1302,6 +1294,46 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>&amp;Put it on my website...</source>
         <translation>&amp;Mettre sur mon site web...</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ript: your own pages, WordPress</source>
+        <translation>Scrip&amp;t : vos pages, WordPress</translation>
+    </message>
+    <message>
+        <source>&amp;Frame: site builders</source>
+        <translation>Ca&amp;dre : créateurs de sites</translation>
+    </message>
+    <message>
+        <source>Step b&amp;y step: your own web space, WordPress, a site builder</source>
+        <translation>Pas à pas : votre propre &amp;espace web, WordPress, un créateur de sites</translation>
+    </message>
+    <message>
+        <source>Paste this code into a page that lies in the folder that holds the folder &quot;%1&quot;. For a site builder, give the web address of that folder on step 6 first.</source>
+        <translation>Collez ce code dans une page qui se trouve dans le dossier contenant le dossier « %1 ». Pour un créateur de sites, indiquez d’abord l’adresse web de ce dossier à l’étape 6.</translation>
+    </message>
+    <message>
+        <source>Paste this code into the HTML or embed block of your site builder, or into a page where you may not add scripts: it shows the player in a frame from your web space.</source>
+        <translation>Collez ce code dans le bloc HTML ou d’intégration de votre créateur de sites, ou dans une page où vous ne pouvez pas ajouter de scripts : il affiche le lecteur dans un cadre venant de votre espace web.</translation>
+    </message>
+    <message>
+        <source>Paste this code into a page that lies in the folder that holds the folder &quot;%1&quot;. For pages in other folders, WordPress or a site builder, give the web address of that folder on step 6.</source>
+        <translation>Collez ce code dans une page qui se trouve dans le dossier contenant le dossier « %1 ». Pour des pages dans d’autres dossiers, WordPress ou un créateur de sites, indiquez l’adresse web de ce dossier à l’étape 6.</translation>
+    </message>
+    <message>
+        <source>Paste this code where the player should be: into a page of your own, or in WordPress into a &quot;Custom HTML&quot; block (only administrators may add scripts there; authors use the frame).</source>
+        <translation>Collez ce code là où le lecteur doit apparaître : dans une page à vous, ou dans WordPress dans un bloc « HTML personnalisé » (seuls les administrateurs peuvent y ajouter des scripts ; les auteurs prennent le cadre).</translation>
+    </message>
+    <message>
+        <source>Upload the folder &quot;%1&quot; from %2 to your web space, into the folder that holds your page.</source>
+        <translation>Déposez le dossier « %1 » de %2 sur votre espace web, dans le dossier qui contient votre page.</translation>
+    </message>
+    <message>
+        <source>Upload the folder &quot;%1&quot; from %2 into the folder at %3 on your web space.</source>
+        <translation>Déposez le dossier « %1 » de %2 dans le dossier %3 de votre espace web.</translation>
+    </message>
+    <message>
+        <source>Letters such as &quot;ä&quot; and signs such as &quot;&amp;&quot; in the folder&apos;s name stand as &quot;%C3%A4&quot; and &quot;%26&quot; in the code: that is how web addresses carry them, and browsers read them back as they are.</source>
+        <translation>Les lettres comme « ä » et les signes comme « &amp; » du nom du dossier s’écrivent « %C3%A4 » et « %26 » dans le code : c’est ainsi que les adresses web les portent, et les navigateurs les relisent tels quels.</translation>
     </message>
 </context>
 <context>
@@ -1613,10 +1645,6 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>&amp;Nouveau dossier...</translation>
     </message>
     <message>
-        <source>Location Of Vantor Web Audio Player Flash:</source>
-        <translation>Emplacement du lecteur Vantor Web Audio (Flash) :</translation>
-    </message>
-    <message>
         <source>Location Of Vantor Web Audio Example HTML:</source>
         <translation>Emplacement de la page d&apos;exemple Vantor Web Audio (HTML) :</translation>
     </message>
@@ -1651,6 +1679,22 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>&quot;%1&quot; cannot be used as a folder name</source>
         <translation>« %1 » ne peut pas servir de nom de dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Web address of the folder you upload to:</source>
+        <translation>Adresse &amp;web du dossier où vous déposez les fichiers :</translation>
+    </message>
+    <message>
+        <source>Optional. With it, the code you paste works on every page of your site.</source>
+        <translation>Facultatif. Avec elle, le code que vous collez fonctionne sur toutes les pages de votre site.</translation>
+    </message>
+    <message>
+        <source>Folder To Upload To Your Web Space:</source>
+        <translation>Dossier à déposer sur votre espace web :</translation>
+    </message>
+    <message>
+        <source>Its address on the web: %1</source>
+        <translation>Son adresse sur le web : %1</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1934,69 @@ Utiliser quand même le FTP simple pour ce site ?</translation>
     <message>
         <source>, about %1 s left</source>
         <translation>, environ %1 s restantes</translation>
+    </message>
+</context>
+<context>
+    <name>TSiteHelpDialog</name>
+    <message>
+        <source>Putting the player on your site</source>
+        <translation>Mettre le lecteur sur votre site</translation>
+    </message>
+    <message>
+        <source>the web address of that folder</source>
+        <translation>l’adresse web de ce dossier</translation>
+    </message>
+    <message>
+        <source>Give the web address of the folder you upload to on step 6 first (for example https://www.myshop.com/audio/): then the code works on every page of your site.</source>
+        <translation>Indiquez d’abord à l’étape 6 l’adresse web du dossier où vous déposez les fichiers (par exemple https://www.myshop.com/audio/) : le code fonctionne alors sur toutes les pages de votre site.</translation>
+    </message>
+    <message>
+        <source>Your own web space</source>
+        <translation>Votre propre espace web</translation>
+    </message>
+    <message>
+        <source>Connect to your web space with your FTP or SFTP program, or open your host&apos;s file manager.</source>
+        <translation>Connectez-vous à votre espace web avec votre logiciel FTP ou SFTP, ou ouvrez le gestionnaire de fichiers de votre hébergeur.</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 into the folder whose address you gave, %2 (for example a folder &quot;audio&quot; beside your pages).</source>
+        <translation>Déposez le dossier %1 dans le dossier dont vous avez donné l’adresse, %2 (par exemple un dossier « audio » à côté de vos pages).</translation>
+    </message>
+    <message>
+        <source>Paste the script code into your page&apos;s HTML where the player should be, and upload the page.</source>
+        <translation>Collez le code du script dans le HTML de votre page, là où le lecteur doit apparaître, puis déposez la page.</translation>
+    </message>
+    <message>
+        <source>WordPress</source>
+        <translation>WordPress</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 with your host&apos;s file manager or an SFTP program, for example into wp-content/uploads/ (its web address is then that of your site followed by wp-content/uploads/). The media library does not take the player&apos;s files.</source>
+        <translation>Déposez le dossier %1 avec le gestionnaire de fichiers de votre hébergeur ou un logiciel SFTP, par exemple dans wp-content/uploads/ (son adresse web est alors celle de votre site suivie de wp-content/uploads/). La médiathèque n’accepte pas les fichiers du lecteur.</translation>
+    </message>
+    <message>
+        <source>Edit the page, add a &quot;Custom HTML&quot; block where the player should be, and paste the script code.</source>
+        <translation>Modifiez la page, ajoutez un bloc « HTML personnalisé » là où le lecteur doit apparaître et collez le code du script.</translation>
+    </message>
+    <message>
+        <source>Only administrators may add scripts: authors and editors paste the frame code instead.</source>
+        <translation>Seuls les administrateurs peuvent ajouter des scripts : les auteurs et les éditeurs collent plutôt le code du cadre.</translation>
+    </message>
+    <message>
+        <source>A site builder</source>
+        <translation>Un créateur de sites</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 to a web space of your own as above: a site builder cannot hold the player&apos;s files.</source>
+        <translation>Déposez le dossier %1 sur un espace web à vous, comme ci-dessus : un créateur de sites ne peut pas accueillir les fichiers du lecteur.</translation>
+    </message>
+    <message>
+        <source>Add an HTML or embed block where the player should be, and paste the frame code.</source>
+        <translation>Ajoutez un bloc HTML ou d’intégration là où le lecteur doit apparaître et collez le code du cadre.</translation>
+    </message>
+    <message>
+        <source>The manual gives the same steps: man VantorWebAudio.</source>
+        <translation>Le manuel donne les mêmes étapes : man VantorWebAudio.</translation>
     </message>
 </context>
 <context>
@@ -2304,15 +2411,15 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. With --web-address, the tag names the package by its address on the web, so that it works on every page of the site; --iframe prints the tag of a frame that shows the player, for site builders. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée un paquet de lecteur dans FOLDER à partir d&apos;un fichier vocal (WAV ou MP3) et affiche la balise script à coller dans une page web. La voix est retouchée avant l&apos;encodage : son volume est égalisé à -16 LUFS (crêtes sous -1 dBTP) et le silence au début et à la fin réduit à un quart de seconde ; --no-level et --no-trim la laissent telle quelle, --denoise réduit en plus le bruit de fond. Le paquet fonctionne dans tous les navigateurs : un lecteur HTML5 remplace l&apos;animation Flash là où il n&apos;y a pas d&apos;environnement Flash ; --flash-only l&apos;omet, pour les sites qui ont le leur. Avec --web-address, la balise désigne le paquet par son adresse sur le web, si bien qu&apos;elle fonctionne sur toutes les pages du site ; --iframe affiche la balise d&apos;un cadre qui montre le lecteur, pour les créateurs de sites. --quiet n&apos;affiche pas la progression de l&apos;encodage. Avec --from, modifiez un paquet créé auparavant : chaque choix y est lu et les options données le remplacent ; sa voix reste telle quelle sauf avec --voice, d&apos;autres choix d&apos;encodage ou des options de retouche, et les fichiers qui restent identiques ne sont pas touchés.</translation>
     </message>
     <message>
         <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site (--no-web-address: with --from, forget the package&apos;s address)</source>
-        <translation type="unfinished"></translation>
+        <translation>l’adresse web du dossier où le dossier du paquet est déposé, par exemple https://www.myshop.com/audio/ (http:// ou https://) : la balise affichée et les adresses qu’écrit le script d’intégration sont alors absolues, si bien qu’une balise fonctionne sur toutes les pages du site (--no-web-address : avec --from, oublier l’adresse du paquet)</translation>
     </message>
     <message>
         <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher la balise d’un cadre (un iframe de VantorWebAudio-player.html du paquet) au lieu de la balise script : pour les créateurs de sites et les pages dont les auteurs ne peuvent pas ajouter de scripts</translation>
     </message>
     <message>
         <source>Put a saved package on your web space, whole or not at all, then look at the live player and print its script tag with the live address. Only files whose bytes changed are sent; they go up under temporary names and are renamed into place once all have arrived, so visitors never load half a player and a failed publish leaves the earlier one playing. The password comes from the keyring, from VWA_PASSWORD, or is asked for on the terminal; it is never an option. ADDRESS is sftp://USER@HOST[:PORT]/FOLDER, ftps:// (FTP with TLS), ftp:// (unprotected) or davs:// (WebDAV over https). Exit status 1 also when the live player has a fault.</source>
@@ -2571,23 +2678,23 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     <name>WebAddress</name>
     <message>
         <source>A web address starts with https:// or http://, as in https://www.myshop.com/audio/.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une adresse web commence par https:// ou http://, comme https://www.myshop.com/audio/.</translation>
     </message>
     <message>
         <source>The web address names no site: it should look like https://www.myshop.com/audio/.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse web ne nomme aucun site : elle devrait ressembler à https://www.myshop.com/audio/.</translation>
     </message>
     <message>
         <source>The web address cannot hold a user name or a password: visitors would see it in your page.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse web ne peut pas contenir de nom d’utilisateur ni de mot de passe : les visiteurs les verraient dans votre page.</translation>
     </message>
     <message>
         <source>The web address is a folder&apos;s: it cannot hold &quot;?&quot; or &quot;#&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse web est celle d’un dossier : elle ne peut pas contenir « ? » ni « # ».</translation>
     </message>
     <message>
         <source>Pages served over https:// refuse a player from an http:// address (mixed content): use https:// if your site has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pages servies en https:// refusent un lecteur venant d’une adresse http:// (contenu mixte) : utilisez https:// si votre site le propose.</translation>
     </message>
 </context>
 <context>

@@ -333,8 +333,9 @@ TEST_F(MakeVerbTest, TranscriptThatIsNoTextIsRefused)
             Make(QStringList{QStringLiteral("--transcript-file"), path} + c.Extra);
         EXPECT_EQ(run.Status, c.Status) << run.Err.toStdString();
         EXPECT_TRUE(run.Err.contains(QLatin1String(c.Message))) << run.Err.toStdString();
-        if (c.Status == 1)
+        if (c.Status == 1) {
             EXPECT_TRUE(run.Err.contains(path)) << run.Err.toStdString();
+        }
         EXPECT_FALSE(QFileInfo::exists(Out));
     }
     const TProgramRun missing =
