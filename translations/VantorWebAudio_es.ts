@@ -1293,7 +1293,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
     <message>
         <source>&amp;Put it on my website...</source>
-        <translation>&amp;Publicar en mi sitio web...</translation>
+        <translation>Publicar en mi sitio &amp;web...</translation>
     </message>
     <message>
         <source>Sc&amp;ript: your own pages, WordPress</source>
