@@ -48,12 +48,12 @@ class TTerminal
         if (quiet) {
             termios silent = old;
             silent.c_lflag &= ~tcflag_t(ECHO);
-            tcsetattr(fd, TCSAFLUSH, &silent);
+            tcsetattr(fd, TCSANOW, &silent);
         }
         char line[1024] = {};
         const bool read = std::fgets(line, sizeof line, File) != nullptr;
         if (quiet) {
-            tcsetattr(fd, TCSAFLUSH, &old);
+            tcsetattr(fd, TCSANOW, &old);
             std::fputs("\n", File);
         }
         QString text = read ? QString::fromLocal8Bit(line) : QString();

@@ -329,3 +329,49 @@ TEST_F(PublishVerbTest, KeepsTheSiteButWithoutAKeyringNotThePassword)
         WithPassword());
     EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
 }
+
+// On a terminal an unknown server is asked about and the password read
+// without echo; accepted, the key is kept in known_hosts.
+TEST_F(PublishVerbTest, AsksOnTheTerminalWithoutEcho)
+{
+    Servers.MakeFolder(QStringLiteral("terminal"));
+    ASSERT_TRUE(MakePackage(Local.path(), QStringLiteral("Promo"), QStringLiteral("#C7DDF2")));
+    // `script` gives the program a terminal of its own.
+    const QString command = QStringLiteral("'%1' publish '%2' --to '%3' --web-address '%4' --quiet")
+                                .arg(ProgramPath(), Local.filePath(QStringLiteral("Promo")),
+                                     SftpAddress(QStringLiteral("terminal")),
+                                     WebAddress("HTTP_PORT", QStringLiteral("terminal")));
+    QProcess terminal;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto &[name, value] : Environment)
+        env.insert(name, value);
+    env.remove(QStringLiteral("VWA_PASSWORD"));
+    terminal.setProcessEnvironment(env);
+    terminal.setProcessChannelMode(QProcess::MergedChannels);
+    terminal.start(QStringLiteral("script"),
+                   {QStringLiteral("-q"), QStringLiteral("-e"), QStringLiteral("-c"), command,
+                    QStringLiteral("/dev/null")});
+    ASSERT_TRUE(terminal.waitForStarted());
+    QByteArray shown;
+    const auto waitFor = [&](const QByteArray &text) {
+        while (!shown.contains(text) && terminal.waitForReadyRead(60000))
+            shown += terminal.readAll();
+        return shown.contains(text);
+    };
+    ASSERT_TRUE(waitFor("Accept it? (yes/no)")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(Servers.HostFingerprint().toUtf8())) << shown.toStdString();
+    terminal.write("yes\n");
+    ASSERT_TRUE(waitFor("Password for")) << shown.toStdString();
+    terminal.write(Servers.Password().toUtf8() + "\n");
+    ASSERT_TRUE(terminal.waitForFinished(120000));
+    shown += terminal.readAll();
+    EXPECT_EQ(terminal.exitCode(), 0) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(Servers.Password().toUtf8())) << "the password was echoed";
+    EXPECT_TRUE(shown.contains("Promo/VantorWebAudio.js")) << shown.toStdString();
+    EXPECT_EQ(RunTool(QStringLiteral("ssh-keygen"),
+                      {QStringLiteral("-F"),
+                       QStringLiteral("[127.0.0.1]:%1").arg(Servers.Port("SSH_PORT")),
+                       QStringLiteral("-f"), Home.filePath(QStringLiteral(".ssh/known_hosts"))})
+                  .Status,
+              0);
+}
