@@ -221,19 +221,21 @@ TWaveSound ParseWaveFile(const QByteArray &bytes)
 
 QString CreateRecordingFile(const QString &folder)
 {
-    int n = 0;
-    while (QFileInfo::exists(folder + QStringLiteral("Wave%1.wav").arg(n)))
-        ++n;
-    QString path = folder + QStringLiteral("Wave%1.wav").arg(n);
-    QFile file(path);
-    // Another run of the program may take the name between the look and
-    // the opening: the next free one is taken then.
-    while (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (!QFileInfo(path).isSymLink() && !QFileInfo::exists(path))
+    // The first free name is taken by creating it: another recorder (a second
+    // wizard, a test beside this one) may take the same name between a look
+    // and the creation, and then the next name is tried.
+    QString path;
+    QFile file;
+    for (int n = 0;; ++n) {
+        path = folder + QStringLiteral("Wave%1.wav").arg(n);
+        if (QFileInfo::exists(path))
+            continue;
+        file.setFileName(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        if (!QFileInfo::exists(path) || n >= 100000)
             throw EWaveFile(QCoreApplication::translate("WaveFile", "Unable to create %1: %2")
                                 .arg(path, file.errorString()));
-        path = folder + QStringLiteral("Wave%1.wav").arg(++n);
-        file.setFileName(path);
     }
     const QByteArray header = WaveFileBytes(TWaveFormat{}, {});
     if (file.write(header) != header.size()) {

@@ -1,6 +1,6 @@
 #include "Html5Player.h"
 
-#include "PlayerDesigns.h"
+#include "designs/PlayerDesigns.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -10,6 +10,8 @@
 
 namespace playergen
 {
+
+using namespace designs;
 
 namespace
 {
