@@ -1285,7 +1285,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
     <message>
         <source>( This player code has been saved into an example .HTML file )</source>
-        <translation>( Este código se ha guardado en un archivo .HTML de ejemplo )</translation>
+        <translation>(Este código se ha guardado en un archivo .HTML de ejemplo)</translation>
     </message>
     <message>
         <source>Copy &amp;HTML</source>
@@ -1622,7 +1622,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <name>TProjectStep</name>
     <message>
         <source>Select A &amp;Name For The Audio Player ( use no spaces ) :</source>
-        <translation>&amp;Elija un nombre para el reproductor ( sin espacios ):</translation>
+        <translation>&amp;Elija un nombre para el reproductor (sin espacios):</translation>
     </message>
     <message>
         <source>1. These symbols cannot be used in project name:</source>
@@ -1997,6 +1997,10 @@ Use plain FTP for this site all the same?</source>
     <message>
         <source>The manual gives the same steps: man VantorWebAudio.</source>
         <translation>El manual da los mismos pasos: man VantorWebAudio.</translation>
+    </message>
+    <message>
+        <source>If the player does not show where you pasted the script code, the editor put it in in a way that browsers run no script from: paste the frame code there instead.</source>
+        <translation>Si el reproductor no aparece donde pegó el código del script, el editor lo insertó de una forma con la que los navegadores no ejecutan ningún script: pegue ahí el código del marco.</translation>
     </message>
 </context>
 <context>
@@ -2414,10 +2418,6 @@ Are you sure you want to delete this record?</source>
         <translation>Crea un paquete de reproductor en FOLDER a partir de un archivo de voz (WAV o MP3) y muestra la etiqueta script que se pega en una página web. La voz se mejora antes de codificarla: su volumen se iguala a -16 LUFS (picos por debajo de -1 dBTP) y el silencio al inicio y al final se recorta a un cuarto de segundo; --no-level y --no-trim la dejan como está, --denoise además reduce el ruido de fondo. El paquete funciona en todos los navegadores: un reproductor HTML5 sustituye a la película Flash donde no hay entorno de ejecución de Flash; --flash-only lo omite, para sitios que tienen el suyo. Con --web-address, la etiqueta nombra el paquete por su dirección en la web, de modo que funciona en todas las páginas del sitio; --iframe muestra la etiqueta de un marco que presenta el reproductor, para creadores de sitios web. --quiet no muestra el progreso de la codificación. Con --from se cambia un paquete creado antes: cada elección se lee de él y las opciones indicadas la sustituyen; su voz se mantiene como está salvo con --voice, otras opciones de codificación o de mejora, y los archivos que quedan iguales no se tocan.</translation>
     </message>
     <message>
-        <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site (--no-web-address: with --from, forget the package&apos;s address)</source>
-        <translation>la dirección web de la carpeta a la que se sube la carpeta del paquete, por ejemplo https://www.myshop.com/audio/ (http:// o https://): la etiqueta mostrada y las direcciones que escribe el script de inserción son entonces absolutas, de modo que una etiqueta funciona en todas las páginas del sitio (--no-web-address: con --from, olvidar la dirección del paquete)</translation>
-    </message>
-    <message>
         <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
         <translation>mostrar la etiqueta de un marco (un iframe con el VantorWebAudio-player.html del paquete) en lugar de la etiqueta script: para creadores de sitios web y páginas cuyos autores no pueden añadir scripts</translation>
     </message>
@@ -2456,6 +2456,14 @@ Are you sure you want to delete this record?</source>
     <message>
         <source>show no progress</source>
         <translation>no mostrar el progreso</translation>
+    </message>
+    <message>
+        <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site</source>
+        <translation>la dirección web de la carpeta a la que se sube la carpeta del paquete, por ejemplo https://www.myshop.com/audio/ (http:// o https://): la etiqueta mostrada y las direcciones que escribe el script de inserción son entonces absolutas, de modo que una etiqueta funciona en todas las páginas del sitio</translation>
+    </message>
+    <message>
+        <source>with --from: forget the package&apos;s web address</source>
+        <translation>con --from: olvidar la dirección web del paquete</translation>
     </message>
 </context>
 <context>

@@ -1285,7 +1285,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>( This player code has been saved into an example .HTML file )</source>
-        <translation>( Ce code a été enregistré dans un fichier .HTML d’exemple )</translation>
+        <translation>(Ce code a été enregistré dans un fichier .HTML d’exemple)</translation>
     </message>
     <message>
         <source>Copy &amp;HTML</source>
@@ -1622,7 +1622,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <name>TProjectStep</name>
     <message>
         <source>Select A &amp;Name For The Audio Player ( use no spaces ) :</source>
-        <translation>&amp;Choisissez un nom pour le lecteur audio ( sans espaces ) :</translation>
+        <translation>&amp;Choisissez un nom pour le lecteur audio (sans espaces) :</translation>
     </message>
     <message>
         <source>1. These symbols cannot be used in project name:</source>
@@ -1997,6 +1997,10 @@ Utiliser quand même le FTP simple pour ce site ?</translation>
     <message>
         <source>The manual gives the same steps: man VantorWebAudio.</source>
         <translation>Le manuel donne les mêmes étapes : man VantorWebAudio.</translation>
+    </message>
+    <message>
+        <source>If the player does not show where you pasted the script code, the editor put it in in a way that browsers run no script from: paste the frame code there instead.</source>
+        <translation>Si le lecteur n’apparaît pas là où vous avez collé le code du script, l’éditeur l’a inséré d’une façon dont les navigateurs n’exécutent aucun script : collez-y plutôt le code du cadre.</translation>
     </message>
 </context>
 <context>
@@ -2414,10 +2418,6 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>Crée un paquet de lecteur dans FOLDER à partir d&apos;un fichier vocal (WAV ou MP3) et affiche la balise script à coller dans une page web. La voix est retouchée avant l&apos;encodage : son volume est égalisé à -16 LUFS (crêtes sous -1 dBTP) et le silence au début et à la fin réduit à un quart de seconde ; --no-level et --no-trim la laissent telle quelle, --denoise réduit en plus le bruit de fond. Le paquet fonctionne dans tous les navigateurs : un lecteur HTML5 remplace l&apos;animation Flash là où il n&apos;y a pas d&apos;environnement Flash ; --flash-only l&apos;omet, pour les sites qui ont le leur. Avec --web-address, la balise désigne le paquet par son adresse sur le web, si bien qu&apos;elle fonctionne sur toutes les pages du site ; --iframe affiche la balise d&apos;un cadre qui montre le lecteur, pour les créateurs de sites. --quiet n&apos;affiche pas la progression de l&apos;encodage. Avec --from, modifiez un paquet créé auparavant : chaque choix y est lu et les options données le remplacent ; sa voix reste telle quelle sauf avec --voice, d&apos;autres choix d&apos;encodage ou des options de retouche, et les fichiers qui restent identiques ne sont pas touchés.</translation>
     </message>
     <message>
-        <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site (--no-web-address: with --from, forget the package&apos;s address)</source>
-        <translation>l’adresse web du dossier où le dossier du paquet est déposé, par exemple https://www.myshop.com/audio/ (http:// ou https://) : la balise affichée et les adresses qu’écrit le script d’intégration sont alors absolues, si bien qu’une balise fonctionne sur toutes les pages du site (--no-web-address : avec --from, oublier l’adresse du paquet)</translation>
-    </message>
-    <message>
         <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
         <translation>afficher la balise d’un cadre (un iframe de VantorWebAudio-player.html du paquet) au lieu de la balise script : pour les créateurs de sites et les pages dont les auteurs ne peuvent pas ajouter de scripts</translation>
     </message>
@@ -2456,6 +2456,14 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     <message>
         <source>show no progress</source>
         <translation>n’afficher aucune progression</translation>
+    </message>
+    <message>
+        <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site</source>
+        <translation>l’adresse web du dossier où le dossier du paquet est déposé, par exemple https://www.myshop.com/audio/ (http:// ou https://) : la balise affichée et les adresses qu’écrit le script d’intégration sont alors absolues, si bien qu’une balise fonctionne sur toutes les pages du site</translation>
+    </message>
+    <message>
+        <source>with --from: forget the package&apos;s web address</source>
+        <translation>avec --from : oublier l’adresse web du paquet</translation>
     </message>
 </context>
 <context>
