@@ -53,6 +53,18 @@ int main(int argc, char **argv)
                      qPrintable(started.Err));
         return 1;
     }
+    // The servers stop whatever way this ends.
+    struct TStop {
+        QString Dir;
+        ~TStop()
+        {
+            const TProgramRun stopped =
+                RunTool(QStringLiteral("bash"), {Script(), QStringLiteral("stop"), Dir});
+            if (stopped.Status != 0)
+                std::fprintf(stderr, "bench_publish: the servers did not stop: %s\n",
+                             qPrintable(stopped.Err));
+        }
+    } stop{serversDir};
     qputenv("VWA_PUBLISH_SERVERS", serversDir.toUtf8());
     const TPublishServers servers = LoadPublishServers();
     qputenv("HOME", work.path().toUtf8());
@@ -207,6 +219,5 @@ int main(int argc, char **argv)
                     qPrintable(report.Sent.join(QStringLiteral(", "))), qlonglong(report.BytesSent),
                     qlonglong(manifest), qlonglong(bytes));
     }
-    RunTool(QStringLiteral("bash"), {Script(), QStringLiteral("stop"), serversDir});
     return status;
 }
