@@ -37,6 +37,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "lame, gstreamer1.0-plugins-good, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, gstreamer1.0-pulseaudio, fonts-liberation")
 # Qt's own words (the message boxes' buttons, the file and colour dialogs)
-# in German, French and Spanish; without them they stay English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n")
+# in German, French and Spanish; without them they stay English. libsecret,
+# which QtKeychain loads to keep the publish passwords in the desktop's
+# keyring; without it they are asked for each time.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, libsecret-1-0")
 include(CPack)

@@ -26,6 +26,15 @@ packages=(
   stress-ng  # keeps the processors busy beside a test run, to find tests that flake under load
   libxcb1-dev  # the checker test drives its windows on a private X display
   at-spi2-core python3-pyatspi  # the accessibility test reads the wizard as a screen reader does
+  # publishing to the owner's web space: transfers (SFTP through libssh2, FTP, FTPS,
+  # WebDAV over https) by libcurl, certificates' keys by OpenSSL, the password in the
+  # desktop's keyring through QtKeychain (which loads libsecret to reach it)
+  libcurl4-openssl-dev libssl-dev qtkeychain-qt6-dev libsecret-1-0
+  # the publish tests' own servers on 127.0.0.1: OpenSSH's sshd (SFTP), vsftpd (FTP and
+  # explicit FTPS), Apache with mod_dav over https (WebDAV), nginx (the public web side),
+  # a keyring on a private session bus, openssl for their certificates
+  openssh-server openssh-client vsftpd apache2 apache2-utils nginx openssl
+  gnome-keyring dbus-daemon dbus-bin libsecret-tools
   # the Debian package (scripts/package-deb.sh) and the checks of the installed files
   dpkg-dev lintian desktop-file-utils appstream man-db groff-base
 )

@@ -162,6 +162,61 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
 </context>
 <context>
+    <name>LiveCheck</name>
+    <message>
+        <source>The player&apos;s address begins with http://, not https://: a page of yours served over https will refuse to load it (mixed content). Ask your host for https and give the site&apos;s web address with https://.</source>
+        <translation>Die Adresse des Players beginnt mit http://, nicht mit https://: Eine Ihrer Seiten, die über https ausgeliefert wird, lädt ihn nicht (gemischte Inhalte). Bitten Sie Ihren Anbieter um https und geben Sie die Webadresse der Website mit https:// an.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be fetched (%2): check the site&apos;s web address; it must be the address at which visitors see the folder the player went to.</source>
+        <translation>%1 lässt sich nicht abrufen (%2): Prüfen Sie die Webadresse der Website; es muss die Adresse sein, unter der Besucher den Ordner sehen, in den der Player hochgeladen wurde.</translation>
+    </message>
+    <message>
+        <source>%1 is not found there (404): the site&apos;s web address does not lead to the folder the player went to. Check the web address, or the folder on the server.</source>
+        <translation>%1 ist dort nicht zu finden (404): Die Webadresse der Website führt nicht zu dem Ordner, in den der Player hochgeladen wurde. Prüfen Sie die Webadresse oder den Ordner auf dem Server.</translation>
+    </message>
+    <message>
+        <source>%1 answers %2 instead of the file: ask your host why the server does not hand it out.</source>
+        <translation>%1 antwortet mit %2 statt mit der Datei: Fragen Sie Ihren Anbieter, warum der Server sie nicht herausgibt.</translation>
+    </message>
+    <message>
+        <source>%1 is sent on to an http:// address: pages on https refuse it. Ask your host to serve the folder over https.</source>
+        <translation>%1 wird an eine http://-Adresse weitergeleitet: Seiten unter https lehnen das ab. Bitten Sie Ihren Anbieter, den Ordner über https auszuliefern.</translation>
+    </message>
+    <message>
+        <source>%1 holds other bytes than the player that was published: a cache of your host (or of a content network) may still hold an earlier one. It usually passes within minutes; otherwise ask your host to clear the cache.</source>
+        <translation>%1 enthält andere Daten als der hochgeladene Player: Ein Zwischenspeicher Ihres Anbieters (oder eines Content-Netzwerks) hält vielleicht noch einen früheren. Das vergeht meist in wenigen Minuten; sonst bitten Sie Ihren Anbieter, den Zwischenspeicher zu leeren.</translation>
+    </message>
+    <message>
+        <source>(no type)</source>
+        <translation>(kein Typ)</translation>
+    </message>
+    <message>
+        <source>Your server sends JavaScript files (%1) as %2: browsers may refuse to run them. Ask your host to serve .js files as text/javascript (on Apache: &quot;AddType text/javascript .js&quot; in the folder&apos;s .htaccess).</source>
+        <translation>Ihr Server sendet JavaScript-Dateien (%1) als %2: Browser führen sie dann womöglich nicht aus. Bitten Sie Ihren Anbieter, .js-Dateien als text/javascript auszuliefern (bei Apache: „AddType text/javascript .js“ in der .htaccess des Ordners).</translation>
+    </message>
+    <message>
+        <source>Your server sends XML files (%1) as %2: the Flash player does not read them so. Ask your host to serve .xml files as application/xml (on Apache: &quot;AddType application/xml .xml&quot; in the folder&apos;s .htaccess).</source>
+        <translation>Ihr Server sendet XML-Dateien (%1) als %2: So liest der Flash-Player sie nicht. Bitten Sie Ihren Anbieter, .xml-Dateien als application/xml auszuliefern (bei Apache: „AddType application/xml .xml“ in der .htaccess des Ordners).</translation>
+    </message>
+    <message>
+        <source>Your server sends web pages (%1) as %2: browsers show them as text. Ask your host to serve .html files as text/html.</source>
+        <translation>Ihr Server sendet Webseiten (%1) als %2: Browser zeigen sie als Text. Bitten Sie Ihren Anbieter, .html-Dateien als text/html auszuliefern.</translation>
+    </message>
+    <message>
+        <source>Your server sends MP3 files as %1: browsers may refuse to play them. Ask your host to serve .mp3 files as audio/mpeg (on Apache: &quot;AddType audio/mpeg .mp3&quot; in the folder&apos;s .htaccess).</source>
+        <translation>Ihr Server sendet MP3-Dateien als %1: Browser spielen sie dann womöglich nicht ab. Bitten Sie Ihren Anbieter, .mp3-Dateien als audio/mpeg auszuliefern (bei Apache: „AddType audio/mpeg .mp3“ in der .htaccess des Ordners).</translation>
+    </message>
+    <message>
+        <source>Your server does not answer ranged requests (asked for the voice&apos;s first kilobyte, it sends all of it): the player still plays, but visitors on slow links wait longer for the sound. Ask your host to allow byte ranges.</source>
+        <translation>Ihr Server beantwortet keine Teilanfragen (nach dem ersten Kilobyte der Stimme gefragt, sendet er alles): Der Player spielt trotzdem, aber Besucher mit langsamer Verbindung warten länger auf den Ton. Bitten Sie Ihren Anbieter, Byte-Bereiche zu erlauben.</translation>
+    </message>
+    <message>
+        <source>The player at %1 is reachable and its files are served as browsers need them.</source>
+        <translation>Der Player unter %1 ist erreichbar, und seine Dateien werden so ausgeliefert, wie Browser sie brauchen.</translation>
+    </message>
+</context>
+<context>
     <name>LoopCatalogue</name>
     <message>
         <source>Resource %1 not found</source>
@@ -737,6 +792,195 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
 </context>
 <context>
+    <name>PublishSite</name>
+    <message>
+        <source>&apos;%1&apos; is no site address: write it as sftp://USER@HOST[:PORT]/FOLDER (or ftps://, ftp://, davs://)</source>
+        <translation>„%1“ ist keine Website-Adresse: Schreiben Sie sie als sftp://BENUTZER@SERVER[:PORT]/ORDNER (oder ftps://, ftp://, davs://)</translation>
+    </message>
+    <message>
+        <source>the site address holds a password: leave it out (it would be seen by every user of this computer); the password comes from the keyring, VWA_PASSWORD or the terminal</source>
+        <translation>die Website-Adresse enthält ein Passwort: Lassen Sie es weg (jeder Benutzer dieses Computers könnte es sehen); das Passwort kommt aus dem Schlüsselbund, aus VWA_PASSWORD oder vom Terminal</translation>
+    </message>
+    <message>
+        <source>the site address &apos;%1&apos; is neither sftp://, ftps://, ftp:// nor davs://</source>
+        <translation>die Website-Adresse „%1“ ist weder sftp://, ftps://, ftp:// noch davs://</translation>
+    </message>
+    <message>
+        <source>the site has no name</source>
+        <translation>die Website hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>the site has no server name</source>
+        <translation>die Website hat keinen Servernamen</translation>
+    </message>
+    <message>
+        <source>the site has no user name</source>
+        <translation>die Website hat keinen Benutzernamen</translation>
+    </message>
+    <message>
+        <source>the port %1 is not one from 1 to 65535</source>
+        <translation>der Port %1 liegt nicht zwischen 1 und 65535</translation>
+    </message>
+    <message>
+        <source>the server name, user name or folder holds a line break or another control character</source>
+        <translation>Servername, Benutzername oder Ordner enthält einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the site has no web address: give the address at which visitors see the folder, such as https://www.example.com/audio/</source>
+        <translation>die Website hat keine Webadresse: Geben Sie die Adresse an, unter der Besucher den Ordner sehen, etwa https://www.example.com/audio/</translation>
+    </message>
+    <message>
+        <source>the web address &apos;%1&apos; cannot be used: %2</source>
+        <translation>die Webadresse „%1“ ist nicht verwendbar: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PublishVerb</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>Waiting for another publish of this player to end...</source>
+        <translation>Warten, bis ein anderes Hochladen dieses Players fertig ist...</translation>
+    </message>
+    <message>
+        <source>Comparing with the files on the server...</source>
+        <translation>Vergleich mit den Dateien auf dem Server...</translation>
+    </message>
+    <message>
+        <source>Sending file %1 of %2, %3 of %4 KB</source>
+        <translation>Datei %1 von %2 wird gesendet, %3 von %4 KB</translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation>, noch %1 s</translation>
+    </message>
+    <message>
+        <source>Putting the files in place...</source>
+        <translation>Die Dateien werden an ihren Platz gestellt...</translation>
+    </message>
+    <message>
+        <source>no package given</source>
+        <translation>kein Paket angegeben</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>give either --site NAME or --to ADDRESS</source>
+        <translation>geben Sie entweder --site NAME oder --to ADRESSE an</translation>
+    </message>
+    <message>
+        <source>--save-site goes with --to</source>
+        <translation>--save-site gehört zu --to</translation>
+    </message>
+    <message>
+        <source>the package &apos;%1&apos; does not exist</source>
+        <translation>das Paket „%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>there is no site named &apos;%1&apos; (sites are added in the wizard, or with --to ADDRESS --web-address URL --save-site NAME)</source>
+        <translation>es gibt keine Website namens „%1“ (Websites werden im Assistenten hinzugefügt oder mit --to ADRESSE --web-address URL --save-site NAME)</translation>
+    </message>
+    <message>
+        <source>--to needs --web-address URL: the address at which visitors see the folder</source>
+        <translation>--to braucht --web-address URL: die Adresse, unter der Besucher den Ordner sehen</translation>
+    </message>
+    <message>
+        <source>--host-key takes a fingerprint as ssh shows it: SHA256:...</source>
+        <translation>--host-key nimmt einen Fingerabdruck, wie ssh ihn zeigt: SHA256:...</translation>
+    </message>
+    <message>
+        <source>--certificate takes a key&apos;s fingerprint as this program shows it: sha256//...</source>
+        <translation>--certificate nimmt den Fingerabdruck eines Schlüssels, wie dieses Programm ihn zeigt: sha256//...</translation>
+    </message>
+    <message>
+        <source>fault: </source>
+        <translation>Fehler: </translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>Warnung: </translation>
+    </message>
+    <message>
+        <source>the player at %1 does not work as it should (see above)</source>
+        <translation>der Player unter %1 funktioniert nicht, wie er soll (siehe oben)</translation>
+    </message>
+    <message>
+        <source>warning: plain FTP sends your password and files unprotected; use SFTP or FTPS where your host offers them</source>
+        <translation>Warnung: Einfaches FTP sendet Ihr Passwort und Ihre Dateien ungeschützt; nutzen Sie SFTP oder FTPS, wo Ihr Anbieter sie bietet</translation>
+    </message>
+    <message>
+        <source>the server did not take the password</source>
+        <translation>der Server hat das Passwort nicht angenommen</translation>
+    </message>
+    <message>
+        <source>Password for %1 on %2: </source>
+        <translation>Passwort für %1 auf %2: </translation>
+    </message>
+    <message>
+        <source>Accept it? (yes/no) </source>
+        <translation>Annehmen? (ja/nein) </translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>the package now carries the web address %1</source>
+        <translation>das Paket trägt jetzt die Webadresse %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a password: it is read from the keyring, from VWA_PASSWORD, or asked for on the terminal.</source>
+        <translation>%1 braucht ein Passwort: Es wird aus dem Schlüsselbund oder aus VWA_PASSWORD gelesen oder am Terminal erfragt.</translation>
+    </message>
+    <message>
+        <source>no keyring answered: the password is not kept, and will be asked for again</source>
+        <translation>kein Schlüsselbund hat geantwortet: Das Passwort wird nicht behalten und wieder erfragt</translation>
+    </message>
+    <message>
+        <source>%1 file(s) sent (%2 bytes), %3 unchanged</source>
+        <translation>%1 Datei(en) gesendet (%2 Bytes), %3 unverändert</translation>
+    </message>
+    <message>
+        <source>Without a terminal to ask on, give it as %1 %2 once you have checked it.</source>
+        <translation>Ohne Terminal für die Rückfrage geben Sie ihn als %1 %2 an, sobald Sie ihn geprüft haben.</translation>
+    </message>
+</context>
+<context>
+    <name>Publisher</name>
+    <message>
+        <source>The package&apos;s file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Die Datei „%1“ des Pakets lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no package folder</source>
+        <translation>„%1“ ist kein Paketordner</translation>
+    </message>
+    <message>
+        <source>The package&apos;s file &quot;%1&quot; is a link (to &quot;%2&quot;): only the package&apos;s own files are published, so replace the link by the file itself.</source>
+        <translation>Die Datei „%1“ des Pakets ist eine Verknüpfung (auf „%2“): Hochgeladen werden nur die eigenen Dateien des Pakets; ersetzen Sie die Verknüpfung durch die Datei selbst.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no player package (no setup.xml)</source>
+        <translation>„%1“ enthält kein Player-Paket (keine setup.xml)</translation>
+    </message>
+    <message>
+        <source>The package&apos;s voice would have to be encoded again</source>
+        <translation>Die Stimme des Pakets müsste neu kodiert werden</translation>
+    </message>
+    <message>
+        <source>The publish was cancelled.</source>
+        <translation>Das Hochladen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The server %1 kept %2 of the %3 bytes of &quot;%4&quot;: its disk or your web space may be full. Nothing was changed.</source>
+        <translation>Der Server %1 hat %2 der %3 Bytes von „%4“ behalten: Seine Festplatte oder Ihr Webspace ist vielleicht voll. Nichts wurde geändert.</translation>
+    </message>
+</context>
+<context>
     <name>RecorderDisplay</name>
     <message>
         <source>%1 bytes</source>
@@ -758,6 +1002,121 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>Unable to register %1</source>
         <translation>%1 kann nicht registriert werden</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteFolder</name>
+    <message>
+        <source>The transfer library could not start.</source>
+        <translation>Die Übertragungsbibliothek ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>The publish was cancelled.</source>
+        <translation>Das Hochladen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>WARNING: the server %1 shows another key than the one this computer knows for it (now %2). Someone may be listening in between, or your host changed the server. Nothing was sent. Ask your host which key is right; once they confirm the new one, remove the old one from %3 (ssh-keygen -R %1).</source>
+        <translation>WARNUNG: Der Server %1 zeigt einen anderen Schlüssel als den, den dieser Computer für ihn kennt (jetzt %2). Vielleicht hört jemand dazwischen mit, oder Ihr Anbieter hat den Server gewechselt. Nichts wurde gesendet. Fragen Sie Ihren Anbieter, welcher Schlüssel richtig ist; bestätigt er den neuen, entfernen Sie den alten aus %3 (ssh-keygen -R %1).</translation>
+    </message>
+    <message>
+        <source>This computer does not know the server %1 yet. Its %2 key has the fingerprint %3. Accept it only if your host confirms that fingerprint.</source>
+        <translation>Dieser Computer kennt den Server %1 noch nicht. Sein %2-Schlüssel hat den Fingerabdruck %3. Nehmen Sie ihn nur an, wenn Ihr Anbieter diesen Fingerabdruck bestätigt.</translation>
+    </message>
+    <message>
+        <source>WARNING: the server %1 shows another certificate than the one you accepted (its key&apos;s fingerprint is now %2). Nothing was sent. Ask your host whether they changed it.</source>
+        <translation>WARNUNG: Der Server %1 zeigt ein anderes Zertifikat als das, das Sie angenommen haben (der Fingerabdruck seines Schlüssels ist jetzt %2). Nichts wurde gesendet. Fragen Sie Ihren Anbieter, ob er es geändert hat.</translation>
+    </message>
+    <message>
+        <source>The server %1 shows a certificate that no authority vouches for (a self-signed one?). Its key&apos;s fingerprint is %2. Accept it only if your host confirms that fingerprint.</source>
+        <translation>Der Server %1 zeigt ein Zertifikat, für das keine Zertifizierungsstelle bürgt (ein selbst signiertes?). Der Fingerabdruck seines Schlüssels ist %2. Nehmen Sie es nur an, wenn Ihr Anbieter diesen Fingerabdruck bestätigt.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not store the file while %2: its disk or your web space may be full (%3).</source>
+        <translation>Der Server %1 hat die Datei beim %2 nicht gespeichert: Seine Festplatte oder Ihr Webspace ist vielleicht voll (%3).</translation>
+    </message>
+    <message>
+        <source>The server name &quot;%1&quot; is not known: check how it is written (and that this computer is online).</source>
+        <translation>Der Servername „%1“ ist unbekannt: Prüfen Sie die Schreibweise (und ob dieser Computer online ist).</translation>
+    </message>
+    <message>
+        <source>The server %1 does not answer on port %2: check the port, and that the server offers %3 there.</source>
+        <translation>Der Server %1 antwortet nicht auf Port %2: Prüfen Sie den Port und ob der Server dort %3 anbietet.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not take the user name &quot;%2&quot; with this password: check both.</source>
+        <translation>Der Server %1 hat den Benutzernamen „%2“ mit diesem Passwort nicht angenommen: Prüfen Sie beides.</translation>
+    </message>
+    <message>
+        <source>The server %1 stopped answering while %2.</source>
+        <translation>Der Server %1 hat beim %2 aufgehört zu antworten.</translation>
+    </message>
+    <message>
+        <source>The server %1 has no room left for the files (its disk or your web space is full) while %2.</source>
+        <translation>Der Server %1 hat beim %2 keinen Platz mehr für die Dateien (seine Festplatte oder Ihr Webspace ist voll).</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off while %2, and could not be made again (%3).</source>
+        <translation>Die Verbindung zu %1 ist beim %2 abgebrochen und ließ sich nicht wiederherstellen (%3).</translation>
+    </message>
+    <message>
+        <source>The server %1 refused %2 (%3).</source>
+        <translation>Der Server %1 hat das %2 verweigert (%3).</translation>
+    </message>
+    <message>
+        <source>logging in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not on the server %2: check the folder&apos;s name (it must be there already; the player&apos;s folder is made in it).</source>
+        <translation>Der Ordner „%1“ ist nicht auf dem Server %2: Prüfen Sie den Namen des Ordners (er muss schon da sein; der Ordner des Players wird darin angelegt).</translation>
+    </message>
+    <message>
+        <source>opening the folder</source>
+        <translation>Öffnen des Ordners</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; on %2 cannot be written by &quot;%3&quot;: choose a folder of your web space that you may write to, or ask your host to let you.</source>
+        <translation>In den Ordner „%1“ auf %2 darf „%3“ nicht schreiben: Wählen Sie einen Ordner Ihres Webspace, in den Sie schreiben dürfen, oder bitten Sie Ihren Anbieter darum.</translation>
+    </message>
+    <message>
+        <source>looking at %1</source>
+        <translation>Ansehen von %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; on %2 is larger than %3 bytes: it is not one this program wrote.</source>
+        <translation>Die Datei „%1“ auf %2 ist größer als %3 Bytes: Sie stammt nicht von diesem Programm.</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>Lesen von %1</translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation>Schreiben von %1</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>renaming %1 to %2</source>
+        <translation>Umbenennen von %1 in %2</translation>
+    </message>
+    <message>
+        <source>removing %1</source>
+        <translation>Entfernen von %1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not on the server %2.</source>
+        <translation>Der Ordner „%1“ ist nicht auf dem Server %2.</translation>
+    </message>
+    <message>
+        <source>making the folder %1</source>
+        <translation>Anlegen des Ordners %1</translation>
+    </message>
+    <message>
+        <source>removing the folder %1</source>
+        <translation>Entfernen des Ordners %1</translation>
     </message>
 </context>
 <context>
@@ -933,8 +1292,20 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
+        <source>&amp;Put it on my website...</source>
+        <translation>Auf meine Webs&amp;ite stellen...</translation>
+    </message>
+    <message>
         <source>Sc&amp;ript: your own pages, WordPress</source>
         <translation>Sk&amp;ript: eigene Seiten, WordPress</translation>
+    </message>
+    <message>
+        <source>&amp;Frame: site builders</source>
+        <translation>&amp;Frame: Website-Baukästen</translation>
+    </message>
+    <message>
+        <source>Step b&amp;y step: your own web space, WordPress, a site builder</source>
+        <translation>Schritt für Schri&amp;tt: eigener Webspace, WordPress, Website-Baukasten</translation>
     </message>
     <message>
         <source>Paste this code into a page that lies in the folder that holds the folder &quot;%1&quot;. For a site builder, give the web address of that folder on step 6 first.</source>
@@ -963,14 +1334,6 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>Letters such as &quot;ä&quot; and signs such as &quot;&amp;&quot; in the folder&apos;s name stand as &quot;%C3%A4&quot; and &quot;%26&quot; in the code: that is how web addresses carry them, and browsers read them back as they are.</source>
         <translation>Buchstaben wie „ä“ und Zeichen wie „&amp;“ im Ordnernamen stehen im Code als „%C3%A4“ und „%26“: So tragen Webadressen sie, und Browser lesen sie wieder so, wie sie sind.</translation>
-    </message>
-    <message>
-        <source>&amp;Frame: site builders</source>
-        <translation>&amp;Frame: Website-Baukästen</translation>
-    </message>
-    <message>
-        <source>Step b&amp;y step: your own web space, WordPress, a site builder</source>
-        <translation>Schritt für Schri&amp;tt: eigener Webspace, WordPress, Website-Baukasten</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1695,245 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>Its address on the web: %1</source>
         <translation>Seine Adresse im Web: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPublishDialog</name>
+    <message>
+        <source>Put it on my website</source>
+        <translation>Auf meine Website stellen</translation>
+    </message>
+    <message>
+        <source>R&amp;emove site</source>
+        <translation>Website &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>SFTP (SSH), the safest</source>
+        <translation>SFTP (SSH), am sichersten</translation>
+    </message>
+    <message>
+        <source>FTPS (FTP with TLS)</source>
+        <translation>FTPS (FTP mit TLS)</translation>
+    </message>
+    <message>
+        <source>FTP (unprotected)</source>
+        <translation>FTP (ungeschützt)</translation>
+    </message>
+    <message>
+        <source>WebDAV over https</source>
+        <translation>WebDAV über https</translation>
+    </message>
+    <message>
+        <source>for example ftp.myshop.com</source>
+        <translation>zum Beispiel ftp.meinladen.de</translation>
+    </message>
+    <message>
+        <source>usual</source>
+        <translation>üblich</translation>
+    </message>
+    <message>
+        <source>for example /var/www/html/audio</source>
+        <translation>zum Beispiel /var/www/html/audio</translation>
+    </message>
+    <message>
+        <source>for example https://www.myshop.com/audio/</source>
+        <translation>zum Beispiel https://www.meinladen.de/audio/</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>Web&amp;site:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Protocol:</source>
+        <translation>&amp;Protokoll:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Ser&amp;ver:</source>
+        <translation>Ser&amp;ver:</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;wort:</translation>
+    </message>
+    <message>
+        <source>&amp;Folder on the server:</source>
+        <translation>Or&amp;dner auf dem Server:</translation>
+    </message>
+    <message>
+        <source>We&amp;b address of that folder:</source>
+        <translation>Web&amp;adresse dieses Ordners:</translation>
+    </message>
+    <message>
+        <source>&amp;Test connection</source>
+        <translation>Verbindung &amp;testen</translation>
+    </message>
+    <message>
+        <source>Publis&amp;h</source>
+        <translation>Veröffentlic&amp;hen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>What happened:</source>
+        <translation>Was geschehen ist:</translation>
+    </message>
+    <message>
+        <source>T&amp;ag for your page:</source>
+        <translation>Ta&amp;g für Ihre Seite:</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y tag</source>
+        <translation>Tag &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Open the &amp;sample page</source>
+        <translation>&amp;Musterseite öffnen</translation>
+    </message>
+    <message>
+        <source>A new site...</source>
+        <translation>Eine neue Website...</translation>
+    </message>
+    <message>
+        <source>My website</source>
+        <translation>Meine Website</translation>
+    </message>
+    <message>
+        <source>The password is kept in your desktop&apos;s keyring, never in a file.</source>
+        <translation>Das Passwort wird im Schlüsselbund Ihres Desktops aufbewahrt, nie in einer Datei.</translation>
+    </message>
+    <message>
+        <source>No keyring answers on this desktop: the password is kept only while the program runs, and asked for again next time.</source>
+        <translation>Auf diesem Desktop antwortet kein Schlüsselbund: Das Passwort wird nur behalten, solange das Programm läuft, und beim nächsten Mal wieder erfragt.</translation>
+    </message>
+    <message>
+        <source>empty: your SSH key is used</source>
+        <translation>leer: Ihr SSH-Schlüssel wird verwendet</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Fortfahren</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>Something is missing: %1.</source>
+        <translation>Etwas fehlt: %1.</translation>
+    </message>
+    <message>
+        <source>Plain FTP sends your password and your files unprotected: anyone on the way (a public Wi-Fi, say) can read them. Use SFTP or FTPS if your host offers them.
+
+Use plain FTP for this site all the same?</source>
+        <translation>Einfaches FTP sendet Ihr Passwort und Ihre Dateien ungeschützt: Jeder auf dem Weg (etwa in einem öffentlichen WLAN) kann sie lesen. Nutzen Sie SFTP oder FTPS, wenn Ihr Anbieter sie bietet.
+
+Für diese Website trotzdem einfaches FTP verwenden?</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Wird angehalten...</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Verbindung zu %1 wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>Accept it and go on?</source>
+        <translation>Annehmen und fortfahren?</translation>
+    </message>
+    <message>
+        <source>The server did not take the password. Password for %1 on %2:</source>
+        <translation>Der Server hat das Passwort nicht angenommen. Passwort für %1 auf %2:</translation>
+    </message>
+    <message>
+        <source>Password for %1 on %2:</source>
+        <translation>Passwort für %1 auf %2:</translation>
+    </message>
+    <message>
+        <source>The connection works: %1 took the user name and password, and the folder &quot;%2&quot; is there and may be written.</source>
+        <translation>Die Verbindung funktioniert: %1 hat Benutzername und Passwort angenommen, und der Ordner „%2“ ist da und darf beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The server already had this player: nothing needed sending.</source>
+        <translation>Der Server hatte diesen Player schon: Nichts musste gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Looking at the live player...</source>
+        <translation>Der Player im Netz wird angesehen...</translation>
+    </message>
+    <message>
+        <source>Good: </source>
+        <translation>Gut: </translation>
+    </message>
+    <message>
+        <source>Worth a look: </source>
+        <translation>Einen Blick wert: </translation>
+    </message>
+    <message>
+        <source>Problem: </source>
+        <translation>Problem: </translation>
+    </message>
+    <message>
+        <source>Cancelled. The player published before (if any) is as it was.</source>
+        <translation>Abgebrochen. Der zuvor hochgeladene Player (falls es einen gibt) ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The player published before (if any) is as it was.</source>
+        <translation>Der zuvor hochgeladene Player (falls es einen gibt) ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>Waiting for another publish of this player to end...</source>
+        <translation>Warten, bis ein anderes Hochladen dieses Players fertig ist...</translation>
+    </message>
+    <message>
+        <source>Comparing with the files on the server...</source>
+        <translation>Vergleich mit den Dateien auf dem Server...</translation>
+    </message>
+    <message>
+        <source>Sending file %1 of %2: %3 of %4 KB</source>
+        <translation>Datei %1 von %2 wird gesendet: %3 von %4 KB</translation>
+    </message>
+    <message>
+        <source>Putting the files in place...</source>
+        <translation>Die Dateien werden an ihren Platz gestellt...</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>Not done.</source>
+        <translation>Nicht erledigt.</translation>
+    </message>
+    <message>
+        <source>Sent %1 file(s) (%2 KB); the player went in place whole.</source>
+        <translation>%1 Datei(en) gesendet (%2 KB); der Player steht vollständig an seinem Platz.</translation>
+    </message>
+    <message>
+        <source>, about %1 s left</source>
+        <translation>, noch etwa %1 s</translation>
     </message>
 </context>
 <context>
@@ -1818,6 +2420,42 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     <message>
         <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
         <translation>statt des Script-Tags das Tag eines Frames ausgeben (ein iframe mit der VantorWebAudio-player.html des Pakets): für Website-Baukästen und Seiten, deren Autoren keine Skripte einfügen dürfen</translation>
+    </message>
+    <message>
+        <source>Put a saved package on your web space, whole or not at all, then look at the live player and print its script tag with the live address. Only files whose bytes changed are sent; they go up under temporary names and are renamed into place once all have arrived, so visitors never load half a player and a failed publish leaves the earlier one playing. The password comes from the keyring, from VWA_PASSWORD, or is asked for on the terminal; it is never an option. ADDRESS is sftp://USER@HOST[:PORT]/FOLDER, ftps:// (FTP with TLS), ftp:// (unprotected) or davs:// (WebDAV over https). Exit status 1 also when the live player has a fault.</source>
+        <translation>Ein gespeichertes Paket ganz oder gar nicht auf Ihren Webspace stellen, dann den Player im Netz ansehen und sein Script-Tag mit der Adresse im Netz ausgeben. Gesendet werden nur Dateien, deren Inhalt sich geändert hat; sie werden unter vorläufigen Namen hochgeladen und erst an ihren Platz umbenannt, wenn alle angekommen sind, so dass Besucher nie einen halben Player laden und ein fehlgeschlagenes Hochladen den früheren spielen lässt. Das Passwort kommt aus dem Schlüsselbund, aus VWA_PASSWORD oder wird am Terminal erfragt; es ist nie eine Option. ADRESSE ist sftp://BENUTZER@SERVER[:PORT]/ORDNER, ftps:// (FTP mit TLS), ftp:// (ungeschützt) oder davs:// (WebDAV über https). Rückgabewert 1 auch, wenn der Player im Netz einen Fehler hat.</translation>
+    </message>
+    <message>
+        <source>a site kept by the wizard or --save-site</source>
+        <translation>eine Website, die der Assistent oder --save-site aufbewahrt hat</translation>
+    </message>
+    <message>
+        <source>where the files go: sftp://USER@HOST:PORT/FOLDER, ftps://..., ftp://... or davs://...</source>
+        <translation>wohin die Dateien gehen: sftp://BENUTZER@SERVER:PORT/ORDNER, ftps://..., ftp://... oder davs://...</translation>
+    </message>
+    <message>
+        <source>the address at which visitors see that folder, such as https://www.example.com/audio/</source>
+        <translation>die Adresse, unter der Besucher diesen Ordner sehen, etwa https://www.example.com/audio/</translation>
+    </message>
+    <message>
+        <source>keep the site under that name for --site, and its password in the keyring</source>
+        <translation>die Website unter diesem Namen für --site aufbewahren, ihr Passwort im Schlüsselbund</translation>
+    </message>
+    <message>
+        <source>accept an SFTP server this computer does not know yet, by its key&apos;s fingerprint (then kept in ~/.ssh/known_hosts)</source>
+        <translation>einen SFTP-Server, den dieser Computer noch nicht kennt, anhand des Fingerabdrucks seines Schlüssels annehmen (dann in ~/.ssh/known_hosts aufbewahrt)</translation>
+    </message>
+    <message>
+        <source>accept a certificate no authority vouches for (FTPS, WebDAV), by its key&apos;s fingerprint</source>
+        <translation>ein Zertifikat, für das keine Zertifizierungsstelle bürgt (FTPS, WebDAV), anhand des Fingerabdrucks seines Schlüssels annehmen</translation>
+    </message>
+    <message>
+        <source>send nothing: only look at the player already there</source>
+        <translation>nichts senden: nur den Player ansehen, der schon da ist</translation>
+    </message>
+    <message>
+        <source>show no progress</source>
+        <translation>keinen Fortschritt anzeigen</translation>
     </message>
     <message>
         <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site</source>

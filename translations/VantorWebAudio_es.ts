@@ -162,6 +162,61 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
 </context>
 <context>
+    <name>LiveCheck</name>
+    <message>
+        <source>The player&apos;s address begins with http://, not https://: a page of yours served over https will refuse to load it (mixed content). Ask your host for https and give the site&apos;s web address with https://.</source>
+        <translation>La dirección del reproductor empieza por http://, no por https://: una página suya servida por https se negará a cargarlo (contenido mixto). Pida https a su proveedor e indique la dirección web del sitio con https://.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be fetched (%2): check the site&apos;s web address; it must be the address at which visitors see the folder the player went to.</source>
+        <translation>No se puede obtener %1 (%2): compruebe la dirección web del sitio; debe ser la dirección en la que los visitantes ven la carpeta a la que fue el reproductor.</translation>
+    </message>
+    <message>
+        <source>%1 is not found there (404): the site&apos;s web address does not lead to the folder the player went to. Check the web address, or the folder on the server.</source>
+        <translation>%1 no se encuentra allí (404): la dirección web del sitio no lleva a la carpeta a la que fue el reproductor. Compruebe la dirección web o la carpeta del servidor.</translation>
+    </message>
+    <message>
+        <source>%1 answers %2 instead of the file: ask your host why the server does not hand it out.</source>
+        <translation>%1 responde %2 en lugar del archivo: pregunte a su proveedor por qué el servidor no lo entrega.</translation>
+    </message>
+    <message>
+        <source>%1 is sent on to an http:// address: pages on https refuse it. Ask your host to serve the folder over https.</source>
+        <translation>%1 se redirige a una dirección http://: las páginas con https lo rechazan. Pida a su proveedor que sirva la carpeta por https.</translation>
+    </message>
+    <message>
+        <source>%1 holds other bytes than the player that was published: a cache of your host (or of a content network) may still hold an earlier one. It usually passes within minutes; otherwise ask your host to clear the cache.</source>
+        <translation>%1 contiene otros bytes que el reproductor publicado: puede que una caché de su proveedor (o de una red de contenidos) conserve uno anterior. Suele pasar en unos minutos; si no, pida a su proveedor que vacíe la caché.</translation>
+    </message>
+    <message>
+        <source>(no type)</source>
+        <translation>(ningún tipo)</translation>
+    </message>
+    <message>
+        <source>Your server sends JavaScript files (%1) as %2: browsers may refuse to run them. Ask your host to serve .js files as text/javascript (on Apache: &quot;AddType text/javascript .js&quot; in the folder&apos;s .htaccess).</source>
+        <translation>Su servidor envía los archivos JavaScript (%1) como %2: los navegadores pueden negarse a ejecutarlos. Pida a su proveedor que sirva los archivos .js como text/javascript (en Apache: «AddType text/javascript .js» en el .htaccess de la carpeta).</translation>
+    </message>
+    <message>
+        <source>Your server sends XML files (%1) as %2: the Flash player does not read them so. Ask your host to serve .xml files as application/xml (on Apache: &quot;AddType application/xml .xml&quot; in the folder&apos;s .htaccess).</source>
+        <translation>Su servidor envía los archivos XML (%1) como %2: así el reproductor Flash no los lee. Pida a su proveedor que sirva los archivos .xml como application/xml (en Apache: «AddType application/xml .xml» en el .htaccess de la carpeta).</translation>
+    </message>
+    <message>
+        <source>Your server sends web pages (%1) as %2: browsers show them as text. Ask your host to serve .html files as text/html.</source>
+        <translation>Su servidor envía las páginas web (%1) como %2: los navegadores las muestran como texto. Pida a su proveedor que sirva los archivos .html como text/html.</translation>
+    </message>
+    <message>
+        <source>Your server sends MP3 files as %1: browsers may refuse to play them. Ask your host to serve .mp3 files as audio/mpeg (on Apache: &quot;AddType audio/mpeg .mp3&quot; in the folder&apos;s .htaccess).</source>
+        <translation>Su servidor envía los archivos MP3 como %1: los navegadores pueden negarse a reproducirlos. Pida a su proveedor que sirva los archivos .mp3 como audio/mpeg (en Apache: «AddType audio/mpeg .mp3» en el .htaccess de la carpeta).</translation>
+    </message>
+    <message>
+        <source>Your server does not answer ranged requests (asked for the voice&apos;s first kilobyte, it sends all of it): the player still plays, but visitors on slow links wait longer for the sound. Ask your host to allow byte ranges.</source>
+        <translation>Su servidor no responde a peticiones parciales (al pedirle el primer kilobyte de la voz, la envía entera): el reproductor suena igualmente, pero los visitantes con conexiones lentas esperan más el sonido. Pida a su proveedor que permita los rangos de bytes.</translation>
+    </message>
+    <message>
+        <source>The player at %1 is reachable and its files are served as browsers need them.</source>
+        <translation>El reproductor en %1 es accesible y sus archivos se sirven como los necesitan los navegadores.</translation>
+    </message>
+</context>
+<context>
     <name>LoopCatalogue</name>
     <message>
         <source>Resource %1 not found</source>
@@ -737,6 +792,195 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
 </context>
 <context>
+    <name>PublishSite</name>
+    <message>
+        <source>&apos;%1&apos; is no site address: write it as sftp://USER@HOST[:PORT]/FOLDER (or ftps://, ftp://, davs://)</source>
+        <translation>«%1» no es una dirección de sitio: escríbala como sftp://USUARIO@SERVIDOR[:PUERTO]/CARPETA (o ftps://, ftp://, davs://)</translation>
+    </message>
+    <message>
+        <source>the site address holds a password: leave it out (it would be seen by every user of this computer); the password comes from the keyring, VWA_PASSWORD or the terminal</source>
+        <translation>la dirección del sitio contiene una contraseña: quítela (cualquier usuario de este ordenador la vería); la contraseña viene del llavero, de VWA_PASSWORD o del terminal</translation>
+    </message>
+    <message>
+        <source>the site address &apos;%1&apos; is neither sftp://, ftps://, ftp:// nor davs://</source>
+        <translation>la dirección de sitio «%1» no es sftp://, ftps://, ftp:// ni davs://</translation>
+    </message>
+    <message>
+        <source>the site has no name</source>
+        <translation>el sitio no tiene nombre</translation>
+    </message>
+    <message>
+        <source>the site has no server name</source>
+        <translation>el sitio no tiene nombre de servidor</translation>
+    </message>
+    <message>
+        <source>the site has no user name</source>
+        <translation>el sitio no tiene nombre de usuario</translation>
+    </message>
+    <message>
+        <source>the port %1 is not one from 1 to 65535</source>
+        <translation>el puerto %1 no está entre 1 y 65535</translation>
+    </message>
+    <message>
+        <source>the server name, user name or folder holds a line break or another control character</source>
+        <translation>el nombre del servidor, el de usuario o la carpeta contiene un salto de línea u otro carácter de control</translation>
+    </message>
+    <message>
+        <source>the site has no web address: give the address at which visitors see the folder, such as https://www.example.com/audio/</source>
+        <translation>el sitio no tiene dirección web: indique la dirección en la que los visitantes ven la carpeta, por ejemplo https://www.example.com/audio/</translation>
+    </message>
+    <message>
+        <source>the web address &apos;%1&apos; cannot be used: %2</source>
+        <translation>la dirección web «%1» no sirve: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PublishVerb</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Waiting for another publish of this player to end...</source>
+        <translation>Esperando a que termine otra publicación de este reproductor...</translation>
+    </message>
+    <message>
+        <source>Comparing with the files on the server...</source>
+        <translation>Comparando con los archivos del servidor...</translation>
+    </message>
+    <message>
+        <source>Sending file %1 of %2, %3 of %4 KB</source>
+        <translation>Enviando el archivo %1 de %2, %3 de %4 KB</translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation>, quedan %1 s</translation>
+    </message>
+    <message>
+        <source>Putting the files in place...</source>
+        <translation>Colocando los archivos en su sitio...</translation>
+    </message>
+    <message>
+        <source>no package given</source>
+        <translation>no se indicó ningún paquete</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>give either --site NAME or --to ADDRESS</source>
+        <translation>indique --site NOMBRE o bien --to DIRECCIÓN</translation>
+    </message>
+    <message>
+        <source>--save-site goes with --to</source>
+        <translation>--save-site va con --to</translation>
+    </message>
+    <message>
+        <source>the package &apos;%1&apos; does not exist</source>
+        <translation>el paquete «%1» no existe</translation>
+    </message>
+    <message>
+        <source>there is no site named &apos;%1&apos; (sites are added in the wizard, or with --to ADDRESS --web-address URL --save-site NAME)</source>
+        <translation>no hay ningún sitio llamado «%1» (los sitios se añaden en el asistente, o con --to DIRECCIÓN --web-address URL --save-site NOMBRE)</translation>
+    </message>
+    <message>
+        <source>--to needs --web-address URL: the address at which visitors see the folder</source>
+        <translation>--to necesita --web-address URL: la dirección en la que los visitantes ven la carpeta</translation>
+    </message>
+    <message>
+        <source>--host-key takes a fingerprint as ssh shows it: SHA256:...</source>
+        <translation>--host-key toma una huella tal como la muestra ssh: SHA256:...</translation>
+    </message>
+    <message>
+        <source>--certificate takes a key&apos;s fingerprint as this program shows it: sha256//...</source>
+        <translation>--certificate toma la huella de una clave tal como la muestra este programa: sha256//...</translation>
+    </message>
+    <message>
+        <source>fault: </source>
+        <translation>fallo: </translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>aviso: </translation>
+    </message>
+    <message>
+        <source>the player at %1 does not work as it should (see above)</source>
+        <translation>el reproductor en %1 no funciona como debería (vea arriba)</translation>
+    </message>
+    <message>
+        <source>warning: plain FTP sends your password and files unprotected; use SFTP or FTPS where your host offers them</source>
+        <translation>aviso: el FTP simple envía su contraseña y sus archivos sin protección; use SFTP o FTPS si su proveedor los ofrece</translation>
+    </message>
+    <message>
+        <source>the server did not take the password</source>
+        <translation>el servidor no aceptó la contraseña</translation>
+    </message>
+    <message>
+        <source>Password for %1 on %2: </source>
+        <translation>Contraseña de %1 en %2: </translation>
+    </message>
+    <message>
+        <source>Accept it? (yes/no) </source>
+        <translation>¿Aceptarla? (sí/no) </translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>the package now carries the web address %1</source>
+        <translation>el paquete lleva ahora la dirección web %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a password: it is read from the keyring, from VWA_PASSWORD, or asked for on the terminal.</source>
+        <translation>%1 necesita una contraseña: se lee del llavero o de VWA_PASSWORD, o se pide en el terminal.</translation>
+    </message>
+    <message>
+        <source>no keyring answered: the password is not kept, and will be asked for again</source>
+        <translation>ningún llavero respondió: la contraseña no se guarda y se volverá a pedir</translation>
+    </message>
+    <message>
+        <source>%1 file(s) sent (%2 bytes), %3 unchanged</source>
+        <translation>%1 archivo(s) enviado(s) (%2 bytes), %3 sin cambios</translation>
+    </message>
+    <message>
+        <source>Without a terminal to ask on, give it as %1 %2 once you have checked it.</source>
+        <translation>Sin un terminal donde preguntar, indíquela con %1 %2 cuando la haya comprobado.</translation>
+    </message>
+</context>
+<context>
+    <name>Publisher</name>
+    <message>
+        <source>The package&apos;s file &quot;%1&quot; cannot be read: %2</source>
+        <translation>No se puede leer el archivo «%1» del paquete: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no package folder</source>
+        <translation>«%1» no es una carpeta de paquete</translation>
+    </message>
+    <message>
+        <source>The package&apos;s file &quot;%1&quot; is a link (to &quot;%2&quot;): only the package&apos;s own files are published, so replace the link by the file itself.</source>
+        <translation>El archivo «%1» del paquete es un enlace (a «%2»): solo se publican los archivos propios del paquete; sustituya el enlace por el propio archivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no player package (no setup.xml)</source>
+        <translation>«%1» no contiene ningún paquete de reproductor (no hay setup.xml)</translation>
+    </message>
+    <message>
+        <source>The package&apos;s voice would have to be encoded again</source>
+        <translation>La voz del paquete tendría que codificarse de nuevo</translation>
+    </message>
+    <message>
+        <source>The publish was cancelled.</source>
+        <translation>La publicación se canceló.</translation>
+    </message>
+    <message>
+        <source>The server %1 kept %2 of the %3 bytes of &quot;%4&quot;: its disk or your web space may be full. Nothing was changed.</source>
+        <translation>El servidor %1 guardó %2 de los %3 bytes de «%4»: puede que su disco o su espacio web estén llenos. No se cambió nada.</translation>
+    </message>
+</context>
+<context>
     <name>RecorderDisplay</name>
     <message>
         <source>%1 bytes</source>
@@ -758,6 +1002,121 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>Unable to register %1</source>
         <translation>No se puede registrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteFolder</name>
+    <message>
+        <source>The transfer library could not start.</source>
+        <translation>La biblioteca de transferencias no pudo iniciarse.</translation>
+    </message>
+    <message>
+        <source>The publish was cancelled.</source>
+        <translation>La publicación se canceló.</translation>
+    </message>
+    <message>
+        <source>WARNING: the server %1 shows another key than the one this computer knows for it (now %2). Someone may be listening in between, or your host changed the server. Nothing was sent. Ask your host which key is right; once they confirm the new one, remove the old one from %3 (ssh-keygen -R %1).</source>
+        <translation>ATENCIÓN: el servidor %1 muestra otra clave distinta de la que este ordenador conoce para él (ahora %2). Puede que alguien esté escuchando en medio, o que su proveedor haya cambiado el servidor. No se envió nada. Pregunte a su proveedor cuál es la clave correcta; cuando confirme la nueva, quite la antigua de %3 (ssh-keygen -R %1).</translation>
+    </message>
+    <message>
+        <source>This computer does not know the server %1 yet. Its %2 key has the fingerprint %3. Accept it only if your host confirms that fingerprint.</source>
+        <translation>Este ordenador aún no conoce el servidor %1. Su clave %2 tiene la huella %3. Acéptela solo si su proveedor confirma esa huella.</translation>
+    </message>
+    <message>
+        <source>WARNING: the server %1 shows another certificate than the one you accepted (its key&apos;s fingerprint is now %2). Nothing was sent. Ask your host whether they changed it.</source>
+        <translation>ATENCIÓN: el servidor %1 muestra otro certificado distinto del que usted aceptó (la huella de su clave es ahora %2). No se envió nada. Pregunte a su proveedor si lo ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The server %1 shows a certificate that no authority vouches for (a self-signed one?). Its key&apos;s fingerprint is %2. Accept it only if your host confirms that fingerprint.</source>
+        <translation>El servidor %1 muestra un certificado que ninguna autoridad avala (¿autofirmado?). La huella de su clave es %2. Acéptelo solo si su proveedor confirma esa huella.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not store the file while %2: its disk or your web space may be full (%3).</source>
+        <translation>El servidor %1 no guardó el archivo al %2: puede que su disco o su espacio web estén llenos (%3).</translation>
+    </message>
+    <message>
+        <source>The server name &quot;%1&quot; is not known: check how it is written (and that this computer is online).</source>
+        <translation>El nombre de servidor «%1» no se conoce: compruebe cómo está escrito (y que este ordenador tiene conexión).</translation>
+    </message>
+    <message>
+        <source>The server %1 does not answer on port %2: check the port, and that the server offers %3 there.</source>
+        <translation>El servidor %1 no responde en el puerto %2: compruebe el puerto y que el servidor ofrece %3 en él.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not take the user name &quot;%2&quot; with this password: check both.</source>
+        <translation>El servidor %1 no aceptó el nombre de usuario «%2» con esta contraseña: compruebe ambos.</translation>
+    </message>
+    <message>
+        <source>The server %1 stopped answering while %2.</source>
+        <translation>El servidor %1 dejó de responder al %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 has no room left for the files (its disk or your web space is full) while %2.</source>
+        <translation>El servidor %1 no tiene sitio para los archivos (su disco o su espacio web están llenos) al %2.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off while %2, and could not be made again (%3).</source>
+        <translation>La conexión con %1 se cortó al %2 y no se pudo restablecer (%3).</translation>
+    </message>
+    <message>
+        <source>The server %1 refused %2 (%3).</source>
+        <translation>El servidor %1 rechazó %2 (%3).</translation>
+    </message>
+    <message>
+        <source>logging in</source>
+        <translation>iniciar sesión</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not on the server %2: check the folder&apos;s name (it must be there already; the player&apos;s folder is made in it).</source>
+        <translation>La carpeta «%1» no está en el servidor %2: compruebe su nombre (debe existir ya; la carpeta del reproductor se crea dentro).</translation>
+    </message>
+    <message>
+        <source>opening the folder</source>
+        <translation>abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; on %2 cannot be written by &quot;%3&quot;: choose a folder of your web space that you may write to, or ask your host to let you.</source>
+        <translation>«%3» no puede escribir en la carpeta «%1» de %2: elija una carpeta de su espacio web en la que pueda escribir, o pida permiso a su proveedor.</translation>
+    </message>
+    <message>
+        <source>looking at %1</source>
+        <translation>examinar %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; on %2 is larger than %3 bytes: it is not one this program wrote.</source>
+        <translation>El archivo «%1» de %2 ocupa más de %3 bytes: no lo escribió este programa.</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>leer %1</translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation>escribir %1</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>renaming %1 to %2</source>
+        <translation>renombrar %1 como %2</translation>
+    </message>
+    <message>
+        <source>removing %1</source>
+        <translation>quitar %1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not on the server %2.</source>
+        <translation>La carpeta «%1» no está en el servidor %2.</translation>
+    </message>
+    <message>
+        <source>making the folder %1</source>
+        <translation>crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>removing the folder %1</source>
+        <translation>quitar la carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -933,8 +1292,20 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>C&amp;opiar HTML</translation>
     </message>
     <message>
+        <source>&amp;Put it on my website...</source>
+        <translation>Publicar en mi sitio &amp;web...</translation>
+    </message>
+    <message>
         <source>Sc&amp;ript: your own pages, WordPress</source>
         <translation>Scr&amp;ipt: sus páginas, WordPress</translation>
+    </message>
+    <message>
+        <source>&amp;Frame: site builders</source>
+        <translation>&amp;Marco: creadores de sitios web</translation>
+    </message>
+    <message>
+        <source>Step b&amp;y step: your own web space, WordPress, a site builder</source>
+        <translation>&amp;Paso a paso: su propio espacio web, WordPress, un creador de sitios web</translation>
     </message>
     <message>
         <source>Paste this code into a page that lies in the folder that holds the folder &quot;%1&quot;. For a site builder, give the web address of that folder on step 6 first.</source>
@@ -963,14 +1334,6 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>Letters such as &quot;ä&quot; and signs such as &quot;&amp;&quot; in the folder&apos;s name stand as &quot;%C3%A4&quot; and &quot;%26&quot; in the code: that is how web addresses carry them, and browsers read them back as they are.</source>
         <translation>Las letras como «ä» y los signos como «&amp;» del nombre de la carpeta aparecen como «%C3%A4» y «%26» en el código: así los llevan las direcciones web, y los navegadores los leen tal como son.</translation>
-    </message>
-    <message>
-        <source>&amp;Frame: site builders</source>
-        <translation>&amp;Marco: creadores de sitios web</translation>
-    </message>
-    <message>
-        <source>Step b&amp;y step: your own web space, WordPress, a site builder</source>
-        <translation>&amp;Paso a paso: su propio espacio web, WordPress, un creador de sitios web</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1695,245 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>Its address on the web: %1</source>
         <translation>Su dirección en la web: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPublishDialog</name>
+    <message>
+        <source>Put it on my website</source>
+        <translation>Publicar en mi sitio web</translation>
+    </message>
+    <message>
+        <source>R&amp;emove site</source>
+        <translation>&amp;Quitar sitio</translation>
+    </message>
+    <message>
+        <source>SFTP (SSH), the safest</source>
+        <translation>SFTP (SSH), el más seguro</translation>
+    </message>
+    <message>
+        <source>FTPS (FTP with TLS)</source>
+        <translation>FTPS (FTP con TLS)</translation>
+    </message>
+    <message>
+        <source>FTP (unprotected)</source>
+        <translation>FTP (sin protección)</translation>
+    </message>
+    <message>
+        <source>WebDAV over https</source>
+        <translation>WebDAV por https</translation>
+    </message>
+    <message>
+        <source>for example ftp.myshop.com</source>
+        <translation>por ejemplo ftp.mitienda.es</translation>
+    </message>
+    <message>
+        <source>usual</source>
+        <translation>habitual</translation>
+    </message>
+    <message>
+        <source>for example /var/www/html/audio</source>
+        <translation>por ejemplo /var/www/html/audio</translation>
+    </message>
+    <message>
+        <source>for example https://www.myshop.com/audio/</source>
+        <translation>por ejemplo https://www.mitienda.es/audio/</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>S&amp;itio:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Protocol:</source>
+        <translation>&amp;Protocolo:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>Pue&amp;rto:</translation>
+    </message>
+    <message>
+        <source>Ser&amp;ver:</source>
+        <translation>Ser&amp;vidor:</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Usuario:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>&amp;Contraseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Folder on the server:</source>
+        <translation>Carpe&amp;ta en el servidor:</translation>
+    </message>
+    <message>
+        <source>We&amp;b address of that folder:</source>
+        <translation>Dirección &amp;web de esa carpeta:</translation>
+    </message>
+    <message>
+        <source>&amp;Test connection</source>
+        <translation>Pro&amp;bar la conexión</translation>
+    </message>
+    <message>
+        <source>Publis&amp;h</source>
+        <translation>Pub&amp;licar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Cancel&amp;ar</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>What happened:</source>
+        <translation>Lo que ha pasado:</translation>
+    </message>
+    <message>
+        <source>T&amp;ag for your page:</source>
+        <translation>Etiqueta para su pá&amp;gina:</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y tag</source>
+        <translation>C&amp;opiar etiqueta</translation>
+    </message>
+    <message>
+        <source>Open the &amp;sample page</source>
+        <translation>Abrir la página de e&amp;jemplo</translation>
+    </message>
+    <message>
+        <source>A new site...</source>
+        <translation>Un sitio nuevo...</translation>
+    </message>
+    <message>
+        <source>My website</source>
+        <translation>Mi sitio web</translation>
+    </message>
+    <message>
+        <source>The password is kept in your desktop&apos;s keyring, never in a file.</source>
+        <translation>La contraseña se guarda en el llavero de su escritorio, nunca en un archivo.</translation>
+    </message>
+    <message>
+        <source>No keyring answers on this desktop: the password is kept only while the program runs, and asked for again next time.</source>
+        <translation>Ningún llavero responde en este escritorio: la contraseña solo se guarda mientras el programa está abierto y se volverá a pedir la próxima vez.</translation>
+    </message>
+    <message>
+        <source>empty: your SSH key is used</source>
+        <translation>vacía: se usa su clave SSH</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Something is missing: %1.</source>
+        <translation>Falta algo: %1.</translation>
+    </message>
+    <message>
+        <source>Plain FTP sends your password and your files unprotected: anyone on the way (a public Wi-Fi, say) can read them. Use SFTP or FTPS if your host offers them.
+
+Use plain FTP for this site all the same?</source>
+        <translation>El FTP simple envía su contraseña y sus archivos sin protección: cualquiera en el camino (una Wi-Fi pública, por ejemplo) puede leerlos. Use SFTP o FTPS si su proveedor los ofrece.
+
+¿Usar de todos modos FTP simple para este sitio?</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Deteniendo...</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando con %1...</translation>
+    </message>
+    <message>
+        <source>Accept it and go on?</source>
+        <translation>¿Aceptarlo y continuar?</translation>
+    </message>
+    <message>
+        <source>The server did not take the password. Password for %1 on %2:</source>
+        <translation>El servidor no aceptó la contraseña. Contraseña de %1 en %2:</translation>
+    </message>
+    <message>
+        <source>Password for %1 on %2:</source>
+        <translation>Contraseña de %1 en %2:</translation>
+    </message>
+    <message>
+        <source>The connection works: %1 took the user name and password, and the folder &quot;%2&quot; is there and may be written.</source>
+        <translation>La conexión funciona: %1 aceptó el nombre de usuario y la contraseña, y la carpeta «%2» existe y se puede escribir en ella.</translation>
+    </message>
+    <message>
+        <source>The server already had this player: nothing needed sending.</source>
+        <translation>El servidor ya tenía este reproductor: no hizo falta enviar nada.</translation>
+    </message>
+    <message>
+        <source>Looking at the live player...</source>
+        <translation>Revisando el reproductor publicado...</translation>
+    </message>
+    <message>
+        <source>Good: </source>
+        <translation>Bien: </translation>
+    </message>
+    <message>
+        <source>Worth a look: </source>
+        <translation>Conviene revisar: </translation>
+    </message>
+    <message>
+        <source>Problem: </source>
+        <translation>Problema: </translation>
+    </message>
+    <message>
+        <source>Cancelled. The player published before (if any) is as it was.</source>
+        <translation>Cancelado. El reproductor publicado antes (si lo hay) sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>The player published before (if any) is as it was.</source>
+        <translation>El reproductor publicado antes (si lo hay) sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Waiting for another publish of this player to end...</source>
+        <translation>Esperando a que termine otra publicación de este reproductor...</translation>
+    </message>
+    <message>
+        <source>Comparing with the files on the server...</source>
+        <translation>Comparando con los archivos del servidor...</translation>
+    </message>
+    <message>
+        <source>Sending file %1 of %2: %3 of %4 KB</source>
+        <translation>Enviando el archivo %1 de %2: %3 de %4 KB</translation>
+    </message>
+    <message>
+        <source>Putting the files in place...</source>
+        <translation>Colocando los archivos en su sitio...</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Hecho.</translation>
+    </message>
+    <message>
+        <source>Not done.</source>
+        <translation>No se hizo.</translation>
+    </message>
+    <message>
+        <source>Sent %1 file(s) (%2 KB); the player went in place whole.</source>
+        <translation>%1 archivo(s) enviado(s) (%2 KB); el reproductor quedó completo en su sitio.</translation>
+    </message>
+    <message>
+        <source>, about %1 s left</source>
+        <translation>, quedan unos %1 s</translation>
     </message>
 </context>
 <context>
@@ -1818,6 +2420,42 @@ Are you sure you want to delete this record?</source>
     <message>
         <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
         <translation>mostrar la etiqueta de un marco (un iframe con el VantorWebAudio-player.html del paquete) en lugar de la etiqueta script: para creadores de sitios web y páginas cuyos autores no pueden añadir scripts</translation>
+    </message>
+    <message>
+        <source>Put a saved package on your web space, whole or not at all, then look at the live player and print its script tag with the live address. Only files whose bytes changed are sent; they go up under temporary names and are renamed into place once all have arrived, so visitors never load half a player and a failed publish leaves the earlier one playing. The password comes from the keyring, from VWA_PASSWORD, or is asked for on the terminal; it is never an option. ADDRESS is sftp://USER@HOST[:PORT]/FOLDER, ftps:// (FTP with TLS), ftp:// (unprotected) or davs:// (WebDAV over https). Exit status 1 also when the live player has a fault.</source>
+        <translation>Publicar un paquete guardado en su espacio web, completo o nada, y después revisar el reproductor publicado y mostrar su etiqueta script con la dirección publicada. Solo se envían los archivos cuyos bytes cambiaron; suben con nombres provisionales y se renombran a su sitio cuando han llegado todos, así que los visitantes nunca cargan medio reproductor y una publicación fallida deja sonando el anterior. La contraseña viene del llavero, de VWA_PASSWORD o se pide en el terminal; nunca es una opción. DIRECCIÓN es sftp://USUARIO@SERVIDOR[:PUERTO]/CARPETA, ftps:// (FTP con TLS), ftp:// (sin protección) o davs:// (WebDAV por https). Código de salida 1 también si el reproductor publicado tiene un fallo.</translation>
+    </message>
+    <message>
+        <source>a site kept by the wizard or --save-site</source>
+        <translation>un sitio guardado por el asistente o con --save-site</translation>
+    </message>
+    <message>
+        <source>where the files go: sftp://USER@HOST:PORT/FOLDER, ftps://..., ftp://... or davs://...</source>
+        <translation>adónde van los archivos: sftp://USUARIO@SERVIDOR:PUERTO/CARPETA, ftps://..., ftp://... o davs://...</translation>
+    </message>
+    <message>
+        <source>the address at which visitors see that folder, such as https://www.example.com/audio/</source>
+        <translation>la dirección en la que los visitantes ven esa carpeta, por ejemplo https://www.example.com/audio/</translation>
+    </message>
+    <message>
+        <source>keep the site under that name for --site, and its password in the keyring</source>
+        <translation>guardar el sitio con ese nombre para --site, y su contraseña en el llavero</translation>
+    </message>
+    <message>
+        <source>accept an SFTP server this computer does not know yet, by its key&apos;s fingerprint (then kept in ~/.ssh/known_hosts)</source>
+        <translation>aceptar un servidor SFTP que este ordenador aún no conoce, por la huella de su clave (que luego se guarda en ~/.ssh/known_hosts)</translation>
+    </message>
+    <message>
+        <source>accept a certificate no authority vouches for (FTPS, WebDAV), by its key&apos;s fingerprint</source>
+        <translation>aceptar un certificado que ninguna autoridad avala (FTPS, WebDAV), por la huella de su clave</translation>
+    </message>
+    <message>
+        <source>send nothing: only look at the player already there</source>
+        <translation>no enviar nada: solo revisar el reproductor que ya está allí</translation>
+    </message>
+    <message>
+        <source>show no progress</source>
+        <translation>no mostrar el progreso</translation>
     </message>
     <message>
         <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site</source>

@@ -162,6 +162,61 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
 </context>
 <context>
+    <name>LiveCheck</name>
+    <message>
+        <source>The player&apos;s address begins with http://, not https://: a page of yours served over https will refuse to load it (mixed content). Ask your host for https and give the site&apos;s web address with https://.</source>
+        <translation>L’adresse du lecteur commence par http:// et non https:// : une de vos pages servie en https refusera de le charger (contenu mixte). Demandez https à votre hébergeur et indiquez l’adresse web du site avec https://.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be fetched (%2): check the site&apos;s web address; it must be the address at which visitors see the folder the player went to.</source>
+        <translation>Impossible de récupérer %1 (%2) : vérifiez l’adresse web du site ; ce doit être l’adresse à laquelle les visiteurs voient le dossier où le lecteur a été envoyé.</translation>
+    </message>
+    <message>
+        <source>%1 is not found there (404): the site&apos;s web address does not lead to the folder the player went to. Check the web address, or the folder on the server.</source>
+        <translation>%1 est introuvable (404) : l’adresse web du site ne mène pas au dossier où le lecteur a été envoyé. Vérifiez l’adresse web, ou le dossier sur le serveur.</translation>
+    </message>
+    <message>
+        <source>%1 answers %2 instead of the file: ask your host why the server does not hand it out.</source>
+        <translation>%1 répond %2 au lieu du fichier : demandez à votre hébergeur pourquoi le serveur ne le fournit pas.</translation>
+    </message>
+    <message>
+        <source>%1 is sent on to an http:// address: pages on https refuse it. Ask your host to serve the folder over https.</source>
+        <translation>%1 est redirigé vers une adresse http:// : les pages en https le refusent. Demandez à votre hébergeur de servir le dossier en https.</translation>
+    </message>
+    <message>
+        <source>%1 holds other bytes than the player that was published: a cache of your host (or of a content network) may still hold an earlier one. It usually passes within minutes; otherwise ask your host to clear the cache.</source>
+        <translation>%1 ne contient pas les mêmes octets que le lecteur publié : un cache de votre hébergeur (ou d’un réseau de diffusion) garde peut-être une version précédente. Cela passe d’habitude en quelques minutes ; sinon, demandez à votre hébergeur de vider le cache.</translation>
+    </message>
+    <message>
+        <source>(no type)</source>
+        <translation>(aucun type)</translation>
+    </message>
+    <message>
+        <source>Your server sends JavaScript files (%1) as %2: browsers may refuse to run them. Ask your host to serve .js files as text/javascript (on Apache: &quot;AddType text/javascript .js&quot; in the folder&apos;s .htaccess).</source>
+        <translation>Votre serveur envoie les fichiers JavaScript (%1) comme %2 : les navigateurs peuvent refuser de les exécuter. Demandez à votre hébergeur de servir les fichiers .js comme text/javascript (sous Apache : « AddType text/javascript .js » dans le .htaccess du dossier).</translation>
+    </message>
+    <message>
+        <source>Your server sends XML files (%1) as %2: the Flash player does not read them so. Ask your host to serve .xml files as application/xml (on Apache: &quot;AddType application/xml .xml&quot; in the folder&apos;s .htaccess).</source>
+        <translation>Votre serveur envoie les fichiers XML (%1) comme %2 : le lecteur Flash ne les lit pas ainsi. Demandez à votre hébergeur de servir les fichiers .xml comme application/xml (sous Apache : « AddType application/xml .xml » dans le .htaccess du dossier).</translation>
+    </message>
+    <message>
+        <source>Your server sends web pages (%1) as %2: browsers show them as text. Ask your host to serve .html files as text/html.</source>
+        <translation>Votre serveur envoie les pages web (%1) comme %2 : les navigateurs les affichent comme du texte. Demandez à votre hébergeur de servir les fichiers .html comme text/html.</translation>
+    </message>
+    <message>
+        <source>Your server sends MP3 files as %1: browsers may refuse to play them. Ask your host to serve .mp3 files as audio/mpeg (on Apache: &quot;AddType audio/mpeg .mp3&quot; in the folder&apos;s .htaccess).</source>
+        <translation>Votre serveur envoie les fichiers MP3 comme %1 : les navigateurs peuvent refuser de les lire. Demandez à votre hébergeur de servir les fichiers .mp3 comme audio/mpeg (sous Apache : « AddType audio/mpeg .mp3 » dans le .htaccess du dossier).</translation>
+    </message>
+    <message>
+        <source>Your server does not answer ranged requests (asked for the voice&apos;s first kilobyte, it sends all of it): the player still plays, but visitors on slow links wait longer for the sound. Ask your host to allow byte ranges.</source>
+        <translation>Votre serveur ne répond pas aux requêtes partielles (pour le premier kilo-octet de la voix, il envoie tout) : le lecteur joue quand même, mais les visiteurs à connexion lente attendent plus longtemps le son. Demandez à votre hébergeur d’autoriser les plages d’octets.</translation>
+    </message>
+    <message>
+        <source>The player at %1 is reachable and its files are served as browsers need them.</source>
+        <translation>Le lecteur à l’adresse %1 est joignable et ses fichiers sont servis comme les navigateurs en ont besoin.</translation>
+    </message>
+</context>
+<context>
     <name>LoopCatalogue</name>
     <message>
         <source>Resource %1 not found</source>
@@ -737,6 +792,195 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
 </context>
 <context>
+    <name>PublishSite</name>
+    <message>
+        <source>&apos;%1&apos; is no site address: write it as sftp://USER@HOST[:PORT]/FOLDER (or ftps://, ftp://, davs://)</source>
+        <translation>« %1 » n’est pas une adresse de site : écrivez-la sous la forme sftp://UTILISATEUR@SERVEUR[:PORT]/DOSSIER (ou ftps://, ftp://, davs://)</translation>
+    </message>
+    <message>
+        <source>the site address holds a password: leave it out (it would be seen by every user of this computer); the password comes from the keyring, VWA_PASSWORD or the terminal</source>
+        <translation>l’adresse du site contient un mot de passe : retirez-le (tout utilisateur de cet ordinateur le verrait) ; le mot de passe vient du trousseau, de VWA_PASSWORD ou du terminal</translation>
+    </message>
+    <message>
+        <source>the site address &apos;%1&apos; is neither sftp://, ftps://, ftp:// nor davs://</source>
+        <translation>l’adresse de site « %1 » n’est ni sftp://, ni ftps://, ni ftp://, ni davs://</translation>
+    </message>
+    <message>
+        <source>the site has no name</source>
+        <translation>le site n’a pas de nom</translation>
+    </message>
+    <message>
+        <source>the site has no server name</source>
+        <translation>le site n’a pas de nom de serveur</translation>
+    </message>
+    <message>
+        <source>the site has no user name</source>
+        <translation>le site n’a pas de nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>the port %1 is not one from 1 to 65535</source>
+        <translation>le port %1 n’est pas compris entre 1 et 65535</translation>
+    </message>
+    <message>
+        <source>the server name, user name or folder holds a line break or another control character</source>
+        <translation>le nom du serveur, le nom d’utilisateur ou le dossier contient un saut de ligne ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>the site has no web address: give the address at which visitors see the folder, such as https://www.example.com/audio/</source>
+        <translation>le site n’a pas d’adresse web : indiquez l’adresse à laquelle les visiteurs voient le dossier, par exemple https://www.example.com/audio/</translation>
+    </message>
+    <message>
+        <source>the web address &apos;%1&apos; cannot be used: %2</source>
+        <translation>l’adresse web « %1 » n’est pas utilisable : %2</translation>
+    </message>
+</context>
+<context>
+    <name>PublishVerb</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>Waiting for another publish of this player to end...</source>
+        <translation>Attente de la fin d’une autre publication de ce lecteur...</translation>
+    </message>
+    <message>
+        <source>Comparing with the files on the server...</source>
+        <translation>Comparaison avec les fichiers du serveur...</translation>
+    </message>
+    <message>
+        <source>Sending file %1 of %2, %3 of %4 KB</source>
+        <translation>Envoi du fichier %1 sur %2, %3 sur %4 Ko</translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation>, %1 s restantes</translation>
+    </message>
+    <message>
+        <source>Putting the files in place...</source>
+        <translation>Mise en place des fichiers...</translation>
+    </message>
+    <message>
+        <source>no package given</source>
+        <translation>aucun paquet indiqué</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>give either --site NAME or --to ADDRESS</source>
+        <translation>indiquez soit --site NOM, soit --to ADRESSE</translation>
+    </message>
+    <message>
+        <source>--save-site goes with --to</source>
+        <translation>--save-site va avec --to</translation>
+    </message>
+    <message>
+        <source>the package &apos;%1&apos; does not exist</source>
+        <translation>le paquet « %1 » n’existe pas</translation>
+    </message>
+    <message>
+        <source>there is no site named &apos;%1&apos; (sites are added in the wizard, or with --to ADDRESS --web-address URL --save-site NAME)</source>
+        <translation>aucun site ne s’appelle « %1 » (les sites s’ajoutent dans l’assistant, ou avec --to ADRESSE --web-address URL --save-site NOM)</translation>
+    </message>
+    <message>
+        <source>--to needs --web-address URL: the address at which visitors see the folder</source>
+        <translation>--to demande --web-address URL : l’adresse à laquelle les visiteurs voient le dossier</translation>
+    </message>
+    <message>
+        <source>--host-key takes a fingerprint as ssh shows it: SHA256:...</source>
+        <translation>--host-key prend une empreinte telle que ssh l’affiche : SHA256:...</translation>
+    </message>
+    <message>
+        <source>--certificate takes a key&apos;s fingerprint as this program shows it: sha256//...</source>
+        <translation>--certificate prend l’empreinte d’une clé telle que ce programme l’affiche : sha256//...</translation>
+    </message>
+    <message>
+        <source>fault: </source>
+        <translation>problème : </translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>attention : </translation>
+    </message>
+    <message>
+        <source>the player at %1 does not work as it should (see above)</source>
+        <translation>le lecteur à l’adresse %1 ne fonctionne pas comme il le devrait (voir ci-dessus)</translation>
+    </message>
+    <message>
+        <source>warning: plain FTP sends your password and files unprotected; use SFTP or FTPS where your host offers them</source>
+        <translation>attention : le FTP simple envoie votre mot de passe et vos fichiers sans protection ; utilisez SFTP ou FTPS si votre hébergeur les propose</translation>
+    </message>
+    <message>
+        <source>the server did not take the password</source>
+        <translation>le serveur n’a pas accepté le mot de passe</translation>
+    </message>
+    <message>
+        <source>Password for %1 on %2: </source>
+        <translation>Mot de passe de %1 sur %2 : </translation>
+    </message>
+    <message>
+        <source>Accept it? (yes/no) </source>
+        <translation>L’accepter ? (oui/non) </translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>the package now carries the web address %1</source>
+        <translation>le paquet porte maintenant l’adresse web %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a password: it is read from the keyring, from VWA_PASSWORD, or asked for on the terminal.</source>
+        <translation>%1 demande un mot de passe : il est lu dans le trousseau ou dans VWA_PASSWORD, ou demandé sur le terminal.</translation>
+    </message>
+    <message>
+        <source>no keyring answered: the password is not kept, and will be asked for again</source>
+        <translation>aucun trousseau n’a répondu : le mot de passe n’est pas conservé et sera redemandé</translation>
+    </message>
+    <message>
+        <source>%1 file(s) sent (%2 bytes), %3 unchanged</source>
+        <translation>%1 fichier(s) envoyé(s) (%2 octets), %3 inchangé(s)</translation>
+    </message>
+    <message>
+        <source>Without a terminal to ask on, give it as %1 %2 once you have checked it.</source>
+        <translation>Sans terminal où poser la question, indiquez-la avec %1 %2 une fois vérifiée.</translation>
+    </message>
+</context>
+<context>
+    <name>Publisher</name>
+    <message>
+        <source>The package&apos;s file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Le fichier « %1 » du paquet est illisible : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no package folder</source>
+        <translation>« %1 » n’est pas un dossier de paquet</translation>
+    </message>
+    <message>
+        <source>The package&apos;s file &quot;%1&quot; is a link (to &quot;%2&quot;): only the package&apos;s own files are published, so replace the link by the file itself.</source>
+        <translation>Le fichier « %1 » du paquet est un lien (vers « %2 ») : seuls les fichiers propres au paquet sont publiés ; remplacez le lien par le fichier lui-même.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no player package (no setup.xml)</source>
+        <translation>« %1 » ne contient pas de paquet de lecteur (pas de setup.xml)</translation>
+    </message>
+    <message>
+        <source>The package&apos;s voice would have to be encoded again</source>
+        <translation>La voix du paquet devrait être encodée à nouveau</translation>
+    </message>
+    <message>
+        <source>The publish was cancelled.</source>
+        <translation>La publication a été annulée.</translation>
+    </message>
+    <message>
+        <source>The server %1 kept %2 of the %3 bytes of &quot;%4&quot;: its disk or your web space may be full. Nothing was changed.</source>
+        <translation>Le serveur %1 a gardé %2 des %3 octets de « %4 » : son disque ou votre espace web est peut-être plein. Rien n’a été changé.</translation>
+    </message>
+</context>
+<context>
     <name>RecorderDisplay</name>
     <message>
         <source>%1 bytes</source>
@@ -758,6 +1002,121 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>Unable to register %1</source>
         <translation>Impossible d&apos;enregistrer %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteFolder</name>
+    <message>
+        <source>The transfer library could not start.</source>
+        <translation>La bibliothèque de transfert n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>The publish was cancelled.</source>
+        <translation>La publication a été annulée.</translation>
+    </message>
+    <message>
+        <source>WARNING: the server %1 shows another key than the one this computer knows for it (now %2). Someone may be listening in between, or your host changed the server. Nothing was sent. Ask your host which key is right; once they confirm the new one, remove the old one from %3 (ssh-keygen -R %1).</source>
+        <translation>ATTENTION : le serveur %1 présente une autre clé que celle que cet ordinateur connaît pour lui (maintenant %2). Quelqu’un écoute peut-être entre les deux, ou votre hébergeur a changé de serveur. Rien n’a été envoyé. Demandez à votre hébergeur quelle clé est la bonne ; s’il confirme la nouvelle, retirez l’ancienne de %3 (ssh-keygen -R %1).</translation>
+    </message>
+    <message>
+        <source>This computer does not know the server %1 yet. Its %2 key has the fingerprint %3. Accept it only if your host confirms that fingerprint.</source>
+        <translation>Cet ordinateur ne connaît pas encore le serveur %1. Sa clé %2 a l’empreinte %3. Ne l’acceptez que si votre hébergeur confirme cette empreinte.</translation>
+    </message>
+    <message>
+        <source>WARNING: the server %1 shows another certificate than the one you accepted (its key&apos;s fingerprint is now %2). Nothing was sent. Ask your host whether they changed it.</source>
+        <translation>ATTENTION : le serveur %1 présente un autre certificat que celui que vous avez accepté (l’empreinte de sa clé est maintenant %2). Rien n’a été envoyé. Demandez à votre hébergeur s’il l’a changé.</translation>
+    </message>
+    <message>
+        <source>The server %1 shows a certificate that no authority vouches for (a self-signed one?). Its key&apos;s fingerprint is %2. Accept it only if your host confirms that fingerprint.</source>
+        <translation>Le serveur %1 présente un certificat qu’aucune autorité ne garantit (auto-signé ?). L’empreinte de sa clé est %2. Ne l’acceptez que si votre hébergeur confirme cette empreinte.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not store the file while %2: its disk or your web space may be full (%3).</source>
+        <translation>Le serveur %1 n’a pas enregistré le fichier pendant %2 : son disque ou votre espace web est peut-être plein (%3).</translation>
+    </message>
+    <message>
+        <source>The server name &quot;%1&quot; is not known: check how it is written (and that this computer is online).</source>
+        <translation>Le nom de serveur « %1 » est inconnu : vérifiez son orthographe (et que cet ordinateur est connecté).</translation>
+    </message>
+    <message>
+        <source>The server %1 does not answer on port %2: check the port, and that the server offers %3 there.</source>
+        <translation>Le serveur %1 ne répond pas sur le port %2 : vérifiez le port, et que le serveur y propose %3.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not take the user name &quot;%2&quot; with this password: check both.</source>
+        <translation>Le serveur %1 n’a pas accepté le nom d’utilisateur « %2 » avec ce mot de passe : vérifiez les deux.</translation>
+    </message>
+    <message>
+        <source>The server %1 stopped answering while %2.</source>
+        <translation>Le serveur %1 a cessé de répondre pendant %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 has no room left for the files (its disk or your web space is full) while %2.</source>
+        <translation>Le serveur %1 n’a plus de place pour les fichiers (son disque ou votre espace web est plein) pendant %2.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off while %2, and could not be made again (%3).</source>
+        <translation>La connexion à %1 s’est interrompue pendant %2 et n’a pas pu être rétablie (%3).</translation>
+    </message>
+    <message>
+        <source>The server %1 refused %2 (%3).</source>
+        <translation>Le serveur %1 a refusé %2 (%3).</translation>
+    </message>
+    <message>
+        <source>logging in</source>
+        <translation>la connexion</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not on the server %2: check the folder&apos;s name (it must be there already; the player&apos;s folder is made in it).</source>
+        <translation>Le dossier « %1 » n’est pas sur le serveur %2 : vérifiez son nom (il doit déjà exister ; le dossier du lecteur est créé dedans).</translation>
+    </message>
+    <message>
+        <source>opening the folder</source>
+        <translation>l’ouverture du dossier</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; on %2 cannot be written by &quot;%3&quot;: choose a folder of your web space that you may write to, or ask your host to let you.</source>
+        <translation>« %3 » ne peut pas écrire dans le dossier « %1 » sur %2 : choisissez un dossier de votre espace web où vous avez le droit d’écrire, ou demandez-le à votre hébergeur.</translation>
+    </message>
+    <message>
+        <source>looking at %1</source>
+        <translation>l’examen de %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; on %2 is larger than %3 bytes: it is not one this program wrote.</source>
+        <translation>Le fichier « %1 » sur %2 dépasse %3 octets : ce n’est pas un fichier écrit par ce programme.</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>la lecture de %1</translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation>l’écriture de %1</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>renaming %1 to %2</source>
+        <translation>le renommage de %1 en %2</translation>
+    </message>
+    <message>
+        <source>removing %1</source>
+        <translation>la suppression de %1</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not on the server %2.</source>
+        <translation>Le dossier « %1 » n’est pas sur le serveur %2.</translation>
+    </message>
+    <message>
+        <source>making the folder %1</source>
+        <translation>la création du dossier %1</translation>
+    </message>
+    <message>
+        <source>removing the folder %1</source>
+        <translation>la suppression du dossier %1</translation>
     </message>
 </context>
 <context>
@@ -933,8 +1292,20 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Cop&amp;ier</translation>
     </message>
     <message>
+        <source>&amp;Put it on my website...</source>
+        <translation>&amp;Mettre sur mon site web...</translation>
+    </message>
+    <message>
         <source>Sc&amp;ript: your own pages, WordPress</source>
         <translation>Scrip&amp;t : vos pages, WordPress</translation>
+    </message>
+    <message>
+        <source>&amp;Frame: site builders</source>
+        <translation>Ca&amp;dre : créateurs de sites</translation>
+    </message>
+    <message>
+        <source>Step b&amp;y step: your own web space, WordPress, a site builder</source>
+        <translation>Pas à pas : votre propre &amp;espace web, WordPress, un créateur de sites</translation>
     </message>
     <message>
         <source>Paste this code into a page that lies in the folder that holds the folder &quot;%1&quot;. For a site builder, give the web address of that folder on step 6 first.</source>
@@ -963,14 +1334,6 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>Letters such as &quot;ä&quot; and signs such as &quot;&amp;&quot; in the folder&apos;s name stand as &quot;%C3%A4&quot; and &quot;%26&quot; in the code: that is how web addresses carry them, and browsers read them back as they are.</source>
         <translation>Les lettres comme « ä » et les signes comme « &amp; » du nom du dossier s’écrivent « %C3%A4 » et « %26 » dans le code : c’est ainsi que les adresses web les portent, et les navigateurs les relisent tels quels.</translation>
-    </message>
-    <message>
-        <source>&amp;Frame: site builders</source>
-        <translation>Ca&amp;dre : créateurs de sites</translation>
-    </message>
-    <message>
-        <source>Step b&amp;y step: your own web space, WordPress, a site builder</source>
-        <translation>Pas à pas : votre propre &amp;espace web, WordPress, un créateur de sites</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1695,245 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>Its address on the web: %1</source>
         <translation>Son adresse sur le web : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPublishDialog</name>
+    <message>
+        <source>Put it on my website</source>
+        <translation>Mettre sur mon site web</translation>
+    </message>
+    <message>
+        <source>R&amp;emove site</source>
+        <translation>Supprim&amp;er le site</translation>
+    </message>
+    <message>
+        <source>SFTP (SSH), the safest</source>
+        <translation>SFTP (SSH), le plus sûr</translation>
+    </message>
+    <message>
+        <source>FTPS (FTP with TLS)</source>
+        <translation>FTPS (FTP avec TLS)</translation>
+    </message>
+    <message>
+        <source>FTP (unprotected)</source>
+        <translation>FTP (non protégé)</translation>
+    </message>
+    <message>
+        <source>WebDAV over https</source>
+        <translation>WebDAV par https</translation>
+    </message>
+    <message>
+        <source>for example ftp.myshop.com</source>
+        <translation>par exemple ftp.maboutique.fr</translation>
+    </message>
+    <message>
+        <source>usual</source>
+        <translation>habituel</translation>
+    </message>
+    <message>
+        <source>for example /var/www/html/audio</source>
+        <translation>par exemple /var/www/html/audio</translation>
+    </message>
+    <message>
+        <source>for example https://www.myshop.com/audio/</source>
+        <translation>par exemple https://www.maboutique.fr/audio/</translation>
+    </message>
+    <message>
+        <source>S&amp;ite:</source>
+        <translation>&amp;Site :</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Protocol:</source>
+        <translation>&amp;Protocole :</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort :</translation>
+    </message>
+    <message>
+        <source>Ser&amp;ver:</source>
+        <translation>Ser&amp;veur :</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>Nom d’&amp;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>&amp;Mot de passe :</translation>
+    </message>
+    <message>
+        <source>&amp;Folder on the server:</source>
+        <translation>&amp;Dossier sur le serveur :</translation>
+    </message>
+    <message>
+        <source>We&amp;b address of that folder:</source>
+        <translation>Adresse &amp;web de ce dossier :</translation>
+    </message>
+    <message>
+        <source>&amp;Test connection</source>
+        <translation>&amp;Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Publis&amp;h</source>
+        <translation>Pu&amp;blier</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>What happened:</source>
+        <translation>Ce qui s’est passé :</translation>
+    </message>
+    <message>
+        <source>T&amp;ag for your page:</source>
+        <translation>Ba&amp;lise pour votre page :</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y tag</source>
+        <translation>&amp;Copier la balise</translation>
+    </message>
+    <message>
+        <source>Open the &amp;sample page</source>
+        <translation>Ouvrir la page d’e&amp;xemple</translation>
+    </message>
+    <message>
+        <source>A new site...</source>
+        <translation>Un nouveau site...</translation>
+    </message>
+    <message>
+        <source>My website</source>
+        <translation>Mon site web</translation>
+    </message>
+    <message>
+        <source>The password is kept in your desktop&apos;s keyring, never in a file.</source>
+        <translation>Le mot de passe est gardé dans le trousseau de votre bureau, jamais dans un fichier.</translation>
+    </message>
+    <message>
+        <source>No keyring answers on this desktop: the password is kept only while the program runs, and asked for again next time.</source>
+        <translation>Aucun trousseau ne répond sur ce bureau : le mot de passe n’est gardé que pendant que le programme tourne, et redemandé la fois suivante.</translation>
+    </message>
+    <message>
+        <source>empty: your SSH key is used</source>
+        <translation>vide : votre clé SSH est utilisée</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Something is missing: %1.</source>
+        <translation>Il manque quelque chose : %1.</translation>
+    </message>
+    <message>
+        <source>Plain FTP sends your password and your files unprotected: anyone on the way (a public Wi-Fi, say) can read them. Use SFTP or FTPS if your host offers them.
+
+Use plain FTP for this site all the same?</source>
+        <translation>Le FTP simple envoie votre mot de passe et vos fichiers sans protection : n’importe qui sur le trajet (un Wi-Fi public, par exemple) peut les lire. Utilisez SFTP ou FTPS si votre hébergeur les propose.
+
+Utiliser quand même le FTP simple pour ce site ?</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Arrêt en cours...</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connexion à %1...</translation>
+    </message>
+    <message>
+        <source>Accept it and go on?</source>
+        <translation>L’accepter et continuer ?</translation>
+    </message>
+    <message>
+        <source>The server did not take the password. Password for %1 on %2:</source>
+        <translation>Le serveur n’a pas accepté le mot de passe. Mot de passe de %1 sur %2 :</translation>
+    </message>
+    <message>
+        <source>Password for %1 on %2:</source>
+        <translation>Mot de passe de %1 sur %2 :</translation>
+    </message>
+    <message>
+        <source>The connection works: %1 took the user name and password, and the folder &quot;%2&quot; is there and may be written.</source>
+        <translation>La connexion fonctionne : %1 a accepté le nom d’utilisateur et le mot de passe, et le dossier « %2 » existe et peut être écrit.</translation>
+    </message>
+    <message>
+        <source>The server already had this player: nothing needed sending.</source>
+        <translation>Le serveur avait déjà ce lecteur : rien n’était à envoyer.</translation>
+    </message>
+    <message>
+        <source>Looking at the live player...</source>
+        <translation>Examen du lecteur en ligne...</translation>
+    </message>
+    <message>
+        <source>Good: </source>
+        <translation>Bien : </translation>
+    </message>
+    <message>
+        <source>Worth a look: </source>
+        <translation>À regarder : </translation>
+    </message>
+    <message>
+        <source>Problem: </source>
+        <translation>Problème : </translation>
+    </message>
+    <message>
+        <source>Cancelled. The player published before (if any) is as it was.</source>
+        <translation>Annulé. Le lecteur publié auparavant (s’il y en a un) est tel qu’il était.</translation>
+    </message>
+    <message>
+        <source>The player published before (if any) is as it was.</source>
+        <translation>Le lecteur publié auparavant (s’il y en a un) est tel qu’il était.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>Waiting for another publish of this player to end...</source>
+        <translation>Attente de la fin d’une autre publication de ce lecteur...</translation>
+    </message>
+    <message>
+        <source>Comparing with the files on the server...</source>
+        <translation>Comparaison avec les fichiers du serveur...</translation>
+    </message>
+    <message>
+        <source>Sending file %1 of %2: %3 of %4 KB</source>
+        <translation>Envoi du fichier %1 sur %2 : %3 sur %4 Ko</translation>
+    </message>
+    <message>
+        <source>Putting the files in place...</source>
+        <translation>Mise en place des fichiers...</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Not done.</source>
+        <translation>Non effectué.</translation>
+    </message>
+    <message>
+        <source>Sent %1 file(s) (%2 KB); the player went in place whole.</source>
+        <translation>%1 fichier(s) envoyé(s) (%2 Ko) ; le lecteur a été mis en place en entier.</translation>
+    </message>
+    <message>
+        <source>, about %1 s left</source>
+        <translation>, environ %1 s restantes</translation>
     </message>
 </context>
 <context>
@@ -1818,6 +2420,42 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     <message>
         <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
         <translation>afficher la balise d’un cadre (un iframe de VantorWebAudio-player.html du paquet) au lieu de la balise script : pour les créateurs de sites et les pages dont les auteurs ne peuvent pas ajouter de scripts</translation>
+    </message>
+    <message>
+        <source>Put a saved package on your web space, whole or not at all, then look at the live player and print its script tag with the live address. Only files whose bytes changed are sent; they go up under temporary names and are renamed into place once all have arrived, so visitors never load half a player and a failed publish leaves the earlier one playing. The password comes from the keyring, from VWA_PASSWORD, or is asked for on the terminal; it is never an option. ADDRESS is sftp://USER@HOST[:PORT]/FOLDER, ftps:// (FTP with TLS), ftp:// (unprotected) or davs:// (WebDAV over https). Exit status 1 also when the live player has a fault.</source>
+        <translation>Mettre un paquet enregistré sur votre espace web, en entier ou pas du tout, puis examiner le lecteur en ligne et afficher sa balise script avec son adresse en ligne. Seuls les fichiers dont les octets ont changé sont envoyés ; ils partent sous des noms provisoires et ne sont renommés à leur place qu’une fois tous arrivés : les visiteurs ne chargent jamais un demi-lecteur, et une publication ratée laisse l’ancien lecteur jouer. Le mot de passe vient du trousseau, de VWA_PASSWORD ou est demandé sur le terminal ; ce n’est jamais une option. ADRESSE vaut sftp://UTILISATEUR@SERVEUR[:PORT]/DOSSIER, ftps:// (FTP avec TLS), ftp:// (non protégé) ou davs:// (WebDAV par https). Code de sortie 1 aussi quand le lecteur en ligne a un problème.</translation>
+    </message>
+    <message>
+        <source>a site kept by the wizard or --save-site</source>
+        <translation>un site gardé par l’assistant ou par --save-site</translation>
+    </message>
+    <message>
+        <source>where the files go: sftp://USER@HOST:PORT/FOLDER, ftps://..., ftp://... or davs://...</source>
+        <translation>où vont les fichiers : sftp://UTILISATEUR@SERVEUR:PORT/DOSSIER, ftps://..., ftp://... ou davs://...</translation>
+    </message>
+    <message>
+        <source>the address at which visitors see that folder, such as https://www.example.com/audio/</source>
+        <translation>l’adresse à laquelle les visiteurs voient ce dossier, par exemple https://www.example.com/audio/</translation>
+    </message>
+    <message>
+        <source>keep the site under that name for --site, and its password in the keyring</source>
+        <translation>garder le site sous ce nom pour --site, et son mot de passe dans le trousseau</translation>
+    </message>
+    <message>
+        <source>accept an SFTP server this computer does not know yet, by its key&apos;s fingerprint (then kept in ~/.ssh/known_hosts)</source>
+        <translation>accepter un serveur SFTP que cet ordinateur ne connaît pas encore, par l’empreinte de sa clé (gardée ensuite dans ~/.ssh/known_hosts)</translation>
+    </message>
+    <message>
+        <source>accept a certificate no authority vouches for (FTPS, WebDAV), by its key&apos;s fingerprint</source>
+        <translation>accepter un certificat qu’aucune autorité ne garantit (FTPS, WebDAV), par l’empreinte de sa clé</translation>
+    </message>
+    <message>
+        <source>send nothing: only look at the player already there</source>
+        <translation>ne rien envoyer : seulement examiner le lecteur déjà en ligne</translation>
+    </message>
+    <message>
+        <source>show no progress</source>
+        <translation>n’afficher aucune progression</translation>
     </message>
     <message>
         <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site</source>

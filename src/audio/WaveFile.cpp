@@ -233,7 +233,10 @@ QString CreateRecordingFile(const QString &folder)
         file.setFileName(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             break;
-        if (!QFileInfo::exists(path) || n >= 100000)
+        // Taken meanwhile (by a file, or a link, even one to nothing): the
+        // next name; anything else is a failure.
+        const QFileInfo taken(path);
+        if ((!taken.exists() && !taken.isSymLink()) || n >= 100000)
             throw EWaveFile(QCoreApplication::translate("WaveFile", "Unable to create %1: %2")
                                 .arg(path, file.errorString()));
     }

@@ -3,7 +3,10 @@
 // step4-reminder.png (the reminder step 4 gives once), in the given
 // folder. The window runs on whatever platform Qt is given (offscreen
 // without a display); a voice is loaded as if recorded, the project is
-// saved into a scratch folder to reach the last step. Given a saved package
+// saved into a scratch folder to reach the last step, and step 7's "Put it
+// on my website..." dialog is shown with a site filled in (publish.png)
+// and after its connection test failed (publish-report.png), with the
+// sites of a scratch configuration. Given a saved package
 // (its folder, sample page or setup.xml), the window opens it with step 1's
 // third choice instead, and shows its steps as saved; it is saved into the
 // scratch folder too, and is never written.
@@ -24,10 +27,12 @@
 #include "wizard/steps/Application.h"
 #include "wizard/steps/PreviewBrowser.h"
 #include "wizard/steps/PreviewStep.h"
+#include "wizard/steps/PublishDialog.h"
 #include "wizard/steps/StylePreview.h"
 #include "wizard/steps/StyleStep.h"
 #include "wizard/steps/VoiceStep.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
@@ -35,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <cmath>
@@ -168,6 +174,8 @@ int main(int argc, char **argv)
         return 1;
     }
     QTemporaryDir work;
+    // The publish dialog's sites: none of the user's own.
+    qputenv("XDG_CONFIG_HOME", work.filePath(QStringLiteral("config")).toLocal8Bit());
     const QString voice = work.filePath(QStringLiteral("voice.wav"));
     if (!work.isValid() || !WriteVoice(voice)) {
         std::fprintf(stderr, "screenshots: cannot write a voice into a scratch folder\n");
@@ -235,6 +243,36 @@ int main(int argc, char **argv)
                 form.findChild<QPlainTextEdit *>(QStringLiteral("TranscriptEdit"))
                     ->setPlainText(SampleTranscript(ProgramLanguage()));
             next->click();
+        }
+    }
+
+    // Step 7's publish dialog, as the owner fills it in for a new site.
+    TPublishDialog dialog(projectFolder->text() + QStringLiteral("/Project1"), QString(), &form);
+    dialog.findChild<QComboBox *>(QStringLiteral("Protocol"))->setCurrentIndex(0);
+    dialog.findChild<QLineEdit *>(QStringLiteral("SiteName"))->setText(QStringLiteral("My shop"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("Host"))->setText(QStringLiteral("shop.invalid"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("User"))->setText(QStringLiteral("anna"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("Password"))->setText(QStringLiteral("x"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("Folder"))
+        ->setText(QStringLiteral("/var/www/html/audio"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("WebAddress"))
+        ->setText(QStringLiteral("https://www.shop.invalid/audio/"));
+    dialog.show();
+    bool finished = false;
+    QObject::connect(&dialog, &TPublishDialog::WorkFinished, [&] { finished = true; });
+    for (const char *name : {"publish", "publish-report"}) {
+        const QString file = out.filePath(QLatin1String(name) + QStringLiteral(".png"));
+        QApplication::processEvents();
+        if (!dialog.grab().save(file)) {
+            std::fprintf(stderr, "screenshots: %s not saved\n", qPrintable(file));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(file));
+        // The connection test of a server name that is not known.
+        dialog.findChild<QPushButton *>(QStringLiteral("TestConnection"))->click();
+        if (!finished && !WaitFor([&] { return finished; }, 60000)) {
+            std::fprintf(stderr, "screenshots: the connection test did not end\n");
+            return 1;
         }
     }
     return 0;

@@ -5,6 +5,7 @@
 #include "package/PackageWriter.h"
 #include "wizard/steps/FormControls.h"
 #include "wizard/steps/ProjectStep.h"
+#include "wizard/steps/PublishDialog.h"
 #include "wizard/steps/SiteHelpDialog.h"
 #include "wizard/steps/StepPanel.h"
 
@@ -42,12 +43,14 @@ TCompleteStep::TCompleteStep(TWizardContext &context, const TProjectStep &projec
     QWidget *panel = CompleteReportPanel = AddPanel("CompleteReportPanel", kStepArea);
     OpenProjectFolder = MakeButton(panel, "OpenProjectFolder",
                                    tr("&Open Folder Containing Your Vantor Web Audio Player"),
-                                   QRect(120, 32, 321, 25));
+                                   QRect(16, 32, 321, 25));
     StartNew =
         MakeButton(panel, "StartNew", tr("&Start Over And Create A New Vantor Web Audio Player"),
-                   QRect(120, 64, 321, 25));
+                   QRect(16, 64, 321, 25));
     ExitApp = MakeButton(panel, "ExitApp", tr("&Exit And Close The Vantor Web Audio Application"),
-                         QRect(120, 96, 321, 25));
+                         QRect(16, 96, 321, 25));
+    // The step's next move for most owners: beside the three, as tall as they.
+    Publish = MakeButton(panel, "Publish", tr("&Put it on my website..."), QRect(345, 32, 216, 89));
     Label1 =
         MakeLabel(panel, "Label1", tr("&Vantor Web Audio HTML Player Code:"), QPoint(168, 128));
     // Centred over the panel, whatever its language makes its width.
@@ -100,7 +103,7 @@ TCompleteStep::TCompleteStep(TWizardContext &context, const TProjectStep &projec
     Memo1->setFont(courier);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    SetTabOrder({OpenProjectFolder, StartNew, ExitApp, ScriptCode, FrameCode, SiteHelp,
+    SetTabOrder({OpenProjectFolder, StartNew, ExitApp, Publish, ScriptCode, FrameCode, SiteHelp,
                  CopyTextButton, Memo1});
 
     connect(OpenProjectFolder, &QPushButton::clicked, this, &TCompleteStep::OpenProjectFolderClick);
@@ -109,6 +112,7 @@ TCompleteStep::TCompleteStep(TWizardContext &context, const TProjectStep &projec
     connect(CopyTextButton, &QPushButton::clicked, this, &TCompleteStep::CopyTextButtonClick);
     connect(ScriptCode, &QRadioButton::toggled, this, &TCompleteStep::ShowCode);
     connect(SiteHelp, &QPushButton::clicked, this, &TCompleteStep::SiteHelpClick);
+    connect(Publish, &QPushButton::clicked, this, &TCompleteStep::PublishClick);
 
     Context.Services.ShowScriptTag = [this](const QString &tag) { ShowScriptTag(tag); };
     ShowCode();
@@ -226,4 +230,13 @@ void TCompleteStep::SiteHelpClick()
 {
     TSiteHelpDialog help(Context.Window, Saved.ProjectName, Saved.WebAddress);
     help.exec();
+}
+
+void TCompleteStep::PublishClick()
+{
+    // The package as saved; a new site starts from the web address it was
+    // made for.
+    TPublishDialog dialog(JoinPath(Project.ProjectFolderText(), Saved.ProjectName),
+                          Saved.WebAddress, Context.Window);
+    dialog.exec();
 }

@@ -15,7 +15,7 @@ class TProjectStep;
 // WordPress) or the frame (site builders, and pages whose authors may not
 // add scripts), what to upload to which web address, and a link to the
 // steps for each kind of site; it copies the code shown, opens the folder,
-// and starts over.
+// puts the package on the owner's website (TPublishDialog), and starts over.
 class TCompleteStep : public TWizardStep
 {
     Q_OBJECT
@@ -40,6 +40,7 @@ class TCompleteStep : public TWizardStep
     void ExitAppClick();
     void CopyTextButtonClick();
     void SiteHelpClick();
+    void PublishClick();
 
     const TProjectStep &Project;
     // The package as saved, and its script tag.
@@ -49,6 +50,7 @@ class TCompleteStep : public TWizardStep
     QPushButton *OpenProjectFolder;
     QPushButton *StartNew;
     QPushButton *ExitApp;
+    QPushButton *Publish;
     QLabel *Label1;
     QRadioButton *ScriptCode;
     QRadioButton *FrameCode;
