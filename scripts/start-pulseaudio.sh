@@ -28,14 +28,16 @@ pactl set-default-source vmic
 
 # An idle null sink starts with a long latency; a steady reader keeps it low.
 # It outlives this script: it must not keep open what the caller had open
-# (a lock file held around a test run would stay locked for good).
-if ! pgrep -f 'parec -d vsink.monitor' >/dev/null; then
+# (a lock file held around a test run would stay locked for good). It is
+# known by its stream's name on this server (other servers on the machine
+# have readers of their own).
+if ! pactl list source-outputs | grep -q 'media.name = "vwa-latency-reader"'; then
   (
     for fd in /proc/self/fd/*; do
       n=${fd##*/}
       [ "$n" -gt 2 ] && eval "exec $n>&-" 2>/dev/null
     done
-    exec nohup parec -d vsink.monitor --latency-msec=20 >/dev/null 2>&1 </dev/null
+    exec nohup parec -d vsink.monitor --latency-msec=20 --stream-name=vwa-latency-reader >/dev/null 2>&1 </dev/null
   ) &
 fi
 for _ in $(seq 1 100); do

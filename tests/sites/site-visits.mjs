@@ -21,8 +21,8 @@ export const playerSize = { width: 150, height: 60 };
 // the voice, then sends the visitor to `jumpUrl`.
 export function packageOptions(voice, webAddress, jumpUrl) {
   return ['--voice', voice, '--web-address', webAddress, '--width', String(playerSize.width),
-    '--height', String(playerSize.height), '--autoplay', '--loop', '3', '--lead-time', '0.5',
-    '--end-time', '0.5', '--jump-url', jumpUrl, '--quiet'];
+    '--height', String(playerSize.height), '--autoplay', '--loop', '3', '--lead-time', '1',
+    '--end-time', '1', '--jump-url', jumpUrl, '--quiet'];
 }
 
 export const messageVoice = (folder) => makeVoice(folder, 'Welcome to our shop.');
@@ -99,6 +99,7 @@ export async function visitPlayer(engine, browser, site, c) {
   const tab = await browser.open(c.url);
   const inPlayer = { evaluate: (e) => (c.frame ? tab.evaluateInFrame(0, e) : tab.evaluate(e)) };
   const facts = () => inPlayer.evaluate(playerFacts);
+  let shot = false;
   try {
     await waitFor(inPlayer, `(${playerFacts}).state === ${JSON.stringify(c.click ? 'ready' : 'playing')}` +
       ` && ${playerFacts}`, `the player ${c.click ? 'ready' : 'playing'}`).catch(async (error) => {
@@ -108,9 +109,8 @@ export async function visitPlayer(engine, browser, site, c) {
     // In sight, for the screenshot and the clicks.
     await inPlayer.evaluate(`document.querySelector('.vantor-web-audio-player').scrollIntoView({ block: 'center' })`);
     const shown = await facts();
-    const shot = path.join(site.dir, 'screenshots', `${engine}-${c.name.replace(/[^\w]+/g, '-')}.png`);
-    fs.mkdirSync(path.dirname(shot), { recursive: true });
-    fs.writeFileSync(shot, await tab.screenshot());
+    await screenshot(tab, site, `${engine}-${c.name}`);
+    shot = true;
     assert.ok(close(shown.width, playerSize.width) && close(shown.height, playerSize.height),
       `the player is ${shown.width} x ${shown.height}, not ${playerSize.width} x ${playerSize.height}`);
     for (const button of shown.buttons) assert.ok(inside(button, shown), `${button.name} lies inside the player: ${JSON.stringify(button)}`);
@@ -137,9 +137,17 @@ export async function visitPlayer(engine, browser, site, c) {
     assert.deepEqual(asked.filter((r) => r.status >= 400).map((r) => `${r.status} ${r.uri}`), [], 'no package file was refused');
     assert.deepEqual(tab.errors, [], 'the page\'s scripts ran without errors');
   } finally {
+    if (!shot) await screenshot(tab, site, `${engine}-${c.name}-failed`).catch(() => {});
     await ear.stop();
     await tab.close();
   }
+}
+
+// The tab's viewport as DIR/screenshots/NAME.png.
+export async function screenshot(tab, site, name) {
+  const file = path.join(site.dir, 'screenshots', `${name.replace(/[^\w]+/g, '-')}.png`);
+  fs.mkdirSync(path.dirname(file), { recursive: true });
+  fs.writeFileSync(file, await tab.screenshot());
 }
 
 // What the log lines say, for a message.

@@ -14,7 +14,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { engineNames, waitFor } from '../browser/engines.mjs';
 import {
-  accessLog, browsers, make, messageVoice, packageOptions, pageHtml, requestsOf, visitPlayer, writePage,
+  accessLog, browsers, make, messageVoice, packageOptions, pageHtml, requestsOf, screenshot, visitPlayer, writePage,
 } from './site-visits.mjs';
 
 const dir = process.env.VWA_SITE_DIR;
@@ -28,7 +28,7 @@ after(() => open.closeAll());
 
 // The tag's attributes, for a script that makes the element itself.
 const tagMaker = (tag) => `const parsed = document.createElement('template');
-      parsed.innerHTML = ${JSON.stringify(tag)};
+      parsed.innerHTML = ${JSON.stringify(tag).replace(/<\//g, '<\\/')};
       const script = document.createElement('script');
       for (const { name, value } of parsed.content.querySelector('script').attributes) script.setAttribute(name, value);
       document.getElementById('player').appendChild(script);`;
@@ -104,7 +104,7 @@ for (const engine of engineNames) {
           throw new Error(`${error.message}; the page shows ${JSON.stringify(await tab.evaluate(shown))}; ` +
             `its requests: ${requestsOf(site.log.since(mark))}`);
         });
-      fs.writeFileSync(path.join(dir, 'screenshots', `${engine}-no-CORS.png`), await tab.screenshot());
+      await screenshot(tab, site, `${engine}-no-CORS`);
     } finally {
       await tab.close();
     }
