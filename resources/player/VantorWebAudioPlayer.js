@@ -25,8 +25,22 @@ const CSS='svg{position:absolute;inset:0;width:100%;height:100%;overflow:visible
 '.loading .start-icon{animation:p .8s ease-in-out infinite alternate}@keyframes p{from{opacity:.45}}'+
 '.waiting .start{animation:w 1.2s ease-in-out infinite}'+
 '@keyframes w{50%{box-shadow:0 0 0 3px rgba(26,95,209,.65)}}'+
-'@media (prefers-reduced-motion:reduce){*{animation:none!important}}';
+'@media (prefers-reduced-motion:reduce){*{animation:none!important}}'+
+'.note{display:block;box-sizing:border-box;width:max(100%,15em);padding:4px 6px;font:12px/1.35 sans-serif;'+
+'color:#4d3800;background:#fff8e1;border:1px solid #c99a1e;border-radius:4px;text-align:left}';
 let ids=0;
+let sheet;
+const adoptStyles=(root)=>{
+try{
+if(!sheet){
+sheet=new CSSStyleSheet();
+sheet.replaceSync(CSS);
+}
+root.adoptedStyleSheets=[sheet];
+return;
+}catch(e){/*no constructed style sheets*/}
+root.appendChild(document.createElement('style')).textContent=CSS;
+};
 const flashRuntime=()=>{
 const type=navigator.mimeTypes&&navigator.mimeTypes['application/x-shockwave-flash'];
 return!!(window.RufflePlayer||(type&&type.enabledPlugin)||
@@ -46,19 +60,23 @@ const WORDS={
 de:['Sprachnachricht','Abspielen','Pause','Stopp','Abschrift','Klicken Sie, um die Nachricht zu h\u00f6ren',
 'Klicken Sie, um es noch einmal zu versuchen.','Die Einstellungen des Players konnten nicht geladen werden.',
 'Das Paket nennt keine Nachricht.','Dieser Browser kann keinen Ton abspielen.',
-'Die Nachricht konnte nicht geladen werden.'],
+'Die Nachricht konnte nicht geladen werden.',
+'Die Dateien dieses Players liegen auf einer anderen Website, die das nicht erlaubt: Verwenden Sie die Einbettung als Frame.'],
 fr:['Message vocal','Lecture','Pause','Arr\u00eat','Transcription','Cliquez pour \u00e9couter le message',
 'Cliquez pour r\u00e9essayer.','Les r\u00e9glages du lecteur n\u2019ont pas pu \u00eatre charg\u00e9s.',
 'Le paquet ne nomme aucun message.','Ce navigateur ne peut pas lire de son.',
-'Le message n\u2019a pas pu \u00eatre charg\u00e9.'],
+'Le message n\u2019a pas pu \u00eatre charg\u00e9.',
+'Les fichiers de ce lecteur sont sur un autre site qui ne l\u2019autorise pas\u00a0: utilisez l\u2019int\u00e9gration par cadre.'],
 es:['Mensaje de voz','Reproducir','Pausa','Detener','Transcripci\u00f3n','Haga clic para o\u00edr el mensaje',
 'Haga clic para volver a intentarlo.','No se pudo cargar la configuraci\u00f3n del reproductor.',
 'El paquete no indica ning\u00fan mensaje.','Este navegador no puede reproducir sonido.',
-'No se pudo cargar el mensaje.'],
+'No se pudo cargar el mensaje.',
+'Los archivos de este reproductor est\u00e1n en otro sitio que no lo permite: use la inserci\u00f3n como marco.'],
 };
 const ENGLISH=['Voice message','Play','Pause','Stop','Transcript','Click to hear the message',
 'Click to try again.','The player\u2019s settings could not be loaded.','The package names no message.',
-'This browser cannot play sound.','The message could not be loaded.'];
+'This browser cannot play sound.','The message could not be loaded.',
+'This player\u2019s files are on another site that does not allow it: use the frame embed.'];
 const wordsFor=(node)=>{
 const marked=node.closest&&node.closest('[lang]');
 const lang=(marked?marked.getAttribute('lang'):document.documentElement.lang||'').slice(0,2).toLowerCase();
@@ -159,14 +177,32 @@ fadeTime:number(16,5000,0,600000),
 designOnly:str(17)!=='1'
 };
 };
+const takeEarly=(url)=>{
+const made=window.VantorWebAudioEarly,response=made&&made[url];
+if(response)delete made[url];
+return response;
+};
 const fetchBytes=(url,done)=>{
-const request=new XMLHttpRequest();
-request.open('GET',url);
-request.responseType='arraybuffer';
-request.onload=()=>done((request.status===200||request.status===0)&&
-request.response&&request.response.byteLength?request.response:null);
-request.onerror=()=>done(null);
-request.send();
+const early=takeEarly(url);
+const request=()=>{
+const xhr=new XMLHttpRequest();
+xhr.open('GET',url);
+xhr.responseType='arraybuffer';
+xhr.onload=()=>done((xhr.status===200||xhr.status===0)&&
+xhr.response&&xhr.response.byteLength?xhr.response:null,false);
+xhr.onerror=()=>done(null,true);
+xhr.send();
+};
+if(!early)return request();
+early.then((response)=>response.ok?response.arrayBuffer():null)
+.then((bytes)=>done(bytes&&bytes.byteLength?bytes:null,false),request);
+};
+const elsewhere=(url)=>{
+try{
+return new URL(url,document.baseURI).origin!==location.origin;
+}catch(e){
+return false;
+}
 };
 const stream=(url,got)=>{
 if(!window.fetch||!window.ReadableStream||location.protocol==='file:'){
@@ -191,7 +227,9 @@ next();
 next();
 };
 const whole=()=>got(buffer.subarray(0,size),true);
-const ask=(from,then)=>fetch(url,{headers:{Range:`bytes=${from}-${from?'':FIRST-1}`}}).then((response)=>{
+let plain=false;
+const ask=(from,then,early)=>(early||fetch(url,plain?{}
+:{headers:{Range:`bytes=${from}-${from?'':FIRST-1}`}})).then((response)=>{
 if(response.status===200){
 size=0;
 read(response,whole);
@@ -202,8 +240,12 @@ whole();
 }else{
 failed();
 }
-},failed);
-ask(0,()=>size<FIRST?whole():ask(size,whole));
+},()=>{
+if(from||plain)return failed();
+plain=true;
+ask(0,then);
+});
+ask(0,()=>size<FIRST?whole():ask(size,whole),takeEarly(url));
 };
 const wholeFrames=(b)=>{
 let at=b[0]===73&&b[1]===68&&b[2]===51
@@ -221,43 +263,37 @@ at+=length;
 return at>start?at:b.length;
 };
 class Player{
-constructor(object,movieUrl,{first,transcript}={}){
-const folder=this.folder=movieUrl.replace(/[?#].*/,'').replace(/[^/]*$/,'');
+constructor(place,folder,{first,transcript,frame}={}){
 const named=(file)=>file&&/^[\w.-]+$/.test(file);
-this.say=wordsFor(object);
+this.folder=folder;
+this.say=wordsFor(place);
 this.openSound();
 if(named(first)&&this.audio){
 const early=this.early={file:first};
 stream(folder+first,(...got)=>early.take?early.take(...got):(early.got=got));
 }
-fetchBytes(folder+'setup.xml',(bytes)=>{
-const s=this.settings=readSettings(bytes?new TextDecoder().decode(bytes):'');
-this.build();
-if(!bytes)this.fail(this.say('The player\u2019s settings could not be loaded.'));
-else if(s.designOnly)this.ready=true;
-else if(s.audioPath)this.load();
-else this.fail(this.say('The package names no message.'));
-this.render();
-});
+this.readSetup();
 if(named(transcript)){
 fetchBytes(folder+transcript,(bytes)=>bytes&&
 this.showTranscript(new TextDecoder().decode(bytes).replace(/\r\n?/g,'\n').trim()));
 }
+const object=place.tagName==='OBJECT',given=(name)=>place.getAttribute(object?name:'data-'+name);
 const size=(value)=>/^\d+(\.\d+)?$/.test(value=value.trim())?value+'px':value;
-const host=this.host=document.createElement('span');
-const height=size(object.getAttribute('height')||'60');
+const host=this.host=object?document.createElement('span'):place;
+const height=size(given('height')||'60');
 host.className='vantor-web-audio-player';
-host.style.cssText=`display:inline-block;position:relative;width:${size(object.getAttribute('width')||'150')};`+
-`height:${height}`;
+host.style.cssText=`display:${frame?'block':'inline-block'};position:relative;`+
+`width:${size(given('width')||'150')};height:${height}`;
 host.setAttribute('role','group');
 host.setAttribute('aria-label',this.say('Voice message'));
+if(frame)document.title=this.say('Voice message');
 const root=this.root=host.attachShadow?host.attachShadow({mode:'open'}):host;
-root.appendChild(document.createElement('style')).textContent=CSS;
+adoptStyles(root);
 this.box=root.appendChild(document.createElement('div'));
 this.box.className='box';
 this.box.style.height=height;
 this.stage=this.box.appendChild(document.createElement('div'));
-object.parentNode.replaceChild(host,object);
+if(object)place.parentNode.replaceChild(host,place);
 this.buttons=[];
 this.render();
 addEventListener('resize',()=>this.layout());
@@ -268,8 +304,34 @@ this.pause();
 this.render();
 });
 }
+readSetup(){
+fetchBytes(this.folder+'setup.xml',(bytes,unanswered)=>{
+const s=this.settings=readSettings(bytes?new TextDecoder().decode(bytes):'');
+this.build();
+if(!bytes&&unanswered&&elsewhere(this.folder))this.refused();
+else if(!bytes)this.fail(this.say('The player\u2019s settings could not be loaded.'));
+else if(s.designOnly)this.ready=true;
+else if(s.audioPath)this.load();
+else this.fail(this.say('The package names no message.'));
+this.render();
+});
+}
+refused(){
+const words=this.say('This player\u2019s files are on another site that does not allow it: use the frame embed.');
+this.fail(words);
+console.error(`${words} (${this.folder})`);
+const note=document.createElement('div');
+note.className='note';
+note.setAttribute('role','alert');
+note.textContent=words;
+this.box.replaceWith(note);
+this.host.style.height='auto';
+}
 build(){
 const s=this.settings,layout=this.layoutData=s.buttons===1?s.design.one:s.design.three;
+const focused=this.buttons.find((b)=>b.node===(this.root.activeElement||document.activeElement));
+this.stage.replaceChildren();
+this.buttons=[];
 const iconColour=this.iconColour=contrast(shade(s.colour,s.design.surface));
 this.colourOf=(c)=>c[0]===0?shade(s.colour,c[1]):c[0]===1?c[1]:iconColour;
 const picture=make('svg',{viewBox:`0 0 ${layout.w} ${layout.h}`,'aria-hidden':'true'},this.stage);
@@ -300,6 +362,7 @@ this.clicked(b.role);
 this.render();
 });
 this.buttons.push(b);
+if(focused&&focused.role===b.role)node.focus();
 }
 this.layout();
 }
@@ -462,7 +525,11 @@ this.render();
 clicked(role){
 const starts=role==='play'||role==='playPause';
 this.unlock();
-if(starts&&this.failed)return this.load();
+if(starts&&this.failed){
+this.failed=false;
+this.wantPlay=true;
+return this.readSetup();
+}
 if(starts&&this.waiting)return;
 if(role==='stop')return this.stop();
 if(role==='pause'||(role==='playPause'&&this.playing)){
@@ -604,11 +671,17 @@ const param=object.querySelector('param[name="src" i]');
 return param&&param.getAttribute('value');
 };
 if(!flashRuntime()){
+for(const place of document.querySelectorAll('span.vantor-web-audio-player[data-folder]:not([data-state])')){
+const data=(name)=>place.getAttribute('data-'+name);
+new Player(place,new URL(data('folder'),document.baseURI).href,
+{first:data('first'),transcript:data('transcript'),frame:!!data('frame')});
+}
 const script=document.currentScript,hint=(name)=>script&&script.getAttribute('data-'+name);
 for(const object of[...document.getElementsByTagName('object')]){
 const movie=movieOf(object);
 if(movie&&/(^|\/)VantorWebAudio\.swf$/i.test(movie.split(/[?#]/)[0])){
-new Player(object,new URL(movie,document.baseURI).href,{first:hint('first'),transcript:hint('transcript')});
+const folder=new URL(movie,document.baseURI).href.replace(/[?#].*/,'').replace(/[^/]*$/,'');
+new Player(object,folder,{first:hint('first'),transcript:hint('transcript')});
 }
 }
 }

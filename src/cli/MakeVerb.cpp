@@ -23,6 +23,7 @@
 #include "package/PackageReader.h"
 #include "package/PackageWriter.h"
 #include "package/ProjectName.h"
+#include "package/WebAddress.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -42,6 +43,9 @@ struct TMakeRequest {
     TPlayerSettings Settings;
     TEncodingChoices Encoding;
     bool Quiet = false; // no progress on the terminal
+    bool Frame = false; // print the frame's tag, not the script tag
+    // Said on standard error before anything is written.
+    QStringList Warnings;
 };
 
 class TMakeOptions
@@ -83,7 +87,10 @@ class TMakeOptions
                            flag("no-fade-up"),
                            flag("no-fade-out"),
                            value("transcript-file", "FILE"),
-                           flag("no-transcript")});
+                           flag("no-transcript"),
+                           value("web-address", "URL"),
+                           flag("no-web-address"),
+                           flag("iframe")});
         // Voice polish.
         Parser.addOptions({flag("no-level"), flag("no-trim"), flag("denoise")});
     }
@@ -107,6 +114,9 @@ class TMakeOptions
         if (IsSet("transcript-file") && IsSet("no-transcript"))
             throw EUsageError(QCoreApplication::translate(
                 "MakeVerb", "--transcript-file and --no-transcript cannot both be given"));
+        if (IsSet("web-address") && IsSet("no-web-address"))
+            throw EUsageError(QCoreApplication::translate(
+                "MakeVerb", "--web-address and --no-web-address cannot both be given"));
 
         // With --from every choice starts as the package has it, and the
         // options given replace them; without, as the wizard starts.
@@ -160,6 +170,7 @@ class TMakeOptions
         if (request.Settings.VoicePolish != TVoicePolishChoices{})
             request.Settings.KeptVoiceFile.clear();
         request.Quiet = IsSet("quiet");
+        ReadWebAddress(request);
         if (IsSet("no-transcript"))
             request.Settings.Transcript.clear();
         if (IsSet("transcript-file")) {
@@ -178,6 +189,30 @@ class TMakeOptions
     }
 
   private:
+    // The web address of the folder the package folder is uploaded into;
+    // the frame's tag needs the HTML5 player, which carries the frame page.
+    void ReadWebAddress(TMakeRequest &request) const
+    {
+        TPlayerSettings &settings = request.Settings;
+        if (IsSet("no-web-address"))
+            settings.WebAddress.clear();
+        if (IsSet("web-address")) {
+            const QString typed = Parser.value(QStringLiteral("web-address"));
+            if (const QString problem = WebAddressProblem(typed);
+                !problem.isEmpty() || typed.trimmed().isEmpty())
+                throw EUsageError(
+                    QCoreApplication::translate("MakeVerb", "--web-address: %1")
+                        .arg(problem.isEmpty() ? WebAddressProblem(QStringLiteral("?")) : problem));
+            settings.WebAddress = NormalizedWebAddress(typed);
+        }
+        if (const QString warning = WebAddressWarning(settings.WebAddress); !warning.isEmpty())
+            request.Warnings << warning;
+        request.Frame = IsSet("iframe");
+        if (request.Frame && !settings.Html5Player)
+            throw EUsageError(QCoreApplication::translate(
+                "MakeVerb", "--iframe needs the HTML5 player, which --flash-only leaves out"));
+    }
+
     QString Required(const char *name) const
     {
         const QString text = Parser.value(QLatin1String(name));
@@ -451,6 +486,10 @@ int RunMake(const QStringList &args, TCommandIo &io)
             << kProgramName << " make: "
             << QCoreApplication::translate("MakeVerb", "warning: %1 The size is kept.").arg(small)
             << '\n';
+    for (const QString &warning : request.Warnings)
+        io.Err << kProgramName
+               << " make: " << QCoreApplication::translate("MakeVerb", "warning: %1").arg(warning)
+               << '\n';
     CheckProjectFolder(request.OutFolder, request.Settings.ProjectName);
 
     TTerminalProgress progress(io.Err, request.VoiceFile, request.Encoding.Kilobits, request.Quiet);
@@ -487,7 +526,10 @@ int RunMake(const QStringList &args, TCommandIo &io)
     TPackageWriter writer(packageFiles, samplePagePath, services);
     writer.WritePlayerPackage(request.Settings, request.OutFolder, false);
 
-    io.Out << scriptTag << '\n';
+    io.Out << (request.Frame
+                   ? EmbedTag(TEmbedKind::Frame, request.Settings, request.Settings.WebAddress)
+                   : scriptTag)
+           << '\n';
     return 0;
 }
 
@@ -498,8 +540,7 @@ const TVerbRegistrar make{{
     "[--start-volume 0-100] [--bg-volume 0-100] [--lead-time S] [--end-time S] [--fade-up] "
     "[--fade-out] [--bitrate 8|16|32|64|128|256] [--sample-rate 11025|22050|44100|48000] "
     "[--stereo] [--transcript-file FILE | --no-transcript] [--no-level] [--no-trim] [--denoise] "
-    "[--flash-only] "
-    "[--quiet]",
+    "[--web-address URL | --no-web-address] [--iframe] [--flash-only] [--quiet]",
     QT_TRANSLATE_NOOP(
         "VerbHelp",
         "Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag "
@@ -508,7 +549,10 @@ const TVerbRegistrar make{{
         "trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise "
         "also reduces the background noise. The package plays in every browser: an HTML5 player "
         "stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it "
-        "out, for sites that run their own. --quiet shows no encoding progress. With --from, "
+        "out, for sites that run their own. With --web-address, the tag names the package by its "
+        "address on the web, so that it works on every page of the site; --iframe prints the tag "
+        "of a frame that shows the player, for site builders. --quiet shows no encoding "
+        "progress. With --from, "
         "change a package made before: every choice is read from it and the options given "
         "replace them; its voice is kept as it is unless --voice, other encoding choices or "
         "polish options are given, and files that come out the same are left untouched."),
@@ -581,6 +625,18 @@ const TVerbRegistrar make{{
              "VerbHelp",
              "keep the silence at the start and end (otherwise cut to a quarter of a second)")},
         {"--denoise", QT_TRANSLATE_NOOP("VerbHelp", "reduce the background noise")},
+        {"--web-address URL",
+         QT_TRANSLATE_NOOP(
+             "VerbHelp",
+             "the web address of the folder the package folder is uploaded into, such as "
+             "https://www.myshop.com/audio/ (http:// or https://): the tag printed and the "
+             "addresses the embed script writes are then absolute, so one tag works on every page "
+             "of the site (--no-web-address: with --from, forget the package's address)")},
+        {"--iframe",
+         QT_TRANSLATE_NOOP("VerbHelp",
+                           "print the tag of a frame (an iframe of the package's "
+                           "VantorWebAudio-player.html) instead of the script tag: for site "
+                           "builders and pages whose authors may not add scripts")},
         {"--flash-only",
          QT_TRANSLATE_NOOP("VerbHelp", "leave out the HTML5 player: the Flash movie alone")},
         {"--quiet",

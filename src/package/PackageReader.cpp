@@ -9,6 +9,7 @@
 #include "package/PackageFile.h"
 #include "package/PackageWriter.h"
 #include "package/SetupXml.h"
+#include "package/WebAddress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -328,6 +329,22 @@ std::optional<QSize> ScriptSize(const QByteArray &script)
     return QSize(width, height);
 }
 
+// The web address an embed script was written for: the folder of the
+// package folder's absolute address, as the HTML5 player's script names it
+// (var folder = '...') or as the movie's address in the object code of a
+// script without it. Empty when the script was written for none.
+QString ScriptWebAddress(const QByteArray &script)
+{
+    static const QRegularExpression folder(QStringLiteral(R"re(\bvar folder = '([^']*)';)re"));
+    static const QRegularExpression movie(
+        QStringLiteral(R"re(<param name="SRC" value="([^"]*/)VantorWebAudio\.swf">)re"));
+    const QString text = QString::fromUtf8(script);
+    QRegularExpressionMatch match = folder.match(text);
+    if (!match.hasMatch())
+        match = movie.match(text);
+    return match.hasMatch() ? ParentWebAddress(match.captured(1)) : QString();
+}
+
 // The sound file setup.xml names, checked to be there and to hold MP3
 // frames: the voice, or else the loop. Throws EPackageRead naming it.
 QString SoundFile(const QString &folder, const QString &name, bool voice, qint64 &playingMs)
@@ -512,7 +529,12 @@ TSavedPackage ReadPlayerPackage(const QString &path)
         const QByteArray text = ReadTextFile(script, TTextFile::EmbedScript);
         size = ScriptSize(text);
         package.HasHtml5Player = text.contains(kHtml5PlayerFileName);
-        transcriptShown = text.contains(QByteArray("data-transcript=\"") + kTranscriptFileName);
+        // The script names the transcript for the player (earlier versions
+        // as an attribute of the player's script element).
+        transcriptShown =
+            text.contains(QByteArray("transcript = '") + kTranscriptFileName + '\'') ||
+            text.contains(QByteArray("data-transcript=\"") + kTranscriptFileName);
+        settings.WebAddress = ScriptWebAddress(text);
     }
     if (!size)
         size = ProportionalPlayerSize(DesignSize(settings.DesignIndex, settings.ButtonIndex),

@@ -25,7 +25,8 @@ struct TSavedPackage {
     // the built-in ones is kept as the package's own (OwnLoop). The HTML5
     // player is on: a package saved again gains it unless asked otherwise.
     // How the voice was polished is not in the package: VoicePolish is left
-    // at the start choices.
+    // at the start choices. The web address is the one the embed script
+    // was written for (empty when it was written for none).
     TPlayerSettings Settings;
     // Where the package lies: the folder the package folder and the sample
     // page are in, and the package folder itself.

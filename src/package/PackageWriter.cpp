@@ -83,11 +83,26 @@ template <class E> void RethrowAs(const EVwaError &e, const QString &message)
     }
 }
 
-// The first sound is the loop's when setup.xml names one.
-THtml5PlayerHints Html5PlayerHints(const TPlayerSettings &settings)
+// What the embed script is made from. The first sound is the loop's when
+// setup.xml names one.
+TEmbedChoices EmbedChoicesOf(const TPlayerSettings &settings)
 {
-    return {Name(settings.UseBGLoop ? kLoopFileName : kVoiceFileName),
-            !settings.Transcript.isEmpty()};
+    TEmbedChoices choices;
+    choices.WidthText = settings.WidthText;
+    choices.HeightText = settings.HeightText;
+    choices.Html5Player = settings.Html5Player;
+    choices.Hints = {Name(settings.UseBGLoop ? kLoopFileName : kVoiceFileName),
+                     !settings.Transcript.isEmpty()};
+    choices.WebAddress = settings.WebAddress;
+    return choices;
+}
+
+// The sample page among a package's files (the frame page is the other
+// page a package holds).
+bool IsSamplePage(const QString &file)
+{
+    return file.endsWith(QLatin1String(".html")) &&
+           QFileInfo(file).fileName() != Name(kFramePageFileName);
 }
 
 } // namespace
@@ -145,8 +160,9 @@ void CheckProjectFolder(const QString &projectFolder, const QString &projectName
     CheckCreatable(packageFolder, true);
     // Every file of the package: a name too long, or a folder where a file
     // goes, is found before anything is written.
-    for (const char *name : {kMovieFileName, kHtml5PlayerFileName, kTranscriptFileName,
-                             kLoopFileName, kVoiceFileName, kSetupFileName, kScriptFileName})
+    for (const char *name :
+         {kMovieFileName, kHtml5PlayerFileName, kFramePageFileName, kTranscriptFileName,
+          kLoopFileName, kVoiceFileName, kSetupFileName, kScriptFileName})
         CheckCreatable(JoinPath(packageFolder, Name(name)), false);
     CheckCreatable(JoinPath(projectFolder, SamplePageName(projectName)), false);
 }
@@ -215,17 +231,20 @@ void TPackageWriter::WriteFullPackage(const TPlayerSettings &settings, const QSt
     const QSize stage = DesignSize(settings.DesignIndex, settings.ButtonIndex);
     const QString setupXml = JoinPath(packageFolder, Name(kSetupFileName));
 
-    // The movie, the HTML5 player and its transcript do not need the voice:
-    // they are written while the encoder runs. The HTML5 player and the
-    // transcript are listed last, after the files every package has.
+    // The movie, the HTML5 player, its frame page and the transcript do not
+    // need the voice: they are written while the encoder runs. They are
+    // listed last, after the files every package has.
     const QString html5Player = JoinPath(packageFolder, Name(kHtml5PlayerFileName));
+    const QString framePage = JoinPath(packageFolder, Name(kFramePageFileName));
     const QString transcript = JoinPath(packageFolder, Name(kTranscriptFileName));
     const bool withTranscript = settings.Html5Player && !settings.Transcript.isEmpty();
     PackageFiles << movie;
     WriteSetupXml(settings, setupXml, false, [&] {
         WriteMovie(movie, stage);
-        if (settings.Html5Player)
+        if (settings.Html5Player) {
             WriteFileReplacing(html5Player, ResourceBytes(QStringLiteral("HTML5_PLAYER")));
+            WriteFileReplacing(framePage, FramePageText());
+        }
         if (withTranscript)
             WriteFileReplacing(transcript, TranscriptFileText(settings.Transcript));
     });
@@ -233,7 +252,7 @@ void TPackageWriter::WriteFullPackage(const TPlayerSettings &settings, const QSt
     WriteEmbedFiles(settings, JoinPath(parentFolder, SamplePageName(settings.ProjectName)),
                     settings.ProjectName + QLatin1Char('/') + Name(kMovieFileName), true);
     if (settings.Html5Player)
-        PackageFiles << html5Player;
+        PackageFiles << html5Player << framePage;
     if (withTranscript)
         PackageFiles << transcript;
 }
@@ -380,9 +399,7 @@ void TPackageWriter::WriteSetupXml(const TPlayerSettings &settings, const QStrin
 void TPackageWriter::WriteEmbedFiles(const TPlayerSettings &settings, const QString &pageFileName,
                                      const QString &movieRef, bool rememberFiles)
 {
-    const TEmbedFiles files =
-        ::WriteEmbedFiles(pageFileName, movieRef, settings.WidthText, settings.HeightText,
-                          settings.Html5Player, Html5PlayerHints(settings));
+    const TEmbedFiles files = ::WriteEmbedFiles(pageFileName, movieRef, EmbedChoicesOf(settings));
     if (rememberFiles)
         PackageFiles << files.ScriptPath << files.PagePath;
     if (PendingScriptTag)
@@ -397,8 +414,7 @@ void TPackageWriter::SaveProjectFiles(const TPlayerSettings &settings, const QSt
 {
     // Saving follows a full preview package; without its page that write
     // failed, and a copy of its remains would be no player.
-    const bool complete = std::any_of(PackageFiles.cbegin(), PackageFiles.cend(),
-                                      [](const QString &f) { return f.endsWith(".html"); });
+    const bool complete = std::any_of(PackageFiles.cbegin(), PackageFiles.cend(), IsSamplePage);
     if (!complete)
         throw EVwaError(QCoreApplication::translate(
             "PackageWriter",
@@ -415,14 +431,13 @@ void TPackageWriter::SaveProjectFiles(const TPlayerSettings &settings, const QSt
         const QString packageFolder = PackageFolder(staging.Root(), settings.ProjectName);
         CreateFolder(packageFolder);
         for (const QString &file : PackageFiles) {
-            if (file.endsWith(QLatin1String(".html"))) {
+            if (IsSamplePage(file)) {
                 // The page and script are made again for the current name;
                 // the script comes before the page and so replaces its copy.
                 const TEmbedFiles embed = ::WriteEmbedFiles(
                     JoinPath(staging.Root(), SamplePageName(settings.ProjectName)),
                     settings.ProjectName + QLatin1Char('\\') + Name(kMovieFileName),
-                    settings.WidthText, settings.HeightText, settings.Html5Player,
-                    Html5PlayerHints(settings));
+                    EmbedChoicesOf(settings));
                 saved << embed.ScriptPath << embed.PagePath;
                 scriptTag = embed.ScriptTag;
                 continue;

@@ -43,18 +43,17 @@ QString PreviewFolder();
 
 // Writes player packages and keeps the record of the last one: PackageFiles
 // (every file written: the movie, the loop, the voice, setup.xml, the
-// script, the page, the HTML5 player and its transcript) and SamplePagePath (the sample page of
-// the last full package). The record lives in the caller (the wizard's
-// window fields), the writer updates it.
+// script, the page, the HTML5 player, its frame page and the transcript) and
+// SamplePagePath (the sample page of the last full package). The record lives in the caller (the
+// wizard's window fields), the writer updates it.
 //
 // A full package in ParentFolder: the folder named after the project holds
-// VantorWebAudio.swf, VantorWebAudioPlayer.js (unless the settings ask for
-// the movie alone) with VantorWebAudio-transcript.txt (when the settings
-// carry a transcript), the loop (when used), the voice, setup.xml and
-// VantorWebAudio.js; the sample page "VantorWebAudio-<name>.html" lies
-// beside that folder. The files that do not need the voice are written
-// while the encoder runs. A design-only package (the style step's preview)
-// is the movie and setup.xml alone.
+// VantorWebAudio.swf, VantorWebAudioPlayer.js and VantorWebAudio-player.html
+// (unless the settings ask for the movie alone) with
+// VantorWebAudio-transcript.txt (when the settings carry a transcript), the loop (when used), the
+// voice, setup.xml and VantorWebAudio.js; the sample page "VantorWebAudio-<name>.html" lies beside
+// that folder. The files that do not need the voice are written while the encoder runs. A
+// design-only package (the style step's preview) is the movie and setup.xml alone.
 class TPackageWriter
 {
   public:

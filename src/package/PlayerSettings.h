@@ -61,6 +61,13 @@ struct TPlayerSettings {
 
     // Project step: names the package folder and the sample page.
     QString ProjectName = QStringLiteral("Project1");
+    // The package's web address: the public address of the folder the
+    // package folder is uploaded into ("https://www.myshop.com/audio/"), as
+    // NormalizedWebAddress gives it (package/WebAddress.h); empty for none.
+    // With it the tags shown to paste are absolute and work on every page
+    // of the site; the package keeps it in its embed script, where the
+    // package reader finds it again.
+    QString WebAddress;
 
     // A full package carries the HTML5 player beside the movie, for the
     // browsers without a Flash runtime (all of today's). Off, the package is

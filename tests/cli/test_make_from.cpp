@@ -339,7 +339,8 @@ TEST_F(MakeFromTest, FlashOnlyPackageGainsTheHtml5Player)
     const TProgramRun run = MakeFrom(Promo, {});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_EQ(AsSet(Differences(IdentitiesOf(Sites), flashOnly)),
-              (std::set<std::string>{"Promo/VantorWebAudio.js", "Promo/VantorWebAudioPlayer.js"}));
+              (std::set<std::string>{"Promo/VantorWebAudio.js", "Promo/VantorWebAudioPlayer.js",
+                                     "Promo/VantorWebAudio-player.html"}));
     ASSERT_EQ(Make(Fresh, {}).Status, 0);
     EXPECT_EQ(SnapshotOf(Sites), SnapshotOf(Fresh));
 }

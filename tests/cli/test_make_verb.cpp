@@ -3,6 +3,7 @@
 
 #include "audio/MP3Probe.h"
 #include "common/TempDir.h"
+#include "package/EmbedCode.h"
 #include "package/TextLines.h"
 #include "support/AudioFiles.h"
 #include "support/RunProgram.h"
@@ -71,6 +72,13 @@ class MakeVerbTest : public testing::Test
             ReadFile(Out + QLatin1Char('/') + name + QStringLiteral("/VantorWebAudio.js")));
     }
 
+    // The first line of the object code in Project1's embed script.
+    QString ObjectLine() const
+    {
+        return EmbedScriptObjectLines(ReadFile(Out + QStringLiteral("/Project1/VantorWebAudio.js")))
+            .value(0);
+    }
+
     QTemporaryDir Root;
     QString Voice;
     QString Out;
@@ -96,7 +104,8 @@ TEST_F(MakeVerbTest, MakesThePackageAndPrintsTheScriptTag)
     EXPECT_EQ(run.Err, QString()); // no progress line when the output is not a terminal
     EXPECT_EQ(
         QDir(Out + QStringLiteral("/Promo")).entryList(QDir::Files, QDir::Name),
-        QStringList({QStringLiteral("VantorWebAudio.js"), QStringLiteral("VantorWebAudio.mp3"),
+        QStringList({QStringLiteral("VantorWebAudio-player.html"),
+                     QStringLiteral("VantorWebAudio.js"), QStringLiteral("VantorWebAudio.mp3"),
                      QStringLiteral("VantorWebAudio.swf"),
                      QStringLiteral("VantorWebAudioPlayer.js"), QStringLiteral("setup.xml")}));
     EXPECT_TRUE(ReadFile(Out + QStringLiteral("/VantorWebAudio-Promo.html"))
@@ -159,8 +168,8 @@ TEST_F(MakeVerbTest, QuietShowsNoProgressOnATerminal)
 }
 
 // --flash-only writes the package as it was before packages carried the
-// HTML5 player: the same files less the player, and the script without the
-// line that loads it.
+// HTML5 player: the same files less the player and its frame page, and the
+// script that writes the movie's object code with document.write.
 TEST_F(MakeVerbTest, FlashOnlyLeavesOutTheHtml5PlayerAndNothingElse)
 {
     const QStringList choices = {QStringLiteral("--name"),    QStringLiteral("Shop"),
@@ -184,15 +193,20 @@ TEST_F(MakeVerbTest, FlashOnlyLeavesOutTheHtml5PlayerAndNothingElse)
             << file.toStdString();
     EXPECT_EQ(QDir(Out + QStringLiteral("/Shop")).entryList(QDir::Files).size(), 5);
     EXPECT_FALSE(QFileInfo::exists(Out + QStringLiteral("/Shop/VantorWebAudioPlayer.js")));
+    EXPECT_FALSE(QFileInfo::exists(Out + QStringLiteral("/Shop/VantorWebAudio-player.html")));
     const QStringList script = Script(QStringLiteral("Shop"));
-    QStringList fullScript = CrLfLines(ReadFile(full + QStringLiteral("/Shop/VantorWebAudio.js")));
+    const QByteArray fullScript = ReadFile(full + QStringLiteral("/Shop/VantorWebAudio.js"));
+    // The same object code, the movie named from the sample page's folder.
+    const QStringList object = EmbedScriptObjectLines(fullScript);
     ASSERT_EQ(script.size(), 8);
-    ASSERT_EQ(fullScript.size(), 9);
+    ASSERT_EQ(object.size(), 8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(script[i], QStringLiteral("document.write('%1');")
+                                 .arg(QString(object[i]).replace(
+                                     QStringLiteral("\"VantorWebAudio.swf\""),
+                                     QStringLiteral("\"Shop/VantorWebAudio.swf\""))));
     // The HTML5 player is told that the first sound comes from the loop.
-    EXPECT_EQ(fullScript.takeLast(),
-              QStringLiteral("document.write('<script src=\"Shop/VantorWebAudioPlayer.js\" "
-                             "data-first=\"VantorWebAudio-loop.mp3\"></script>');"));
-    EXPECT_EQ(script, fullScript);
+    EXPECT_EQ(EmbedScriptValue(fullScript, "first"), QStringLiteral("VantorWebAudio-loop.mp3"));
     EXPECT_EQ(ReadFile(full + QStringLiteral("/Shop/VantorWebAudioPlayer.js")),
               ReadFile(QStringLiteral(VWA_SOURCE_DIR "/resources/player/VantorWebAudioPlayer.js")));
 }
@@ -223,12 +237,11 @@ TEST_F(MakeVerbTest, TranscriptGoesBesideThePlayerAndTheScriptNamesIt)
               QByteArray("Gr\xC3\xBC\xC3\x9F"
                          "e \xE2\x80\x93 caf\xC3\xA9.\r\n\r\nSee you <soon> & "
                          "'then'.\r\nBye\r\n"));
-    const QStringList script = Script(QStringLiteral("Project1"));
-    ASSERT_EQ(script.size(), 9);
-    EXPECT_EQ(script[8], QStringLiteral("document.write('<script src=\"Project1/"
-                                        "VantorWebAudioPlayer.js\" data-first=\"VantorWebAudio."
-                                        "mp3\" data-transcript=\"VantorWebAudio-transcript."
-                                        "txt\"></script>');"));
+    const QByteArray script =
+        ReadFile(Out + QStringLiteral("/Project1/") + QLatin1String(kScriptFileName));
+    EXPECT_EQ(EmbedScriptValue(script, "first"), QStringLiteral("VantorWebAudio.mp3"));
+    EXPECT_EQ(EmbedScriptValue(script, "transcript"),
+              QStringLiteral("VantorWebAudio-transcript.txt"));
     for (const char *name : {"setup.xml", "VantorWebAudio.swf", "VantorWebAudioPlayer.js"})
         EXPECT_EQ(ReadFile(Out + QStringLiteral("/Project1/") + QLatin1String(name)),
                   ReadFile(plain + QStringLiteral("/Project1/") + QLatin1String(name)))
@@ -342,8 +355,54 @@ TEST_F(MakeVerbTest, SmallButtonsAreWarnedOfAndTheSizeIsKept)
                                       "pixels across, smaller than the 24 x 24 that visitors can "
                                       "easily click or tap; 80 x 32 or larger gives them that. The "
                                       "size is kept.\n"));
-    EXPECT_TRUE(Script(QStringLiteral("Project1"))[0].endsWith(
-        QStringLiteral(" width=\"50\" height=\"20\">');")));
+    EXPECT_TRUE(ObjectLine().endsWith(QStringLiteral(" width=\"50\" height=\"20\">")));
+}
+
+// With a web address the tag printed names the package by its absolute
+// address; --iframe prints the frame's tag instead; an http:// address is
+// taken with a warning. The sample page keeps the tag of a page beside the
+// package folder.
+TEST_F(MakeVerbTest, WebAddressMakesTheTagAbsoluteAndIframePrintsTheFrame)
+{
+    const TProgramRun run = Make({QStringLiteral("--name"), QStringLiteral("Café"),
+                                  QStringLiteral("--web-address"),
+                                  QStringLiteral("HTTPS://www.MyShop.com/audio"),
+                                  QStringLiteral("--no-level")});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Err, QString());
+    EXPECT_EQ(run.Out, QStringLiteral("<script language='JavaScript' "
+                                      "src='https://www.myshop.com/audio/Caf%C3%A9/"
+                                      "VantorWebAudio.js' type='text/javascript'></script>\n"));
+    EXPECT_EQ(CrLfLines(ReadFile(Out + QStringLiteral("/VantorWebAudio-Café.html")))[4],
+              QStringLiteral("<script language='JavaScript' src='Caf%C3%A9/VantorWebAudio.js' "
+                             "type='text/javascript'></script>"));
+    EXPECT_EQ(EmbedScriptValue(ReadFile(Out + QStringLiteral("/Café/VantorWebAudio.js")), "folder"),
+              QStringLiteral("https://www.myshop.com/audio/Caf%C3%A9/"));
+
+    const TProgramRun frame =
+        RunProgram({QStringLiteral("make"), QStringLiteral("--from"),
+                    Out + QStringLiteral("/Café"), QStringLiteral("--iframe"),
+                    QStringLiteral("--web-address"), QStringLiteral("http://127.0.0.1:8080/")});
+    ASSERT_EQ(frame.Status, 0) << frame.Err.toStdString();
+    EXPECT_EQ(frame.Out,
+              QStringLiteral("<iframe src=\"http://127.0.0.1:8080/Caf%C3%A9/"
+                             "VantorWebAudio-player.html?lang=en\" width=\"150\" height=\"60\" "
+                             "frameborder=\"0\" allow=\"autoplay\" title=\"Voice "
+                             "message\"></iframe>\n"));
+    EXPECT_TRUE(frame.Err.contains(QStringLiteral("warning: Pages served over https:// refuse")))
+        << frame.Err.toStdString();
+
+    // Made again from the package, the address it was made for stays unless
+    // it is forgotten.
+    const auto again = [&](const QStringList &options) {
+        return RunProgram(QStringList{QStringLiteral("make"), QStringLiteral("--from"),
+                                      Out + QStringLiteral("/Café")} +
+                          options)
+            .Out;
+    };
+    EXPECT_TRUE(again({}).contains(QStringLiteral("src='http://127.0.0.1:8080/Caf%C3%A9/")));
+    EXPECT_TRUE(again({QStringLiteral("--no-web-address")})
+                    .startsWith(QStringLiteral("<script language='JavaScript' src='Caf%C3%A9/")));
 }
 
 struct TSizeCase {
@@ -364,12 +423,10 @@ TEST_P(MakeSizeTest, WritesTheWizardsSize)
 {
     const TProgramRun run = Make(GetParam().Options);
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
-    const QStringList script = Script(QStringLiteral("Project1"));
-    ASSERT_EQ(script.size(), 9);
-    EXPECT_TRUE(script[0].endsWith(
-        QStringLiteral(" width=\"%1\" height=\"%2\">');")
+    EXPECT_TRUE(ObjectLine().endsWith(
+        QStringLiteral(" width=\"%1\" height=\"%2\">")
             .arg(QLatin1String(GetParam().Width), QLatin1String(GetParam().Height))))
-        << script[0].toStdString();
+        << ObjectLine().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -438,6 +495,22 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{"jump_vbscript", {"--jump-url", "vbscript:msgbox(1)"}, "\"vbscript:\""},
         TUsageCase{"name_newline", {"--name", "a\nb"}, "cannot hold line breaks"},
         TUsageCase{"name_tab", {"--name", "a\tb"}, "cannot hold line breaks"},
+        TUsageCase{"web_address_ftp",
+                   {"--web-address", "ftp://www.myshop.com/audio/"},
+                   "--web-address: A web address starts with https:// or http://"},
+        TUsageCase{"web_address_no_scheme",
+                   {"--web-address", "www.myshop.com/audio/"},
+                   "--web-address: A web address starts with https://"},
+        TUsageCase{"web_address_empty", {"--web-address", ""}, "--web-address: "},
+        TUsageCase{"web_address_password",
+                   {"--web-address", "https://me:secret@www.myshop.com/"},
+                   "password"},
+        TUsageCase{"web_address_twice",
+                   {"--web-address", "https://a.example/", "--no-web-address"},
+                   "cannot both be given"},
+        TUsageCase{"iframe_without_player",
+                   {"--iframe", "--flash-only"},
+                   "--iframe needs the HTML5 player"},
         TUsageCase{"unknown", {"--colour", "#FFFFFF"}, "colour"},
         TUsageCase{"extra", {"stray"}, "stray"}),
     [](const testing::TestParamInfo<TUsageCase> &param) { return std::string(param.param.Name); });

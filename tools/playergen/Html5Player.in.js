@@ -1,22 +1,32 @@
 /* Vantor Web Audio player for browsers without Flash.
  *
- * VantorWebAudio.js writes the player's <object> element into the page and
- * then loads this script. Where the browser has a Flash runtime (a plug-in,
- * or Ruffle as an extension or on the site) the object is left to it;
- * otherwise a player of the same size takes the object's place. It reads
+ * VantorWebAudio.js puts the player's place into the page (an element of
+ * class vantor-web-audio-player whose data attributes name the package's
+ * folder, the size, the first sound and the transcript) and then loads this
+ * script, which makes the player there; where the browser has a Flash
+ * runtime (a plug-in, or Ruffle as an extension or on the site) it writes
+ * the movie's <object> element instead and this script is not needed. The
+ * embed scripts of earlier versions wrote the <object> element and then
+ * loaded this script: where there is no Flash runtime a player of the same
+ * size takes the object's place. It reads
  * setup.xml beside the movie and does what the movie does: the configured
  * design and colour, the voice over the background loop with its volumes,
  * fades and times, and the jump to the address when the message has ended.
  * It fetches nothing but the package's own files, and the sounds as they
  * arrive: the first sound starts when the first few seconds of it are in.
- * The script element that loads this file may say which sound file the
- * first sound comes from (data-first): it is asked for at once, beside
- * setup.xml. Where it names a transcript (data-transcript), a Transcript
- * button below the player shows it as text.
+ * The place (or, before, the script element that loads this file) may say
+ * which sound file the first sound comes from (data-first): it is asked
+ * for at once, beside setup.xml, unless the embed script asked for both
+ * already (window.VantorWebAudioEarly, the requests by address). Where it
+ * names a transcript (data-transcript), a Transcript button below the
+ * player shows it as text. Its styles are set through the DOM (no style
+ * element where the browser can do without), so that a page whose
+ * security policy allows only its own files lets the player work.
  *
  * The player's element carries data-state: loading, ready, playing, paused,
  * waiting (the browser holds the sound back until the visitor clicks) or
- * error (the message could not be loaded; a click tries again). Several
+ * error (the message could not be loaded; a click reads setup.xml again and
+ * plays once it can). Several
  * players on a page play one at a time: one that starts pauses the others.
  *
  * playergen makes the package's copy from this file: it puts the designs
@@ -63,8 +73,28 @@
     '.loading .start-icon{animation:p .8s ease-in-out infinite alternate}@keyframes p{from{opacity:.45}}' +
     '.waiting .start{animation:w 1.2s ease-in-out infinite}' +
     '@keyframes w{50%{box-shadow:0 0 0 3px rgba(26,95,209,.65)}}' +
-    '@media (prefers-reduced-motion:reduce){*{animation:none!important}}';
+    '@media (prefers-reduced-motion:reduce){*{animation:none!important}}' +
+    // Said where the player would be when its files cannot be read.
+    '.note{display:block;box-sizing:border-box;width:max(100%,15em);padding:4px 6px;font:12px/1.35 sans-serif;' +
+    'color:#4d3800;background:#fff8e1;border:1px solid #c99a1e;border-radius:4px;text-align:left}';
   let ids = 0;
+
+  // The styles of a player's own part of the page: one style sheet made
+  // through the DOM, shared by all; a style element where the browser has
+  // no such sheets (a strict page then refuses it, as it does any style
+  // element).
+  let sheet;
+  const adoptStyles = (root) => {
+    try {
+      if (!sheet) {
+        sheet = new CSSStyleSheet();
+        sheet.replaceSync(CSS);
+      }
+      root.adoptedStyleSheets = [sheet];
+      return;
+    } catch (e) { /* no constructed style sheets */ }
+    root.appendChild(document.createElement('style')).textContent = CSS;
+  };
 
   const flashRuntime = () => {
     const type = navigator.mimeTypes && navigator.mimeTypes['application/x-shockwave-flash'];
@@ -93,19 +123,23 @@
     de: ['Sprachnachricht', 'Abspielen', 'Pause', 'Stopp', 'Abschrift', 'Klicken Sie, um die Nachricht zu hören',
       'Klicken Sie, um es noch einmal zu versuchen.', 'Die Einstellungen des Players konnten nicht geladen werden.',
       'Das Paket nennt keine Nachricht.', 'Dieser Browser kann keinen Ton abspielen.',
-      'Die Nachricht konnte nicht geladen werden.'],
+      'Die Nachricht konnte nicht geladen werden.',
+      'Die Dateien dieses Players liegen auf einer anderen Website, die das nicht erlaubt: Verwenden Sie die Einbettung als Frame.'],
     fr: ['Message vocal', 'Lecture', 'Pause', 'Arrêt', 'Transcription', 'Cliquez pour écouter le message',
       'Cliquez pour réessayer.', 'Les réglages du lecteur n\u2019ont pas pu être chargés.',
       'Le paquet ne nomme aucun message.', 'Ce navigateur ne peut pas lire de son.',
-      'Le message n\u2019a pas pu être chargé.'],
+      'Le message n\u2019a pas pu être chargé.',
+      'Les fichiers de ce lecteur sont sur un autre site qui ne l\u2019autorise pas\u00a0: utilisez l\u2019intégration par cadre.'],
     es: ['Mensaje de voz', 'Reproducir', 'Pausa', 'Detener', 'Transcripción', 'Haga clic para oír el mensaje',
       'Haga clic para volver a intentarlo.', 'No se pudo cargar la configuración del reproductor.',
       'El paquete no indica ningún mensaje.', 'Este navegador no puede reproducir sonido.',
-      'No se pudo cargar el mensaje.'],
+      'No se pudo cargar el mensaje.',
+      'Los archivos de este reproductor están en otro sitio que no lo permite: use la inserción como marco.'],
   };
   const ENGLISH = ['Voice message', 'Play', 'Pause', 'Stop', 'Transcript', 'Click to hear the message',
     'Click to try again.', 'The player\u2019s settings could not be loaded.', 'The package names no message.',
-    'This browser cannot play sound.', 'The message could not be loaded.'];
+    'This browser cannot play sound.', 'The message could not be loaded.',
+    'This player\u2019s files are on another site that does not allow it: use the frame embed.'];
   const wordsFor = (node) => {
     const marked = node.closest && node.closest('[lang]');
     const lang = (marked ? marked.getAttribute('lang') : document.documentElement.lang || '').slice(0, 2).toLowerCase();
@@ -226,23 +260,48 @@
     };
   };
 
-  // The file's bytes, or null. A page opened from disk answers with status 0.
+  // The request the embed script made already for a file, taken once.
+  const takeEarly = (url) => {
+    const made = window.VantorWebAudioEarly, response = made && made[url];
+    if (response) delete made[url];
+    return response;
+  };
+
+  // The file's bytes, or null, and whether the request failed as a whole
+  // (no answer: for a file of another site, one that does not allow it to
+  // be read). A page opened from disk answers with status 0.
   const fetchBytes = (url, done) => {
-    const request = new XMLHttpRequest();
-    request.open('GET', url);
-    request.responseType = 'arraybuffer';
-    request.onload = () => done((request.status === 200 || request.status === 0) &&
-      request.response && request.response.byteLength ? request.response : null);
-    request.onerror = () => done(null);
-    request.send();
+    const early = takeEarly(url);
+    const request = () => {
+      const xhr = new XMLHttpRequest();
+      xhr.open('GET', url);
+      xhr.responseType = 'arraybuffer';
+      xhr.onload = () => done((xhr.status === 200 || xhr.status === 0) &&
+        xhr.response && xhr.response.byteLength ? xhr.response : null, false);
+      xhr.onerror = () => done(null, true);
+      xhr.send();
+    };
+    if (!early) return request();
+    early.then((response) => response.ok ? response.arrayBuffer() : null)
+      .then((bytes) => done(bytes && bytes.byteLength ? bytes : null, false), request);
+  };
+
+  // Whether an address lies on another site than the page.
+  const elsewhere = (url) => {
+    try {
+      return new URL(url, document.baseURI).origin !== location.origin;
+    } catch (e) {
+      return false;
+    }
   };
 
   // A file of the package as it arrives: got(bytes, complete) each time
   // more has come, with all of it so far; got(null) when it cannot be had.
   // Its first FIRST bytes are asked for alone (a ranged request), so that
   // nothing else shares the line while they come, and then the rest. A
-  // server that ignores the range sends the whole file, read as it comes.
-  // A page opened from disk reads the file whole.
+  // server that ignores the range sends the whole file, read as it comes;
+  // one of another site that refuses a ranged request is asked for the
+  // whole file. A page opened from disk reads the file whole.
   const stream = (url, got) => {
     if (!window.fetch || !window.ReadableStream || location.protocol === 'file:') {
       return fetchBytes(url, (bytes) => got(bytes && new Uint8Array(bytes), true));
@@ -266,7 +325,9 @@
       next();
     };
     const whole = () => got(buffer.subarray(0, size), true);
-    const ask = (from, then) => fetch(url, { headers: { Range: `bytes=${from}-${from ? '' : FIRST - 1}` } }).then((response) => {
+    let plain = false;
+    const ask = (from, then, early) => (early || fetch(url, plain ? {}
+      : { headers: { Range: `bytes=${from}-${from ? '' : FIRST - 1}` } })).then((response) => {
       if (response.status === 200) {
         size = 0;
         read(response, whole);
@@ -277,8 +338,12 @@
       } else {
         failed();
       }
-    }, failed);
-    ask(0, () => size < FIRST ? whole() : ask(size, whole));
+    }, () => {
+      if (from || plain) return failed();
+      plain = true;
+      ask(0, then);
+    });
+    ask(0, () => size < FIRST ? whole() : ask(size, whole), takeEarly(url));
   };
 
   // The length of the whole MP3 frames at the start of `b` (behind an ID3
@@ -303,46 +368,44 @@
   // ---- the player --------------------------------------------------------
 
   class Player {
-    constructor(object, movieUrl, { first, transcript } = {}) {
+    // `place` is the element the embed script made for the player, which
+    // becomes its own, or an <object> element the player takes the place of;
+    // `folder` the package folder's address.
+    constructor(place, folder, { first, transcript, frame } = {}) {
       // What the first sound needs is asked for first: the sound output,
       // setup.xml and the first sound's beginning (which load() takes when
       // setup.xml names the same file), then the transcript.
-      const folder = this.folder = movieUrl.replace(/[?#].*/, '').replace(/[^/]*$/, '');
       const named = (file) => file && /^[\w.-]+$/.test(file);
-      this.say = wordsFor(object);
+      this.folder = folder;
+      this.say = wordsFor(place);
       this.openSound();
       if (named(first) && this.audio) {
         const early = this.early = { file: first };
         stream(folder + first, (...got) => early.take ? early.take(...got) : (early.got = got));
       }
-      fetchBytes(folder + 'setup.xml', (bytes) => {
-        const s = this.settings = readSettings(bytes ? new TextDecoder().decode(bytes) : '');
-        this.build();
-        if (!bytes) this.fail(this.say('The player\u2019s settings could not be loaded.'));
-        else if (s.designOnly) this.ready = true;
-        else if (s.audioPath) this.load();
-        else this.fail(this.say('The package names no message.'));
-        this.render();
-      });
+      this.readSetup();
       if (named(transcript)) {
         fetchBytes(folder + transcript, (bytes) => bytes &&
           this.showTranscript(new TextDecoder().decode(bytes).replace(/\r\n?/g, '\n').trim()));
       }
+      const object = place.tagName === 'OBJECT', given = (name) => place.getAttribute(object ? name : 'data-' + name);
       const size = (value) => /^\d+(\.\d+)?$/.test(value = value.trim()) ? value + 'px' : value;
-      const host = this.host = document.createElement('span');
-      const height = size(object.getAttribute('height') || '60');
+      const host = this.host = object ? document.createElement('span') : place;
+      const height = size(given('height') || '60');
       host.className = 'vantor-web-audio-player';
-      host.style.cssText = `display:inline-block;position:relative;width:${size(object.getAttribute('width') || '150')};` +
-        `height:${height}`;
+      // A frame page holds the player alone, at the frame's size.
+      host.style.cssText = `display:${frame ? 'block' : 'inline-block'};position:relative;` +
+        `width:${size(given('width') || '150')};height:${height}`;
       host.setAttribute('role', 'group');
       host.setAttribute('aria-label', this.say('Voice message'));
+      if (frame) document.title = this.say('Voice message');
       const root = this.root = host.attachShadow ? host.attachShadow({ mode: 'open' }) : host;
-      root.appendChild(document.createElement('style')).textContent = CSS;
+      adoptStyles(root);
       this.box = root.appendChild(document.createElement('div'));
       this.box.className = 'box';
       this.box.style.height = height;
       this.stage = this.box.appendChild(document.createElement('div'));
-      object.parentNode.replaceChild(host, object);
+      if (object) place.parentNode.replaceChild(host, place);
       this.buttons = [];
       this.render();
       addEventListener('resize', () => this.layout());
@@ -355,8 +418,41 @@
       });
     }
 
+    // Reads setup.xml and makes the player it describes; a package whose
+    // files another site keeps from this page says so in the player's place.
+    readSetup() {
+      fetchBytes(this.folder + 'setup.xml', (bytes, unanswered) => {
+        const s = this.settings = readSettings(bytes ? new TextDecoder().decode(bytes) : '');
+        this.build();
+        if (!bytes && unanswered && elsewhere(this.folder)) this.refused();
+        else if (!bytes) this.fail(this.say('The player\u2019s settings could not be loaded.'));
+        else if (s.designOnly) this.ready = true;
+        else if (s.audioPath) this.load();
+        else this.fail(this.say('The package names no message.'));
+        this.render();
+      });
+    }
+
+    // The package's files lie on another site whose server does not let
+    // this page read them: the frame embed shows the player from that site.
+    refused() {
+      const words = this.say('This player\u2019s files are on another site that does not allow it: use the frame embed.');
+      this.fail(words);
+      console.error(`${words} (${this.folder})`);
+      const note = document.createElement('div');
+      note.className = 'note';
+      note.setAttribute('role', 'alert');
+      note.textContent = words;
+      this.box.replaceWith(note);
+      this.host.style.height = 'auto';
+    }
+
     build() {
       const s = this.settings, layout = this.layoutData = s.buttons === 1 ? s.design.one : s.design.three;
+      // Made again when setup.xml is read again, with the focus where it was.
+      const focused = this.buttons.find((b) => b.node === (this.root.activeElement || document.activeElement));
+      this.stage.replaceChildren();
+      this.buttons = [];
       const iconColour = this.iconColour = contrast(shade(s.colour, s.design.surface));
       this.colourOf = (c) => c[0] === 0 ? shade(s.colour, c[1]) : c[0] === 1 ? c[1] : iconColour;
       const picture = make('svg', { viewBox: `0 0 ${layout.w} ${layout.h}`, 'aria-hidden': 'true' }, this.stage);
@@ -389,6 +485,7 @@
           this.render();
         });
         this.buttons.push(b);
+        if (focused && focused.role === b.role) node.focus();
       }
       this.layout();
     }
@@ -586,7 +683,12 @@
     clicked(role) {
       const starts = role === 'play' || role === 'playPause';
       this.unlock();
-      if (starts && this.failed) return this.load();
+      // Trying again starts from setup.xml, and plays once it can.
+      if (starts && this.failed) {
+        this.failed = false;
+        this.wantPlay = true;
+        return this.readSetup();
+      }
       if (starts && this.waiting) return;
       if (role === 'stop') return this.stop();
       if (role === 'pause' || (role === 'playPause' && this.playing)) {
@@ -769,14 +871,21 @@
     return param && param.getAttribute('value');
   };
 
-  // This script runs right after the object that it follows is written;
-  // the script element that loads it may name a transcript.
+  // The places embed scripts made that no player has taken yet; then the
+  // objects of earlier embed scripts, after which this script runs at once
+  // (their script element may name the first sound and a transcript).
   if (!flashRuntime()) {
+    for (const place of document.querySelectorAll('span.vantor-web-audio-player[data-folder]:not([data-state])')) {
+      const data = (name) => place.getAttribute('data-' + name);
+      new Player(place, new URL(data('folder'), document.baseURI).href,
+        { first: data('first'), transcript: data('transcript'), frame: !!data('frame') });
+    }
     const script = document.currentScript, hint = (name) => script && script.getAttribute('data-' + name);
     for (const object of [...document.getElementsByTagName('object')]) {
       const movie = movieOf(object);
       if (movie && /(^|\/)VantorWebAudio\.swf$/i.test(movie.split(/[?#]/)[0])) {
-        new Player(object, new URL(movie, document.baseURI).href, { first: hint('first'), transcript: hint('transcript') });
+        const folder = new URL(movie, document.baseURI).href.replace(/[?#].*/, '').replace(/[^/]*$/, '');
+        new Player(object, folder, { first: hint('first'), transcript: hint('transcript') });
       }
     }
   }

@@ -162,3 +162,111 @@ INSTANTIATE_TEST_SUITE_P(Names, ProjectNameInPageTest,
                                          TNameCase{"Q&A", "Q%26A"}, TNameCase{"a&lt", "a%26lt"},
                                          TNameCase{"No#1", "No%231"}, TNameCase{"100%", "100%25"},
                                          TNameCase{"Über-Café", "%C3%9Cber-Caf%C3%A9"}));
+
+// The tags an owner pastes: relative to a page beside the package folder
+// without a web address, absolute with one; the frame at the player's size
+// with room for the transcript's button, in the language asked for.
+TEST(EmbedTag, ScriptAndFrameForAPackageAndAnAddress)
+{
+    TPlayerSettings settings;
+    settings.ProjectName = QStringLiteral("Promo");
+    const QString audio = QStringLiteral("https://www.myshop.com/audio/");
+    EXPECT_EQ(EmbedTag(TEmbedKind::Script, settings, QString()),
+              QStringLiteral("<script language='JavaScript' src='Promo/VantorWebAudio.js' "
+                             "type='text/javascript'></script>"));
+    EXPECT_EQ(EmbedTag(TEmbedKind::Script, settings, audio),
+              QStringLiteral("<script language='JavaScript' "
+                             "src='https://www.myshop.com/audio/Promo/VantorWebAudio.js' "
+                             "type='text/javascript'></script>"));
+    EXPECT_EQ(EmbedTag(TEmbedKind::Frame, settings, audio, QStringLiteral("en")),
+              QStringLiteral("<iframe "
+                             "src=\"https://www.myshop.com/audio/Promo/"
+                             "VantorWebAudio-player.html?lang=en\" width=\"150\" height=\"60\" "
+                             "frameborder=\"0\" allow=\"autoplay\" "
+                             "title=\"Voice message\"></iframe>"));
+
+    settings.ProjectName = QStringLiteral("Bäckerei Süß");
+    settings.WidthText = QStringLiteral("90");
+    settings.HeightText = QStringLiteral("90");
+    settings.Transcript = QStringLiteral("Fresh bread.");
+    EXPECT_EQ(EmbedTag(TEmbedKind::Frame, settings, QString(), QStringLiteral("de")),
+              QStringLiteral("<iframe src=\"B%C3%A4ckerei S%C3%BC%C3%9F/"
+                             "VantorWebAudio-player.html?lang=de\" width=\"90\" height=\"122\" "
+                             "frameborder=\"0\" allow=\"autoplay\" "
+                             "title=\"Voice message\"></iframe>"));
+    EXPECT_TRUE(EmbedTag(TEmbedKind::Script, settings, audio)
+                    .contains(QStringLiteral("/audio/B%C3%A4ckerei%20S%C3%BC%C3%9F/")));
+
+    settings.Html5Player = false;
+    EXPECT_EQ(EmbedTag(TEmbedKind::Frame, settings, audio), QString());
+}
+
+// With a web address the tag shown is absolute, while the sample page,
+// which lies beside the package folder, keeps the relative tag that works
+// from the disk too. The movie alone gets its absolute address in the
+// script's object code; with the HTML5 player the script finds its own
+// folder and keeps the absolute one for browsers that do not tell it.
+TEST(EmbedCode, WebAddressMakesTheShownTagAndTheScriptsAddressesAbsolute)
+{
+    QTemporaryDir sites;
+    ASSERT_TRUE(QDir(sites.path()).mkdir(QStringLiteral("Promo")));
+    const QString page = sites.filePath(QStringLiteral("VantorWebAudio-Promo.html"));
+    TEmbedChoices choices;
+    choices.WebAddress = QStringLiteral("https://www.myshop.com/audio/");
+    const QString relativeTag = ScriptTag(QStringLiteral("Promo/VantorWebAudio.swf"));
+
+    const TEmbedFiles movieOnly =
+        WriteEmbedFiles(page, QStringLiteral("Promo\\VantorWebAudio.swf"), choices);
+    EXPECT_EQ(movieOnly.ScriptTag,
+              QStringLiteral("<script language='JavaScript' "
+                             "src='https://www.myshop.com/audio/Promo/VantorWebAudio.js' "
+                             "type='text/javascript'></script>"));
+    EXPECT_EQ(CrLfLines(ReadFile(page))[4], relativeTag);
+    const QStringList script = CrLfLines(ReadFile(movieOnly.ScriptPath));
+    ASSERT_EQ(script.size(), 8);
+    EXPECT_EQ(script[1], QStringLiteral("document.write('<param name=\"SRC\" "
+                                        "value=\"https://www.myshop.com/audio/Promo/"
+                                        "VantorWebAudio.swf\">');"));
+    EXPECT_EQ(script[4],
+              QStringLiteral("document.write('<embed src=\"https://www.myshop.com/audio/Promo/"
+                             "VantorWebAudio.swf\" wmode=\"transparent\"');"));
+
+    choices.Html5Player = true;
+    choices.Hints = {QStringLiteral("VantorWebAudio-loop.mp3"), true};
+    const TEmbedFiles withPlayer =
+        WriteEmbedFiles(page, QStringLiteral("Promo/VantorWebAudio.swf"), choices);
+    EXPECT_EQ(withPlayer.ScriptTag, movieOnly.ScriptTag);
+    EXPECT_EQ(CrLfLines(ReadFile(page))[4], relativeTag);
+    const QByteArray html5 = ReadFile(withPlayer.ScriptPath);
+    CrLfLines(html5);
+    EXPECT_EQ(EmbedScriptValue(html5, "folder"),
+              QStringLiteral("https://www.myshop.com/audio/Promo/"));
+    EXPECT_EQ(EmbedScriptValue(html5, "first"), QStringLiteral("VantorWebAudio-loop.mp3"));
+    EXPECT_EQ(EmbedScriptValue(html5, "transcript"),
+              QStringLiteral("VantorWebAudio-transcript.txt"));
+    EXPECT_EQ(EmbedScriptObjectLines(html5),
+              EmbedCodeLines(QStringLiteral("VantorWebAudio.swf"), QStringLiteral("150"),
+                             QStringLiteral("60")));
+
+    choices.WebAddress.clear();
+    choices.Hints = {QStringLiteral("VantorWebAudio.mp3"), false};
+    const QByteArray relative = ReadFile(
+        WriteEmbedFiles(page, QStringLiteral("Promo/VantorWebAudio.swf"), choices).ScriptPath);
+    EXPECT_EQ(EmbedScriptValue(relative, "folder"), QStringLiteral("Promo/"));
+    EXPECT_EQ(EmbedScriptValue(relative, "transcript"), QString());
+}
+
+// The frame page asks for nothing inline (a strict security policy on the
+// package's server would refuse it): the embed script alone, told that it
+// is in a frame.
+TEST(EmbedCode, FramePageHoldsTheEmbedScriptAlone)
+{
+    const QByteArray page = FramePageText();
+    const QStringList lines = CrLfLines(page);
+    EXPECT_EQ(lines.first(), QStringLiteral("<!DOCTYPE html>"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("<script src=\"VantorWebAudio.js\" data-frame></script>")));
+    EXPECT_EQ(page.count("<script"), 1);
+    EXPECT_FALSE(page.contains("style"));
+}

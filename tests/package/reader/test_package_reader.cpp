@@ -103,6 +103,7 @@ void ExpectSameChoices(const TPlayerSettings &read, const TPlayerSettings &writt
     EXPECT_EQ(read.FadeOut, written.FadeOut);
     EXPECT_EQ(read.ProjectName, written.ProjectName);
     EXPECT_EQ(read.Transcript, written.Transcript);
+    EXPECT_EQ(read.WebAddress, written.WebAddress);
 }
 
 struct TRoundTrip {
@@ -207,6 +208,23 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {}},
         TRoundTrip{"FlashOnly", [](TPlayerSettings &s) { s.Html5Player = false; }, {}},
+        TRoundTrip{"WebAddress",
+                   [](TPlayerSettings &s) {
+                       s.WebAddress = QStringLiteral("https://www.myshop.com/audio/");
+                   },
+                   {}},
+        TRoundTrip{"WebAddressOfTheSiteItselfAndANameItEncodes",
+                   [](TPlayerSettings &s) {
+                       s.WebAddress = QStringLiteral("http://127.0.0.1:8080/");
+                       s.ProjectName = QStringLiteral("Bäckerei Süß");
+                   },
+                   {}},
+        TRoundTrip{"FlashOnlyWithAWebAddress",
+                   [](TPlayerSettings &s) {
+                       s.Html5Player = false;
+                       s.WebAddress = QStringLiteral("https://shop.example/a%20b/audio/");
+                   },
+                   {}},
         TRoundTrip{"TranscriptOfSeveralLines",
                    [](TPlayerSettings &s) {
                        s.Transcript =

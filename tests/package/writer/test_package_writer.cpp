@@ -82,8 +82,8 @@ TEST_F(PackageWriterTest, FullPackageWithLoopOnButNoneChosen)
     settings.VoicePolish = {false, false, false};
     Writer->WritePlayerPackage(settings, Preview, false);
 
-    // Movie, loop, voice, setup.xml, script, page, HTML5 player: the loop is
-    // listed but, with no loop chosen, not written.
+    // Movie, loop, voice, setup.xml, script, page, HTML5 player and its frame
+    // page: the loop is listed but, with no loop chosen, not written.
     EXPECT_EQ(PackageFiles,
               QStringList({InPreview(QStringLiteral("Project1/VantorWebAudio.swf")),
                            InPreview(QStringLiteral("Project1/VantorWebAudio-loop.mp3")),
@@ -91,7 +91,8 @@ TEST_F(PackageWriterTest, FullPackageWithLoopOnButNoneChosen)
                            InPreview(QStringLiteral("Project1/setup.xml")),
                            InPreview(QStringLiteral("Project1/VantorWebAudio.js")),
                            InPreview(QStringLiteral("VantorWebAudio-Project1.html")),
-                           InPreview(QStringLiteral("Project1/VantorWebAudioPlayer.js"))}));
+                           InPreview(QStringLiteral("Project1/VantorWebAudioPlayer.js")),
+                           InPreview(QStringLiteral("Project1/VantorWebAudio-player.html"))}));
     EXPECT_FALSE(QFileInfo::exists(PackageFiles[1]));
     EXPECT_EQ(SamplePagePath, PackageFiles[5]);
     EXPECT_EQ(Recordings, 1);
@@ -123,7 +124,7 @@ TEST_F(PackageWriterTest, FullPackageWithLoopOnButNoneChosen)
 TEST_F(PackageWriterTest, LoopOffWritesNoLoop)
 {
     Writer->WritePlayerPackage(TPlayerSettings{}, Preview, false);
-    EXPECT_EQ(PackageFiles.size(), 6);
+    EXPECT_EQ(PackageFiles.size(), 7);
     EXPECT_FALSE(PackageFiles.join(QLatin1Char('\n')).contains(QStringLiteral("loop")));
     EXPECT_EQ(CrLfLines(ReadFile(InPreview(QStringLiteral("Project1/setup.xml"))))[6],
               QStringLiteral("<6.LoopPath param=\"\"/>"));
@@ -235,7 +236,8 @@ TEST_F(PackageWriterTest, ChosenLoopIsCopiedAndWrittenAgain)
                            InPreview(QStringLiteral("Project1/setup.xml")),
                            InPreview(QStringLiteral("Project1/VantorWebAudio.js")),
                            InPreview(QStringLiteral("VantorWebAudio-Project1.html")),
-                           InPreview(QStringLiteral("Project1/VantorWebAudioPlayer.js"))}));
+                           InPreview(QStringLiteral("Project1/VantorWebAudioPlayer.js")),
+                           InPreview(QStringLiteral("Project1/VantorWebAudio-player.html"))}));
     EXPECT_TRUE(ReadFile(loop) == Resource(QStringLiteral("SOUND1")));
 
     WriteFileReplacing(loop, "stale");
@@ -268,7 +270,7 @@ TEST_F(PackageWriterTest, TranscriptComesLastAndIsSaved)
     TPlayerSettings settings;
     settings.Transcript = QStringLiteral("Hello,\nworld.");
     Writer->WritePlayerPackage(settings, Preview, false);
-    ASSERT_EQ(PackageFiles.size(), 7);
+    ASSERT_EQ(PackageFiles.size(), 8);
     EXPECT_EQ(PackageFiles.constLast(),
               InPreview(QStringLiteral("Project1/VantorWebAudio-transcript.txt")));
     EXPECT_EQ(ReadFile(PackageFiles.constLast()), QByteArray("Hello,\r\nworld.\r\n"));
@@ -277,9 +279,9 @@ TEST_F(PackageWriterTest, TranscriptComesLastAndIsSaved)
     Writer->SaveProjectFiles(settings, sites);
     EXPECT_EQ(ReadFile(sites + QStringLiteral("/Project1/VantorWebAudio-transcript.txt")),
               QByteArray("Hello,\r\nworld.\r\n"));
-    EXPECT_TRUE(
-        CrLfLines(ReadFile(sites + QStringLiteral("/Project1/VantorWebAudio.js")))[8].contains(
-            QStringLiteral(" data-transcript=\"VantorWebAudio-transcript.txt\"")));
+    EXPECT_EQ(EmbedScriptValue(ReadFile(sites + QStringLiteral("/Project1/VantorWebAudio.js")),
+                               "transcript"),
+              QStringLiteral("VantorWebAudio-transcript.txt"));
 }
 
 // Saving copies the preview under the current project name, which may differ
@@ -298,24 +300,23 @@ TEST_F(PackageWriterTest, SaveUnderAnotherNameThanThePreview)
     const QDir promo(sites + QStringLiteral("/Promo"));
     EXPECT_EQ(
         promo.entryList(QDir::Files, QDir::Name),
-        QStringList({QStringLiteral("VantorWebAudio.js"), QStringLiteral("VantorWebAudio.mp3"),
+        QStringList({QStringLiteral("VantorWebAudio-player.html"),
+                     QStringLiteral("VantorWebAudio.js"), QStringLiteral("VantorWebAudio.mp3"),
                      QStringLiteral("VantorWebAudio.swf"),
                      QStringLiteral("VantorWebAudioPlayer.js"), QStringLiteral("setup.xml")}));
-    for (int i : {0, 1, 2, 5})
+    for (int i : {0, 1, 2, 5, 6})
         EXPECT_EQ(ReadFile(promo.filePath(QFileInfo(preview[i]).fileName())), ReadFile(preview[i]));
     const QString tag =
         QStringLiteral("<script language='JavaScript' src='Promo/VantorWebAudio.js' "
                        "type='text/javascript'></script>");
     EXPECT_EQ(ShownTags, QStringList{tag});
     EXPECT_EQ(CrLfLines(ReadFile(sites + QStringLiteral("/VantorWebAudio-Promo.html")))[4], tag);
-    const QStringList script =
-        CrLfLines(ReadFile(promo.filePath(QStringLiteral("VantorWebAudio.js"))));
-    ASSERT_EQ(script.size(), 9);
-    EXPECT_TRUE(script[1].contains(QStringLiteral("value=\"Promo/VantorWebAudio.swf\"")));
+    // The script finds the package folder beside itself; where a browser
+    // does not tell where it lies, it is the one beside the page.
+    const QByteArray script = ReadFile(promo.filePath(QStringLiteral("VantorWebAudio.js")));
+    EXPECT_EQ(EmbedScriptValue(script, "folder"), QStringLiteral("Promo/"));
     // Without a loop the first sound is the voice's.
-    EXPECT_EQ(script[8],
-              QStringLiteral("document.write('<script src=\"Promo/VantorWebAudioPlayer.js\" "
-                             "data-first=\"VantorWebAudio.mp3\"></script>');"));
+    EXPECT_EQ(EmbedScriptValue(script, "first"), QStringLiteral("VantorWebAudio.mp3"));
     // The record still describes the preview.
     EXPECT_EQ(PackageFiles, preview);
     EXPECT_EQ(SamplePagePath, preview[4]);
@@ -334,7 +335,7 @@ TEST_F(PackageWriterTest, SaveSkipsTheLoopThatWasNeverChosen)
     Writer->WritePlayerPackage(settings, Preview, false);
     const QString sites = Root.filePath(QStringLiteral("Sites"));
     Writer->SaveProjectFiles(settings, sites);
-    EXPECT_EQ(QDir(sites + QStringLiteral("/Project1")).entryList(QDir::Files).size(), 5);
+    EXPECT_EQ(QDir(sites + QStringLiteral("/Project1")).entryList(QDir::Files).size(), 6);
     EXPECT_TRUE(QFileInfo::exists(sites + QStringLiteral("/VantorWebAudio-Project1.html")));
 }
 

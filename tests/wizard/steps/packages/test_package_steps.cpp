@@ -130,7 +130,7 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
         const QString preview = PreviewFolder();
         QCOMPARE(Form->Project().SamplePagePath,
                  preview + QStringLiteral("/VantorWebAudio-Project1.html"));
-        QCOMPARE(Form->Project().PackageFiles.size(), 6);
+        QCOMPARE(Form->Project().PackageFiles.size(), 7);
         for (const QString &file : Form->Project().PackageFiles)
             QVERIFY2(QFileInfo::exists(file), qPrintable(file));
         QCOMPARE(Control<QPlainTextEdit>("Memo1")->toPlainText(),
@@ -199,6 +199,7 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
         QCOMPARE(Control<QPlainTextEdit>("Memo1")->toPlainText(), kPromoTag + QLatin1Char('\n'));
         const QMap<QString, QByteArray> saved = FilesBelow(Sites);
         QCOMPARE(saved.keys(), QStringList({QStringLiteral("Promo/VantorWebAudio-loop.mp3"),
+                                            QStringLiteral("Promo/VantorWebAudio-player.html"),
                                             QStringLiteral("Promo/VantorWebAudio.js"),
                                             QStringLiteral("Promo/VantorWebAudio.mp3"),
                                             QStringLiteral("Promo/VantorWebAudio.swf"),
@@ -268,7 +269,7 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
     {
         GoTo(7);
         const QMap<QString, QByteArray> first = FilesBelow(Sites);
-        QCOMPARE(first.size(), 6);
+        QCOMPARE(first.size(), 7);
         QTest::mouseClick(Control<QPushButton>("StartNew"), Qt::LeftButton);
         QCOMPARE(Form->CurrentStep(), 1);
         GoTo(6);
@@ -278,7 +279,7 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
                  QStringLiteral("<script language='JavaScript' src='Second/VantorWebAudio.js' "
                                 "type='text/javascript'></script>\n"));
         const QMap<QString, QByteArray> both = FilesBelow(Sites);
-        QCOMPARE(both.size(), 12);
+        QCOMPARE(both.size(), 14);
         for (auto file = first.cbegin(); file != first.cend(); ++file)
             QVERIFY2(both.value(file.key()) == file.value(), qPrintable(file.key()));
         QVERIFY(both.contains(QStringLiteral("Second/VantorWebAudio.mp3")));

@@ -315,25 +315,29 @@ class TestReopenPackage : public QObject
                    [](TMainForm &f) { In<QCheckBox>(f, "DenoiseVoice")->setChecked(true); })
             << QStringList{"--denoise"}
             << QStringList{"Promo/VantorWebAudio.mp3", "Promo/setup.xml"};
-        QTest::newRow("another folder")
-            << TWizardChange([](TMainForm &f) {
-                   auto *folder = In<QLineEdit>(f, "ProjectFolder");
-                   folder->setText(folder->text() + QStringLiteral("/Other"));
-               })
-            << QStringList{"--out", "@cli/Other"}
-            << QStringList{"Other/Promo/VantorWebAudio-loop.mp3", "Other/Promo/VantorWebAudio.js",
-                           "Other/Promo/VantorWebAudio.mp3",      "Other/Promo/VantorWebAudio.swf",
-                           "Other/Promo/VantorWebAudioPlayer.js", "Other/Promo/setup.xml",
-                           "Other/VantorWebAudio-Promo.html"};
-        QTest::newRow("another name")
-            << TWizardChange([](TMainForm &f) {
-                   In<QLineEdit>(f, "ProjectName")->setText(QStringLiteral("Copy"));
-               })
-            << QStringList{"--name", "Copy"}
-            << QStringList{"Copy/VantorWebAudio-loop.mp3", "Copy/VantorWebAudio.js",
-                           "Copy/VantorWebAudio.mp3",      "Copy/VantorWebAudio.swf",
-                           "Copy/VantorWebAudioPlayer.js", "Copy/setup.xml",
-                           "VantorWebAudio-Copy.html"};
+        QTest::newRow("another folder") << TWizardChange([](TMainForm &f) {
+            auto *folder = In<QLineEdit>(f, "ProjectFolder");
+            folder->setText(folder->text() + QStringLiteral("/Other"));
+        }) << QStringList{"--out", "@cli/Other"}
+                                        << QStringList{"Other/Promo/VantorWebAudio-loop.mp3",
+                                                       "Other/Promo/VantorWebAudio-player.html",
+                                                       "Other/Promo/VantorWebAudio.js",
+                                                       "Other/Promo/VantorWebAudio.mp3",
+                                                       "Other/Promo/VantorWebAudio.swf",
+                                                       "Other/Promo/VantorWebAudioPlayer.js",
+                                                       "Other/Promo/setup.xml",
+                                                       "Other/VantorWebAudio-Promo.html"};
+        QTest::newRow("another name") << TWizardChange([](TMainForm &f) {
+            In<QLineEdit>(f, "ProjectName")->setText(QStringLiteral("Copy"));
+        }) << QStringList{"--name", "Copy"}
+                                      << QStringList{"Copy/VantorWebAudio-loop.mp3",
+                                                     "Copy/VantorWebAudio-player.html",
+                                                     "Copy/VantorWebAudio.js",
+                                                     "Copy/VantorWebAudio.mp3",
+                                                     "Copy/VantorWebAudio.swf",
+                                                     "Copy/VantorWebAudioPlayer.js",
+                                                     "Copy/setup.xml",
+                                                     "VantorWebAudio-Copy.html"};
     }
 
     void changesGiveTheBytesOfMakeFrom()
@@ -386,7 +390,8 @@ class TestReopenPackage : public QObject
         GoTo(7);
         QVERIFY2(Errors.isEmpty(), qPrintable(Errors.join('\n')));
         QCOMPARE(Names(Differences(IdentitiesOf(Sites), files)),
-                 (QStringList{"Promo/VantorWebAudio.js", "Promo/VantorWebAudioPlayer.js"}));
+                 (QStringList{"Promo/VantorWebAudio-player.html", "Promo/VantorWebAudio.js",
+                              "Promo/VantorWebAudioPlayer.js"}));
         const TProgramRun from = RunProgram(
             {QStringLiteral("make"), QStringLiteral("--from"), cli + QStringLiteral("/Promo")});
         QVERIFY2(from.Status == 0, qPrintable(from.Err));

@@ -551,10 +551,9 @@ class TestStyleStep : public QObject
         QCOMPARE(setup.mid(0, 3), QStringList({QStringLiteral("<0.Design param=\"5\"/>"),
                                                QStringLiteral("<1.ButtonCount param=\"1\"/>"),
                                                QStringLiteral("<2.Color param=\"0x336699\"/>")}));
-        const QStringList script =
-            SplitCrLf(ReadFile(sites + QStringLiteral("/Project1/VantorWebAudio.js")));
-        QVERIFY2(script.value(0).endsWith(QStringLiteral(" width=\"45\" height=\"45\">');")),
-                 qPrintable(script.value(0)));
+        const QByteArray script = ReadFile(sites + QStringLiteral("/Project1/VantorWebAudio.js"));
+        QCOMPARE(EmbedScriptValue(script, "width"), QStringLiteral("45"));
+        QCOMPARE(EmbedScriptValue(script, "height"), QStringLiteral("45"));
     }
 };
 
