@@ -32,10 +32,12 @@ export function make(args) {
   return execFileSync(process.env.VWA_PROGRAM, ['make', ...args], { encoding: 'utf8' }).trim();
 }
 
-// An owner's page in English with `body` in its content.
+// An owner's page in English with `body` in its content, styled by the
+// site's own /site.css (writePage puts it there): nothing inline, so that a
+// policy of default-src 'self' refuses nothing of the page's own.
 export function pageHtml(title, body, head = '') {
-  return `<!doctype html>\n<html lang="en"><head><meta charset="utf-8"><title>${title}</title>${head}</head>\n` +
-    `<body style="margin:8px;font:14px sans-serif"><h1 style="font-size:18px;margin:0 0 8px">${title}</h1>\n` +
+  return `<!doctype html>\n<html lang="en"><head><meta charset="utf-8"><title>${title}</title>` +
+    `<link rel="stylesheet" href="/site.css">${head}</head>\n<body><h1>${title}</h1>\n` +
     `<p>Fresh bread every morning.</p>\n<div id="player">${body}</div>\n<p>Open Monday to Saturday.</p>\n</body></html>\n`;
 }
 
@@ -43,6 +45,7 @@ export function writePage(root, urlPath, html) {
   const file = path.join(root, urlPath, urlPath.endsWith('/') ? 'index.html' : '');
   fs.mkdirSync(path.dirname(file), { recursive: true });
   fs.writeFileSync(file, html);
+  fs.writeFileSync(path.join(root, 'site.css'), 'body { margin: 8px; font: 14px sans-serif }\nh1 { font-size: 18px; margin: 0 0 8px }\n');
 }
 
 // The server's access log (webservers.sh's lines) from a mark on.
