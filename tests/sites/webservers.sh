@@ -24,7 +24,9 @@
 # request, tab-separated: time (seconds since the epoch, to the ms),
 # status, method, path with query, the address:port asked, the referrer.
 # For WordPress: DIR/wordpress is the site's root (wp-content/uploads/ is
-# served as files), DIR/origin its address; the administrator is "owner".
+# served as files; a link to a folder under /tmp when run as root where
+# Apache's www-data cannot reach DIR), DIR/origin its address; the
+# administrator is "owner".
 #
 # A start that finds a server of an earlier run still in DIR (one whose stop
 # never came) ends it first. Exit status 0 on success; otherwise a message
@@ -197,8 +199,9 @@ sql() {
   mariadb --no-defaults --socket="$1/mysql.sock" -uroot -N -e "$2"
 }
 
+# The database of DIR, its socket at SOCKET (DIR/mysql.sock links to it).
 mariadb_start() {
-  local dir=$1 user=()
+  local dir=$1 socket=$2 user=()
   [ "$(id -u)" -ne 0 ] || user=(--user=root)
   stop_pid_file "$dir/mariadb.pid"
   rm -rf "$dir/db"
@@ -206,7 +209,8 @@ mariadb_start() {
     --skip-test-db "${user[@]}" >"$dir/mariadb-install.log" 2>&1 ||
     die "the database could not be made: $(tail -n 5 "$dir/mariadb-install.log")"
   # Only a socket, no port; setsid keeps it out of the caller's terminal.
-  setsid mariadbd --no-defaults --datadir="$dir/db" --socket="$dir/mysql.sock" \
+  [ "$socket" = "$dir/mysql.sock" ] || ln -sfn "$socket" "$dir/mysql.sock"
+  setsid mariadbd --no-defaults --datadir="$dir/db" --socket="$socket" \
     --pid-file="$dir/mariadb.pid" --skip-networking --log-error="$dir/mariadb.err" \
     "${user[@]}" </dev/null >/dev/null 2>&1 &
   for _ in $(seq 1 300); do
@@ -234,7 +238,17 @@ wordpress_start() {
   mkdir -p "$dir"
   chmod 755 "$dir"
   wordpress_stop "$dir"
-  mariadb_start "$dir"
+  # As root, Apache's children are www-data, who must reach the site's files
+  # and the database's socket. Where a folder above DIR keeps others out (a
+  # private temporary folder), both lie in a folder of their own under /tmp
+  # instead, DIR/wordpress and DIR/mysql.sock links to them; stop removes it.
+  local served=$dir
+  if [ "$(id -u)" -eq 0 ] && ! runuser -u www-data -- test -x "$dir"; then
+    served=$(mktemp -d /tmp/vwa-wordpress.XXXXXX)
+    chmod 755 "$served"
+  fi
+  echo "$served" >"$dir/served"
+  mariadb_start "$dir" "$served/mysql.sock"
   sql "$dir" "CREATE DATABASE wordpress;
     CREATE USER 'wordpress'@'localhost' IDENTIFIED BY 'wordpress';
     GRANT ALL ON wordpress.* TO 'wordpress'@'localhost';"
@@ -242,20 +256,22 @@ wordpress_start() {
   # A site of its own: Debian's files copied (its wp-config.php looks for
   # configurations in /etc/wordpress, shared by everyone on the machine),
   # with a configuration, a wp-content and the rewrite rules of their own.
+  local site="$served/wordpress"
   rm -rf "$dir/wordpress"
-  cp -a /usr/share/wordpress "$dir/wordpress"
-  rm -f "$dir/wordpress/wp-config.php" "$dir/wordpress/.htaccess"
-  mkdir -p "$dir/wordpress/wp-content/uploads"
+  cp -a /usr/share/wordpress "$site"
+  [ "$site" = "$dir/wordpress" ] || ln -sfn "$site" "$dir/wordpress"
+  rm -f "$site/wp-config.php" "$site/.htaccess"
+  mkdir -p "$site/wp-content/uploads"
   local keys="" name
   for name in AUTH_KEY SECURE_AUTH_KEY LOGGED_IN_KEY NONCE_KEY AUTH_SALT SECURE_AUTH_SALT LOGGED_IN_SALT NONCE_SALT; do
     keys+="define('$name', '$(head -c 32 /dev/urandom | base64 | tr -d '/+=')');"$'\n'
   done
-  cat >"$dir/wordpress/wp-config.php" <<EOF
+  cat >"$site/wp-config.php" <<EOF
 <?php
 define('DB_NAME', 'wordpress');
 define('DB_USER', 'wordpress');
 define('DB_PASSWORD', 'wordpress');
-define('DB_HOST', 'localhost:$dir/mysql.sock');
+define('DB_HOST', 'localhost:$served/mysql.sock');
 define('DB_CHARSET', 'utf8mb4');
 define('DB_COLLATE', '');
 $keys
@@ -268,7 +284,7 @@ define('DISABLE_WP_CRON', true);
 if (!defined('ABSPATH')) define('ABSPATH', __DIR__ . '/');
 require_once ABSPATH . 'wp-settings.php';
 EOF
-  cat >"$dir/wordpress/.htaccess" <<'EOF'
+  cat >"$site/.htaccess" <<'EOF'
 # BEGIN WordPress
 <IfModule mod_rewrite.c>
 RewriteEngine On
@@ -280,12 +296,9 @@ RewriteRule . /index.php [L]
 </IfModule>
 # END WordPress
 EOF
-  chmod -R a+rX "$dir/wordpress"
-  if [ "$(id -u)" -eq 0 ] && ! runuser -u www-data -- test -r "$dir/wordpress/index.php"; then
-    die "Apache's www-data cannot read $dir: the folders above it need o+x"
-  fi
-  conf="$here/wordpress.conf"
-  apache_start "$dir" "$conf"
+  chmod -R a+rX "$site"
+  sed "s|@SITE@|$site|g" "$here/wordpress.conf" >"$dir/wordpress-site.conf"
+  apache_start "$dir" "$dir/wordpress-site.conf"
   local port origin
   port=$(cat "$dir/port")
   origin="http://127.0.0.1:$port"
@@ -334,9 +347,13 @@ wordpress_page() {
 }
 
 wordpress_stop() {
-  local dir=$1
+  local dir=$1 served
   stop_pid_file "$dir/apache.pid"
   stop_pid_file "$dir/mariadb.pid"
+  served=$(cat "$dir/served" 2>/dev/null || true)
+  case "$served" in
+    /tmp/vwa-wordpress.*) rm -rf "$served" "$dir/wordpress" "$dir/mysql.sock" "$dir/served" ;;
+  esac
 }
 
 # ---- the command ---------------------------------------------------------------
