@@ -61,16 +61,18 @@ export function accessLog(dir) {
 }
 
 // The player of the page (or of its frame) as the visitor has it: its
-// state, box, buttons, and all the text the page shows, shadow roots too.
+// state, box, buttons, all the text the page shows (shadow roots too), and
+// how many plug-in elements (object, embed) the page still holds.
 const playerFacts = `(() => {
   const host = document.querySelector('.vantor-web-audio-player');
   const roots = [...document.querySelectorAll('*')].map((e) => e.shadowRoot).filter(Boolean);
   const text = [document.body ? document.body.innerText : '', ...roots.map((r) => r.textContent)].join(' ');
-  if (!host) return { text };
+  const plugins = document.querySelectorAll('object, embed').length;
+  if (!host) return { text, plugins };
   const box = (e) => { const r = e.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; };
   const buttons = [...(host.shadowRoot || host).querySelectorAll('button')]
     .map((b) => ({ name: b.getAttribute('aria-label') || b.textContent, ...box(b) }));
-  return { state: host.getAttribute('data-state'), ...box(host), buttons, text };
+  return { state: host.getAttribute('data-state'), ...box(host), buttons, text, plugins };
 })()`;
 
 const close = (a, b) => Math.abs(a - b) <= 1;
@@ -116,6 +118,7 @@ export async function visitPlayer(engine, browser, site, c) {
     shot = true;
     assert.ok(close(shown.width, playerSize.width) && close(shown.height, playerSize.height),
       `the player is ${shown.width} x ${shown.height}, not ${playerSize.width} x ${playerSize.height}`);
+    assert.equal(shown.plugins, 0, 'no plug-in element is left for the browser to show as a missing plug-in');
     for (const button of shown.buttons) assert.ok(inside(button, shown), `${button.name} lies inside the player: ${JSON.stringify(button)}`);
     if (c.frame) {
       const frame = await tab.evaluate(`(() => { const r = document.querySelector('iframe').getBoundingClientRect();
