@@ -5,7 +5,7 @@
 // page served with "Content-Security-Policy: default-src 'self'"; a
 // package on another origin (127.0.0.2) with CORS headers, and one without
 // them, which says so in the player's place; the frame snippet on a page of
-// the other origin; and a player whose settings were away for a moment,
+// the other origin, also in German; and a player whose settings were away for a moment,
 // which recovers on a click.
 
 import { test, before, after } from 'node:test';
@@ -64,6 +64,13 @@ before(() => {
   writePage(root, '/nocors/', pageHtml('Package elsewhere, no CORS', tags.nocors));
   writePage(root, '/retry/', pageHtml('Settings away', tags.retry));
   writePage(otherRoot, '/frame/', pageHtml('Site builder', tags.frame));
+  // The frame's page in the language its address asks for.
+  const german = tags.frame.replace(/src=(["'])(.*?)\1/, (_, quote, src) => {
+    const address = new URL(src.replace(/&amp;/g, '&'));
+    address.searchParams.set('lang', 'de');
+    return `src=${quote}${address.href.replace(/&/g, '&amp;')}${quote}`;
+  });
+  writePage(otherRoot, '/frame-de/', pageHtml('Baukasten', german));
 });
 
 const cases = [
@@ -80,6 +87,10 @@ const cases = [
   },
   { name: 'the package on another origin with CORS headers', path: `${origin}/cors/` },
   { name: 'the frame snippet on a page of another origin', path: `${other}/frame/`, frame: true },
+  {
+    name: 'the frame snippet with ?lang=de', path: `${other}/frame-de/`, frame: true,
+    check: (tab, shown) => assert.deepEqual(shown.buttons.map((b) => b.name), ['Abspielen', 'Pause', 'Stopp']),
+  },
 ];
 
 for (const engine of engineNames) {
