@@ -18,10 +18,12 @@ import { makeVoice } from '../browser/package-fixture.mjs';
 export const playerSize = { width: 150, height: 60 };
 
 // A short message over a loop that starts by itself and ends soon after
-// the voice, then sends the visitor to `jumpUrl`.
+// the voice, then sends the visitor to `jumpUrl`. The loop's two seconds
+// before the voice give a busy machine time to look at the playing player
+// before it sends the visitor on.
 export function packageOptions(voice, webAddress, jumpUrl) {
   return ['--voice', voice, '--web-address', webAddress, '--width', String(playerSize.width),
-    '--height', String(playerSize.height), '--autoplay', '--loop', '3', '--lead-time', '1',
+    '--height', String(playerSize.height), '--autoplay', '--loop', '3', '--lead-time', '2',
     '--end-time', '1', '--jump-url', jumpUrl, '--quiet'];
 }
 
