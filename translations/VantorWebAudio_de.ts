@@ -4,7 +4,7 @@
 <context>
     <name>Branding</name>
     <message>
-        <source>The built-in picture "%1" is missing</source>
+        <source>The built-in picture &quot;%1&quot; is missing</source>
         <translation>Das eingebaute Bild „%1“ fehlt</translation>
     </message>
     <message>
@@ -43,7 +43,7 @@ With a verb it works on the command line, without a window:</source>
 Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translation>
     </message>
     <message>
-        <source>show a verb's options</source>
+        <source>show a verb&apos;s options</source>
         <translation>die Optionen eines Befehls zeigen</translation>
     </message>
     <message>
@@ -71,7 +71,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>die Sprache der Meldungen: de, en, es oder fr</translation>
     </message>
     <message>
-        <source>unknown verb or option '%1' (try --help)</source>
+        <source>unknown verb or option &apos;%1&apos; (try --help)</source>
         <translation>unbekannter Befehl oder unbekannte Option „%1“ (siehe --help)</translation>
     </message>
 </context>
@@ -84,6 +84,13 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>At %1 x %2 the buttons are %3 pixels across, smaller than the %4 x %4 that visitors can easily click or tap; %5 x %6 or larger gives them that.</source>
         <translation>Bei %1 x %2 sind die Tasten %3 Pixel breit, kleiner als die %4 x %4, die Besucher bequem anklicken oder antippen können; ab %5 x %6 ist das gegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>EmbedCode</name>
+    <message>
+        <source>Voice message</source>
+        <translation>Sprachnachricht</translation>
     </message>
 </context>
 <context>
@@ -150,7 +157,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
 <context>
     <name>JumpAddress</name>
     <message>
-        <source>An address starting with "%1:" cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
+        <source>An address starting with &quot;%1:&quot; cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
         <translation>Eine Adresse, die mit „%1:“ beginnt, ist nicht möglich: Besucher können nur zu Webseiten geleitet werden, mit einer Adresse, die mit http:// oder https:// beginnt oder sich auf die Seite bezieht.</translation>
     </message>
 </context>
@@ -176,7 +183,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>neben dem Programm (%1) oder im Suchpfad (PATH)</translation>
     </message>
     <message>
-        <source>The MP3 encoder "%1" was not found %2. Install the "%1" package.</source>
+        <source>The MP3 encoder &quot;%1&quot; was not found %2. Install the &quot;%1&quot; package.</source>
         <translation>Der MP3-Encoder „%1“ wurde %2 nicht gefunden. Installieren Sie das Paket „%1“.</translation>
     </message>
     <message>
@@ -184,7 +191,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Der MP3-Encoder %1 kann nicht gestartet werden: %2</translation>
     </message>
     <message>
-        <source>The MP3 encoder %1 had not finished encoding "%2" (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
+        <source>The MP3 encoder %1 had not finished encoding &quot;%2&quot; (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
         <translation>Der MP3-Encoder %1 war mit „%2“ (eine Sprachaufnahme von %3 s) nach %4 s noch nicht fertig und wurde angehalten: Er scheint zu hängen.</translation>
     </message>
     <message>
@@ -207,26 +214,26 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Der Ton kann nicht vermessen werden: Sein Datenstrom ist nicht zum Lesen geöffnet oder nicht durchsuchbar.</translation>
     </message>
     <message>
-        <source>Cannot open file "%1": it %2</source>
+        <source>Cannot open file &quot;%1&quot;: it %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden, denn sie %2</translation>
     </message>
     <message>
-        <source>Cannot open file "%1": %2</source>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
     <name>MakeVerb</name>
     <message>
-        <source>unexpected argument '%1'</source>
+        <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <source>the voice file '%1' %2</source>
+        <source>the voice file &apos;%1&apos; %2</source>
         <translation>die Sprachdatei „%1“ %2</translation>
     </message>
     <message>
-        <source>the transcript file '%1' %2</source>
+        <source>the transcript file &apos;%1&apos; %2</source>
         <translation>die Textdatei „%1“ %2</translation>
     </message>
     <message>
@@ -238,15 +245,15 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>--%1 ist erforderlich</translation>
     </message>
     <message>
-        <source>--%1 must be a whole number from %2 to %3, not '%4'</source>
+        <source>--%1 must be a whole number from %2 to %3, not &apos;%4&apos;</source>
         <translation>--%1 muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“</translation>
     </message>
     <message>
-        <source>--%1 must be one of %2, not '%3'</source>
+        <source>--%1 must be one of %2, not &apos;%3&apos;</source>
         <translation>--%1 muss einer dieser Werte sein: %2, nicht „%3“</translation>
     </message>
     <message>
-        <source>--color must be #RRGGBB, not '%1'</source>
+        <source>--color must be #RRGGBB, not &apos;%1&apos;</source>
         <translation>--color muss die Form #RRGGBB haben, nicht „%1“</translation>
     </message>
     <message>
@@ -298,16 +305,32 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>--transcript-file und --no-transcript können nicht beide angegeben werden</translation>
     </message>
     <message>
-        <source>the package '%1' does not exist</source>
+        <source>the package &apos;%1&apos; does not exist</source>
         <translation>das Paket „%1“ existiert nicht</translation>
     </message>
     <message>
-        <source>the package's jump address '%1' is refused: %2; give --jump-url or --no-jump-url</source>
+        <source>the package&apos;s jump address &apos;%1&apos; is refused: %2; give --jump-url or --no-jump-url</source>
         <translation>die Weiterleitungsadresse „%1“ des Pakets wird abgelehnt: %2; geben Sie --jump-url oder --no-jump-url an</translation>
     </message>
     <message>
-        <source>the package folder's name '%1' cannot be a project name (%2): give --name</source>
+        <source>the package folder&apos;s name &apos;%1&apos; cannot be a project name (%2): give --name</source>
         <translation>der Name des Paketordners „%1“ kann kein Projektname sein (%2): geben Sie --name an</translation>
+    </message>
+    <message>
+        <source>--web-address and --no-web-address cannot both be given</source>
+        <translation>--web-address und --no-web-address können nicht beide angegeben werden</translation>
+    </message>
+    <message>
+        <source>--web-address: %1</source>
+        <translation>--web-address: %1</translation>
+    </message>
+    <message>
+        <source>--iframe needs the HTML5 player, which --flash-only leaves out</source>
+        <translation>--iframe braucht den HTML5-Player, den --flash-only weglässt</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
     </message>
 </context>
 <context>
@@ -354,15 +377,15 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
 <context>
     <name>PackageFile</name>
     <message>
-        <source>Cannot create folder "%1": %2</source>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": %2</source>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": %2 is gone from the preview (%3)</source>
+        <source>Cannot create file &quot;%1&quot;: %2 is gone from the preview (%3)</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: %2 fehlt in der Vorschau (%3)</translation>
     </message>
 </context>
@@ -374,7 +397,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Die Beispielseite</translation>
     </message>
     <message>
-        <source>the player's configuration</source>
+        <source>the player&apos;s configuration</source>
         <comment>Cannot read %1</comment>
         <translation>Die Konfiguration des Players</translation>
     </message>
@@ -389,41 +412,41 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Die Abschrift</translation>
     </message>
     <message>
-        <source>Cannot read %1 "%2": it %3.</source>
-        <extracomment>%3 says what the path is instead ("is a folder, not a file", "does not exist").</extracomment>
+        <source>Cannot read %1 &quot;%2&quot;: it %3.</source>
+        <extracomment>%3 says what the path is instead (&quot;is a folder, not a file&quot;, &quot;does not exist&quot;).</extracomment>
         <translation>%1 „%2“ kann nicht gelesen werden: Der Pfad %3.</translation>
     </message>
     <message>
-        <source>Cannot read %1 "%2": %3.</source>
+        <source>Cannot read %1 &quot;%2&quot;: %3.</source>
         <translation>%1 „%2“ kann nicht gelesen werden: %3.</translation>
     </message>
     <message>
-        <source>Cannot read %1 "%2": at %3 bytes it is far too large to be one.</source>
+        <source>Cannot read %1 &quot;%2&quot;: at %3 bytes it is far too large to be one.</source>
         <translation>%1 „%2“ kann nicht gelesen werden: Mit %3 Bytes ist die Datei dafür viel zu groß.</translation>
     </message>
     <message>
-        <source>"%1" is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
+        <source>&quot;%1&quot; is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
         <translation>„%1“ ist nicht die Beispielseite eines Players: Sie hat kein Script-Tag, das VantorWebAudio.js lädt.</translation>
     </message>
     <message>
-        <source>The sample page "%1" shows the player in "%2", but there is no setup.xml there: the package folder is missing or was moved.</source>
+        <source>The sample page &quot;%1&quot; shows the player in &quot;%2&quot;, but there is no setup.xml there: the package folder is missing or was moved.</source>
         <translation>Die Beispielseite „%1“ zeigt den Player in „%2“, aber dort liegt keine setup.xml: Der Paketordner fehlt oder wurde verschoben.</translation>
     </message>
     <message>
-        <source>The built-in resource "SETUP_XML" is missing</source>
+        <source>The built-in resource &quot;SETUP_XML&quot; is missing</source>
         <translation>Die eingebaute Ressource „SETUP_XML“ fehlt</translation>
     </message>
     <message>
-        <source>Cannot read the player's configuration "%1": it has %2 lines, not the %3 of a setup.xml.</source>
+        <source>Cannot read the player&apos;s configuration &quot;%1&quot;: it has %2 lines, not the %3 of a setup.xml.</source>
         <translation>Die Konfiguration des Players „%1“ kann nicht gelesen werden: Sie hat %2 Zeilen, nicht die %3 einer setup.xml.</translation>
     </message>
     <message>
-        <source>Cannot read the player's configuration "%1": line %2 should hold the %3 setting, but reads "%4".</source>
+        <source>Cannot read the player&apos;s configuration &quot;%1&quot;: line %2 should hold the %3 setting, but reads &quot;%4&quot;.</source>
         <translation>Die Konfiguration des Players „%1“ kann nicht gelesen werden: Zeile %2 sollte die Einstellung %3 enthalten, lautet aber „%4“.</translation>
     </message>
     <message>
         <source>not %1 from %2 to %3</source>
-        <extracomment>%1 is what the line should hold ("a volume"), from %2 to %3.</extracomment>
+        <extracomment>%1 is what the line should hold (&quot;a volume&quot;), from %2 to %3.</extracomment>
         <translation>erwartet wird %1 von %2 bis %3</translation>
     </message>
     <message>
@@ -443,17 +466,17 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>erwartet wird der Name einer Datei daneben</translation>
     </message>
     <message>
-        <source>Cannot read the player's configuration "%1": line %2 (%3) holds "%4", %5.</source>
-        <extracomment>%3 is the setting's element ("2.Color"), %4 what the line holds, %5 why that is wrong.</extracomment>
+        <source>Cannot read the player&apos;s configuration &quot;%1&quot;: line %2 (%3) holds &quot;%4&quot;, %5.</source>
+        <extracomment>%3 is the setting&apos;s element (&quot;2.Color&quot;), %4 what the line holds, %5 why that is wrong.</extracomment>
         <translation>Die Konfiguration des Players „%1“ kann nicht gelesen werden: Zeile %2 (%3) enthält „%4“, %5.</translation>
     </message>
     <message>
-        <source>The voice of the player in "%1" is missing: "%2" %3.</source>
-        <extracomment>%2 is the file, %3 what it is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <source>The voice of the player in &quot;%1&quot; is missing: &quot;%2&quot; %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead (&quot;does not exist&quot;, &quot;is a folder, not a file&quot;).</extracomment>
         <translation>Die Stimme des Players in „%1“ fehlt: „%2“ %3.</translation>
     </message>
     <message>
-        <source>The loop of the player in "%1" is missing: "%2" %3.</source>
+        <source>The loop of the player in &quot;%1&quot; is missing: &quot;%2&quot; %3.</source>
         <translation>Der Loop des Players in „%1“ fehlt: „%2“ %3.</translation>
     </message>
     <message>
@@ -465,11 +488,11 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Der Loop des Players kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>The voice of the player, "%1", holds no MP3 sound.</source>
+        <source>The voice of the player, &quot;%1&quot;, holds no MP3 sound.</source>
         <translation>Die Stimme des Players, „%1“, enthält keinen MP3-Ton.</translation>
     </message>
     <message>
-        <source>The loop of the player, "%1", holds no MP3 sound.</source>
+        <source>The loop of the player, &quot;%1&quot;, holds no MP3 sound.</source>
         <translation>Der Loop des Players, „%1“, enthält keinen MP3-Ton.</translation>
     </message>
     <message>
@@ -477,24 +500,24 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Es wurde kein Player-Paket angegeben.</translation>
     </message>
     <message>
-        <source>"%1" holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
+        <source>&quot;%1&quot; holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
         <translation>„%1“ enthält %2 Player (%3): Wählen Sie den Ordner eines davon oder seine Beispielseite.</translation>
     </message>
     <message>
-        <source>"%1" is not a player package: it holds no setup.xml.</source>
+        <source>&quot;%1&quot; is not a player package: it holds no setup.xml.</source>
         <translation>„%1“ ist kein Player-Paket: Der Ordner enthält keine setup.xml.</translation>
     </message>
     <message>
-        <source>Cannot open the player package "%1": it %2.</source>
-        <extracomment>%2 says what the path is instead ("does not exist", "is a device, not a file").</extracomment>
+        <source>Cannot open the player package &quot;%1&quot;: it %2.</source>
+        <extracomment>%2 says what the path is instead (&quot;does not exist&quot;, &quot;is a device, not a file&quot;).</extracomment>
         <translation>Das Player-Paket „%1“ kann nicht geöffnet werden: Der Pfad %2.</translation>
     </message>
     <message>
-        <source>"%1" is not a player package. Choose the package's folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
+        <source>&quot;%1&quot; is not a player package. Choose the package&apos;s folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
         <translation>„%1“ ist kein Player-Paket. Wählen Sie den Ordner des Pakets, seine Beispielseite (VantorWebAudio-NAME.html) oder seine setup.xml.</translation>
     </message>
     <message>
-        <source>which makes it the style step's preview of a look, not a saved player</source>
+        <source>which makes it the style step&apos;s preview of a look, not a saved player</source>
         <translation>damit ist dies nur die Stilvorschau aus Schritt 3, kein gespeicherter Player</translation>
     </message>
     <message>
@@ -518,12 +541,12 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>eine Lautstärke</translation>
     </message>
     <message>
-        <source>The transcript of the player in "%1" is missing: "%2" %3.</source>
-        <extracomment>%2 is the file, %3 what it is instead ("does not exist").</extracomment>
+        <source>The transcript of the player in &quot;%1&quot; is missing: &quot;%2&quot; %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead (&quot;does not exist&quot;).</extracomment>
         <translation>Die Abschrift des Players in „%1“ fehlt: „%2“ %3.</translation>
     </message>
     <message>
-        <source>Cannot read the transcript "%1": it is not UTF-8 text.</source>
+        <source>Cannot read the transcript &quot;%1&quot;: it is not UTF-8 text.</source>
         <translation>Die Abschrift „%1“ kann nicht gelesen werden: Sie ist kein UTF-8-Text.</translation>
     </message>
     <message>
@@ -531,45 +554,45 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>damit wird keine Stimme genannt</translation>
     </message>
     <message>
-        <source>Cannot read the loop of the player "%1": %2.</source>
+        <source>Cannot read the loop of the player &quot;%1&quot;: %2.</source>
         <translation>Der Loop des Players „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>PackageStaging</name>
     <message>
-        <source>Cannot create file "%1": %2</source>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot create files in folder "%1": %2</source>
+        <source>Cannot create files in folder &quot;%1&quot;: %2</source>
         <translation>Im Ordner „%1“ können keine Dateien angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot create folder "%1": %2</source>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": not a place inside the folder</source>
+        <source>Cannot create file &quot;%1&quot;: not a place inside the folder</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: Das ist kein Ort innerhalb des Ordners</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": it was not written whole</source>
+        <source>Cannot create file &quot;%1&quot;: it was not written whole</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: Die Datei wurde nicht vollständig geschrieben</translation>
     </message>
     <message>
-        <source>%1; putting the earlier file "%2" back failed too: %3</source>
+        <source>%1; putting the earlier file &quot;%2&quot; back failed too: %3</source>
         <translation>%1; auch das Zurücklegen der früheren Datei „%2“ ist fehlgeschlagen: %3</translation>
     </message>
 </context>
 <context>
     <name>PackageWriter</name>
     <message>
-        <source>The built-in resource "%1" is missing</source>
+        <source>The built-in resource &quot;%1&quot; is missing</source>
         <translation>Die eingebaute Ressource „%1“ fehlt</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": %2 (%3)</source>
+        <source>Cannot create file &quot;%1&quot;: %2 (%3)</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: %2 (%3)</translation>
     </message>
     <message>
@@ -585,20 +608,20 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Die Vorschau des Players wurde nicht fertiggestellt, daher gibt es nichts zu speichern. Gehen Sie zurück zum Vorschau-Schritt, um sie neu zu erstellen.</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": the copy is not whole</source>
+        <source>Cannot create file &quot;%1&quot;: the copy is not whole</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: Die Kopie ist unvollständig</translation>
     </message>
     <message>
-        <source>The voice of the player, "%1", %2.</source>
-        <extracomment>%2 says what the path is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <source>The voice of the player, &quot;%1&quot;, %2.</source>
+        <extracomment>%2 says what the path is instead (&quot;does not exist&quot;, &quot;is a folder, not a file&quot;).</extracomment>
         <translation>Die Stimme des Players ist nicht verfügbar: „%1“ %2.</translation>
     </message>
     <message>
-        <source>Cannot read the voice of the player, "%1": %2.</source>
+        <source>Cannot read the voice of the player, &quot;%1&quot;: %2.</source>
         <translation>Die Stimme des Players, „%1“, kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <source>The voice "%1" holds no MP3 sound.</source>
+        <source>The voice &quot;%1&quot; holds no MP3 sound.</source>
         <translation>Die Stimme „%1“ enthält keinen MP3-Ton.</translation>
     </message>
 </context>
@@ -702,7 +725,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Der Projektname darf keine Zeilenumbrüche, Tabulatoren oder anderen Steuerzeichen enthalten</translation>
     </message>
     <message>
-        <source>Project Name cannot be "%1"</source>
+        <source>Project Name cannot be &quot;%1&quot;</source>
         <translation>Der Projektname darf nicht „%1“ sein</translation>
     </message>
 </context>
@@ -751,11 +774,11 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Die Datei ist zu groß!</translation>
     </message>
     <message>
-        <source>Target file "%1" is damaged: %2.</source>
+        <source>Target file &quot;%1&quot; is damaged: %2.</source>
         <translation>Die Zieldatei „%1“ ist beschädigt: %2.</translation>
     </message>
     <message>
-        <source>Target file "%1" is not Flash Media File!</source>
+        <source>Target file &quot;%1&quot; is not Flash Media File!</source>
         <translation>Die Zieldatei „%1“ ist keine Flash-Mediendatei!</translation>
     </message>
     <message>
@@ -775,7 +798,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Tag %1 (Code %2) reicht über das Ende des Inhalts hinaus</translation>
     </message>
     <message>
-        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie "%5".</source>
+        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie &quot;%5&quot;.</source>
         <translation>Eine Bühne von %1 x %2 Pixeln bei (%3, %4) lässt sich im Film „%5“ nicht speichern.</translation>
     </message>
     <message>
@@ -791,11 +814,11 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Die Datei hat %1 Bytes, ihr Kopf nennt aber %2</translation>
     </message>
     <message>
-        <source>Target file "%1" is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <source>Target file &quot;%1&quot; is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
         <translation>Die Zieldatei „%1“ ist zu groß: Ihr Kopf nennt %2 Bytes, und Filme über %3 Bytes (%4 MB) werden nicht gelesen.</translation>
     </message>
     <message>
-        <source>Target file "%1" is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <source>Target file &quot;%1&quot; is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
         <translation>Die Zieldatei „%1“ ist zu groß: Die Datei hat %2 Bytes, und Filme über %3 Bytes (%4 MB) werden nicht gelesen.</translation>
     </message>
     <message>
@@ -838,7 +861,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>eine Filmdatei erwartet</translation>
     </message>
     <message>
-        <source>%1 must be a whole number of pixels from 0 up, not '%2'</source>
+        <source>%1 must be a whole number of pixels from 0 up, not &apos;%2&apos;</source>
         <translation>%1 muss eine ganze Zahl von Pixeln ab 0 sein, nicht „%2“</translation>
     </message>
     <message>
@@ -891,20 +914,52 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>&amp;HTML-Code des Vantor Web Audio Players:</translation>
     </message>
     <message>
-        <source>Copy and paste this HTML code into a new, or an existing HTML document.</source>
-        <translation>Kopieren Sie diesen HTML-Code in ein neues oder vorhandenes HTML-Dokument.</translation>
-    </message>
-    <message>
-        <source>Upload the HTML file, and the entire project folder to your web server.</source>
-        <translation>Laden Sie die HTML-Datei und den ganzen Projektordner auf Ihren Webserver hoch.</translation>
-    </message>
-    <message>
         <source>( This player code has been saved into an example .HTML file )</source>
-        <translation>( Dieser Player-Code wurde in einer HTML-Beispieldatei gespeichert )</translation>
+        <translation>(Dieser Player-Code wurde in einer HTML-Beispieldatei gespeichert)</translation>
     </message>
     <message>
         <source>Copy &amp;HTML</source>
         <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ript: your own pages, WordPress</source>
+        <translation>Sk&amp;ript: eigene Seiten, WordPress</translation>
+    </message>
+    <message>
+        <source>Paste this code into a page that lies in the folder that holds the folder &quot;%1&quot;. For a site builder, give the web address of that folder on step 6 first.</source>
+        <translation>Fügen Sie diesen Code in eine Seite ein, die in dem Ordner liegt, der den Ordner „%1“ enthält. Für einen Website-Baukasten geben Sie zuerst in Schritt 6 die Webadresse dieses Ordners an.</translation>
+    </message>
+    <message>
+        <source>Paste this code into the HTML or embed block of your site builder, or into a page where you may not add scripts: it shows the player in a frame from your web space.</source>
+        <translation>Fügen Sie diesen Code in den HTML- oder Einbettungsblock Ihres Website-Baukastens ein, oder in eine Seite, in die Sie keine Skripte einfügen dürfen: Er zeigt den Player in einem Rahmen aus Ihrem Webspace.</translation>
+    </message>
+    <message>
+        <source>Paste this code into a page that lies in the folder that holds the folder &quot;%1&quot;. For pages in other folders, WordPress or a site builder, give the web address of that folder on step 6.</source>
+        <translation>Fügen Sie diesen Code in eine Seite ein, die in dem Ordner liegt, der den Ordner „%1“ enthält. Für Seiten in anderen Ordnern, WordPress oder einen Website-Baukasten geben Sie in Schritt 6 die Webadresse dieses Ordners an.</translation>
+    </message>
+    <message>
+        <source>Paste this code where the player should be: into a page of your own, or in WordPress into a &quot;Custom HTML&quot; block (only administrators may add scripts there; authors use the frame).</source>
+        <translation>Fügen Sie diesen Code dort ein, wo der Player stehen soll: in eine eigene Seite oder in WordPress in einen Block „Individuelles HTML“ (nur Administratoren dürfen dort Skripte einfügen; Autoren nehmen den Frame).</translation>
+    </message>
+    <message>
+        <source>Upload the folder &quot;%1&quot; from %2 to your web space, into the folder that holds your page.</source>
+        <translation>Laden Sie den Ordner „%1“ aus %2 in Ihren Webspace hoch, in den Ordner, in dem Ihre Seite liegt.</translation>
+    </message>
+    <message>
+        <source>Upload the folder &quot;%1&quot; from %2 into the folder at %3 on your web space.</source>
+        <translation>Laden Sie den Ordner „%1“ aus %2 in den Ordner unter %3 in Ihrem Webspace hoch.</translation>
+    </message>
+    <message>
+        <source>Letters such as &quot;ä&quot; and signs such as &quot;&amp;&quot; in the folder&apos;s name stand as &quot;%C3%A4&quot; and &quot;%26&quot; in the code: that is how web addresses carry them, and browsers read them back as they are.</source>
+        <translation>Buchstaben wie „ä“ und Zeichen wie „&amp;“ im Ordnernamen stehen im Code als „%C3%A4“ und „%26“: So tragen Webadressen sie, und Browser lesen sie wieder so, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>&amp;Frame: site builders</source>
+        <translation>&amp;Frame: Website-Baukästen</translation>
+    </message>
+    <message>
+        <source>Step b&amp;y step: your own web space, WordPress, a site builder</source>
+        <translation>Schritt für Schri&amp;tt: eigener Webspace, WordPress, Website-Baukasten</translation>
     </message>
 </context>
 <context>
@@ -952,7 +1007,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Dauer</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
@@ -997,7 +1052,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>SelectedLoop</source>
-        <extracomment>Shown where the chosen loop's title goes while no loop is chosen: in English the label's name, kept as it always was; translate it as "No loop chosen".</extracomment>
+        <extracomment>Shown where the chosen loop&apos;s title goes while no loop is chosen: in English the label&apos;s name, kept as it always was; translate it as &quot;No loop chosen&quot;.</extracomment>
         <translation>Kein Loop gewählt</translation>
     </message>
     <message>
@@ -1094,7 +1149,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>die Website ist von hier aus nicht erreichbar</translation>
     </message>
     <message>
-        <source>the web site's security certificate is not valid</source>
+        <source>the web site&apos;s security certificate is not valid</source>
         <translation>das Sicherheitszertifikat der Website ist ungültig</translation>
     </message>
     <message>
@@ -1142,7 +1197,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Webadresse, zu der Besucher geleitet werden</translation>
     </message>
     <message>
-        <source>"%1:" addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
+        <source>&quot;%1:&quot; addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
         <translation>Adressen mit „%1:“ sind nicht möglich. Besucher können nur zu Webseiten weitergeleitet werden: http://, https:// oder eine Adresse relativ zur Seite.</translation>
     </message>
 </context>
@@ -1168,7 +1223,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <name>TProjectStep</name>
     <message>
         <source>Select A &amp;Name For The Audio Player ( use no spaces ) :</source>
-        <translation>&amp;Wählen Sie einen Namen für den Audio-Player ( ohne Leerzeichen ):</translation>
+        <translation>&amp;Wählen Sie einen Namen für den Audio-Player (ohne Leerzeichen):</translation>
     </message>
     <message>
         <source>1. These symbols cannot be used in project name:</source>
@@ -1191,10 +1246,6 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>&amp;Unterordner...</translation>
     </message>
     <message>
-        <source>Location Of Vantor Web Audio Player Flash:</source>
-        <translation>Speicherort des Vantor Web Audio Players (Flash):</translation>
-    </message>
-    <message>
         <source>Location Of Vantor Web Audio Example HTML:</source>
         <translation>Speicherort der Vantor Web Audio Beispielseite (HTML):</translation>
     </message>
@@ -1211,15 +1262,15 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Ordnername eingeben:</translation>
     </message>
     <message>
-        <source>Symbols \/:?*|"&lt;&gt; cannot be used in folder name</source>
-        <translation>Die Zeichen \/:?*|"&lt;&gt; sind in Ordnernamen nicht erlaubt</translation>
+        <source>Symbols \/:?*|&quot;&lt;&gt; cannot be used in folder name</source>
+        <translation>Die Zeichen \/:?*|&quot;&lt;&gt; sind in Ordnernamen nicht erlaubt</translation>
     </message>
     <message>
         <source>Error craeting subfloder</source>
         <translation>Fehler beim Anlegen des Unterordners</translation>
     </message>
     <message>
-        <source>The folder "%1" cannot be created: %2.</source>
+        <source>The folder &quot;%1&quot; cannot be created: %2.</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2.</translation>
     </message>
     <message>
@@ -1227,8 +1278,87 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Unterordner</translation>
     </message>
     <message>
-        <source>"%1" cannot be used as a folder name</source>
+        <source>&quot;%1&quot; cannot be used as a folder name</source>
         <translation>„%1“ ist als Ordnername nicht möglich</translation>
+    </message>
+    <message>
+        <source>&amp;Web address of the folder you upload to:</source>
+        <translation>Web&amp;adresse des Ordners, in den Sie hochladen:</translation>
+    </message>
+    <message>
+        <source>Optional. With it, the code you paste works on every page of your site.</source>
+        <translation>Optional. Damit funktioniert der Code, den Sie einfügen, auf jeder Seite Ihrer Website.</translation>
+    </message>
+    <message>
+        <source>Folder To Upload To Your Web Space:</source>
+        <translation>Ordner zum Hochladen in Ihren Webspace:</translation>
+    </message>
+    <message>
+        <source>Its address on the web: %1</source>
+        <translation>Seine Adresse im Web: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSiteHelpDialog</name>
+    <message>
+        <source>Putting the player on your site</source>
+        <translation>Den Player auf Ihre Website bringen</translation>
+    </message>
+    <message>
+        <source>the web address of that folder</source>
+        <translation>die Webadresse dieses Ordners</translation>
+    </message>
+    <message>
+        <source>Give the web address of the folder you upload to on step 6 first (for example https://www.myshop.com/audio/): then the code works on every page of your site.</source>
+        <translation>Geben Sie zuerst in Schritt 6 die Webadresse des Ordners an, in den Sie hochladen (zum Beispiel https://www.myshop.com/audio/): Dann funktioniert der Code auf jeder Seite Ihrer Website.</translation>
+    </message>
+    <message>
+        <source>Your own web space</source>
+        <translation>Eigener Webspace</translation>
+    </message>
+    <message>
+        <source>Connect to your web space with your FTP or SFTP program, or open your host&apos;s file manager.</source>
+        <translation>Verbinden Sie sich mit Ihrem FTP- oder SFTP-Programm mit Ihrem Webspace, oder öffnen Sie den Dateimanager Ihres Anbieters.</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 into the folder whose address you gave, %2 (for example a folder &quot;audio&quot; beside your pages).</source>
+        <translation>Laden Sie den Ordner %1 in den Ordner hoch, dessen Adresse Sie angegeben haben, %2 (zum Beispiel einen Ordner „audio“ neben Ihren Seiten).</translation>
+    </message>
+    <message>
+        <source>Paste the script code into your page&apos;s HTML where the player should be, and upload the page.</source>
+        <translation>Fügen Sie den Skript-Code in das HTML Ihrer Seite dort ein, wo der Player stehen soll, und laden Sie die Seite hoch.</translation>
+    </message>
+    <message>
+        <source>WordPress</source>
+        <translation>WordPress</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 with your host&apos;s file manager or an SFTP program, for example into wp-content/uploads/ (its web address is then that of your site followed by wp-content/uploads/). The media library does not take the player&apos;s files.</source>
+        <translation>Laden Sie den Ordner %1 mit dem Dateimanager Ihres Anbieters oder einem SFTP-Programm hoch, zum Beispiel nach wp-content/uploads/ (seine Webadresse ist dann die Ihrer Website, gefolgt von wp-content/uploads/). Die Mediathek nimmt die Dateien des Players nicht an.</translation>
+    </message>
+    <message>
+        <source>Edit the page, add a &quot;Custom HTML&quot; block where the player should be, and paste the script code.</source>
+        <translation>Bearbeiten Sie die Seite, fügen Sie dort, wo der Player stehen soll, einen Block „Individuelles HTML“ hinzu und fügen Sie den Skript-Code ein.</translation>
+    </message>
+    <message>
+        <source>Only administrators may add scripts: authors and editors paste the frame code instead.</source>
+        <translation>Nur Administratoren dürfen Skripte einfügen: Autoren und Redakteure fügen stattdessen den Frame-Code ein.</translation>
+    </message>
+    <message>
+        <source>A site builder</source>
+        <translation>Website-Baukasten</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 to a web space of your own as above: a site builder cannot hold the player&apos;s files.</source>
+        <translation>Laden Sie den Ordner %1 wie oben in einen eigenen Webspace hoch: Ein Website-Baukasten kann die Dateien des Players nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Add an HTML or embed block where the player should be, and paste the frame code.</source>
+        <translation>Fügen Sie dort, wo der Player stehen soll, einen HTML- oder Einbettungsblock hinzu und fügen Sie den Frame-Code ein.</translation>
+    </message>
+    <message>
+        <source>The manual gives the same steps: man VantorWebAudio.</source>
+        <translation>Das Handbuch nennt dieselben Schritte: man VantorWebAudio.</translation>
     </message>
 </context>
 <context>
@@ -1292,7 +1422,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>&amp;Höhe:</translation>
     </message>
     <message>
-        <source> The colour palette is left out of step 3; the player's colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
+        <source> The colour palette is left out of step 3; the player&apos;s colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
         <translation> Die Farbpalette fehlt in Schritt 3; die Farbe des Players lässt sich trotzdem als Hex-Wert eingeben oder mit einem Klick auf das Farbfeld wählen.</translation>
     </message>
     <message>
@@ -1420,7 +1550,7 @@ Möchten Sie sie wirklich schließen und neu aufnehmen?
         <translation>Tondatei ausgewählt</translation>
     </message>
     <message>
-        <source>Click "Load" to open a file</source>
+        <source>Click &quot;Load&quot; to open a file</source>
         <translation>Klicken Sie auf „Laden“, um eine Datei zu öffnen</translation>
     </message>
     <message>
@@ -1470,7 +1600,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>Klicken Sie auf Öffnen, um einen gespeicherten Player zu wählen</translation>
     </message>
     <message>
-        <source>Cannot read the voice of the player "%1": %2</source>
+        <source>Cannot read the voice of the player &quot;%1&quot;: %2</source>
         <translation>Die Stimme des Players „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -1492,7 +1622,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
 <context>
     <name>TemplateText</name>
     <message>
-        <source>The built-in template "%1" is missing</source>
+        <source>The built-in template &quot;%1&quot; is missing</source>
         <translation>Die eingebaute Vorlage „%1“ fehlt</translation>
     </message>
 </context>
@@ -1503,7 +1633,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>--lang braucht eine Sprache: %1</translation>
     </message>
     <message>
-        <source>--lang: there is no translation into '%1'; the languages are %2</source>
+        <source>--lang: there is no translation into &apos;%1&apos;; the languages are %2</source>
         <translation>--lang: Eine Übersetzung in „%1“ gibt es nicht; die Sprachen sind %2</translation>
     </message>
 </context>
@@ -1514,7 +1644,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>der Projektname, nach dem der Paketordner und die Beispielseite heißen (Project1)</translation>
     </message>
     <message>
-        <source>the player's design (1)</source>
+        <source>the player&apos;s design (1)</source>
         <translation>das Design des Players (1)</translation>
     </message>
     <message>
@@ -1522,11 +1652,11 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>eine Taste oder drei (3)</translation>
     </message>
     <message>
-        <source>the player's colour (#C7DDF2, a light blue)</source>
+        <source>the player&apos;s colour (#C7DDF2, a light blue)</source>
         <translation>die Farbe des Players (#C7DDF2, ein helles Blau)</translation>
     </message>
     <message>
-        <source>the player's width in pixels; the height follows in the design's proportions unless --height is given</source>
+        <source>the player&apos;s width in pixels; the height follows in the design&apos;s proportions unless --height is given</source>
         <translation>die Breite des Players in Pixeln; die Höhe folgt den Proportionen des Designs, wenn --height nicht angegeben ist</translation>
     </message>
     <message>
@@ -1534,7 +1664,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>seine Höhe (60); die Breite folgt, wenn sie nicht angegeben ist</translation>
     </message>
     <message>
-        <source>the loop's volume before and after the voice (100)</source>
+        <source>the loop&apos;s volume before and after the voice (100)</source>
         <translation>die Lautstärke des Loops vor und nach der Stimme (100)</translation>
     </message>
     <message>
@@ -1550,7 +1680,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>Sekunden Loop nach der Stimme (3)</translation>
     </message>
     <message>
-        <source>the voice's MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
+        <source>the voice&apos;s MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
         <translation>die MP3-Bitrate der Stimme in kbit/s: 8, 16, 32, 64, 128 oder 256 (16)</translation>
     </message>
     <message>
@@ -1570,19 +1700,19 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>keinen Fortschritt beim Kodieren zeigen (erscheint nur im Terminal)</translation>
     </message>
     <message>
-        <source>Print each MP3 file's playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
+        <source>Print each MP3 file&apos;s playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
         <translation>Gibt die Spieldauer jeder MP3-Datei in Millisekunden aus, so wie der Assistent sie für setup.xml misst. Eine Datei, die sich nicht lesen lässt oder keine MP3-Frames enthält, wird gemeldet, und der Status ist 1.</translation>
     </message>
     <message>
-        <source>Print a Flash movie's header, stage, frame fields and tag count</source>
+        <source>Print a Flash movie&apos;s header, stage, frame fields and tag count</source>
         <translation>Gibt Kopf, Bühne, Frame-Felder und Anzahl der Tags eines Flash-Films aus</translation>
     </message>
     <message>
-        <source>Set a Flash movie's stage size in pixels, in place</source>
+        <source>Set a Flash movie&apos;s stage size in pixels, in place</source>
         <translation>Setzt die Bühnengröße eines Flash-Films in Pixeln, direkt in der Datei</translation>
     </message>
     <message>
-        <source>keep the voice's loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
+        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
         <translation>die Lautstärke der Stimme unverändert lassen (sonst auf -16 LUFS angeglichen, Spitzen unter -1 dBTP; eine Stimme, die mehr als +30 dB bräuchte oder keine Sprache enthält, bleibt unverändert, mit einem Hinweis auf stderr)</translation>
     </message>
     <message>
@@ -1592,10 +1722,6 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     <message>
         <source>reduce the background noise</source>
         <translation>das Hintergrundrauschen mindern</translation>
-    </message>
-    <message>
-        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
-        <translation>Erstellt aus einer Sprachdatei (WAV oder MP3) ein Player-Paket in FOLDER und gibt das Script-Tag aus, das Sie in eine Webseite einfügen. Die Stimme wird vor dem Kodieren aufbereitet: ihre Lautstärke auf -16 LUFS angeglichen (Spitzen unter -1 dBTP) und die Stille am Anfang und Ende auf eine Viertelsekunde gekürzt; --no-level und --no-trim lassen sie, wie sie ist, --denoise mindert zusätzlich das Hintergrundrauschen. Das Paket spielt in jedem Browser: Wo es keine Flash-Laufzeit gibt, übernimmt ein HTML5-Player die Rolle des Flash-Films; --flash-only lässt ihn weg, für Websites mit eigener Laufzeit. --quiet zeigt keinen Fortschritt beim Kodieren. Mit --from ändern Sie ein früher erstelltes Paket: Jede Einstellung wird daraus gelesen, und die angegebenen Optionen ersetzen sie; seine Stimme bleibt, wie sie ist, außer bei --voice, anderen Kodier-Einstellungen oder Aufbereitungs-Optionen, und Dateien, die gleich bleiben, werden nicht angerührt.</translation>
     </message>
     <message>
         <source>the voice message, a WAV or MP3 file (required without --from)</source>
@@ -1634,8 +1760,20 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>zwei Kanäle kodieren (--mono: einen, wie ohne die Option)</translation>
     </message>
     <message>
-        <source>with --from: leave out the package's transcript</source>
+        <source>with --from: leave out the package&apos;s transcript</source>
         <translation>mit --from: die Abschrift des Pakets weglassen</translation>
+    </message>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. With --web-address, the tag names the package by its address on the web, so that it works on every page of the site; --iframe prints the tag of a frame that shows the player, for site builders. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
+        <translation>Erstellt aus einer Sprachdatei (WAV oder MP3) ein Player-Paket in FOLDER und gibt das Script-Tag aus, das Sie in eine Webseite einfügen. Die Stimme wird vor dem Kodieren aufbereitet: ihre Lautstärke auf -16 LUFS angeglichen (Spitzen unter -1 dBTP) und die Stille am Anfang und Ende auf eine Viertelsekunde gekürzt; --no-level und --no-trim lassen sie, wie sie ist, --denoise mindert zusätzlich das Hintergrundrauschen. Das Paket spielt in jedem Browser: Wo es keine Flash-Laufzeit gibt, übernimmt ein HTML5-Player die Rolle des Flash-Films; --flash-only lässt ihn weg, für Websites mit eigener Laufzeit. Mit --web-address nennt das Tag das Paket bei seiner Adresse im Web, sodass es auf jeder Seite der Website funktioniert; --iframe gibt das Tag eines Frames aus, der den Player zeigt, für Website-Baukästen. --quiet zeigt keinen Fortschritt beim Kodieren. Mit --from ändern Sie ein früher erstelltes Paket: Jede Einstellung wird daraus gelesen, und die angegebenen Optionen ersetzen sie; seine Stimme bleibt, wie sie ist, außer bei --voice, anderen Kodier-Einstellungen oder Aufbereitungs-Optionen, und Dateien, die gleich bleiben, werden nicht angerührt.</translation>
+    </message>
+    <message>
+        <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site (--no-web-address: with --from, forget the package&apos;s address)</source>
+        <translation>die Webadresse des Ordners, in den der Paketordner hochgeladen wird, etwa https://www.myshop.com/audio/ (http:// oder https://): Das ausgegebene Tag und die Adressen, die das Einbettungsskript schreibt, sind dann absolut, sodass ein Tag auf jeder Seite der Website funktioniert (--no-web-address: mit --from die Adresse des Pakets vergessen)</translation>
+    </message>
+    <message>
+        <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
+        <translation>statt des Script-Tags das Tag eines Frames ausgeben (ein iframe mit der VantorWebAudio-player.html des Pakets): für Website-Baukästen und Seiten, deren Autoren keine Skripte einfügen dürfen</translation>
     </message>
 </context>
 <context>
@@ -1661,7 +1799,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>ist eine beschädigte WAV-Datei: %1.</translation>
     </message>
     <message>
-        <source>holds WAV sound but its name ends in "%1"; rename it to end in ".wav".</source>
+        <source>holds WAV sound but its name ends in &quot;%1&quot;; rename it to end in &quot;.wav&quot;.</source>
         <translation>enthält WAV-Ton, aber ihr Name endet auf „%1“; benennen Sie die Datei so um, dass ihr Name auf „.wav“ endet.</translation>
     </message>
     <message>
@@ -1693,11 +1831,11 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>konnte nicht dekodiert werden: %1.</translation>
     </message>
     <message>
-        <source>could not be converted for the encoder: the copy in the temporary folder "%1" could not be written: %2.</source>
+        <source>could not be converted for the encoder: the copy in the temporary folder &quot;%1&quot; could not be written: %2.</source>
         <translation>konnte nicht für den Encoder umgewandelt werden: Die Kopie im temporären Ordner „%1“ ließ sich nicht schreiben: %2.</translation>
     </message>
     <message>
-        <source>could not be converted for the encoder: the temporary folder "%1" could not be written: %2.</source>
+        <source>could not be converted for the encoder: the temporary folder &quot;%1&quot; could not be written: %2.</source>
         <translation>konnte nicht für den Encoder umgewandelt werden: In den temporären Ordner „%1“ ließ sich nicht schreiben: %2.</translation>
     </message>
     <message>
@@ -1709,7 +1847,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>%1 wurde in MP3 umgewandelt, aber was der Encoder geschrieben hat, lässt sich nicht dekodieren: %2.</translation>
     </message>
     <message>
-        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice's %3 s.</source>
+        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice&apos;s %3 s.</source>
         <translation>%1 wurde in MP3 umgewandelt, aber was der Encoder geschrieben hat, dauert %2 s, viel kürzer als die %3 s der Stimme.</translation>
     </message>
     <message>
@@ -1743,7 +1881,7 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>Die Rauschminderung kann bei %1 Hz nicht arbeiten</translation>
     </message>
     <message>
-        <source>Unable to open "%1": %2</source>
+        <source>Unable to open &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
@@ -1852,6 +1990,29 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     <message>
         <source>Unable to write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WebAddress</name>
+    <message>
+        <source>A web address starts with https:// or http://, as in https://www.myshop.com/audio/.</source>
+        <translation>Eine Webadresse beginnt mit https:// oder http://, wie in https://www.myshop.com/audio/.</translation>
+    </message>
+    <message>
+        <source>The web address names no site: it should look like https://www.myshop.com/audio/.</source>
+        <translation>Die Webadresse nennt keine Website: Sie sollte wie https://www.myshop.com/audio/ aussehen.</translation>
+    </message>
+    <message>
+        <source>The web address cannot hold a user name or a password: visitors would see it in your page.</source>
+        <translation>Die Webadresse darf keinen Benutzernamen und kein Passwort enthalten: Besucher sähen sie in Ihrer Seite.</translation>
+    </message>
+    <message>
+        <source>The web address is a folder&apos;s: it cannot hold &quot;?&quot; or &quot;#&quot;.</source>
+        <translation>Die Webadresse ist die eines Ordners: Sie darf kein „?“ und kein „#“ enthalten.</translation>
+    </message>
+    <message>
+        <source>Pages served over https:// refuse a player from an http:// address (mixed content): use https:// if your site has it.</source>
+        <translation>Über https:// ausgelieferte Seiten weisen einen Player von einer http://-Adresse ab (gemischte Inhalte): Nehmen Sie https://, wenn Ihre Website es hat.</translation>
     </message>
 </context>
 <context>

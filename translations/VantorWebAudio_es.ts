@@ -4,8 +4,8 @@
 <context>
     <name>Branding</name>
     <message>
-        <source>The built-in picture "%1" is missing</source>
-        <translation>Falta la imagen integrada "%1"</translation>
+        <source>The built-in picture &quot;%1&quot; is missing</source>
+        <translation>Falta la imagen integrada &quot;%1&quot;</translation>
     </message>
     <message>
         <source>All rights reserved. Not for resale.</source>
@@ -43,7 +43,7 @@ With a verb it works on the command line, without a window:</source>
 Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation>
     </message>
     <message>
-        <source>show a verb's options</source>
+        <source>show a verb&apos;s options</source>
         <translation>mostrar las opciones de una orden</translation>
     </message>
     <message>
@@ -71,8 +71,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>el idioma de los mensajes: de, en, es o fr</translation>
     </message>
     <message>
-        <source>unknown verb or option '%1' (try --help)</source>
-        <translation>orden u opción desconocida '%1' (pruebe --help)</translation>
+        <source>unknown verb or option &apos;%1&apos; (try --help)</source>
+        <translation>orden u opción desconocida &apos;%1&apos; (pruebe --help)</translation>
     </message>
 </context>
 <context>
@@ -84,6 +84,13 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>At %1 x %2 the buttons are %3 pixels across, smaller than the %4 x %4 that visitors can easily click or tap; %5 x %6 or larger gives them that.</source>
         <translation>Con %1 x %2 los botones miden %3 píxeles, menos que los %4 x %4 que los visitantes pueden pulsar o tocar con facilidad; %5 x %6 o más lo permite.</translation>
+    </message>
+</context>
+<context>
+    <name>EmbedCode</name>
+    <message>
+        <source>Voice message</source>
+        <translation>Mensaje de voz</translation>
     </message>
 </context>
 <context>
@@ -150,8 +157,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
 <context>
     <name>JumpAddress</name>
     <message>
-        <source>An address starting with "%1:" cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
-        <translation>No se puede usar una dirección que empieza por "%1:": los visitantes solo pueden ir a páginas web, con una dirección que empiece por http:// o https:// o relativa a la página.</translation>
+        <source>An address starting with &quot;%1:&quot; cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
+        <translation>No se puede usar una dirección que empieza por &quot;%1:&quot;: los visitantes solo pueden ir a páginas web, con una dirección que empiece por http:// o https:// o relativa a la página.</translation>
     </message>
 </context>
 <context>
@@ -176,16 +183,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>junto al programa (%1) ni en el PATH</translation>
     </message>
     <message>
-        <source>The MP3 encoder "%1" was not found %2. Install the "%1" package.</source>
-        <translation>No se encuentra el codificador MP3 "%1" %2. Instale el paquete "%1".</translation>
+        <source>The MP3 encoder &quot;%1&quot; was not found %2. Install the &quot;%1&quot; package.</source>
+        <translation>No se encuentra el codificador MP3 &quot;%1&quot; %2. Instale el paquete &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Unable to start the MP3 encoder %1: %2</source>
         <translation>No se puede iniciar el codificador MP3 %1: %2</translation>
     </message>
     <message>
-        <source>The MP3 encoder %1 had not finished encoding "%2" (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
-        <translation>El codificador MP3 %1 no había terminado de codificar "%2" (una voz de %3 s) al cabo de %4 s y se ha detenido: parece bloqueado.</translation>
+        <source>The MP3 encoder %1 had not finished encoding &quot;%2&quot; (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
+        <translation>El codificador MP3 %1 no había terminado de codificar &quot;%2&quot; (una voz de %3 s) al cabo de %4 s y se ha detenido: parece bloqueado.</translation>
     </message>
     <message>
         <source>The MP3 encoder %1 stopped unexpectedly while encoding %2.</source>
@@ -207,27 +214,27 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>No se puede medir el sonido: su flujo no está abierto para lectura o no permite desplazarse.</translation>
     </message>
     <message>
-        <source>Cannot open file "%1": it %2</source>
-        <translation>No se puede abrir el archivo "%1": %2</translation>
+        <source>Cannot open file &quot;%1&quot;: it %2</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot open file "%1": %2</source>
-        <translation>No se puede abrir el archivo "%1": %2</translation>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>MakeVerb</name>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>argumento inesperado '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the voice file '%1' %2</source>
-        <translation>el archivo de voz '%1' %2</translation>
+        <source>the voice file &apos;%1&apos; %2</source>
+        <translation>el archivo de voz &apos;%1&apos; %2</translation>
     </message>
     <message>
-        <source>the transcript file '%1' %2</source>
-        <translation>el archivo de transcripción '%1' %2</translation>
+        <source>the transcript file &apos;%1&apos; %2</source>
+        <translation>el archivo de transcripción &apos;%1&apos; %2</translation>
     </message>
     <message>
         <source>--transcript-file needs the HTML5 player, which --flash-only leaves out</source>
@@ -238,16 +245,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>--%1 es obligatorio</translation>
     </message>
     <message>
-        <source>--%1 must be a whole number from %2 to %3, not '%4'</source>
-        <translation>--%1 debe ser un número entero de %2 a %3, no '%4'</translation>
+        <source>--%1 must be a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>--%1 debe ser un número entero de %2 a %3, no &apos;%4&apos;</translation>
     </message>
     <message>
-        <source>--%1 must be one of %2, not '%3'</source>
-        <translation>--%1 debe ser uno de estos valores: %2, no '%3'</translation>
+        <source>--%1 must be one of %2, not &apos;%3&apos;</source>
+        <translation>--%1 debe ser uno de estos valores: %2, no &apos;%3&apos;</translation>
     </message>
     <message>
-        <source>--color must be #RRGGBB, not '%1'</source>
-        <translation>--color debe tener la forma #RRGGBB, no '%1'</translation>
+        <source>--color must be #RRGGBB, not &apos;%1&apos;</source>
+        <translation>--color debe tener la forma #RRGGBB, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--jump-url cannot hold control characters</source>
@@ -298,16 +305,32 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>--transcript-file y --no-transcript no se pueden indicar a la vez</translation>
     </message>
     <message>
-        <source>the package '%1' does not exist</source>
-        <translation>el paquete '%1' no existe</translation>
+        <source>the package &apos;%1&apos; does not exist</source>
+        <translation>el paquete &apos;%1&apos; no existe</translation>
     </message>
     <message>
-        <source>the package's jump address '%1' is refused: %2; give --jump-url or --no-jump-url</source>
-        <translation>se rechaza la dirección de salto '%1' del paquete: %2; indique --jump-url o --no-jump-url</translation>
+        <source>the package&apos;s jump address &apos;%1&apos; is refused: %2; give --jump-url or --no-jump-url</source>
+        <translation>se rechaza la dirección de salto &apos;%1&apos; del paquete: %2; indique --jump-url o --no-jump-url</translation>
     </message>
     <message>
-        <source>the package folder's name '%1' cannot be a project name (%2): give --name</source>
-        <translation>el nombre de la carpeta del paquete '%1' no puede ser un nombre de proyecto (%2): indique --name</translation>
+        <source>the package folder&apos;s name &apos;%1&apos; cannot be a project name (%2): give --name</source>
+        <translation>el nombre de la carpeta del paquete &apos;%1&apos; no puede ser un nombre de proyecto (%2): indique --name</translation>
+    </message>
+    <message>
+        <source>--web-address and --no-web-address cannot both be given</source>
+        <translation>--web-address y --no-web-address no se pueden indicar a la vez</translation>
+    </message>
+    <message>
+        <source>--web-address: %1</source>
+        <translation>--web-address: %1</translation>
+    </message>
+    <message>
+        <source>--iframe needs the HTML5 player, which --flash-only leaves out</source>
+        <translation>--iframe necesita el reproductor HTML5, que --flash-only omite</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
     </message>
 </context>
 <context>
@@ -354,16 +377,16 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
 <context>
     <name>PackageFile</name>
     <message>
-        <source>Cannot create folder "%1": %2</source>
-        <translation>No se puede crear la carpeta "%1": %2</translation>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
+        <translation>No se puede crear la carpeta &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": %2</source>
-        <translation>No se puede crear el archivo "%1": %2</translation>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": %2 is gone from the preview (%3)</source>
-        <translation>No se puede crear el archivo "%1": %2 ya no está en la vista previa (%3)</translation>
+        <source>Cannot create file &quot;%1&quot;: %2 is gone from the preview (%3)</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: %2 ya no está en la vista previa (%3)</translation>
     </message>
 </context>
 <context>
@@ -374,7 +397,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>la página de ejemplo</translation>
     </message>
     <message>
-        <source>the player's configuration</source>
+        <source>the player&apos;s configuration</source>
         <comment>Cannot read %1</comment>
         <translation>la configuración del reproductor</translation>
     </message>
@@ -389,41 +412,41 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>la transcripción</translation>
     </message>
     <message>
-        <source>Cannot read %1 "%2": it %3.</source>
-        <extracomment>%3 says what the path is instead ("is a folder, not a file", "does not exist").</extracomment>
-        <translation>No se puede leer %1 "%2": la ruta %3.</translation>
+        <source>Cannot read %1 &quot;%2&quot;: it %3.</source>
+        <extracomment>%3 says what the path is instead (&quot;is a folder, not a file&quot;, &quot;does not exist&quot;).</extracomment>
+        <translation>No se puede leer %1 &quot;%2&quot;: la ruta %3.</translation>
     </message>
     <message>
-        <source>Cannot read %1 "%2": %3.</source>
-        <translation>No se puede leer %1 "%2": %3.</translation>
+        <source>Cannot read %1 &quot;%2&quot;: %3.</source>
+        <translation>No se puede leer %1 &quot;%2&quot;: %3.</translation>
     </message>
     <message>
-        <source>Cannot read %1 "%2": at %3 bytes it is far too large to be one.</source>
-        <translation>No se puede leer %1 "%2": con %3 bytes, el archivo es demasiado grande para serlo.</translation>
+        <source>Cannot read %1 &quot;%2&quot;: at %3 bytes it is far too large to be one.</source>
+        <translation>No se puede leer %1 &quot;%2&quot;: con %3 bytes, el archivo es demasiado grande para serlo.</translation>
     </message>
     <message>
-        <source>"%1" is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
-        <translation>"%1" no es la página de ejemplo de un reproductor: no tiene ninguna etiqueta script que cargue VantorWebAudio.js.</translation>
+        <source>&quot;%1&quot; is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
+        <translation>&quot;%1&quot; no es la página de ejemplo de un reproductor: no tiene ninguna etiqueta script que cargue VantorWebAudio.js.</translation>
     </message>
     <message>
-        <source>The sample page "%1" shows the player in "%2", but there is no setup.xml there: the package folder is missing or was moved.</source>
-        <translation>La página de ejemplo "%1" muestra el reproductor en "%2", pero allí no hay ningún setup.xml: la carpeta del paquete falta o se ha movido.</translation>
+        <source>The sample page &quot;%1&quot; shows the player in &quot;%2&quot;, but there is no setup.xml there: the package folder is missing or was moved.</source>
+        <translation>La página de ejemplo &quot;%1&quot; muestra el reproductor en &quot;%2&quot;, pero allí no hay ningún setup.xml: la carpeta del paquete falta o se ha movido.</translation>
     </message>
     <message>
-        <source>The built-in resource "SETUP_XML" is missing</source>
-        <translation>Falta el recurso integrado "SETUP_XML"</translation>
+        <source>The built-in resource &quot;SETUP_XML&quot; is missing</source>
+        <translation>Falta el recurso integrado &quot;SETUP_XML&quot;</translation>
     </message>
     <message>
-        <source>Cannot read the player's configuration "%1": it has %2 lines, not the %3 of a setup.xml.</source>
-        <translation>No se puede leer la configuración del reproductor "%1": tiene %2 líneas, no las %3 de un setup.xml.</translation>
+        <source>Cannot read the player&apos;s configuration &quot;%1&quot;: it has %2 lines, not the %3 of a setup.xml.</source>
+        <translation>No se puede leer la configuración del reproductor &quot;%1&quot;: tiene %2 líneas, no las %3 de un setup.xml.</translation>
     </message>
     <message>
-        <source>Cannot read the player's configuration "%1": line %2 should hold the %3 setting, but reads "%4".</source>
-        <translation>No se puede leer la configuración del reproductor "%1": la línea %2 debería contener el ajuste %3, pero dice "%4".</translation>
+        <source>Cannot read the player&apos;s configuration &quot;%1&quot;: line %2 should hold the %3 setting, but reads &quot;%4&quot;.</source>
+        <translation>No se puede leer la configuración del reproductor &quot;%1&quot;: la línea %2 debería contener el ajuste %3, pero dice &quot;%4&quot;.</translation>
     </message>
     <message>
         <source>not %1 from %2 to %3</source>
-        <extracomment>%1 is what the line should hold ("a volume"), from %2 to %3.</extracomment>
+        <extracomment>%1 is what the line should hold (&quot;a volume&quot;), from %2 to %3.</extracomment>
         <translation>que no es %1 de %2 a %3</translation>
     </message>
     <message>
@@ -443,18 +466,18 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>que no es el nombre de un archivo situado a su lado</translation>
     </message>
     <message>
-        <source>Cannot read the player's configuration "%1": line %2 (%3) holds "%4", %5.</source>
-        <extracomment>%3 is the setting's element ("2.Color"), %4 what the line holds, %5 why that is wrong.</extracomment>
-        <translation>No se puede leer la configuración del reproductor "%1": la línea %2 (%3) contiene "%4", %5.</translation>
+        <source>Cannot read the player&apos;s configuration &quot;%1&quot;: line %2 (%3) holds &quot;%4&quot;, %5.</source>
+        <extracomment>%3 is the setting&apos;s element (&quot;2.Color&quot;), %4 what the line holds, %5 why that is wrong.</extracomment>
+        <translation>No se puede leer la configuración del reproductor &quot;%1&quot;: la línea %2 (%3) contiene &quot;%4&quot;, %5.</translation>
     </message>
     <message>
-        <source>The voice of the player in "%1" is missing: "%2" %3.</source>
-        <extracomment>%2 is the file, %3 what it is instead ("does not exist", "is a folder, not a file").</extracomment>
-        <translation>Falta la voz del reproductor en "%1": "%2" %3.</translation>
+        <source>The voice of the player in &quot;%1&quot; is missing: &quot;%2&quot; %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead (&quot;does not exist&quot;, &quot;is a folder, not a file&quot;).</extracomment>
+        <translation>Falta la voz del reproductor en &quot;%1&quot;: &quot;%2&quot; %3.</translation>
     </message>
     <message>
-        <source>The loop of the player in "%1" is missing: "%2" %3.</source>
-        <translation>Falta el bucle del reproductor en "%1": "%2" %3.</translation>
+        <source>The loop of the player in &quot;%1&quot; is missing: &quot;%2&quot; %3.</source>
+        <translation>Falta el bucle del reproductor en &quot;%1&quot;: &quot;%2&quot; %3.</translation>
     </message>
     <message>
         <source>Cannot read the voice of the player: %1</source>
@@ -465,36 +488,36 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>No se puede leer el bucle del reproductor: %1</translation>
     </message>
     <message>
-        <source>The voice of the player, "%1", holds no MP3 sound.</source>
-        <translation>La voz del reproductor, "%1", no contiene sonido MP3.</translation>
+        <source>The voice of the player, &quot;%1&quot;, holds no MP3 sound.</source>
+        <translation>La voz del reproductor, &quot;%1&quot;, no contiene sonido MP3.</translation>
     </message>
     <message>
-        <source>The loop of the player, "%1", holds no MP3 sound.</source>
-        <translation>El bucle del reproductor, "%1", no contiene sonido MP3.</translation>
+        <source>The loop of the player, &quot;%1&quot;, holds no MP3 sound.</source>
+        <translation>El bucle del reproductor, &quot;%1&quot;, no contiene sonido MP3.</translation>
     </message>
     <message>
         <source>No player package was given.</source>
         <translation>No se ha indicado ningún paquete de reproductor.</translation>
     </message>
     <message>
-        <source>"%1" holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
-        <translation>"%1" contiene %2 reproductores (%3): elija la carpeta de uno de ellos o su página de ejemplo.</translation>
+        <source>&quot;%1&quot; holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
+        <translation>&quot;%1&quot; contiene %2 reproductores (%3): elija la carpeta de uno de ellos o su página de ejemplo.</translation>
     </message>
     <message>
-        <source>"%1" is not a player package: it holds no setup.xml.</source>
-        <translation>"%1" no es un paquete de reproductor: la carpeta no contiene ningún setup.xml.</translation>
+        <source>&quot;%1&quot; is not a player package: it holds no setup.xml.</source>
+        <translation>&quot;%1&quot; no es un paquete de reproductor: la carpeta no contiene ningún setup.xml.</translation>
     </message>
     <message>
-        <source>Cannot open the player package "%1": it %2.</source>
-        <extracomment>%2 says what the path is instead ("does not exist", "is a device, not a file").</extracomment>
-        <translation>No se puede abrir el paquete de reproductor "%1": la ruta %2.</translation>
+        <source>Cannot open the player package &quot;%1&quot;: it %2.</source>
+        <extracomment>%2 says what the path is instead (&quot;does not exist&quot;, &quot;is a device, not a file&quot;).</extracomment>
+        <translation>No se puede abrir el paquete de reproductor &quot;%1&quot;: la ruta %2.</translation>
     </message>
     <message>
-        <source>"%1" is not a player package. Choose the package's folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
-        <translation>"%1" no es un paquete de reproductor. Elija la carpeta del paquete, su página de ejemplo (VantorWebAudio-NAME.html) o su setup.xml.</translation>
+        <source>&quot;%1&quot; is not a player package. Choose the package&apos;s folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
+        <translation>&quot;%1&quot; no es un paquete de reproductor. Elija la carpeta del paquete, su página de ejemplo (VantorWebAudio-NAME.html) o su setup.xml.</translation>
     </message>
     <message>
-        <source>which makes it the style step's preview of a look, not a saved player</source>
+        <source>which makes it the style step&apos;s preview of a look, not a saved player</source>
         <translation>lo que la convierte en la vista previa de un estilo del paso 3, no en un reproductor guardado</translation>
     </message>
     <message>
@@ -518,59 +541,59 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>un volumen</translation>
     </message>
     <message>
-        <source>The transcript of the player in "%1" is missing: "%2" %3.</source>
-        <extracomment>%2 is the file, %3 what it is instead ("does not exist").</extracomment>
-        <translation>Falta la transcripción del reproductor en "%1": "%2" %3.</translation>
+        <source>The transcript of the player in &quot;%1&quot; is missing: &quot;%2&quot; %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead (&quot;does not exist&quot;).</extracomment>
+        <translation>Falta la transcripción del reproductor en &quot;%1&quot;: &quot;%2&quot; %3.</translation>
     </message>
     <message>
-        <source>Cannot read the transcript "%1": it is not UTF-8 text.</source>
-        <translation>No se puede leer la transcripción "%1": no es texto UTF-8.</translation>
+        <source>Cannot read the transcript &quot;%1&quot;: it is not UTF-8 text.</source>
+        <translation>No se puede leer la transcripción &quot;%1&quot;: no es texto UTF-8.</translation>
     </message>
     <message>
         <source>which names no voice</source>
         <translation>que no nombra ninguna voz</translation>
     </message>
     <message>
-        <source>Cannot read the loop of the player "%1": %2.</source>
-        <translation>No se puede leer el bucle del reproductor "%1": %2.</translation>
+        <source>Cannot read the loop of the player &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer el bucle del reproductor &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
     <name>PackageStaging</name>
     <message>
-        <source>Cannot create file "%1": %2</source>
-        <translation>No se puede crear el archivo "%1": %2</translation>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot create files in folder "%1": %2</source>
-        <translation>No se pueden crear archivos en la carpeta "%1": %2</translation>
+        <source>Cannot create files in folder &quot;%1&quot;: %2</source>
+        <translation>No se pueden crear archivos en la carpeta &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot create folder "%1": %2</source>
-        <translation>No se puede crear la carpeta "%1": %2</translation>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
+        <translation>No se puede crear la carpeta &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": not a place inside the folder</source>
-        <translation>No se puede crear el archivo "%1": no es una ubicación dentro de la carpeta</translation>
+        <source>Cannot create file &quot;%1&quot;: not a place inside the folder</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: no es una ubicación dentro de la carpeta</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": it was not written whole</source>
-        <translation>No se puede crear el archivo "%1": no se ha escrito completo</translation>
+        <source>Cannot create file &quot;%1&quot;: it was not written whole</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: no se ha escrito completo</translation>
     </message>
     <message>
-        <source>%1; putting the earlier file "%2" back failed too: %3</source>
-        <translation>%1; tampoco se ha podido restaurar el archivo anterior "%2": %3</translation>
+        <source>%1; putting the earlier file &quot;%2&quot; back failed too: %3</source>
+        <translation>%1; tampoco se ha podido restaurar el archivo anterior &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>
     <name>PackageWriter</name>
     <message>
-        <source>The built-in resource "%1" is missing</source>
-        <translation>Falta el recurso integrado "%1"</translation>
+        <source>The built-in resource &quot;%1&quot; is missing</source>
+        <translation>Falta el recurso integrado &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": %2 (%3)</source>
-        <translation>No se puede crear el archivo "%1": %2 (%3)</translation>
+        <source>Cannot create file &quot;%1&quot;: %2 (%3)</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: %2 (%3)</translation>
     </message>
     <message>
         <source>%1 was given to the MP3 encoder, but the encoder wrote nothing.</source>
@@ -585,21 +608,21 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>La vista previa del reproductor no se completó, así que no hay nada que guardar. Vuelva al paso de la vista previa para crearla de nuevo.</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": the copy is not whole</source>
-        <translation>No se puede crear el archivo "%1": la copia no está completa</translation>
+        <source>Cannot create file &quot;%1&quot;: the copy is not whole</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;: la copia no está completa</translation>
     </message>
     <message>
-        <source>The voice of the player, "%1", %2.</source>
-        <extracomment>%2 says what the path is instead ("does not exist", "is a folder, not a file").</extracomment>
-        <translation>La voz del reproductor no está disponible: "%1" %2.</translation>
+        <source>The voice of the player, &quot;%1&quot;, %2.</source>
+        <extracomment>%2 says what the path is instead (&quot;does not exist&quot;, &quot;is a folder, not a file&quot;).</extracomment>
+        <translation>La voz del reproductor no está disponible: &quot;%1&quot; %2.</translation>
     </message>
     <message>
-        <source>Cannot read the voice of the player, "%1": %2.</source>
-        <translation>No se puede leer la voz del reproductor, "%1": %2.</translation>
+        <source>Cannot read the voice of the player, &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer la voz del reproductor, &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <source>The voice "%1" holds no MP3 sound.</source>
-        <translation>La voz "%1" no contiene sonido MP3.</translation>
+        <source>The voice &quot;%1&quot; holds no MP3 sound.</source>
+        <translation>La voz &quot;%1&quot; no contiene sonido MP3.</translation>
     </message>
 </context>
 <context>
@@ -702,8 +725,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>El nombre del proyecto no puede contener saltos de línea, tabulaciones ni otros caracteres de control</translation>
     </message>
     <message>
-        <source>Project Name cannot be "%1"</source>
-        <translation>El nombre del proyecto no puede ser "%1"</translation>
+        <source>Project Name cannot be &quot;%1&quot;</source>
+        <translation>El nombre del proyecto no puede ser &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -751,12 +774,12 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>¡El archivo es demasiado grande!</translation>
     </message>
     <message>
-        <source>Target file "%1" is damaged: %2.</source>
-        <translation>El archivo de destino "%1" está dañado: %2.</translation>
+        <source>Target file &quot;%1&quot; is damaged: %2.</source>
+        <translation>El archivo de destino &quot;%1&quot; está dañado: %2.</translation>
     </message>
     <message>
-        <source>Target file "%1" is not Flash Media File!</source>
-        <translation>¡El archivo de destino "%1" no es un archivo de Flash!</translation>
+        <source>Target file &quot;%1&quot; is not Flash Media File!</source>
+        <translation>¡El archivo de destino &quot;%1&quot; no es un archivo de Flash!</translation>
     </message>
     <message>
         <source>its content does not have the length its header gives (%1 bytes)</source>
@@ -775,8 +798,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>la etiqueta %1 (código %2) sobrepasa el final del contenido</translation>
     </message>
     <message>
-        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie "%5".</source>
-        <translation>Un escenario de %1 x %2 píxeles en (%3, %4) no se puede guardar en la película "%5".</translation>
+        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie &quot;%5&quot;.</source>
+        <translation>Un escenario de %1 x %2 píxeles en (%3, %4) no se puede guardar en la película &quot;%5&quot;.</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -791,12 +814,12 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>el archivo tiene %1 bytes, pero su cabecera indica %2</translation>
     </message>
     <message>
-        <source>Target file "%1" is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
-        <translation>El archivo de destino "%1" es demasiado grande: su cabecera indica %2 bytes, y las animaciones de más de %3 bytes (%4 MB) no se leen.</translation>
+        <source>Target file &quot;%1&quot; is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>El archivo de destino &quot;%1&quot; es demasiado grande: su cabecera indica %2 bytes, y las animaciones de más de %3 bytes (%4 MB) no se leen.</translation>
     </message>
     <message>
-        <source>Target file "%1" is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
-        <translation>El archivo de destino "%1" es demasiado grande: el archivo tiene %2 bytes, y las animaciones de más de %3 bytes (%4 MB) no se leen.</translation>
+        <source>Target file &quot;%1&quot; is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <translation>El archivo de destino &quot;%1&quot; es demasiado grande: el archivo tiene %2 bytes, y las animaciones de más de %3 bytes (%4 MB) no se leen.</translation>
     </message>
     <message>
         <source>it is not a regular file (a device, a pipe or a socket)</source>
@@ -838,8 +861,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>se esperaba un archivo de película</translation>
     </message>
     <message>
-        <source>%1 must be a whole number of pixels from 0 up, not '%2'</source>
-        <translation>%1 debe ser un número entero de píxeles desde 0, no '%2'</translation>
+        <source>%1 must be a whole number of pixels from 0 up, not &apos;%2&apos;</source>
+        <translation>%1 debe ser un número entero de píxeles desde 0, no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>expected a movie file, a width and a height</source>
@@ -891,20 +914,52 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Código &amp;HTML del reproductor Vantor Web Audio:</translation>
     </message>
     <message>
-        <source>Copy and paste this HTML code into a new, or an existing HTML document.</source>
-        <translation>Copie y pegue este código HTML en un documento HTML nuevo o existente.</translation>
-    </message>
-    <message>
-        <source>Upload the HTML file, and the entire project folder to your web server.</source>
-        <translation>Suba el archivo HTML y toda la carpeta del proyecto a su servidor web.</translation>
-    </message>
-    <message>
         <source>( This player code has been saved into an example .HTML file )</source>
-        <translation>( Este código se ha guardado en un archivo .HTML de ejemplo )</translation>
+        <translation>(Este código se ha guardado en un archivo .HTML de ejemplo)</translation>
     </message>
     <message>
         <source>Copy &amp;HTML</source>
         <translation>C&amp;opiar HTML</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ript: your own pages, WordPress</source>
+        <translation>Scr&amp;ipt: sus páginas, WordPress</translation>
+    </message>
+    <message>
+        <source>Paste this code into a page that lies in the folder that holds the folder &quot;%1&quot;. For a site builder, give the web address of that folder on step 6 first.</source>
+        <translation>Pegue este código en una página que esté en la carpeta que contiene la carpeta «%1». Para un creador de sitios web, indique antes la dirección web de esa carpeta en el paso 6.</translation>
+    </message>
+    <message>
+        <source>Paste this code into the HTML or embed block of your site builder, or into a page where you may not add scripts: it shows the player in a frame from your web space.</source>
+        <translation>Pegue este código en el bloque HTML o de inserción de su creador de sitios web, o en una página en la que no pueda añadir scripts: muestra el reproductor en un marco desde su espacio web.</translation>
+    </message>
+    <message>
+        <source>Paste this code into a page that lies in the folder that holds the folder &quot;%1&quot;. For pages in other folders, WordPress or a site builder, give the web address of that folder on step 6.</source>
+        <translation>Pegue este código en una página que esté en la carpeta que contiene la carpeta «%1». Para páginas de otras carpetas, WordPress o un creador de sitios web, indique la dirección web de esa carpeta en el paso 6.</translation>
+    </message>
+    <message>
+        <source>Paste this code where the player should be: into a page of your own, or in WordPress into a &quot;Custom HTML&quot; block (only administrators may add scripts there; authors use the frame).</source>
+        <translation>Pegue este código donde deba estar el reproductor: en una página propia o, en WordPress, en un bloque «HTML personalizado» (solo los administradores pueden añadir scripts ahí; los autores usan el marco).</translation>
+    </message>
+    <message>
+        <source>Upload the folder &quot;%1&quot; from %2 to your web space, into the folder that holds your page.</source>
+        <translation>Suba la carpeta «%1» de %2 a su espacio web, a la carpeta que contiene su página.</translation>
+    </message>
+    <message>
+        <source>Upload the folder &quot;%1&quot; from %2 into the folder at %3 on your web space.</source>
+        <translation>Suba la carpeta «%1» de %2 a la carpeta %3 de su espacio web.</translation>
+    </message>
+    <message>
+        <source>Letters such as &quot;ä&quot; and signs such as &quot;&amp;&quot; in the folder&apos;s name stand as &quot;%C3%A4&quot; and &quot;%26&quot; in the code: that is how web addresses carry them, and browsers read them back as they are.</source>
+        <translation>Las letras como «ä» y los signos como «&amp;» del nombre de la carpeta aparecen como «%C3%A4» y «%26» en el código: así los llevan las direcciones web, y los navegadores los leen tal como son.</translation>
+    </message>
+    <message>
+        <source>&amp;Frame: site builders</source>
+        <translation>&amp;Marco: creadores de sitios web</translation>
+    </message>
+    <message>
+        <source>Step b&amp;y step: your own web space, WordPress, a site builder</source>
+        <translation>&amp;Paso a paso: su propio espacio web, WordPress, un creador de sitios web</translation>
     </message>
 </context>
 <context>
@@ -952,8 +1007,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Duración</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
-        <translation>No se puede crear el archivo "%1". %2</translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Check &amp;this box to use a background audio loop</source>
@@ -997,7 +1052,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
     <message>
         <source>SelectedLoop</source>
-        <extracomment>Shown where the chosen loop's title goes while no loop is chosen: in English the label's name, kept as it always was; translate it as "No loop chosen".</extracomment>
+        <extracomment>Shown where the chosen loop&apos;s title goes while no loop is chosen: in English the label&apos;s name, kept as it always was; translate it as &quot;No loop chosen&quot;.</extracomment>
         <translation>Ningún bucle elegido</translation>
     </message>
     <message>
@@ -1094,7 +1149,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>el sitio web no es accesible desde aquí</translation>
     </message>
     <message>
-        <source>the web site's security certificate is not valid</source>
+        <source>the web site&apos;s security certificate is not valid</source>
         <translation>el certificado de seguridad del sitio web no es válido</translation>
     </message>
     <message>
@@ -1142,8 +1197,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Dirección web a la que enviar a los visitantes</translation>
     </message>
     <message>
-        <source>"%1:" addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
-        <translation>No se pueden usar direcciones "%1:". Solo se puede enviar a los visitantes a páginas web: http://, https:// o una dirección relativa a la página.</translation>
+        <source>&quot;%1:&quot; addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
+        <translation>No se pueden usar direcciones &quot;%1:&quot;. Solo se puede enviar a los visitantes a páginas web: http://, https:// o una dirección relativa a la página.</translation>
     </message>
 </context>
 <context>
@@ -1168,7 +1223,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <name>TProjectStep</name>
     <message>
         <source>Select A &amp;Name For The Audio Player ( use no spaces ) :</source>
-        <translation>&amp;Elija un nombre para el reproductor ( sin espacios ):</translation>
+        <translation>&amp;Elija un nombre para el reproductor (sin espacios):</translation>
     </message>
     <message>
         <source>1. These symbols cannot be used in project name:</source>
@@ -1191,10 +1246,6 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Crear &amp;subcarpeta...</translation>
     </message>
     <message>
-        <source>Location Of Vantor Web Audio Player Flash:</source>
-        <translation>Ubicación del reproductor Vantor Web Audio (Flash):</translation>
-    </message>
-    <message>
         <source>Location Of Vantor Web Audio Example HTML:</source>
         <translation>Ubicación de la página de ejemplo Vantor Web Audio (HTML):</translation>
     </message>
@@ -1211,24 +1262,103 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Nombre de la carpeta:</translation>
     </message>
     <message>
-        <source>Symbols \/:?*|"&lt;&gt; cannot be used in folder name</source>
-        <translation>Los símbolos \/:?*|"&lt;&gt; no se pueden usar en el nombre de una carpeta</translation>
+        <source>Symbols \/:?*|&quot;&lt;&gt; cannot be used in folder name</source>
+        <translation>Los símbolos \/:?*|&quot;&lt;&gt; no se pueden usar en el nombre de una carpeta</translation>
     </message>
     <message>
         <source>Error craeting subfloder</source>
         <translation>Error al crear la subcarpeta</translation>
     </message>
     <message>
-        <source>The folder "%1" cannot be created: %2.</source>
-        <translation>No se puede crear la carpeta "%1": %2.</translation>
+        <source>The folder &quot;%1&quot; cannot be created: %2.</source>
+        <translation>No se puede crear la carpeta &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Subfolder</source>
         <translation>Subcarpeta</translation>
     </message>
     <message>
-        <source>"%1" cannot be used as a folder name</source>
-        <translation>"%1" no se puede usar como nombre de carpeta</translation>
+        <source>&quot;%1&quot; cannot be used as a folder name</source>
+        <translation>&quot;%1&quot; no se puede usar como nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Web address of the folder you upload to:</source>
+        <translation>&amp;Dirección web de la carpeta a la que sube los archivos:</translation>
+    </message>
+    <message>
+        <source>Optional. With it, the code you paste works on every page of your site.</source>
+        <translation>Opcional. Con ella, el código que pega funciona en todas las páginas de su sitio.</translation>
+    </message>
+    <message>
+        <source>Folder To Upload To Your Web Space:</source>
+        <translation>Carpeta que se sube a su espacio web:</translation>
+    </message>
+    <message>
+        <source>Its address on the web: %1</source>
+        <translation>Su dirección en la web: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSiteHelpDialog</name>
+    <message>
+        <source>Putting the player on your site</source>
+        <translation>Poner el reproductor en su sitio</translation>
+    </message>
+    <message>
+        <source>the web address of that folder</source>
+        <translation>la dirección web de esa carpeta</translation>
+    </message>
+    <message>
+        <source>Give the web address of the folder you upload to on step 6 first (for example https://www.myshop.com/audio/): then the code works on every page of your site.</source>
+        <translation>Indique primero en el paso 6 la dirección web de la carpeta a la que sube los archivos (por ejemplo https://www.myshop.com/audio/): así el código funciona en todas las páginas de su sitio.</translation>
+    </message>
+    <message>
+        <source>Your own web space</source>
+        <translation>Su propio espacio web</translation>
+    </message>
+    <message>
+        <source>Connect to your web space with your FTP or SFTP program, or open your host&apos;s file manager.</source>
+        <translation>Conéctese a su espacio web con su programa FTP o SFTP, o abra el administrador de archivos de su proveedor.</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 into the folder whose address you gave, %2 (for example a folder &quot;audio&quot; beside your pages).</source>
+        <translation>Suba la carpeta %1 a la carpeta cuya dirección indicó, %2 (por ejemplo una carpeta «audio» junto a sus páginas).</translation>
+    </message>
+    <message>
+        <source>Paste the script code into your page&apos;s HTML where the player should be, and upload the page.</source>
+        <translation>Pegue el código del script en el HTML de su página, donde deba estar el reproductor, y suba la página.</translation>
+    </message>
+    <message>
+        <source>WordPress</source>
+        <translation>WordPress</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 with your host&apos;s file manager or an SFTP program, for example into wp-content/uploads/ (its web address is then that of your site followed by wp-content/uploads/). The media library does not take the player&apos;s files.</source>
+        <translation>Suba la carpeta %1 con el administrador de archivos de su proveedor o un programa SFTP, por ejemplo a wp-content/uploads/ (su dirección web es entonces la de su sitio seguida de wp-content/uploads/). La biblioteca de medios no acepta los archivos del reproductor.</translation>
+    </message>
+    <message>
+        <source>Edit the page, add a &quot;Custom HTML&quot; block where the player should be, and paste the script code.</source>
+        <translation>Edite la página, añada un bloque «HTML personalizado» donde deba estar el reproductor y pegue el código del script.</translation>
+    </message>
+    <message>
+        <source>Only administrators may add scripts: authors and editors paste the frame code instead.</source>
+        <translation>Solo los administradores pueden añadir scripts: los autores y editores pegan en su lugar el código del marco.</translation>
+    </message>
+    <message>
+        <source>A site builder</source>
+        <translation>Un creador de sitios web</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 to a web space of your own as above: a site builder cannot hold the player&apos;s files.</source>
+        <translation>Suba la carpeta %1 a un espacio web propio como arriba: un creador de sitios web no puede alojar los archivos del reproductor.</translation>
+    </message>
+    <message>
+        <source>Add an HTML or embed block where the player should be, and paste the frame code.</source>
+        <translation>Añada un bloque HTML o de inserción donde deba estar el reproductor y pegue el código del marco.</translation>
+    </message>
+    <message>
+        <source>The manual gives the same steps: man VantorWebAudio.</source>
+        <translation>El manual da los mismos pasos: man VantorWebAudio.</translation>
     </message>
 </context>
 <context>
@@ -1292,7 +1422,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>A&amp;lto:</translation>
     </message>
     <message>
-        <source> The colour palette is left out of step 3; the player's colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
+        <source> The colour palette is left out of step 3; the player&apos;s colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
         <translation> La paleta de colores no está en el paso 3; el color del reproductor se puede escribir en hexadecimal o elegir con un clic en la muestra de color.</translation>
     </message>
     <message>
@@ -1420,8 +1550,8 @@ Are you sure you want to close it and to make new record?
         <translation>Archivo de audio seleccionado</translation>
     </message>
     <message>
-        <source>Click "Load" to open a file</source>
-        <translation>Pulse "Cargar" para abrir un archivo</translation>
+        <source>Click &quot;Load&quot; to open a file</source>
+        <translation>Pulse &quot;Cargar&quot; para abrir un archivo</translation>
     </message>
     <message>
         <source>Audio data will be losed</source>
@@ -1470,8 +1600,8 @@ Are you sure you want to delete this record?</source>
         <translation>Pulse Abrir para elegir un reproductor guardado</translation>
     </message>
     <message>
-        <source>Cannot read the voice of the player "%1": %2</source>
-        <translation>No se puede leer la voz del reproductor "%1": %2</translation>
+        <source>Cannot read the voice of the player &quot;%1&quot;: %2</source>
+        <translation>No se puede leer la voz del reproductor &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>&lt;%1&gt; saved voice, %2</source>
@@ -1492,8 +1622,8 @@ Are you sure you want to delete this record?</source>
 <context>
     <name>TemplateText</name>
     <message>
-        <source>The built-in template "%1" is missing</source>
-        <translation>Falta la plantilla integrada "%1"</translation>
+        <source>The built-in template &quot;%1&quot; is missing</source>
+        <translation>Falta la plantilla integrada &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1503,8 +1633,8 @@ Are you sure you want to delete this record?</source>
         <translation>--lang necesita un idioma: %1</translation>
     </message>
     <message>
-        <source>--lang: there is no translation into '%1'; the languages are %2</source>
-        <translation>--lang: no hay traducción a '%1'; los idiomas son %2</translation>
+        <source>--lang: there is no translation into &apos;%1&apos;; the languages are %2</source>
+        <translation>--lang: no hay traducción a &apos;%1&apos;; los idiomas son %2</translation>
     </message>
 </context>
 <context>
@@ -1514,7 +1644,7 @@ Are you sure you want to delete this record?</source>
         <translation>el nombre del proyecto, que da nombre a la carpeta del paquete y a la página de ejemplo (Project1)</translation>
     </message>
     <message>
-        <source>the player's design (1)</source>
+        <source>the player&apos;s design (1)</source>
         <translation>el diseño del reproductor (1)</translation>
     </message>
     <message>
@@ -1522,11 +1652,11 @@ Are you sure you want to delete this record?</source>
         <translation>un botón o tres (3)</translation>
     </message>
     <message>
-        <source>the player's colour (#C7DDF2, a light blue)</source>
+        <source>the player&apos;s colour (#C7DDF2, a light blue)</source>
         <translation>el color del reproductor (#C7DDF2, un azul claro)</translation>
     </message>
     <message>
-        <source>the player's width in pixels; the height follows in the design's proportions unless --height is given</source>
+        <source>the player&apos;s width in pixels; the height follows in the design&apos;s proportions unless --height is given</source>
         <translation>el ancho del reproductor en píxeles; el alto sigue las proporciones del diseño salvo que se indique --height</translation>
     </message>
     <message>
@@ -1534,7 +1664,7 @@ Are you sure you want to delete this record?</source>
         <translation>su alto (60); el ancho se ajusta si no se indica</translation>
     </message>
     <message>
-        <source>the loop's volume before and after the voice (100)</source>
+        <source>the loop&apos;s volume before and after the voice (100)</source>
         <translation>el volumen del bucle antes y después de la voz (100)</translation>
     </message>
     <message>
@@ -1550,7 +1680,7 @@ Are you sure you want to delete this record?</source>
         <translation>segundos de bucle después de la voz (3)</translation>
     </message>
     <message>
-        <source>the voice's MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
+        <source>the voice&apos;s MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
         <translation>la tasa de bits MP3 de la voz en kbit/s: 8, 16, 32, 64, 128 o 256 (16)</translation>
     </message>
     <message>
@@ -1570,19 +1700,19 @@ Are you sure you want to delete this record?</source>
         <translation>no mostrar el progreso de la codificación (solo se muestra en un terminal)</translation>
     </message>
     <message>
-        <source>Print each MP3 file's playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
+        <source>Print each MP3 file&apos;s playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
         <translation>Muestra la duración de cada archivo MP3 en milisegundos, tal como la mide el asistente para setup.xml. Un archivo que no se puede leer o no contiene tramas MP3 se indica y el estado de salida es 1.</translation>
     </message>
     <message>
-        <source>Print a Flash movie's header, stage, frame fields and tag count</source>
+        <source>Print a Flash movie&apos;s header, stage, frame fields and tag count</source>
         <translation>Muestra la cabecera, el escenario, los campos de fotogramas y el número de etiquetas de una película Flash</translation>
     </message>
     <message>
-        <source>Set a Flash movie's stage size in pixels, in place</source>
+        <source>Set a Flash movie&apos;s stage size in pixels, in place</source>
         <translation>Fija el tamaño del escenario de una película Flash en píxeles, en el propio archivo</translation>
     </message>
     <message>
-        <source>keep the voice's loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
+        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
         <translation>mantener el volumen de la voz como está (si no, se iguala a -16 LUFS, con picos por debajo de -1 dBTP; una voz que necesitaría más de +30 dB, o sin habla, se deja como está y se avisa en stderr)</translation>
     </message>
     <message>
@@ -1592,10 +1722,6 @@ Are you sure you want to delete this record?</source>
     <message>
         <source>reduce the background noise</source>
         <translation>reducir el ruido de fondo</translation>
-    </message>
-    <message>
-        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
-        <translation>Crea un paquete de reproductor en FOLDER a partir de un archivo de voz (WAV o MP3) y muestra la etiqueta script que se pega en una página web. La voz se mejora antes de codificarla: su volumen se iguala a -16 LUFS (picos por debajo de -1 dBTP) y el silencio al inicio y al final se recorta a un cuarto de segundo; --no-level y --no-trim la dejan como está, --denoise además reduce el ruido de fondo. El paquete funciona en todos los navegadores: un reproductor HTML5 sustituye a la película Flash donde no hay entorno de ejecución de Flash; --flash-only lo omite, para sitios que tienen el suyo. --quiet no muestra el progreso de la codificación. Con --from se cambia un paquete creado antes: cada elección se lee de él y las opciones indicadas la sustituyen; su voz se mantiene como está salvo con --voice, otras opciones de codificación o de mejora, y los archivos que quedan iguales no se tocan.</translation>
     </message>
     <message>
         <source>the voice message, a WAV or MP3 file (required without --from)</source>
@@ -1634,8 +1760,20 @@ Are you sure you want to delete this record?</source>
         <translation>codificar dos canales (--mono: uno, como sin la opción)</translation>
     </message>
     <message>
-        <source>with --from: leave out the package's transcript</source>
+        <source>with --from: leave out the package&apos;s transcript</source>
         <translation>con --from: omitir la transcripción del paquete</translation>
+    </message>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. With --web-address, the tag names the package by its address on the web, so that it works on every page of the site; --iframe prints the tag of a frame that shows the player, for site builders. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
+        <translation>Crea un paquete de reproductor en FOLDER a partir de un archivo de voz (WAV o MP3) y muestra la etiqueta script que se pega en una página web. La voz se mejora antes de codificarla: su volumen se iguala a -16 LUFS (picos por debajo de -1 dBTP) y el silencio al inicio y al final se recorta a un cuarto de segundo; --no-level y --no-trim la dejan como está, --denoise además reduce el ruido de fondo. El paquete funciona en todos los navegadores: un reproductor HTML5 sustituye a la película Flash donde no hay entorno de ejecución de Flash; --flash-only lo omite, para sitios que tienen el suyo. Con --web-address, la etiqueta nombra el paquete por su dirección en la web, de modo que funciona en todas las páginas del sitio; --iframe muestra la etiqueta de un marco que presenta el reproductor, para creadores de sitios web. --quiet no muestra el progreso de la codificación. Con --from se cambia un paquete creado antes: cada elección se lee de él y las opciones indicadas la sustituyen; su voz se mantiene como está salvo con --voice, otras opciones de codificación o de mejora, y los archivos que quedan iguales no se tocan.</translation>
+    </message>
+    <message>
+        <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site (--no-web-address: with --from, forget the package&apos;s address)</source>
+        <translation>la dirección web de la carpeta a la que se sube la carpeta del paquete, por ejemplo https://www.myshop.com/audio/ (http:// o https://): la etiqueta mostrada y las direcciones que escribe el script de inserción son entonces absolutas, de modo que una etiqueta funciona en todas las páginas del sitio (--no-web-address: con --from, olvidar la dirección del paquete)</translation>
+    </message>
+    <message>
+        <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
+        <translation>mostrar la etiqueta de un marco (un iframe con el VantorWebAudio-player.html del paquete) en lugar de la etiqueta script: para creadores de sitios web y páginas cuyos autores no pueden añadir scripts</translation>
     </message>
 </context>
 <context>
@@ -1661,8 +1799,8 @@ Are you sure you want to delete this record?</source>
         <translation>es un archivo WAV dañado: %1.</translation>
     </message>
     <message>
-        <source>holds WAV sound but its name ends in "%1"; rename it to end in ".wav".</source>
-        <translation>contiene sonido WAV pero su nombre termina en "%1"; cámbielo para que termine en ".wav".</translation>
+        <source>holds WAV sound but its name ends in &quot;%1&quot;; rename it to end in &quot;.wav&quot;.</source>
+        <translation>contiene sonido WAV pero su nombre termina en &quot;%1&quot;; cámbielo para que termine en &quot;.wav&quot;.</translation>
     </message>
     <message>
         <source>holds no sound: it is a single MP3 frame.</source>
@@ -1693,12 +1831,12 @@ Are you sure you want to delete this record?</source>
         <translation>no se pudo decodificar: %1.</translation>
     </message>
     <message>
-        <source>could not be converted for the encoder: the copy in the temporary folder "%1" could not be written: %2.</source>
-        <translation>no se pudo convertir para el codificador: no se pudo escribir la copia en la carpeta temporal "%1": %2.</translation>
+        <source>could not be converted for the encoder: the copy in the temporary folder &quot;%1&quot; could not be written: %2.</source>
+        <translation>no se pudo convertir para el codificador: no se pudo escribir la copia en la carpeta temporal &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <source>could not be converted for the encoder: the temporary folder "%1" could not be written: %2.</source>
-        <translation>no se pudo convertir para el codificador: no se pudo escribir en la carpeta temporal "%1": %2.</translation>
+        <source>could not be converted for the encoder: the temporary folder &quot;%1&quot; could not be written: %2.</source>
+        <translation>no se pudo convertir para el codificador: no se pudo escribir en la carpeta temporal &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>could not be converted for the encoder: %1.</source>
@@ -1709,7 +1847,7 @@ Are you sure you want to delete this record?</source>
         <translation>%1 se codificó en MP3, pero lo que escribió el codificador no se puede decodificar: %2.</translation>
     </message>
     <message>
-        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice's %3 s.</source>
+        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice&apos;s %3 s.</source>
         <translation>%1 se codificó en MP3, pero lo que escribió el codificador dura %2 s, mucho menos que los %3 s de la voz.</translation>
     </message>
     <message>
@@ -1743,8 +1881,8 @@ Are you sure you want to delete this record?</source>
         <translation>El reductor de ruido no puede trabajar a %1 Hz</translation>
     </message>
     <message>
-        <source>Unable to open "%1": %2</source>
-        <translation>No se puede abrir "%1": %2</translation>
+        <source>Unable to open &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>silent</source>
@@ -1852,6 +1990,29 @@ Are you sure you want to delete this record?</source>
     <message>
         <source>Unable to write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WebAddress</name>
+    <message>
+        <source>A web address starts with https:// or http://, as in https://www.myshop.com/audio/.</source>
+        <translation>Una dirección web empieza por https:// o http://, como https://www.myshop.com/audio/.</translation>
+    </message>
+    <message>
+        <source>The web address names no site: it should look like https://www.myshop.com/audio/.</source>
+        <translation>La dirección web no nombra ningún sitio: debería parecerse a https://www.myshop.com/audio/.</translation>
+    </message>
+    <message>
+        <source>The web address cannot hold a user name or a password: visitors would see it in your page.</source>
+        <translation>La dirección web no puede contener un nombre de usuario ni una contraseña: los visitantes los verían en su página.</translation>
+    </message>
+    <message>
+        <source>The web address is a folder&apos;s: it cannot hold &quot;?&quot; or &quot;#&quot;.</source>
+        <translation>La dirección web es la de una carpeta: no puede contener «?» ni «#».</translation>
+    </message>
+    <message>
+        <source>Pages served over https:// refuse a player from an http:// address (mixed content): use https:// if your site has it.</source>
+        <translation>Las páginas servidas por https:// rechazan un reproductor de una dirección http:// (contenido mixto): use https:// si su sitio lo tiene.</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,8 @@
 <context>
     <name>Branding</name>
     <message>
-        <source>The built-in picture "%1" is missing</source>
-        <translation>L'image intégrée « %1 » est introuvable</translation>
+        <source>The built-in picture &quot;%1&quot; is missing</source>
+        <translation>L&apos;image intégrée « %1 » est introuvable</translation>
     </message>
     <message>
         <source>All rights reserved. Not for resale.</source>
@@ -18,17 +18,17 @@
         <source>%1: no display found. Start the wizard under a virtual display with
   xvfb-run -a %2
 or use the command line without a window: %1 --help</source>
-        <translation>%1 : aucun écran trouvé. Lancez l'assistant sur un écran virtuel avec
+        <translation>%1 : aucun écran trouvé. Lancez l&apos;assistant sur un écran virtuel avec
   xvfb-run -a %2
 ou utilisez la ligne de commande sans fenêtre : %1 --help</translation>
     </message>
     <message>
         <source>%1: unable to load the wizard module %2</source>
-        <translation>%1 : impossible de charger le module de l'assistant %2</translation>
+        <translation>%1 : impossible de charger le module de l&apos;assistant %2</translation>
     </message>
     <message>
         <source>Exit status: 0 on success, 2 for a usage error, 1 for any other failure.</source>
-        <translation>Code de sortie : 0 en cas de succès, 2 pour une erreur d'utilisation, 1 pour tout autre échec.</translation>
+        <translation>Code de sortie : 0 en cas de succès, 2 pour une erreur d&apos;utilisation, 1 pour tout autre échec.</translation>
     </message>
     <message>
         <source>Usage: %1 [--lang CODE] [VERB ARGUMENTS...]</source>
@@ -38,13 +38,13 @@ ou utilisez la ligne de commande sans fenêtre : %1 --help</translation>
         <source>Without arguments %1 starts the wizard, which needs a display
 (without one: xvfb-run -a %1).
 With a verb it works on the command line, without a window:</source>
-        <translation>Sans argument, %1 lance l'assistant, qui a besoin d'un écran
+        <translation>Sans argument, %1 lance l&apos;assistant, qui a besoin d&apos;un écran
 (sans écran : xvfb-run -a %1).
 Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</translation>
     </message>
     <message>
-        <source>show a verb's options</source>
-        <translation>afficher les options d'une commande</translation>
+        <source>show a verb&apos;s options</source>
+        <translation>afficher les options d&apos;une commande</translation>
     </message>
     <message>
         <source>show this text</source>
@@ -56,7 +56,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>--lang CODE, before or after the verb, chooses the language of the wizard and the messages: %1 (English), de (German), fr (French) or es (Spanish). Without it the language follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG.</source>
-        <translation>--lang CODE, avant ou après la commande, choisit la langue de l'assistant et des messages : %1 (anglais), de (allemand), fr (français) ou es (espagnol). Sans cette option, la langue suit LANGUAGE, LC_ALL, LC_MESSAGES et LANG.</translation>
+        <translation>--lang CODE, avant ou après la commande, choisit la langue de l&apos;assistant et des messages : %1 (anglais), de (allemand), fr (français) ou es (espagnol). Sans cette option, la langue suit LANGUAGE, LC_ALL, LC_MESSAGES et LANG.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
@@ -71,7 +71,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>la langue des messages : de, en, es ou fr</translation>
     </message>
     <message>
-        <source>unknown verb or option '%1' (try --help)</source>
+        <source>unknown verb or option &apos;%1&apos; (try --help)</source>
         <translation>commande ou option inconnue « %1 » (voir --help)</translation>
     </message>
 </context>
@@ -87,10 +87,17 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
 </context>
 <context>
+    <name>EmbedCode</name>
+    <message>
+        <source>Voice message</source>
+        <translation>Message vocal</translation>
+    </message>
+</context>
+<context>
     <name>FileKind</name>
     <message>
         <source>does not exist</source>
-        <translation>n'existe pas</translation>
+        <translation>n&apos;existe pas</translation>
     </message>
     <message>
         <source>cannot be reached: %1</source>
@@ -114,14 +121,14 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>is not a regular file</source>
-        <translation>n'est pas un fichier ordinaire</translation>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
     <name>FlashRuntime</name>
     <message>
         <source>The Flash runtime is missing: %1</source>
-        <translation>L'environnement d'exécution Flash est introuvable : %1</translation>
+        <translation>L&apos;environnement d&apos;exécution Flash est introuvable : %1</translation>
     </message>
 </context>
 <context>
@@ -144,14 +151,14 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>: nothing was written, and what was made so far has been removed.</source>
-        <translation> : rien n'a été écrit, et ce qui avait déjà été créé a été supprimé.</translation>
+        <translation> : rien n&apos;a été écrit, et ce qui avait déjà été créé a été supprimé.</translation>
     </message>
 </context>
 <context>
     <name>JumpAddress</name>
     <message>
-        <source>An address starting with "%1:" cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
-        <translation>Une adresse commençant par « %1: » ne peut pas être utilisée : les visiteurs ne peuvent être envoyés que vers des pages web, dont l'adresse commence par http:// ou https:// ou est relative à la page.</translation>
+        <source>An address starting with &quot;%1:&quot; cannot be used: visitors can only be sent to web pages, with an address starting with http:// or https:// or one relative to the page.</source>
+        <translation>Une adresse commençant par « %1: » ne peut pas être utilisée : les visiteurs ne peuvent être envoyés que vers des pages web, dont l&apos;adresse commence par http:// ou https:// ou est relative à la page.</translation>
     </message>
 </context>
 <context>
@@ -176,57 +183,57 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>à côté du programme (%1) ni dans le PATH</translation>
     </message>
     <message>
-        <source>The MP3 encoder "%1" was not found %2. Install the "%1" package.</source>
-        <translation>L'encodeur MP3 « %1 » est introuvable %2. Installez le paquet « %1 ».</translation>
+        <source>The MP3 encoder &quot;%1&quot; was not found %2. Install the &quot;%1&quot; package.</source>
+        <translation>L&apos;encodeur MP3 « %1 » est introuvable %2. Installez le paquet « %1 ».</translation>
     </message>
     <message>
         <source>Unable to start the MP3 encoder %1: %2</source>
-        <translation>Impossible de lancer l'encodeur MP3 %1 : %2</translation>
+        <translation>Impossible de lancer l&apos;encodeur MP3 %1 : %2</translation>
     </message>
     <message>
-        <source>The MP3 encoder %1 had not finished encoding "%2" (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
-        <translation>L'encodeur MP3 %1 n'avait pas fini d'encoder « %2 » (une voix de %3 s) après %4 s et a été arrêté : il semble bloqué.</translation>
+        <source>The MP3 encoder %1 had not finished encoding &quot;%2&quot; (a voice of %3 s) after %4 s and was stopped: it seems to hang.</source>
+        <translation>L&apos;encodeur MP3 %1 n&apos;avait pas fini d&apos;encoder « %2 » (une voix de %3 s) après %4 s et a été arrêté : il semble bloqué.</translation>
     </message>
     <message>
         <source>The MP3 encoder %1 stopped unexpectedly while encoding %2.</source>
-        <translation>L'encodeur MP3 %1 s'est arrêté de façon inattendue pendant l'encodage de %2.</translation>
+        <translation>L&apos;encodeur MP3 %1 s&apos;est arrêté de façon inattendue pendant l&apos;encodage de %2.</translation>
     </message>
     <message>
         <source>%1 ended with exit status %2</source>
-        <translation>%1 s'est terminé avec le code de sortie %2</translation>
+        <translation>%1 s&apos;est terminé avec le code de sortie %2</translation>
     </message>
     <message>
         <source>Unable to encode %1 to MP3: %2</source>
-        <translation>Impossible d'encoder %1 en MP3 : %2</translation>
+        <translation>Impossible d&apos;encoder %1 en MP3 : %2</translation>
     </message>
 </context>
 <context>
     <name>MP3Probe</name>
     <message>
         <source>The audio cannot be measured: its stream is not open for reading or cannot seek.</source>
-        <translation>Le son ne peut pas être mesuré : son flux n'est pas ouvert en lecture ou ne permet pas de se déplacer.</translation>
+        <translation>Le son ne peut pas être mesuré : son flux n&apos;est pas ouvert en lecture ou ne permet pas de se déplacer.</translation>
     </message>
     <message>
-        <source>Cannot open file "%1": it %2</source>
-        <translation>Impossible d'ouvrir le fichier « %1 » : il %2</translation>
+        <source>Cannot open file &quot;%1&quot;: it %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : il %2</translation>
     </message>
     <message>
-        <source>Cannot open file "%1": %2</source>
-        <translation>Impossible d'ouvrir le fichier « %1 » : %2</translation>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : %2</translation>
     </message>
 </context>
 <context>
     <name>MakeVerb</name>
     <message>
-        <source>unexpected argument '%1'</source>
+        <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu « %1 »</translation>
     </message>
     <message>
-        <source>the voice file '%1' %2</source>
+        <source>the voice file &apos;%1&apos; %2</source>
         <translation>le fichier vocal « %1 » %2</translation>
     </message>
     <message>
-        <source>the transcript file '%1' %2</source>
+        <source>the transcript file &apos;%1&apos; %2</source>
         <translation>le fichier de transcription « %1 » %2</translation>
     </message>
     <message>
@@ -238,15 +245,15 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>--%1 est obligatoire</translation>
     </message>
     <message>
-        <source>--%1 must be a whole number from %2 to %3, not '%4'</source>
+        <source>--%1 must be a whole number from %2 to %3, not &apos;%4&apos;</source>
         <translation>--%1 doit être un nombre entier de %2 à %3, pas « %4 »</translation>
     </message>
     <message>
-        <source>--%1 must be one of %2, not '%3'</source>
-        <translation>--%1 doit être l'une de ces valeurs : %2, pas « %3 »</translation>
+        <source>--%1 must be one of %2, not &apos;%3&apos;</source>
+        <translation>--%1 doit être l&apos;une de ces valeurs : %2, pas « %3 »</translation>
     </message>
     <message>
-        <source>--color must be #RRGGBB, not '%1'</source>
+        <source>--color must be #RRGGBB, not &apos;%1&apos;</source>
         <translation>--color doit être de la forme #RRGGBB, pas « %1 »</translation>
     </message>
     <message>
@@ -267,7 +274,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>The transcript %1 is not UTF-8 text: save it as UTF-8 plain text and try again.</source>
-        <translation>La transcription %1 n'est pas du texte UTF-8 : enregistrez-la en texte brut UTF-8 et réessayez.</translation>
+        <translation>La transcription %1 n&apos;est pas du texte UTF-8 : enregistrez-la en texte brut UTF-8 et réessayez.</translation>
     </message>
     <message>
         <source>The transcript %1 is empty: it should hold the words of the message.</source>
@@ -298,16 +305,32 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>--transcript-file et --no-transcript ne peuvent pas être donnés ensemble</translation>
     </message>
     <message>
-        <source>the package '%1' does not exist</source>
-        <translation>le paquet « %1 » n'existe pas</translation>
+        <source>the package &apos;%1&apos; does not exist</source>
+        <translation>le paquet « %1 » n&apos;existe pas</translation>
     </message>
     <message>
-        <source>the package's jump address '%1' is refused: %2; give --jump-url or --no-jump-url</source>
-        <translation>l'adresse de renvoi « %1 » du paquet est refusée : %2 ; indiquez --jump-url ou --no-jump-url</translation>
+        <source>the package&apos;s jump address &apos;%1&apos; is refused: %2; give --jump-url or --no-jump-url</source>
+        <translation>l&apos;adresse de renvoi « %1 » du paquet est refusée : %2 ; indiquez --jump-url ou --no-jump-url</translation>
     </message>
     <message>
-        <source>the package folder's name '%1' cannot be a project name (%2): give --name</source>
+        <source>the package folder&apos;s name &apos;%1&apos; cannot be a project name (%2): give --name</source>
         <translation>le nom du dossier du paquet « %1 » ne peut pas servir de nom de projet (%2) : indiquez --name</translation>
+    </message>
+    <message>
+        <source>--web-address and --no-web-address cannot both be given</source>
+        <translation>--web-address et --no-web-address ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>--web-address: %1</source>
+        <translation>--web-address : %1</translation>
+    </message>
+    <message>
+        <source>--iframe needs the HTML5 player, which --flash-only leaves out</source>
+        <translation>--iframe a besoin du lecteur HTML5, que --flash-only omet</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement : %1</translation>
     </message>
 </context>
 <context>
@@ -318,14 +341,14 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>it is not the sound module (it has no %1)</source>
-        <translation>ce n'est pas le module audio (il lui manque %1)</translation>
+        <translation>ce n&apos;est pas le module audio (il lui manque %1)</translation>
     </message>
 </context>
 <context>
     <name>Mp3Decoder</name>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation>Impossible d'ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>no such file</source>
@@ -333,7 +356,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>the file is not a playable MP3 sound (%1)</source>
-        <translation>le fichier n'est pas un son MP3 lisible (%1)</translation>
+        <translation>le fichier n&apos;est pas un son MP3 lisible (%1)</translation>
     </message>
 </context>
 <context>
@@ -354,16 +377,16 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
 <context>
     <name>PackageFile</name>
     <message>
-        <source>Cannot create folder "%1": %2</source>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
         <translation>Impossible de créer le dossier « %1 » : %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": %2</source>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
         <translation>Impossible de créer le fichier « %1 » : %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": %2 is gone from the preview (%3)</source>
-        <translation>Impossible de créer le fichier « %1 » : %2 a disparu de l'aperçu (%3)</translation>
+        <source>Cannot create file &quot;%1&quot;: %2 is gone from the preview (%3)</source>
+        <translation>Impossible de créer le fichier « %1 » : %2 a disparu de l&apos;aperçu (%3)</translation>
     </message>
 </context>
 <context>
@@ -371,17 +394,17 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>the sample page</source>
         <comment>Cannot read %1</comment>
-        <translation>la page d'exemple</translation>
+        <translation>la page d&apos;exemple</translation>
     </message>
     <message>
-        <source>the player's configuration</source>
+        <source>the player&apos;s configuration</source>
         <comment>Cannot read %1</comment>
         <translation>la configuration du lecteur</translation>
     </message>
     <message>
         <source>the embed script</source>
         <comment>Cannot read %1</comment>
-        <translation>le script d'intégration</translation>
+        <translation>le script d&apos;intégration</translation>
     </message>
     <message>
         <source>the transcript</source>
@@ -389,46 +412,46 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>la transcription</translation>
     </message>
     <message>
-        <source>Cannot read %1 "%2": it %3.</source>
-        <extracomment>%3 says what the path is instead ("is a folder, not a file", "does not exist").</extracomment>
+        <source>Cannot read %1 &quot;%2&quot;: it %3.</source>
+        <extracomment>%3 says what the path is instead (&quot;is a folder, not a file&quot;, &quot;does not exist&quot;).</extracomment>
         <translation>Impossible de lire %1 « %2 » : ce chemin %3.</translation>
     </message>
     <message>
-        <source>Cannot read %1 "%2": %3.</source>
+        <source>Cannot read %1 &quot;%2&quot;: %3.</source>
         <translation>Impossible de lire %1 « %2 » : %3.</translation>
     </message>
     <message>
-        <source>Cannot read %1 "%2": at %3 bytes it is far too large to be one.</source>
+        <source>Cannot read %1 &quot;%2&quot;: at %3 bytes it is far too large to be one.</source>
         <translation>Impossible de lire %1 « %2 » : avec %3 octets, le fichier est bien trop gros pour en être un.</translation>
     </message>
     <message>
-        <source>"%1" is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
-        <translation>« %1 » n'est pas la page d'exemple d'un lecteur : elle n'a pas de balise script qui charge VantorWebAudio.js.</translation>
+        <source>&quot;%1&quot; is not the sample page of a player: it has no script tag that loads VantorWebAudio.js.</source>
+        <translation>« %1 » n&apos;est pas la page d&apos;exemple d&apos;un lecteur : elle n&apos;a pas de balise script qui charge VantorWebAudio.js.</translation>
     </message>
     <message>
-        <source>The sample page "%1" shows the player in "%2", but there is no setup.xml there: the package folder is missing or was moved.</source>
-        <translation>La page d'exemple « %1 » affiche le lecteur dans « %2 », mais il n'y a pas de setup.xml à cet endroit : le dossier du paquet manque ou a été déplacé.</translation>
+        <source>The sample page &quot;%1&quot; shows the player in &quot;%2&quot;, but there is no setup.xml there: the package folder is missing or was moved.</source>
+        <translation>La page d&apos;exemple « %1 » affiche le lecteur dans « %2 », mais il n&apos;y a pas de setup.xml à cet endroit : le dossier du paquet manque ou a été déplacé.</translation>
     </message>
     <message>
-        <source>The built-in resource "SETUP_XML" is missing</source>
+        <source>The built-in resource &quot;SETUP_XML&quot; is missing</source>
         <translation>La ressource intégrée « SETUP_XML » est introuvable</translation>
     </message>
     <message>
-        <source>Cannot read the player's configuration "%1": it has %2 lines, not the %3 of a setup.xml.</source>
-        <translation>Impossible de lire la configuration du lecteur « %1 » : elle a %2 lignes, et non les %3 d'un setup.xml.</translation>
+        <source>Cannot read the player&apos;s configuration &quot;%1&quot;: it has %2 lines, not the %3 of a setup.xml.</source>
+        <translation>Impossible de lire la configuration du lecteur « %1 » : elle a %2 lignes, et non les %3 d&apos;un setup.xml.</translation>
     </message>
     <message>
-        <source>Cannot read the player's configuration "%1": line %2 should hold the %3 setting, but reads "%4".</source>
+        <source>Cannot read the player&apos;s configuration &quot;%1&quot;: line %2 should hold the %3 setting, but reads &quot;%4&quot;.</source>
         <translation>Impossible de lire la configuration du lecteur « %1 » : la ligne %2 devrait contenir le réglage %3, mais on y lit « %4 ».</translation>
     </message>
     <message>
         <source>not %1 from %2 to %3</source>
-        <extracomment>%1 is what the line should hold ("a volume"), from %2 to %3.</extracomment>
-        <translation>ce qui n'est pas %1 de %2 à %3</translation>
+        <extracomment>%1 is what the line should hold (&quot;a volume&quot;), from %2 to %3.</extracomment>
+        <translation>ce qui n&apos;est pas %1 de %2 à %3</translation>
     </message>
     <message>
         <source>neither 1 (on) nor 0 (off)</source>
-        <translation>ce qui n'est ni 1 (activé) ni 0 (désactivé)</translation>
+        <translation>ce qui n&apos;est ni 1 (activé) ni 0 (désactivé)</translation>
     </message>
     <message>
         <source>a time in milliseconds</source>
@@ -436,24 +459,24 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>not a whole number of seconds</source>
-        <translation>ce qui n'est pas un nombre entier de secondes</translation>
+        <translation>ce qui n&apos;est pas un nombre entier de secondes</translation>
     </message>
     <message>
         <source>not the name of a file beside it</source>
-        <translation>ce qui n'est pas le nom d'un fichier placé à côté</translation>
+        <translation>ce qui n&apos;est pas le nom d&apos;un fichier placé à côté</translation>
     </message>
     <message>
-        <source>Cannot read the player's configuration "%1": line %2 (%3) holds "%4", %5.</source>
-        <extracomment>%3 is the setting's element ("2.Color"), %4 what the line holds, %5 why that is wrong.</extracomment>
+        <source>Cannot read the player&apos;s configuration &quot;%1&quot;: line %2 (%3) holds &quot;%4&quot;, %5.</source>
+        <extracomment>%3 is the setting&apos;s element (&quot;2.Color&quot;), %4 what the line holds, %5 why that is wrong.</extracomment>
         <translation>Impossible de lire la configuration du lecteur « %1 » : la ligne %2 (%3) contient « %4 », %5.</translation>
     </message>
     <message>
-        <source>The voice of the player in "%1" is missing: "%2" %3.</source>
-        <extracomment>%2 is the file, %3 what it is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <source>The voice of the player in &quot;%1&quot; is missing: &quot;%2&quot; %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead (&quot;does not exist&quot;, &quot;is a folder, not a file&quot;).</extracomment>
         <translation>La voix du lecteur dans « %1 » manque : « %2 » %3.</translation>
     </message>
     <message>
-        <source>The loop of the player in "%1" is missing: "%2" %3.</source>
+        <source>The loop of the player in &quot;%1&quot; is missing: &quot;%2&quot; %3.</source>
         <translation>La boucle du lecteur dans « %1 » manque : « %2 » %3.</translation>
     </message>
     <message>
@@ -465,37 +488,37 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Impossible de lire la boucle du lecteur : %1</translation>
     </message>
     <message>
-        <source>The voice of the player, "%1", holds no MP3 sound.</source>
+        <source>The voice of the player, &quot;%1&quot;, holds no MP3 sound.</source>
         <translation>La voix du lecteur, « %1 », ne contient aucun son MP3.</translation>
     </message>
     <message>
-        <source>The loop of the player, "%1", holds no MP3 sound.</source>
+        <source>The loop of the player, &quot;%1&quot;, holds no MP3 sound.</source>
         <translation>La boucle du lecteur, « %1 », ne contient aucun son MP3.</translation>
     </message>
     <message>
         <source>No player package was given.</source>
-        <translation>Aucun paquet de lecteur n'a été indiqué.</translation>
+        <translation>Aucun paquet de lecteur n&apos;a été indiqué.</translation>
     </message>
     <message>
-        <source>"%1" holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
-        <translation>« %1 » contient %2 lecteurs (%3) : choisissez le dossier de l'un d'eux, ou sa page d'exemple.</translation>
+        <source>&quot;%1&quot; holds %2 players (%3): choose the folder of one of them, or its sample page.</source>
+        <translation>« %1 » contient %2 lecteurs (%3) : choisissez le dossier de l&apos;un d&apos;eux, ou sa page d&apos;exemple.</translation>
     </message>
     <message>
-        <source>"%1" is not a player package: it holds no setup.xml.</source>
-        <translation>« %1 » n'est pas un paquet de lecteur : le dossier ne contient pas de setup.xml.</translation>
+        <source>&quot;%1&quot; is not a player package: it holds no setup.xml.</source>
+        <translation>« %1 » n&apos;est pas un paquet de lecteur : le dossier ne contient pas de setup.xml.</translation>
     </message>
     <message>
-        <source>Cannot open the player package "%1": it %2.</source>
-        <extracomment>%2 says what the path is instead ("does not exist", "is a device, not a file").</extracomment>
-        <translation>Impossible d'ouvrir le paquet de lecteur « %1 » : ce chemin %2.</translation>
+        <source>Cannot open the player package &quot;%1&quot;: it %2.</source>
+        <extracomment>%2 says what the path is instead (&quot;does not exist&quot;, &quot;is a device, not a file&quot;).</extracomment>
+        <translation>Impossible d&apos;ouvrir le paquet de lecteur « %1 » : ce chemin %2.</translation>
     </message>
     <message>
-        <source>"%1" is not a player package. Choose the package's folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
-        <translation>« %1 » n'est pas un paquet de lecteur. Choisissez le dossier du paquet, sa page d'exemple (VantorWebAudio-NAME.html) ou son setup.xml.</translation>
+        <source>&quot;%1&quot; is not a player package. Choose the package&apos;s folder, its sample page (VantorWebAudio-NAME.html) or its setup.xml.</source>
+        <translation>« %1 » n&apos;est pas un paquet de lecteur. Choisissez le dossier du paquet, sa page d&apos;exemple (VantorWebAudio-NAME.html) ou son setup.xml.</translation>
     </message>
     <message>
-        <source>which makes it the style step's preview of a look, not a saved player</source>
-        <translation>ce qui en fait l'aperçu d'un style de l'étape 3, et non un lecteur enregistré</translation>
+        <source>which makes it the style step&apos;s preview of a look, not a saved player</source>
+        <translation>ce qui en fait l&apos;aperçu d&apos;un style de l&apos;étape 3, et non un lecteur enregistré</translation>
     </message>
     <message>
         <source>a design</source>
@@ -507,98 +530,98 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>not 1 or 3 buttons</source>
-        <translation>ce qui n'est pas 1 ni 3 boutons</translation>
+        <translation>ce qui n&apos;est pas 1 ni 3 boutons</translation>
     </message>
     <message>
         <source>not a colour 0xRRGGBB</source>
-        <translation>ce qui n'est pas une couleur 0xRRGGBB</translation>
+        <translation>ce qui n&apos;est pas une couleur 0xRRGGBB</translation>
     </message>
     <message>
         <source>a volume</source>
         <translation>un volume</translation>
     </message>
     <message>
-        <source>The transcript of the player in "%1" is missing: "%2" %3.</source>
-        <extracomment>%2 is the file, %3 what it is instead ("does not exist").</extracomment>
+        <source>The transcript of the player in &quot;%1&quot; is missing: &quot;%2&quot; %3.</source>
+        <extracomment>%2 is the file, %3 what it is instead (&quot;does not exist&quot;).</extracomment>
         <translation>La transcription du lecteur dans « %1 » manque : « %2 » %3.</translation>
     </message>
     <message>
-        <source>Cannot read the transcript "%1": it is not UTF-8 text.</source>
-        <translation>Impossible de lire la transcription « %1 » : ce n'est pas du texte UTF-8.</translation>
+        <source>Cannot read the transcript &quot;%1&quot;: it is not UTF-8 text.</source>
+        <translation>Impossible de lire la transcription « %1 » : ce n&apos;est pas du texte UTF-8.</translation>
     </message>
     <message>
         <source>which names no voice</source>
         <translation>ce qui ne nomme aucune voix</translation>
     </message>
     <message>
-        <source>Cannot read the loop of the player "%1": %2.</source>
+        <source>Cannot read the loop of the player &quot;%1&quot;: %2.</source>
         <translation>Impossible de lire la boucle du lecteur « %1 » : %2.</translation>
     </message>
 </context>
 <context>
     <name>PackageStaging</name>
     <message>
-        <source>Cannot create file "%1": %2</source>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
         <translation>Impossible de créer le fichier « %1 » : %2</translation>
     </message>
     <message>
-        <source>Cannot create files in folder "%1": %2</source>
+        <source>Cannot create files in folder &quot;%1&quot;: %2</source>
         <translation>Impossible de créer des fichiers dans le dossier « %1 » : %2</translation>
     </message>
     <message>
-        <source>Cannot create folder "%1": %2</source>
+        <source>Cannot create folder &quot;%1&quot;: %2</source>
         <translation>Impossible de créer le dossier « %1 » : %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": not a place inside the folder</source>
-        <translation>Impossible de créer le fichier « %1 » : ce n'est pas un emplacement à l'intérieur du dossier</translation>
+        <source>Cannot create file &quot;%1&quot;: not a place inside the folder</source>
+        <translation>Impossible de créer le fichier « %1 » : ce n&apos;est pas un emplacement à l&apos;intérieur du dossier</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": it was not written whole</source>
-        <translation>Impossible de créer le fichier « %1 » : il n'a pas été écrit en entier</translation>
+        <source>Cannot create file &quot;%1&quot;: it was not written whole</source>
+        <translation>Impossible de créer le fichier « %1 » : il n&apos;a pas été écrit en entier</translation>
     </message>
     <message>
-        <source>%1; putting the earlier file "%2" back failed too: %3</source>
-        <translation>%1 ; la remise en place de l'ancien fichier « %2 » a échoué aussi : %3</translation>
+        <source>%1; putting the earlier file &quot;%2&quot; back failed too: %3</source>
+        <translation>%1 ; la remise en place de l&apos;ancien fichier « %2 » a échoué aussi : %3</translation>
     </message>
 </context>
 <context>
     <name>PackageWriter</name>
     <message>
-        <source>The built-in resource "%1" is missing</source>
+        <source>The built-in resource &quot;%1&quot; is missing</source>
         <translation>La ressource intégrée « %1 » est introuvable</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": %2 (%3)</source>
+        <source>Cannot create file &quot;%1&quot;: %2 (%3)</source>
         <translation>Impossible de créer le fichier « %1 » : %2 (%3)</translation>
     </message>
     <message>
         <source>%1 was given to the MP3 encoder, but the encoder wrote nothing.</source>
-        <translation>%1 a été confié à l'encodeur MP3, mais l'encodeur n'a rien écrit.</translation>
+        <translation>%1 a été confié à l&apos;encodeur MP3, mais l&apos;encodeur n&apos;a rien écrit.</translation>
     </message>
     <message>
         <source>%1 was encoded to MP3, but what the encoder wrote measures 0 ms: it holds no sound a player can play.</source>
-        <translation>%1 a été encodé en MP3, mais ce que l'encodeur a écrit dure 0 ms : il ne contient aucun son qu'un lecteur puisse jouer.</translation>
+        <translation>%1 a été encodé en MP3, mais ce que l&apos;encodeur a écrit dure 0 ms : il ne contient aucun son qu&apos;un lecteur puisse jouer.</translation>
     </message>
     <message>
         <source>The preview of the player was not completed, so there is nothing to save. Go back to the preview step to make it again.</source>
-        <translation>L'aperçu du lecteur n'a pas été terminé, il n'y a donc rien à enregistrer. Revenez à l'étape de l'aperçu pour le refaire.</translation>
+        <translation>L&apos;aperçu du lecteur n&apos;a pas été terminé, il n&apos;y a donc rien à enregistrer. Revenez à l&apos;étape de l&apos;aperçu pour le refaire.</translation>
     </message>
     <message>
-        <source>Cannot create file "%1": the copy is not whole</source>
-        <translation>Impossible de créer le fichier « %1 » : la copie n'est pas complète</translation>
+        <source>Cannot create file &quot;%1&quot;: the copy is not whole</source>
+        <translation>Impossible de créer le fichier « %1 » : la copie n&apos;est pas complète</translation>
     </message>
     <message>
-        <source>The voice of the player, "%1", %2.</source>
-        <extracomment>%2 says what the path is instead ("does not exist", "is a folder, not a file").</extracomment>
+        <source>The voice of the player, &quot;%1&quot;, %2.</source>
+        <extracomment>%2 says what the path is instead (&quot;does not exist&quot;, &quot;is a folder, not a file&quot;).</extracomment>
         <translation>La voix du lecteur est inutilisable : « %1 » %2.</translation>
     </message>
     <message>
-        <source>Cannot read the voice of the player, "%1": %2.</source>
+        <source>Cannot read the voice of the player, &quot;%1&quot;: %2.</source>
         <translation>Impossible de lire la voix du lecteur, « %1 » : %2.</translation>
     </message>
     <message>
-        <source>The voice "%1" holds no MP3 sound.</source>
+        <source>The voice &quot;%1&quot; holds no MP3 sound.</source>
         <translation>La voix « %1 » ne contient aucun son MP3.</translation>
     </message>
 </context>
@@ -606,7 +629,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <name>PcmEngine</name>
     <message>
         <source>the sound device could not be opened</source>
-        <translation>le périphérique audio n'a pas pu être ouvert</translation>
+        <translation>le périphérique audio n&apos;a pas pu être ouvert</translation>
     </message>
     <message>
         <source>the sound device failed while in use</source>
@@ -614,11 +637,11 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>the sound device ran out of data</source>
-        <translation>le périphérique audio n'avait plus de données</translation>
+        <translation>le périphérique audio n&apos;avait plus de données</translation>
     </message>
     <message>
         <source>the sound device is not available</source>
-        <translation>le périphérique audio n'est pas disponible</translation>
+        <translation>le périphérique audio n&apos;est pas disponible</translation>
     </message>
     <message>
         <source>no error</source>
@@ -626,19 +649,19 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Unable to record: an MP3 file can only be played</source>
-        <translation>Impossible d'enregistrer : un fichier MP3 peut seulement être lu</translation>
+        <translation>Impossible d&apos;enregistrer : un fichier MP3 peut seulement être lu</translation>
     </message>
     <message>
         <source>Unable to record: there is no sound input</source>
-        <translation>Impossible d'enregistrer : il n'y a pas d'entrée audio</translation>
+        <translation>Impossible d&apos;enregistrer : il n&apos;y a pas d&apos;entrée audio</translation>
     </message>
     <message>
         <source>Unable to record: %1</source>
-        <translation>Impossible d'enregistrer : %1</translation>
+        <translation>Impossible d&apos;enregistrer : %1</translation>
     </message>
     <message>
         <source>Unable to play: there is no sound output</source>
-        <translation>Impossible de lire : il n'y a pas de sortie audio</translation>
+        <translation>Impossible de lire : il n&apos;y a pas de sortie audio</translation>
     </message>
     <message>
         <source>Unable to play: %1</source>
@@ -646,11 +669,11 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Unable to save %1: an MP3 file can only be played</source>
-        <translation>Impossible d'enregistrer %1 : un fichier MP3 peut seulement être lu</translation>
+        <translation>Impossible d&apos;enregistrer %1 : un fichier MP3 peut seulement être lu</translation>
     </message>
     <message>
         <source>Unable to save the recording to %1: %2</source>
-        <translation>Impossible d'enregistrer la prise de son dans %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer la prise de son dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -676,7 +699,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>holds MP3 frames, but their playing time cannot be measured from their headers: no frame count, and no three frames of one bit rate in a row in the first 8192 bytes behind the tags</source>
-        <translation>contient des trames MP3, mais leur durée ne peut pas être mesurée d'après leurs en-têtes : pas de nombre de trames, ni trois trames de même débit à la suite dans les 8192 premiers octets après les balises</translation>
+        <translation>contient des trames MP3, mais leur durée ne peut pas être mesurée d&apos;après leurs en-têtes : pas de nombre de trames, ni trois trames de même débit à la suite dans les 8192 premiers octets après les balises</translation>
     </message>
     <message>
         <source>holds no MP3 frames</source>
@@ -702,7 +725,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Le nom du projet ne peut pas contenir de sauts de ligne, de tabulations ni d’autres caractères de contrôle</translation>
     </message>
     <message>
-        <source>Project Name cannot be "%1"</source>
+        <source>Project Name cannot be &quot;%1&quot;</source>
         <translation>Le nom du projet ne peut pas être « %1 »</translation>
     </message>
 </context>
@@ -723,7 +746,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <name>RegisterFlash</name>
     <message>
         <source>Unable to register %1</source>
-        <translation>Impossible d'enregistrer %1</translation>
+        <translation>Impossible d&apos;enregistrer %1</translation>
     </message>
 </context>
 <context>
@@ -741,7 +764,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <name>SoundFiles</name>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation>Impossible d'ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -751,16 +774,16 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Fichier trop volumineux !</translation>
     </message>
     <message>
-        <source>Target file "%1" is damaged: %2.</source>
+        <source>Target file &quot;%1&quot; is damaged: %2.</source>
         <translation>Le fichier cible « %1 » est endommagé : %2.</translation>
     </message>
     <message>
-        <source>Target file "%1" is not Flash Media File!</source>
-        <translation>Le fichier cible « %1 » n'est pas un fichier Flash !</translation>
+        <source>Target file &quot;%1&quot; is not Flash Media File!</source>
+        <translation>Le fichier cible « %1 » n&apos;est pas un fichier Flash !</translation>
     </message>
     <message>
         <source>its content does not have the length its header gives (%1 bytes)</source>
-        <translation>son contenu n'a pas la longueur indiquée par son en-tête (%1 octets)</translation>
+        <translation>son contenu n&apos;a pas la longueur indiquée par son en-tête (%1 octets)</translation>
     </message>
     <message>
         <source>its content is empty</source>
@@ -768,39 +791,39 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>its content ends before the frame count</source>
-        <translation>son contenu s'arrête avant le nombre d'images</translation>
+        <translation>son contenu s&apos;arrête avant le nombre d&apos;images</translation>
     </message>
     <message>
         <source>tag %1 (code %2) runs past the end of its content</source>
         <translation>la balise %1 (code %2) dépasse la fin du contenu</translation>
     </message>
     <message>
-        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie "%5".</source>
-        <translation>Une scène de %1 x %2 pixels en (%3, %4) ne peut pas être enregistrée dans l'animation « %5 ».</translation>
+        <source>A stage of %1 x %2 pixels at (%3, %4) cannot be stored in the movie &quot;%5&quot;.</source>
+        <translation>Une scène de %1 x %2 pixels en (%3, %4) ne peut pas être enregistrée dans l&apos;animation « %5 ».</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation>c'est un dossier, pas un fichier</translation>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>the file ends after %1 bytes, inside the %2-byte header</source>
-        <translation>le fichier s'arrête après %1 octets, au milieu de l'en-tête de %2 octets</translation>
+        <translation>le fichier s&apos;arrête après %1 octets, au milieu de l&apos;en-tête de %2 octets</translation>
     </message>
     <message>
         <source>the file has %1 bytes, but its header gives %2</source>
         <translation>le fichier fait %1 octets, mais son en-tête en annonce %2</translation>
     </message>
     <message>
-        <source>Target file "%1" is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <source>Target file &quot;%1&quot; is too large: its header gives %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
         <translation>Le fichier cible « %1 » est trop gros : son en-tête annonce %2 octets, et les animations de plus de %3 octets (%4 Mo) ne sont pas lues.</translation>
     </message>
     <message>
-        <source>Target file "%1" is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
+        <source>Target file &quot;%1&quot; is too large: the file has %2 bytes, and movies of more than %3 bytes (%4 MB) are not read.</source>
         <translation>Le fichier cible « %1 » est trop gros : le fichier fait %2 octets, et les animations de plus de %3 octets (%4 Mo) ne sont pas lues.</translation>
     </message>
     <message>
         <source>it is not a regular file (a device, a pipe or a socket)</source>
-        <translation>ce n'est pas un fichier ordinaire (un périphérique, un tube ou un socket)</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire (un périphérique, un tube ou un socket)</translation>
     </message>
     <message>
         <source>the file became shorter while it was read</source>
@@ -808,11 +831,11 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>zlib could not start (out of memory)</source>
-        <translation>zlib n'a pas pu démarrer (mémoire insuffisante)</translation>
+        <translation>zlib n&apos;a pas pu démarrer (mémoire insuffisante)</translation>
     </message>
     <message>
         <source>its compressed content ends early, after %1 of %2 bytes</source>
-        <translation>son contenu compressé s'arrête trop tôt, après %1 octets sur %2</translation>
+        <translation>son contenu compressé s&apos;arrête trop tôt, après %1 octets sur %2</translation>
     </message>
     <message>
         <source>out of memory while inflating its content</source>
@@ -824,7 +847,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>zlib could not compress the content (out of memory)</source>
-        <translation>zlib n'a pas pu compresser le contenu (mémoire insuffisante)</translation>
+        <translation>zlib n&apos;a pas pu compresser le contenu (mémoire insuffisante)</translation>
     </message>
     <message>
         <source>its stage ends before it begins (Xmin %1, Xmax %2, Ymin %3, Ymax %4 twips)</source>
@@ -835,15 +858,15 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <name>SwfVerbs</name>
     <message>
         <source>expected one movie file</source>
-        <translation>un fichier d'animation attendu</translation>
+        <translation>un fichier d&apos;animation attendu</translation>
     </message>
     <message>
-        <source>%1 must be a whole number of pixels from 0 up, not '%2'</source>
+        <source>%1 must be a whole number of pixels from 0 up, not &apos;%2&apos;</source>
         <translation>%1 doit être un nombre entier de pixels à partir de 0, pas « %2 »</translation>
     </message>
     <message>
         <source>expected a movie file, a width and a height</source>
-        <translation>un fichier d'animation, une largeur et une hauteur attendus</translation>
+        <translation>un fichier d&apos;animation, une largeur et une hauteur attendus</translation>
     </message>
     <message>
         <source>%1: stage %2 x %3 pixels</source>
@@ -854,15 +877,15 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <name>TAdvColorSelector</name>
     <message>
         <source>The colour palette picture %1 is missing.</source>
-        <translation>L'image de la palette de couleurs %1 est introuvable.</translation>
+        <translation>L&apos;image de la palette de couleurs %1 est introuvable.</translation>
     </message>
     <message>
         <source>The colour palette picture %1 could not be read (%2).</source>
-        <translation>L'image de la palette de couleurs %1 n'a pas pu être lue (%2).</translation>
+        <translation>L&apos;image de la palette de couleurs %1 n&apos;a pas pu être lue (%2).</translation>
     </message>
     <message>
         <source>The colour palette picture %1 is %2 x %3 pixels, smaller than the %4 x %5 it needs.</source>
-        <translation>L'image de la palette de couleurs %1 mesure %2 x %3 pixels, moins que les %4 x %5 nécessaires.</translation>
+        <translation>L&apos;image de la palette de couleurs %1 mesure %2 x %3 pixels, moins que les %4 x %5 nécessaires.</translation>
     </message>
 </context>
 <context>
@@ -884,27 +907,59 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>&amp;Exit And Close The Vantor Web Audio Application</source>
-        <translation>&amp;Quitter et fermer l'application Vantor Web Audio</translation>
+        <translation>&amp;Quitter et fermer l&apos;application Vantor Web Audio</translation>
     </message>
     <message>
         <source>&amp;Vantor Web Audio HTML Player Code:</source>
         <translation>&amp;Code HTML du lecteur Vantor Web Audio :</translation>
     </message>
     <message>
-        <source>Copy and paste this HTML code into a new, or an existing HTML document.</source>
-        <translation>Copiez ce code HTML dans un document HTML nouveau ou existant.</translation>
-    </message>
-    <message>
-        <source>Upload the HTML file, and the entire project folder to your web server.</source>
-        <translation>Envoyez le fichier HTML et tout le dossier du projet sur votre serveur web.</translation>
-    </message>
-    <message>
         <source>( This player code has been saved into an example .HTML file )</source>
-        <translation>( Ce code a été enregistré dans un fichier .HTML d’exemple )</translation>
+        <translation>(Ce code a été enregistré dans un fichier .HTML d’exemple)</translation>
     </message>
     <message>
         <source>Copy &amp;HTML</source>
         <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Sc&amp;ript: your own pages, WordPress</source>
+        <translation>Scrip&amp;t : vos pages, WordPress</translation>
+    </message>
+    <message>
+        <source>Paste this code into a page that lies in the folder that holds the folder &quot;%1&quot;. For a site builder, give the web address of that folder on step 6 first.</source>
+        <translation>Collez ce code dans une page qui se trouve dans le dossier contenant le dossier « %1 ». Pour un créateur de sites, indiquez d’abord l’adresse web de ce dossier à l’étape 6.</translation>
+    </message>
+    <message>
+        <source>Paste this code into the HTML or embed block of your site builder, or into a page where you may not add scripts: it shows the player in a frame from your web space.</source>
+        <translation>Collez ce code dans le bloc HTML ou d’intégration de votre créateur de sites, ou dans une page où vous ne pouvez pas ajouter de scripts : il affiche le lecteur dans un cadre venant de votre espace web.</translation>
+    </message>
+    <message>
+        <source>Paste this code into a page that lies in the folder that holds the folder &quot;%1&quot;. For pages in other folders, WordPress or a site builder, give the web address of that folder on step 6.</source>
+        <translation>Collez ce code dans une page qui se trouve dans le dossier contenant le dossier « %1 ». Pour des pages dans d’autres dossiers, WordPress ou un créateur de sites, indiquez l’adresse web de ce dossier à l’étape 6.</translation>
+    </message>
+    <message>
+        <source>Paste this code where the player should be: into a page of your own, or in WordPress into a &quot;Custom HTML&quot; block (only administrators may add scripts there; authors use the frame).</source>
+        <translation>Collez ce code là où le lecteur doit apparaître : dans une page à vous, ou dans WordPress dans un bloc « HTML personnalisé » (seuls les administrateurs peuvent y ajouter des scripts ; les auteurs prennent le cadre).</translation>
+    </message>
+    <message>
+        <source>Upload the folder &quot;%1&quot; from %2 to your web space, into the folder that holds your page.</source>
+        <translation>Déposez le dossier « %1 » de %2 sur votre espace web, dans le dossier qui contient votre page.</translation>
+    </message>
+    <message>
+        <source>Upload the folder &quot;%1&quot; from %2 into the folder at %3 on your web space.</source>
+        <translation>Déposez le dossier « %1 » de %2 dans le dossier %3 de votre espace web.</translation>
+    </message>
+    <message>
+        <source>Letters such as &quot;ä&quot; and signs such as &quot;&amp;&quot; in the folder&apos;s name stand as &quot;%C3%A4&quot; and &quot;%26&quot; in the code: that is how web addresses carry them, and browsers read them back as they are.</source>
+        <translation>Les lettres comme « ä » et les signes comme « &amp; » du nom du dossier s’écrivent « %C3%A4 » et « %26 » dans le code : c’est ainsi que les adresses web les portent, et les navigateurs les relisent tels quels.</translation>
+    </message>
+    <message>
+        <source>&amp;Frame: site builders</source>
+        <translation>Ca&amp;dre : créateurs de sites</translation>
+    </message>
+    <message>
+        <source>Step b&amp;y step: your own web space, WordPress, a site builder</source>
+        <translation>Pas à pas : votre propre &amp;espace web, WordPress, un créateur de sites</translation>
     </message>
 </context>
 <context>
@@ -952,7 +1007,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Durée</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
     <message>
@@ -997,7 +1052,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>SelectedLoop</source>
-        <extracomment>Shown where the chosen loop's title goes while no loop is chosen: in English the label's name, kept as it always was; translate it as "No loop chosen".</extracomment>
+        <extracomment>Shown where the chosen loop&apos;s title goes while no loop is chosen: in English the label&apos;s name, kept as it always was; translate it as &quot;No loop chosen&quot;.</extracomment>
         <translation>Aucune boucle choisie</translation>
     </message>
     <message>
@@ -1083,19 +1138,19 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>the web site did not answer</source>
-        <translation>le site web n'a pas répondu</translation>
+        <translation>le site web n&apos;a pas répondu</translation>
     </message>
     <message>
         <source>this computer is not connected to the Internet</source>
-        <translation>cet ordinateur n'est pas connecté à Internet</translation>
+        <translation>cet ordinateur n&apos;est pas connecté à Internet</translation>
     </message>
     <message>
         <source>the web site cannot be reached from here</source>
-        <translation>le site web n'est pas joignable d'ici</translation>
+        <translation>le site web n&apos;est pas joignable d&apos;ici</translation>
     </message>
     <message>
-        <source>the web site's security certificate is not valid</source>
-        <translation>le certificat de sécurité du site web n'est pas valide</translation>
+        <source>the web site&apos;s security certificate is not valid</source>
+        <translation>le certificat de sécurité du site web n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Check &amp;this box to start the vantor web audio player automatically</source>
@@ -1107,7 +1162,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>Click To &amp;Verify The Auto-Send URL</source>
-        <translation>Cliquez pour &amp;vérifier l'URL</translation>
+        <translation>Cliquez pour &amp;vérifier l&apos;URL</translation>
     </message>
     <message>
         <source>&amp;What your message says (for visitors who cannot hear it):</source>
@@ -1123,26 +1178,26 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>The page did not open</source>
-        <translation>La page ne s'est pas ouverte</translation>
+        <translation>La page ne s&apos;est pas ouverte</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation>%1 n'a pas pu être ouvert : %2.</translation>
+        <translation>%1 n&apos;a pas pu être ouvert : %2.</translation>
     </message>
     <message>
         <source>Not a web page</source>
-        <translation>Ce n'est pas une page web</translation>
+        <translation>Ce n&apos;est pas une page web</translation>
     </message>
     <message>
         <source>Not a web address</source>
-        <translation>Ce n'est pas une adresse web</translation>
+        <translation>Ce n&apos;est pas une adresse web</translation>
     </message>
     <message>
         <source>Web address to send visitors to</source>
         <translation>Adresse web où envoyer les visiteurs</translation>
     </message>
     <message>
-        <source>"%1:" addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
+        <source>&quot;%1:&quot; addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
         <translation>Les adresses « %1: » ne sont pas possibles. Les visiteurs ne peuvent être envoyés que vers des pages web : http://, https:// ou une adresse relative à la page.</translation>
     </message>
 </context>
@@ -1168,7 +1223,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <name>TProjectStep</name>
     <message>
         <source>Select A &amp;Name For The Audio Player ( use no spaces ) :</source>
-        <translation>&amp;Choisissez un nom pour le lecteur audio ( sans espaces ) :</translation>
+        <translation>&amp;Choisissez un nom pour le lecteur audio (sans espaces) :</translation>
     </message>
     <message>
         <source>1. These symbols cannot be used in project name:</source>
@@ -1191,12 +1246,8 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>&amp;Nouveau dossier...</translation>
     </message>
     <message>
-        <source>Location Of Vantor Web Audio Player Flash:</source>
-        <translation>Emplacement du lecteur Vantor Web Audio (Flash) :</translation>
-    </message>
-    <message>
         <source>Location Of Vantor Web Audio Example HTML:</source>
-        <translation>Emplacement de la page d'exemple Vantor Web Audio (HTML) :</translation>
+        <translation>Emplacement de la page d&apos;exemple Vantor Web Audio (HTML) :</translation>
     </message>
     <message>
         <source>Select a folder where all files will be saved to:</source>
@@ -1211,15 +1262,15 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Nom du dossier :</translation>
     </message>
     <message>
-        <source>Symbols \/:?*|"&lt;&gt; cannot be used in folder name</source>
-        <translation>Les symboles \/:?*|"&lt;&gt; ne peuvent pas figurer dans un nom de dossier</translation>
+        <source>Symbols \/:?*|&quot;&lt;&gt; cannot be used in folder name</source>
+        <translation>Les symboles \/:?*|&quot;&lt;&gt; ne peuvent pas figurer dans un nom de dossier</translation>
     </message>
     <message>
         <source>Error craeting subfloder</source>
         <translation>Erreur lors de la création du sous-dossier</translation>
     </message>
     <message>
-        <source>The folder "%1" cannot be created: %2.</source>
+        <source>The folder &quot;%1&quot; cannot be created: %2.</source>
         <translation>Impossible de créer le dossier « %1 » : %2.</translation>
     </message>
     <message>
@@ -1227,8 +1278,87 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Sous-dossier</translation>
     </message>
     <message>
-        <source>"%1" cannot be used as a folder name</source>
+        <source>&quot;%1&quot; cannot be used as a folder name</source>
         <translation>« %1 » ne peut pas servir de nom de dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Web address of the folder you upload to:</source>
+        <translation>Adresse &amp;web du dossier où vous déposez les fichiers :</translation>
+    </message>
+    <message>
+        <source>Optional. With it, the code you paste works on every page of your site.</source>
+        <translation>Facultatif. Avec elle, le code que vous collez fonctionne sur toutes les pages de votre site.</translation>
+    </message>
+    <message>
+        <source>Folder To Upload To Your Web Space:</source>
+        <translation>Dossier à déposer sur votre espace web :</translation>
+    </message>
+    <message>
+        <source>Its address on the web: %1</source>
+        <translation>Son adresse sur le web : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSiteHelpDialog</name>
+    <message>
+        <source>Putting the player on your site</source>
+        <translation>Mettre le lecteur sur votre site</translation>
+    </message>
+    <message>
+        <source>the web address of that folder</source>
+        <translation>l’adresse web de ce dossier</translation>
+    </message>
+    <message>
+        <source>Give the web address of the folder you upload to on step 6 first (for example https://www.myshop.com/audio/): then the code works on every page of your site.</source>
+        <translation>Indiquez d’abord à l’étape 6 l’adresse web du dossier où vous déposez les fichiers (par exemple https://www.myshop.com/audio/) : le code fonctionne alors sur toutes les pages de votre site.</translation>
+    </message>
+    <message>
+        <source>Your own web space</source>
+        <translation>Votre propre espace web</translation>
+    </message>
+    <message>
+        <source>Connect to your web space with your FTP or SFTP program, or open your host&apos;s file manager.</source>
+        <translation>Connectez-vous à votre espace web avec votre logiciel FTP ou SFTP, ou ouvrez le gestionnaire de fichiers de votre hébergeur.</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 into the folder whose address you gave, %2 (for example a folder &quot;audio&quot; beside your pages).</source>
+        <translation>Déposez le dossier %1 dans le dossier dont vous avez donné l’adresse, %2 (par exemple un dossier « audio » à côté de vos pages).</translation>
+    </message>
+    <message>
+        <source>Paste the script code into your page&apos;s HTML where the player should be, and upload the page.</source>
+        <translation>Collez le code du script dans le HTML de votre page, là où le lecteur doit apparaître, puis déposez la page.</translation>
+    </message>
+    <message>
+        <source>WordPress</source>
+        <translation>WordPress</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 with your host&apos;s file manager or an SFTP program, for example into wp-content/uploads/ (its web address is then that of your site followed by wp-content/uploads/). The media library does not take the player&apos;s files.</source>
+        <translation>Déposez le dossier %1 avec le gestionnaire de fichiers de votre hébergeur ou un logiciel SFTP, par exemple dans wp-content/uploads/ (son adresse web est alors celle de votre site suivie de wp-content/uploads/). La médiathèque n’accepte pas les fichiers du lecteur.</translation>
+    </message>
+    <message>
+        <source>Edit the page, add a &quot;Custom HTML&quot; block where the player should be, and paste the script code.</source>
+        <translation>Modifiez la page, ajoutez un bloc « HTML personnalisé » là où le lecteur doit apparaître et collez le code du script.</translation>
+    </message>
+    <message>
+        <source>Only administrators may add scripts: authors and editors paste the frame code instead.</source>
+        <translation>Seuls les administrateurs peuvent ajouter des scripts : les auteurs et les éditeurs collent plutôt le code du cadre.</translation>
+    </message>
+    <message>
+        <source>A site builder</source>
+        <translation>Un créateur de sites</translation>
+    </message>
+    <message>
+        <source>Upload the folder %1 to a web space of your own as above: a site builder cannot hold the player&apos;s files.</source>
+        <translation>Déposez le dossier %1 sur un espace web à vous, comme ci-dessus : un créateur de sites ne peut pas accueillir les fichiers du lecteur.</translation>
+    </message>
+    <message>
+        <source>Add an HTML or embed block where the player should be, and paste the frame code.</source>
+        <translation>Ajoutez un bloc HTML ou d’intégration là où le lecteur doit apparaître et collez le code du cadre.</translation>
+    </message>
+    <message>
+        <source>The manual gives the same steps: man VantorWebAudio.</source>
+        <translation>Le manuel donne les mêmes étapes : man VantorWebAudio.</translation>
     </message>
 </context>
 <context>
@@ -1262,7 +1392,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>The player preview cannot be shown.</source>
-        <translation>L'aperçu du lecteur ne peut pas être affiché.</translation>
+        <translation>L&apos;aperçu du lecteur ne peut pas être affiché.</translation>
     </message>
     <message>
         <source>Your choices are still kept and saved. Installing Vantor Web Audio again brings the preview back.</source>
@@ -1270,7 +1400,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>The player preview page %1 could not be shown.</source>
-        <translation>La page d'aperçu du lecteur %1 n'a pas pu être affichée.</translation>
+        <translation>La page d&apos;aperçu du lecteur %1 n&apos;a pas pu être affichée.</translation>
     </message>
 </context>
 <context>
@@ -1292,8 +1422,8 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>&amp;Haut. :</translation>
     </message>
     <message>
-        <source> The colour palette is left out of step 3; the player's colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
-        <translation> La palette de couleurs manque à l'étape 3 ; la couleur du lecteur peut quand même être saisie en hexadécimal ou choisie en cliquant sur l'échantillon.</translation>
+        <source> The colour palette is left out of step 3; the player&apos;s colour can still be typed as hex text or chosen by clicking the colour swatch.</source>
+        <translation> La palette de couleurs manque à l&apos;étape 3 ; la couleur du lecteur peut quand même être saisie en hexadécimal ou choisie en cliquant sur l&apos;échantillon.</translation>
     </message>
     <message>
         <source>&amp;or Hex:</source>
@@ -1301,7 +1431,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>The design picture %1 cannot be read</source>
-        <translation>L'image du modèle %1 ne peut pas être lue</translation>
+        <translation>L&apos;image du modèle %1 ne peut pas être lue</translation>
     </message>
     <message>
         <source>Buttons %1 px: under %2 px is hard to tap</source>
@@ -1344,11 +1474,11 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>How loud your voice is shows here once it is recorded or loaded.</source>
-        <translation>Le volume de votre voix s'affiche ici une fois qu'elle est enregistrée ou chargée.</translation>
+        <translation>Le volume de votre voix s&apos;affiche ici une fois qu&apos;elle est enregistrée ou chargée.</translation>
     </message>
     <message>
         <source>Your voice could not be measured: %1</source>
-        <translation>Votre voix n'a pas pu être mesurée : %1</translation>
+        <translation>Votre voix n&apos;a pas pu être mesurée : %1</translation>
     </message>
 </context>
 <context>
@@ -1403,7 +1533,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>There is no voice message yet. Record one or load a sound file in step 1.</source>
-        <translation>Il n'y a pas encore de message vocal. Enregistrez-en un ou chargez un fichier son à l'étape 1.</translation>
+        <translation>Il n&apos;y a pas encore de message vocal. Enregistrez-en un ou chargez un fichier son à l&apos;étape 1.</translation>
     </message>
     <message>
         <source>The audio file is already selected.
@@ -1420,7 +1550,7 @@ Voulez-vous vraiment le fermer et faire un nouvel enregistrement ?
         <translation>Fichier audio sélectionné</translation>
     </message>
     <message>
-        <source>Click "Load" to open a file</source>
+        <source>Click &quot;Load&quot; to open a file</source>
         <translation>Cliquez sur « Charger » pour ouvrir un fichier</translation>
     </message>
     <message>
@@ -1470,7 +1600,7 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>Cliquez sur Ouvrir pour choisir un lecteur enregistré</translation>
     </message>
     <message>
-        <source>Cannot read the voice of the player "%1": %2</source>
+        <source>Cannot read the voice of the player &quot;%1&quot;: %2</source>
         <translation>Impossible de lire la voix du lecteur « %1 » : %2</translation>
     </message>
     <message>
@@ -1492,7 +1622,7 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
 <context>
     <name>TemplateText</name>
     <message>
-        <source>The built-in template "%1" is missing</source>
+        <source>The built-in template &quot;%1&quot; is missing</source>
         <translation>Le modèle intégré « %1 » est introuvable</translation>
     </message>
 </context>
@@ -1503,18 +1633,18 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>--lang attend une langue : %1</translation>
     </message>
     <message>
-        <source>--lang: there is no translation into '%1'; the languages are %2</source>
-        <translation>--lang : il n'existe pas de traduction en « %1 » ; les langues sont %2</translation>
+        <source>--lang: there is no translation into &apos;%1&apos;; the languages are %2</source>
+        <translation>--lang : il n&apos;existe pas de traduction en « %1 » ; les langues sont %2</translation>
     </message>
 </context>
 <context>
     <name>VerbHelp</name>
     <message>
         <source>the project name, which names the package folder and the sample page (Project1)</source>
-        <translation>le nom du projet, qui nomme le dossier du paquet et la page d'exemple (Project1)</translation>
+        <translation>le nom du projet, qui nomme le dossier du paquet et la page d&apos;exemple (Project1)</translation>
     </message>
     <message>
-        <source>the player's design (1)</source>
+        <source>the player&apos;s design (1)</source>
         <translation>le modèle du lecteur (1)</translation>
     </message>
     <message>
@@ -1522,19 +1652,19 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>un bouton ou trois (3)</translation>
     </message>
     <message>
-        <source>the player's colour (#C7DDF2, a light blue)</source>
+        <source>the player&apos;s colour (#C7DDF2, a light blue)</source>
         <translation>la couleur du lecteur (#C7DDF2, un bleu clair)</translation>
     </message>
     <message>
-        <source>the player's width in pixels; the height follows in the design's proportions unless --height is given</source>
+        <source>the player&apos;s width in pixels; the height follows in the design&apos;s proportions unless --height is given</source>
         <translation>la largeur du lecteur en pixels ; la hauteur suit les proportions du modèle sauf si --height est indiqué</translation>
     </message>
     <message>
         <source>its height (60); the width follows unless given</source>
-        <translation>sa hauteur (60) ; la largeur suit si elle n'est pas indiquée</translation>
+        <translation>sa hauteur (60) ; la largeur suit si elle n&apos;est pas indiquée</translation>
     </message>
     <message>
-        <source>the loop's volume before and after the voice (100)</source>
+        <source>the loop&apos;s volume before and after the voice (100)</source>
         <translation>le volume de la boucle avant et après la voix (100)</translation>
     </message>
     <message>
@@ -1550,39 +1680,39 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>secondes de boucle après la voix (3)</translation>
     </message>
     <message>
-        <source>the voice's MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
+        <source>the voice&apos;s MP3 bit rate in kbit/s: 8, 16, 32, 64, 128 or 256 (16)</source>
         <translation>le débit MP3 de la voix en kbit/s : 8, 16, 32, 64, 128 ou 256 (16)</translation>
     </message>
     <message>
         <source>its sample rate: 11025, 22050, 44100 or 48000 (22050); 256 kbit/s always gets 44100, 8 and 16 at most 22050</source>
-        <translation>sa fréquence d'échantillonnage : 11025, 22050, 44100 ou 48000 (22050) ; 256 kbit/s a toujours 44100, 8 et 16 au plus 22050</translation>
+        <translation>sa fréquence d&apos;échantillonnage : 11025, 22050, 44100 ou 48000 (22050) ; 256 kbit/s a toujours 44100, 8 et 16 au plus 22050</translation>
     </message>
     <message>
         <source>what the message says, as UTF-8 text, for visitors who cannot hear it: the HTML5 player offers it</source>
-        <translation>ce que dit le message, en texte UTF-8, pour les visiteurs qui ne peuvent pas l'entendre : le lecteur HTML5 le propose</translation>
+        <translation>ce que dit le message, en texte UTF-8, pour les visiteurs qui ne peuvent pas l&apos;entendre : le lecteur HTML5 le propose</translation>
     </message>
     <message>
         <source>leave out the HTML5 player: the Flash movie alone</source>
-        <translation>omettre le lecteur HTML5 : l'animation Flash seule</translation>
+        <translation>omettre le lecteur HTML5 : l&apos;animation Flash seule</translation>
     </message>
     <message>
         <source>show no encoding progress (shown only on a terminal)</source>
-        <translation>ne pas afficher la progression de l'encodage (affichée seulement dans un terminal)</translation>
+        <translation>ne pas afficher la progression de l&apos;encodage (affichée seulement dans un terminal)</translation>
     </message>
     <message>
-        <source>Print each MP3 file's playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
-        <translation>Affiche la durée de chaque fichier MP3 en millisecondes, telle que l'assistant la mesure pour setup.xml. Un fichier illisible ou sans trame MP3 est signalé et le code de sortie est 1.</translation>
+        <source>Print each MP3 file&apos;s playing time in milliseconds, as the wizard measures it for setup.xml. A file that cannot be read, or holds no MP3 frames, is reported and the exit status is 1.</source>
+        <translation>Affiche la durée de chaque fichier MP3 en millisecondes, telle que l&apos;assistant la mesure pour setup.xml. Un fichier illisible ou sans trame MP3 est signalé et le code de sortie est 1.</translation>
     </message>
     <message>
-        <source>Print a Flash movie's header, stage, frame fields and tag count</source>
-        <translation>Affiche l'en-tête, la scène, les champs d'images et le nombre de balises d'une animation Flash</translation>
+        <source>Print a Flash movie&apos;s header, stage, frame fields and tag count</source>
+        <translation>Affiche l&apos;en-tête, la scène, les champs d&apos;images et le nombre de balises d&apos;une animation Flash</translation>
     </message>
     <message>
-        <source>Set a Flash movie's stage size in pixels, in place</source>
-        <translation>Fixe la taille de la scène d'une animation Flash en pixels, dans le fichier même</translation>
+        <source>Set a Flash movie&apos;s stage size in pixels, in place</source>
+        <translation>Fixe la taille de la scène d&apos;une animation Flash en pixels, dans le fichier même</translation>
     </message>
     <message>
-        <source>keep the voice's loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
+        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
         <translation>garder le volume de la voix tel quel (sinon égalisé à -16 LUFS, crêtes sous -1 dBTP ; une voix qui demanderait plus de +30 dB, ou sans parole, est gardée telle quelle et signalée sur stderr)</translation>
     </message>
     <message>
@@ -1594,20 +1724,16 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>réduire le bruit de fond</translation>
     </message>
     <message>
-        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
-        <translation>Crée un paquet de lecteur dans FOLDER à partir d'un fichier vocal (WAV ou MP3) et affiche la balise script à coller dans une page web. La voix est retouchée avant l'encodage : son volume est égalisé à -16 LUFS (crêtes sous -1 dBTP) et le silence au début et à la fin réduit à un quart de seconde ; --no-level et --no-trim la laissent telle quelle, --denoise réduit en plus le bruit de fond. Le paquet fonctionne dans tous les navigateurs : un lecteur HTML5 remplace l'animation Flash là où il n'y a pas d'environnement Flash ; --flash-only l'omet, pour les sites qui ont le leur. --quiet n'affiche pas la progression de l'encodage. Avec --from, modifiez un paquet créé auparavant : chaque choix y est lu et les options données le remplacent ; sa voix reste telle quelle sauf avec --voice, d'autres choix d'encodage ou des options de retouche, et les fichiers qui restent identiques ne sont pas touchés.</translation>
-    </message>
-    <message>
         <source>the voice message, a WAV or MP3 file (required without --from)</source>
         <translation>le message vocal, un fichier WAV ou MP3 (obligatoire sans --from)</translation>
     </message>
     <message>
         <source>where the package folder and the sample page go (required without --from; made when missing)</source>
-        <translation>où vont le dossier du paquet et la page d'exemple (obligatoire sans --from ; créé s'il manque)</translation>
+        <translation>où vont le dossier du paquet et la page d&apos;exemple (obligatoire sans --from ; créé s&apos;il manque)</translation>
     </message>
     <message>
         <source>start from a package made before: its folder, its sample page or its setup.xml; --out and --name then default to its own place, so it is changed in place</source>
-        <translation>partir d'un paquet créé auparavant : son dossier, sa page d'exemple ou son setup.xml ; --out et --name valent alors son propre emplacement, il est donc modifié sur place</translation>
+        <translation>partir d&apos;un paquet créé auparavant : son dossier, sa page d&apos;exemple ou son setup.xml ; --out et --name valent alors son propre emplacement, il est donc modifié sur place</translation>
     </message>
     <message>
         <source>the player starts by itself (--no-autoplay: it waits for a click)</source>
@@ -1615,7 +1741,7 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>the web address the visitor is sent to when the message has ended: http://, https:// or relative to the page (--no-jump-url: none)</source>
-        <translation>l'adresse web vers laquelle le visiteur est envoyé à la fin du message : http://, https:// ou relative à la page (--no-jump-url : aucune)</translation>
+        <translation>l&apos;adresse web vers laquelle le visiteur est envoyé à la fin du message : http://, https:// ou relative à la page (--no-jump-url : aucune)</translation>
     </message>
     <message>
         <source>a background loop under the voice (none; --no-loop: none)</source>
@@ -1631,11 +1757,23 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>encode two channels (--mono: one, as without it)</source>
-        <translation>encoder deux canaux (--mono : un seul, comme sans l'option)</translation>
+        <translation>encoder deux canaux (--mono : un seul, comme sans l&apos;option)</translation>
     </message>
     <message>
-        <source>with --from: leave out the package's transcript</source>
+        <source>with --from: leave out the package&apos;s transcript</source>
         <translation>avec --from : omettre la transcription du paquet</translation>
+    </message>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. With --web-address, the tag names the package by its address on the web, so that it works on every page of the site; --iframe prints the tag of a frame that shows the player, for site builders. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
+        <translation>Crée un paquet de lecteur dans FOLDER à partir d&apos;un fichier vocal (WAV ou MP3) et affiche la balise script à coller dans une page web. La voix est retouchée avant l&apos;encodage : son volume est égalisé à -16 LUFS (crêtes sous -1 dBTP) et le silence au début et à la fin réduit à un quart de seconde ; --no-level et --no-trim la laissent telle quelle, --denoise réduit en plus le bruit de fond. Le paquet fonctionne dans tous les navigateurs : un lecteur HTML5 remplace l&apos;animation Flash là où il n&apos;y a pas d&apos;environnement Flash ; --flash-only l&apos;omet, pour les sites qui ont le leur. Avec --web-address, la balise désigne le paquet par son adresse sur le web, si bien qu&apos;elle fonctionne sur toutes les pages du site ; --iframe affiche la balise d&apos;un cadre qui montre le lecteur, pour les créateurs de sites. --quiet n&apos;affiche pas la progression de l&apos;encodage. Avec --from, modifiez un paquet créé auparavant : chaque choix y est lu et les options données le remplacent ; sa voix reste telle quelle sauf avec --voice, d&apos;autres choix d&apos;encodage ou des options de retouche, et les fichiers qui restent identiques ne sont pas touchés.</translation>
+    </message>
+    <message>
+        <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site (--no-web-address: with --from, forget the package&apos;s address)</source>
+        <translation>l’adresse web du dossier où le dossier du paquet est déposé, par exemple https://www.myshop.com/audio/ (http:// ou https://) : la balise affichée et les adresses qu’écrit le script d’intégration sont alors absolues, si bien qu’une balise fonctionne sur toutes les pages du site (--no-web-address : avec --from, oublier l’adresse du paquet)</translation>
+    </message>
+    <message>
+        <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
+        <translation>afficher la balise d’un cadre (un iframe de VantorWebAudio-player.html du paquet) au lieu de la balise script : pour les créateurs de sites et les pages dont les auteurs ne peuvent pas ajouter de scripts</translation>
     </message>
 </context>
 <context>
@@ -1650,18 +1788,18 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>is not a WAV or MP3 file.</source>
-        <translation>n'est pas un fichier WAV ou MP3.</translation>
+        <translation>n&apos;est pas un fichier WAV ou MP3.</translation>
     </message>
     <message>
         <source>holds WAV sound the encoder cannot take: %1. Save it as 16-bit PCM WAV or as MP3.</source>
-        <translation>contient un son WAV que l'encodeur ne peut pas prendre : %1. Enregistrez-le en WAV PCM 16 bits ou en MP3.</translation>
+        <translation>contient un son WAV que l&apos;encodeur ne peut pas prendre : %1. Enregistrez-le en WAV PCM 16 bits ou en MP3.</translation>
     </message>
     <message>
         <source>is a damaged WAV file: %1.</source>
         <translation>est un fichier WAV endommagé : %1.</translation>
     </message>
     <message>
-        <source>holds WAV sound but its name ends in "%1"; rename it to end in ".wav".</source>
+        <source>holds WAV sound but its name ends in &quot;%1&quot;; rename it to end in &quot;.wav&quot;.</source>
         <translation>contient un son WAV mais son nom se termine par « %1 » ; renommez-le pour qu’il se termine par « .wav ».</translation>
     </message>
     <message>
@@ -1670,11 +1808,11 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>the converted sound would exceed the 4 GB a WAV file can hold</source>
-        <translation>le son converti dépasserait les 4 Go qu'un fichier WAV peut contenir</translation>
+        <translation>le son converti dépasserait les 4 Go qu&apos;un fichier WAV peut contenir</translation>
     </message>
     <message>
         <source>The recording</source>
-        <translation>L'enregistrement</translation>
+        <translation>L&apos;enregistrement</translation>
     </message>
     <message>
         <source>The voice file %1</source>
@@ -1690,31 +1828,31 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>could not be decoded: %1.</source>
-        <translation>n'a pas pu être décodé : %1.</translation>
+        <translation>n&apos;a pas pu être décodé : %1.</translation>
     </message>
     <message>
-        <source>could not be converted for the encoder: the copy in the temporary folder "%1" could not be written: %2.</source>
-        <translation>n'a pas pu être converti pour l'encodeur : la copie dans le dossier temporaire « %1 » n'a pas pu être écrite : %2.</translation>
+        <source>could not be converted for the encoder: the copy in the temporary folder &quot;%1&quot; could not be written: %2.</source>
+        <translation>n&apos;a pas pu être converti pour l&apos;encodeur : la copie dans le dossier temporaire « %1 » n&apos;a pas pu être écrite : %2.</translation>
     </message>
     <message>
-        <source>could not be converted for the encoder: the temporary folder "%1" could not be written: %2.</source>
-        <translation>n'a pas pu être converti pour l'encodeur : le dossier temporaire « %1 » n'a pas pu être écrit : %2.</translation>
+        <source>could not be converted for the encoder: the temporary folder &quot;%1&quot; could not be written: %2.</source>
+        <translation>n&apos;a pas pu être converti pour l&apos;encodeur : le dossier temporaire « %1 » n&apos;a pas pu être écrit : %2.</translation>
     </message>
     <message>
         <source>could not be converted for the encoder: %1.</source>
-        <translation>n'a pas pu être converti pour l'encodeur : %1.</translation>
+        <translation>n&apos;a pas pu être converti pour l&apos;encodeur : %1.</translation>
     </message>
     <message>
         <source>%1 was encoded to MP3, but what the encoder wrote cannot be decoded: %2.</source>
-        <translation>%1 a été encodé en MP3, mais ce que l'encodeur a écrit ne peut pas être décodé : %2.</translation>
+        <translation>%1 a été encodé en MP3, mais ce que l&apos;encodeur a écrit ne peut pas être décodé : %2.</translation>
     </message>
     <message>
-        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice's %3 s.</source>
-        <translation>%1 a été encodé en MP3, mais ce que l'encodeur a écrit dure %2 s, bien moins que les %3 s de la voix.</translation>
+        <source>%1 was encoded to MP3, but what the encoder wrote lasts %2 s, much less than the voice&apos;s %3 s.</source>
+        <translation>%1 a été encodé en MP3, mais ce que l&apos;encodeur a écrit dure %2 s, bien moins que les %3 s de la voix.</translation>
     </message>
     <message>
         <source>%1 was encoded to MP3, but what the encoder wrote is %2, far quieter than the voice (%3 dB of full scale): its sound was lost.</source>
-        <translation>%1 a été encodé en MP3, mais ce que l'encodeur a écrit est %2, bien plus faible que la voix (%3 dB de la pleine échelle) : son son a été perdu.</translation>
+        <translation>%1 a été encodé en MP3, mais ce que l&apos;encodeur a écrit est %2, bien plus faible que la voix (%3 dB de la pleine échelle) : son son a été perdu.</translation>
     </message>
     <message>
         <source>at %1 dB of full scale</source>
@@ -1729,7 +1867,7 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>the converted sound would exceed the 4 GB a WAV file can hold</source>
-        <translation>le son converti dépasserait les 4 Go qu'un fichier WAV peut contenir</translation>
+        <translation>le son converti dépasserait les 4 Go qu&apos;un fichier WAV peut contenir</translation>
     </message>
 </context>
 <context>
@@ -1743,8 +1881,8 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>Le réducteur de bruit ne peut pas fonctionner à %1 Hz</translation>
     </message>
     <message>
-        <source>Unable to open "%1": %2</source>
-        <translation>Impossible d'ouvrir « %1 » : %2</translation>
+        <source>Unable to open &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
     </message>
     <message>
         <source>silent</source>
@@ -1792,15 +1930,15 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>no speech was heard in the voice (%1): is the microphone silent? The voice is kept as it is, not levelled.</source>
-        <translation>aucune parole n'a été entendue dans la voix (%1) : le micro est-il muet ? La voix est gardée telle quelle, sans égalisation.</translation>
+        <translation>aucune parole n&apos;a été entendue dans la voix (%1) : le micro est-il muet ? La voix est gardée telle quelle, sans égalisation.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation>%1 n'a pas pu être lu : %2.</translation>
+        <translation>%1 n&apos;a pas pu être lu : %2.</translation>
     </message>
     <message>
         <source>%1 could not be decoded: %2.</source>
-        <translation>%1 n'a pas pu être décodé : %2.</translation>
+        <translation>%1 n&apos;a pas pu être décodé : %2.</translation>
     </message>
 </context>
 <context>
@@ -1843,7 +1981,7 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>the file has no format chunk</source>
-        <translation>le fichier n'a pas de bloc de format</translation>
+        <translation>le fichier n&apos;a pas de bloc de format</translation>
     </message>
     <message>
         <source>Unable to create %1: %2</source>
@@ -1851,7 +1989,30 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>Unable to write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>WebAddress</name>
+    <message>
+        <source>A web address starts with https:// or http://, as in https://www.myshop.com/audio/.</source>
+        <translation>Une adresse web commence par https:// ou http://, comme https://www.myshop.com/audio/.</translation>
+    </message>
+    <message>
+        <source>The web address names no site: it should look like https://www.myshop.com/audio/.</source>
+        <translation>L’adresse web ne nomme aucun site : elle devrait ressembler à https://www.myshop.com/audio/.</translation>
+    </message>
+    <message>
+        <source>The web address cannot hold a user name or a password: visitors would see it in your page.</source>
+        <translation>L’adresse web ne peut pas contenir de nom d’utilisateur ni de mot de passe : les visiteurs les verraient dans votre page.</translation>
+    </message>
+    <message>
+        <source>The web address is a folder&apos;s: it cannot hold &quot;?&quot; or &quot;#&quot;.</source>
+        <translation>L’adresse web est celle d’un dossier : elle ne peut pas contenir « ? » ni « # ».</translation>
+    </message>
+    <message>
+        <source>Pages served over https:// refuse a player from an http:// address (mixed content): use https:// if your site has it.</source>
+        <translation>Les pages servies en https:// refusent un lecteur venant d’une adresse http:// (contenu mixte) : utilisez https:// si votre site le propose.</translation>
     </message>
 </context>
 <context>

@@ -77,7 +77,7 @@ bool MayGoNext(int number, const TStepFacts &facts)
     if (number == 4)
         return facts.JumpURLAllowed;
     if (number == 6)
-        return facts.ProjectNameValid;
+        return facts.ProjectNameValid && facts.WebAddressValid;
     return true;
 }
 

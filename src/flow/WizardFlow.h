@@ -35,6 +35,8 @@ struct TStepFacts {
     bool JumpURLAllowed = true;
     // Step 6: the project name is one a folder can have.
     bool ProjectNameValid = true;
+    // Step 6: the web address typed, if any, is an http:// or https:// one.
+    bool WebAddressValid = true;
 };
 
 // Whether Next and Back may be pressed on step `number`. Both are also

@@ -44,13 +44,13 @@ QString WebAddressProblem(const QString &typed)
         return {};
     const QUrl url = ParsedAddress(typed);
     if (!url.isValid() || !IsWebScheme(url.scheme().toLower()))
-        return QCoreApplication::translate(
-            "WebAddress", "A web address starts with https:// or http://, as in "
-                          "https://www.myshop.com/audio/.");
+        return QCoreApplication::translate("WebAddress",
+                                           "A web address starts with https:// or http://, as in "
+                                           "https://www.myshop.com/audio/.");
     if (url.host().isEmpty())
-        return QCoreApplication::translate(
-            "WebAddress", "The web address names no site: it should look like "
-                          "https://www.myshop.com/audio/.");
+        return QCoreApplication::translate("WebAddress",
+                                           "The web address names no site: it should look like "
+                                           "https://www.myshop.com/audio/.");
     if (!url.userInfo().isEmpty())
         return QCoreApplication::translate(
             "WebAddress", "The web address cannot hold a user name or a password: visitors "
@@ -80,7 +80,8 @@ QString PackageWebAddress(const QString &webAddress, const QString &projectName)
 QString ParentWebAddress(const QString &packageAddress)
 {
     const QString address = NormalizedWebAddress(packageAddress);
-    const qsizetype hostEnd = address.indexOf(QLatin1Char('/'), address.indexOf(QLatin1String("://")) + 3);
+    const qsizetype hostEnd =
+        address.indexOf(QLatin1Char('/'), address.indexOf(QLatin1String("://")) + 3);
     if (address.isEmpty() || hostEnd + 1 >= address.size())
         return {};
     const qsizetype cut = address.lastIndexOf(QLatin1Char('/'), address.size() - 2);

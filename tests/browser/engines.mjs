@@ -149,7 +149,7 @@ function ear(holdBack) {
 // The harness's server with the ear in every page. Options as serveFolder,
 // and holdBack (Chromium's rule laid over the page).
 export function serveSite(folder, { holdBack = false, ...options } = {}) {
-  return serveFolder(folder, { ...options, inject: `<script>(${ear})(${holdBack});</script>` });
+  return serveFolder(folder, { ...options, inject: `(${ear})(${holdBack});` });
 }
 
 const freePort = () => new Promise((resolve) => {

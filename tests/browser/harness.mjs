@@ -64,17 +64,29 @@ const contentTypes = {
 
 // Serves `folder` (and the Ruffle runtime under /__ruffle/) on 127.0.0.1.
 // Every request for a file is noted in `ranges` too, as [path, the Range
-// header or null]. With `inject`, each HTML page is served with that text
-// before its own (the page's file is not changed); what a page POSTs to
-// /__levels (a JSON list) is gathered in `levels`.
-export async function serveFolder(folder, { ranges: answerRanges = true, inject = '' } = {}) {
+// header or null], and every answer in `statuses` as [path, status]. With
+// `inject` (a script's text), each HTML page is served with it before its
+// own, as a script of the site's own (/__inject.js: a page whose security
+// policy allows only the site's own scripts runs it too; the page's file is
+// not changed); what a page POSTs to /__levels (a JSON list) is gathered in
+// `levels`. `addHeaders(path)` gives headers to add to an answer (a security
+// policy, permission for other sites); a path in the set `refused` is
+// answered 503, as a server that cannot answer for the moment.
+export async function serveFolder(folder, { ranges: answerRanges = true, inject = '', addHeaders = () => ({}),
+  refused = new Set() } = {}) {
   const requests = [];
   const ranges = [];
+  const statuses = [];
   const levels = [];
   const requestTimes = new Map(); // path -> ms since the epoch of its first request
   const transfers = []; // { path, bytes, end }: each answer, when it was sent
   const server = http.createServer((req, res) => {
     const urlPath = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const writeHead = res.writeHead;
+    res.writeHead = (status, fields = {}) => {
+      if (!urlPath.startsWith('/__')) statuses.push([urlPath, status]);
+      return writeHead.call(res, status, { ...addHeaders(urlPath), ...fields });
+    };
     if (!urlPath.startsWith('/__ruffle/') && !requestTimes.has(urlPath)) requestTimes.set(urlPath, Date.now());
     let file;
     if (urlPath === '/__levels') {
@@ -87,6 +99,17 @@ export async function serveFolder(folder, { ranges: answerRanges = true, inject 
         res.writeHead(204);
         res.end();
       });
+      return;
+    }
+    if (urlPath === '/__inject.js') {
+      res.writeHead(200, { 'Content-Type': 'text/javascript', 'Cache-Control': 'no-store' });
+      res.end(inject);
+      return;
+    }
+    if (refused.has(urlPath)) {
+      requests.push(urlPath);
+      res.writeHead(503);
+      res.end();
       return;
     }
     if (urlPath.startsWith('/__jump/')) {
@@ -109,7 +132,7 @@ export async function serveFolder(folder, { ranges: answerRanges = true, inject 
     }
     if (inject && file.endsWith('.html')) {
       res.writeHead(200, { 'Content-Type': 'text/html', 'Cache-Control': 'no-store' });
-      res.end(Buffer.concat([Buffer.from(inject), fs.readFileSync(file)]));
+      res.end(Buffer.concat([Buffer.from('<script src="/__inject.js"></script>'), fs.readFileSync(file)]));
       return;
     }
     const size = fs.statSync(file).size;
@@ -141,7 +164,7 @@ export async function serveFolder(folder, { ranges: answerRanges = true, inject 
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const origin = `http://127.0.0.1:${server.address().port}`;
   return {
-    origin, requests, requestTimes, transfers, ranges, levels,
+    origin, requests, requestTimes, transfers, ranges, statuses, levels,
     close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
   };
 }

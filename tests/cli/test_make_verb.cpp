@@ -333,8 +333,9 @@ TEST_F(MakeVerbTest, TranscriptThatIsNoTextIsRefused)
             Make(QStringList{QStringLiteral("--transcript-file"), path} + c.Extra);
         EXPECT_EQ(run.Status, c.Status) << run.Err.toStdString();
         EXPECT_TRUE(run.Err.contains(QLatin1String(c.Message))) << run.Err.toStdString();
-        if (c.Status == 1)
+        if (c.Status == 1) {
             EXPECT_TRUE(run.Err.contains(path)) << run.Err.toStdString();
+        }
         EXPECT_FALSE(QFileInfo::exists(Out));
     }
     const TProgramRun missing =
@@ -364,10 +365,9 @@ TEST_F(MakeVerbTest, SmallButtonsAreWarnedOfAndTheSizeIsKept)
 // package folder.
 TEST_F(MakeVerbTest, WebAddressMakesTheTagAbsoluteAndIframePrintsTheFrame)
 {
-    const TProgramRun run = Make({QStringLiteral("--name"), QStringLiteral("Café"),
-                                  QStringLiteral("--web-address"),
-                                  QStringLiteral("HTTPS://www.MyShop.com/audio"),
-                                  QStringLiteral("--no-level")});
+    const TProgramRun run =
+        Make({QStringLiteral("--name"), QStringLiteral("Café"), QStringLiteral("--web-address"),
+              QStringLiteral("HTTPS://www.MyShop.com/audio"), QStringLiteral("--no-level")});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Err, QString());
     EXPECT_EQ(run.Out, QStringLiteral("<script language='JavaScript' "
@@ -380,9 +380,9 @@ TEST_F(MakeVerbTest, WebAddressMakesTheTagAbsoluteAndIframePrintsTheFrame)
               QStringLiteral("https://www.myshop.com/audio/Caf%C3%A9/"));
 
     const TProgramRun frame =
-        RunProgram({QStringLiteral("make"), QStringLiteral("--from"),
-                    Out + QStringLiteral("/Café"), QStringLiteral("--iframe"),
-                    QStringLiteral("--web-address"), QStringLiteral("http://127.0.0.1:8080/")});
+        RunProgram({QStringLiteral("make"), QStringLiteral("--from"), Out + QStringLiteral("/Café"),
+                    QStringLiteral("--iframe"), QStringLiteral("--web-address"),
+                    QStringLiteral("http://127.0.0.1:8080/")});
     ASSERT_EQ(frame.Status, 0) << frame.Err.toStdString();
     EXPECT_EQ(frame.Out,
               QStringLiteral("<iframe src=\"http://127.0.0.1:8080/Caf%C3%A9/"

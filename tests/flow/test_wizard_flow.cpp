@@ -59,17 +59,21 @@ class TestWizardFlow : public QObject
         QTest::addColumn<bool>("styleValid");
         QTest::addColumn<bool>("jumpAllowed");
         QTest::addColumn<bool>("nameValid");
+        QTest::addColumn<bool>("webAddressValid");
         QTest::addColumn<bool>("next");
         QTest::addColumn<bool>("back");
         for (int step : {1, 2, 5, 7})
             QTest::addRow("step %d, nothing valid", step)
-                << step << false << false << false << true << true;
-        QTest::newRow("style invalid") << 3 << false << false << true << false << true;
-        QTest::newRow("style valid") << 3 << true << false << false << true << true;
-        QTest::newRow("address not allowed") << 4 << false << false << false << false << true;
-        QTest::newRow("address allowed") << 4 << false << true << false << true << true;
-        QTest::newRow("name invalid") << 6 << true << true << false << false << false;
-        QTest::newRow("name valid") << 6 << false << false << true << true << true;
+                << step << false << false << false << false << true << true;
+        QTest::newRow("style invalid") << 3 << false << false << true << true << false << true;
+        QTest::newRow("style valid") << 3 << true << false << false << true << true << true;
+        QTest::newRow("address not allowed")
+            << 4 << false << false << false << true << false << true;
+        QTest::newRow("address allowed") << 4 << false << true << false << true << true << true;
+        QTest::newRow("name invalid") << 6 << true << true << false << true << false << false;
+        QTest::newRow("name valid") << 6 << false << false << true << true << true << true;
+        // A web address that is no http:// or https:// one holds Next, not Back.
+        QTest::newRow("web address invalid") << 6 << true << true << true << false << false << true;
     }
     void leavingRules()
     {
@@ -77,10 +81,12 @@ class TestWizardFlow : public QObject
         QFETCH(bool, styleValid);
         QFETCH(bool, jumpAllowed);
         QFETCH(bool, nameValid);
+        QFETCH(bool, webAddressValid);
         TStepFacts facts;
         facts.StyleValid = styleValid;
         facts.JumpURLAllowed = jumpAllowed;
         facts.ProjectNameValid = nameValid;
+        facts.WebAddressValid = webAddressValid;
         QTEST(MayGoNext(step, facts), "next");
         QTEST(MayGoBack(step, facts), "back");
     }

@@ -71,3 +71,14 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QPoint
     label->adjustSize();
     return label;
 }
+
+QString UnbrokenText(const QString &text)
+{
+    QString unbroken;
+    for (const QChar c : text) {
+        unbroken += c == QLatin1Char(' ') ? QChar(0x00A0) : c;
+        if (QStringLiteral("/-.:?&_~").contains(c))
+            unbroken += QChar(0x2060);
+    }
+    return unbroken;
+}

@@ -35,5 +35,10 @@ void SetTabOrder(const QList<QWidget *> &controls);
 // chosen, at each.
 void TabStopAtChosen(const QList<QRadioButton *> &group);
 
+// A path or a web address as one piece that a line of a label is not broken
+// in: its blanks non-breaking, and a word joiner after each sign a line
+// could otherwise break at.
+QString UnbrokenText(const QString &text);
+
 // The parent's font in bold.
 QFont BoldFontOf(const QWidget *parent);

@@ -1,8 +1,10 @@
 #include "wizard/steps/ProjectStep.h"
 
+#include "common/ProductInfo.h"
 #include "package/PackageFile.h"
 #include "package/PackageReader.h"
 #include "package/ProjectName.h"
+#include "package/WebAddress.h"
 #include "wizard/steps/FormControls.h"
 #include "wizard/steps/StepPanel.h"
 
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
 #include <filesystem>
@@ -27,6 +30,13 @@ QString DesktopFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
+void SetTextColor(QLabel *label, const QColor &color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
 QLabel *MakeRedLabel(QWidget *panel, const char *name, const QString &text, QPoint pos,
                      bool fixedPitch = false)
 {
@@ -36,11 +46,17 @@ QLabel *MakeRedLabel(QWidget *panel, const char *name, const QString &text, QPoi
         font.setStyleHint(QFont::TypeWriter);
     }
     QLabel *label = MakeLabel(panel, name, text, pos, font);
-    QPalette red = label->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    label->setPalette(red);
+    SetTextColor(label, Qt::red);
     return label;
 }
+
+QSettings ProgramSettings()
+{
+    return QSettings(QString::fromLatin1(kProgramName), QString::fromLatin1(kProgramName));
+}
+
+// The width of the panel's text lines: from the left margin to the right.
+constexpr int kLineWidth = 537;
 
 // The barred characters with blanks between them.
 QString SpacedBadSymbols()
@@ -86,21 +102,45 @@ TProjectStep::TProjectStep(TWizardContext &context) : TWizardStep(context, 6)
     Button1 = MakeButton(panel, "Button1", tr("B&rowse..."), QRect(424, 111, 75, 23));
     CreateSubfolder =
         MakeButton(panel, "CreateSubfolder", tr("Cr&eate Subfolder..."), QRect(16, 138, 121, 25));
-    Label2 = MakeLabel(panel, "Label2", tr("Location Of Vantor Web Audio Player Flash:"),
-                       QPoint(16, 208), bold);
-    SWFFileName = MakeLabel(panel, "SWFFileName", QString(), QPoint(16, 224), panel->font());
+    // Where the package will be on the web: optional.
+    WebAddressLabel =
+        MakeLabel(panel, "WebAddressLabel", tr("&Web address of the folder you upload to:"),
+                  QPoint(16, 178), bold);
+    WebAddress = new QLineEdit(panel);
+    WebAddress->setObjectName(QStringLiteral("WebAddress"));
+    WebAddress->setGeometry(16, 194, 401, 22);
+    WebAddress->setPlaceholderText(QStringLiteral("https://www.myshop.com/audio/"));
+    WebAddressLabel->setBuddy(WebAddress);
+    WebAddressHint =
+        MakeLabel(panel, "WebAddressHint",
+                  tr("Optional. With it, the code you paste works on every page of your site."),
+                  QPoint(16, 219), panel->font());
+    WebAddressProblem =
+        MakeLabel(panel, "WebAddressProblem", QString(), QPoint(16, 235), BoldFontOf(panel));
+    WebAddressProblem->setWordWrap(true);
+    WebAddressProblem->setFixedWidth(kLineWidth);
+    // The folder to upload, where it will be on the web, and the example
+    // page beside it.
+    Label2 = MakeLabel(panel, "Label2", tr("Folder To Upload To Your Web Space:"), QPoint(16, 272),
+                       bold);
+    SWFFileName = MakeLabel(panel, "SWFFileName", QString(), QPoint(16, 288), panel->font());
+    PackageAddress = MakeLabel(panel, "PackageAddress", QString(), QPoint(16, 304), panel->font());
     Label3 = MakeLabel(panel, "Label3", tr("Location Of Vantor Web Audio Example HTML:"),
-                       QPoint(16, 256), bold);
-    HTMLFileName = MakeLabel(panel, "HTMLFileName", QString(), QPoint(16, 272), panel->font());
-    for (QLabel *path : {SWFFileName, HTMLFileName})
+                       QPoint(16, 328), bold);
+    HTMLFileName = MakeLabel(panel, "HTMLFileName", QString(), QPoint(16, 344), panel->font());
+    for (QLabel *path : {SWFFileName, PackageAddress, HTMLFileName})
         path->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    SetTabOrder({ProjectName, ProjectFolder, Button1, CreateSubfolder});
+    SetTabOrder({ProjectName, ProjectFolder, Button1, CreateSubfolder, WebAddress});
 
     connect(ProjectName, &QLineEdit::textChanged, this, &TProjectStep::ProjectNameChange);
     connect(ProjectFolder, &QLineEdit::textChanged, this, &TProjectStep::ProjectFolderChange);
     connect(Button1, &QPushButton::clicked, this, &TProjectStep::Button1Click);
     connect(CreateSubfolder, &QPushButton::clicked, this, &TProjectStep::CreateSubfolderClick);
+    connect(WebAddress, &QLineEdit::textChanged, this, &TProjectStep::WebAddressChange);
+    connect(WebAddress, &QLineEdit::textEdited, this, &TProjectStep::WebAddressEdited);
+    WebAddress->setText(ProgramSettings().value(QLatin1String(kWebAddressKey)).toString());
+    WebAddressChange();
 
     ProjectFolder->setText(
         QDir::toNativeSeparators(DesktopFolder() + QStringLiteral("/Vantor Web Audio")));
@@ -117,11 +157,13 @@ void TProjectStep::Enter()
 void TProjectStep::AddFacts(TStepFacts &facts) const
 {
     facts.ProjectNameValid = IsValidProjectName(ProjectName->text());
+    facts.WebAddressValid = ::WebAddressProblem(WebAddress->text()).isEmpty();
 }
 
 void TProjectStep::AddSettings(TPlayerSettings &settings) const
 {
     settings.ProjectName = ProjectName->text();
+    settings.WebAddress = NormalizedWebAddress(WebAddress->text());
 }
 
 QString TProjectStep::ProjectFolderText() const
@@ -135,6 +177,33 @@ void TProjectStep::ShowSaved(const TSavedPackage &package)
     ProjectName->setText(package.Settings.ProjectName);
     ProjectFolder->setText(
         QDir::toNativeSeparators(QFileInfo(package.ProjectFolder).absoluteFilePath()));
+    // The address it was saved for; none when it was saved for none.
+    WebAddress->setText(package.Settings.WebAddress);
+}
+
+void TProjectStep::WebAddressChange()
+{
+    const QString problem = ::WebAddressProblem(WebAddress->text());
+    const QString warning = WebAddressWarning(WebAddress->text());
+    WebAddressProblem->setText(problem.isEmpty() ? warning : problem);
+    SetTextColor(WebAddressProblem, problem.isEmpty() ? QColor(0xA0, 0x52, 0x00) : Qt::red);
+    WebAddressProblem->adjustSize();
+    UpdateFileNameLabels();
+    emit NavigationChanged();
+}
+
+void TProjectStep::WebAddressEdited()
+{
+    // The owner's address is kept for the next run once it can be taken
+    // (an emptied box too); one a reopened package brings is not.
+    const QString typed = WebAddress->text();
+    if (!::WebAddressProblem(typed).isEmpty())
+        return;
+    QSettings settings = ProgramSettings();
+    if (typed.trimmed().isEmpty())
+        settings.remove(QLatin1String(kWebAddressKey));
+    else
+        settings.setValue(QLatin1String(kWebAddressKey), NormalizedWebAddress(typed));
 }
 
 void TProjectStep::ProjectNameChange()
@@ -162,8 +231,13 @@ void TProjectStep::ProjectFolderChange()
 void TProjectStep::UpdateFileNameLabels()
 {
     const QString folder = ProjectFolder->text(), name = ProjectName->text();
-    SWFFileName->setText(QDir::toNativeSeparators(MovieLocation(folder, name)));
+    SWFFileName->setText(QDir::toNativeSeparators(JoinPath(folder, name)));
     SWFFileName->adjustSize();
+    const QString address = PackageWebAddress(NormalizedWebAddress(WebAddress->text()), name);
+    PackageAddress->setText(address.isEmpty() || !IsValidProjectName(name)
+                                ? QString()
+                                : tr("Its address on the web: %1").arg(address));
+    PackageAddress->adjustSize();
     HTMLFileName->setText(QDir::toNativeSeparators(SamplePageLocation(folder, name)));
     HTMLFileName->adjustSize();
 }

@@ -294,6 +294,12 @@ TEST(WaveFile, RecordingFilesTakeTheSmallestFreeNumber)
     // A freed number is taken again.
     QFile::remove(first);
     EXPECT_EQ(CreateRecordingFile(folder), first);
+
+    // A name another run takes between the look and the opening is passed
+    // over for the next (a link to nothing looks free, as such a name does).
+    ASSERT_TRUE(
+        QFile::link(folder + QStringLiteral("nowhere"), folder + QStringLiteral("Wave3.wav")));
+    EXPECT_EQ(CreateRecordingFile(folder), folder + QStringLiteral("Wave4.wav"));
 }
 
 TEST(WaveFile, RecordersStartingTogetherEachGetAFileOfTheirOwn)

@@ -287,7 +287,7 @@ test('where Ruffle is on the page, the object is left to it and the movie plays'
     await visit.waitForRequest('/Project1/setup.xml', 30000);
     await visit.firstSound(30000);
     assert.equal(await visit.page.locator('.vantor-web-audio-player').count(), 0);
-    assert.ok(visit.requests.includes('/Project1/VantorWebAudioPlayer.js'), 'the player script came and stood aside');
+    assert.ok(!visit.requests.includes('/Project1/VantorWebAudioPlayer.js'), 'the HTML5 player is not needed');
   } finally {
     await visit.close();
   }

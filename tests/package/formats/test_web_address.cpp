@@ -1,8 +1,8 @@
 // The package's web address: what an owner may type, the form packages
 // carry it in, and the package folder's address under it.
 
-#include "package/WebAddress.h"
 #include "package/TextLines.h"
+#include "package/WebAddress.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +44,7 @@ TEST_P(WebAddressTest, IsTakenInItsOwnFormOrRefusedSayingWhy)
 INSTANTIATE_TEST_SUITE_P(
     Typed, WebAddressTest,
     testing::Values(
-        TAddressCase{"", "", "", false},
-        TAddressCase{"   ", "", "", false},
+        TAddressCase{"", "", "", false}, TAddressCase{"   ", "", "", false},
         TAddressCase{"https://www.myshop.com/audio/", "https://www.myshop.com/audio/", "", false},
         TAddressCase{"  HTTPS://WWW.MyShop.com/audio  ", "https://www.myshop.com/audio/", "",
                      false},

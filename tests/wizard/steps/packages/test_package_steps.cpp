@@ -7,6 +7,7 @@
 #include "package/PackageWriter.h"
 #include "recorder/SndRec.h"
 #include "support/AudioFiles.h"
+#include "support/ModalDialogs.h"
 #include "support/RunProgram.h"
 #include "support/WizardWindow.h"
 #include "wizard/MainWindow.h"
@@ -14,15 +15,20 @@
 #include "wizard/steps/LoopStep.h"
 #include "wizard/steps/PreviewBrowser.h"
 #include "wizard/steps/PreviewStep.h"
+#include "wizard/steps/SiteHelpDialog.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -265,6 +271,93 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
 
     // Starting over after a save and saving under a new name makes a second
     // package beside the first, which stays as it was.
+    // Step 7 shows the code to paste in the form chosen, and copies the one
+    // shown: the script tag, absolute with the web address of step 6, or the
+    // frame. Its words say where to paste it, what to upload and where to,
+    // explain a name the code writes percent-encoded, and lead to the steps
+    // for each kind of site.
+    void completeStepOffersTheScriptAndTheFrame()
+    {
+        GoTo(6);
+        Control<QLineEdit>("ProjectName")->setText(QStringLiteral("Bäckerei"));
+        Control<QLineEdit>("WebAddress")->setText(QStringLiteral("https://www.myshop.com/audio"));
+        GoTo(7);
+        auto *memo = Control<QPlainTextEdit>("Memo1");
+        QCOMPARE(
+            memo->toPlainText(),
+            QStringLiteral("<script language='JavaScript' "
+                           "src='https://www.myshop.com/audio/B%C3%A4ckerei/VantorWebAudio.js' "
+                           "type='text/javascript'></script>\n"));
+        // The paths and addresses in it are not broken across lines.
+        const QString upload = Control<QLabel>("Label17")
+                                   ->text()
+                                   .remove(QChar(0x2060))
+                                   .replace(QChar(0x00A0), QLatin1Char(' '));
+        QVERIFY2(upload.contains(QStringLiteral("\"Bäckerei\"")) &&
+                     upload.contains(QStringLiteral("https://www.myshop.com/audio/")) &&
+                     upload.contains(QDir::toNativeSeparators(Sites)),
+                 qPrintable(upload));
+        QVERIFY(Control<QLabel>("Label22")->text().contains(QStringLiteral("Custom HTML")));
+        QVERIFY(Control<QLabel>("EncodedName")->isVisible());
+
+        QTest::mouseClick(Control<QRadioButton>("FrameCode"), Qt::LeftButton);
+        const QString frame = QStringLiteral(
+            "<iframe src=\"https://www.myshop.com/audio/B%C3%A4ckerei/"
+            "VantorWebAudio-player.html?lang=en\" width=\"150\" height=\"60\" "
+            "frameborder=\"0\" allow=\"autoplay\" title=\"Voice message\"></iframe>\n");
+        QCOMPARE(memo->toPlainText(), frame);
+        QVERIFY(Control<QLabel>("Label22")->text().contains(QStringLiteral("site builder")));
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(Control<QPushButton>("CopyTextButton"), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), frame);
+        // Every line lies above the code, none cut off.
+        for (const char *name : {"Label22", "Label17", "EncodedName", "Label6"}) {
+            const auto *label = Control<QLabel>(name);
+            QVERIFY2(label->geometry().bottom() < memo->y(), name);
+            QVERIFY2(label->height() >= label->fontMetrics()
+                                            .boundingRect(QRect(0, 0, label->width(), 10000),
+                                                          Qt::TextWordWrap, label->text())
+                                            .height(),
+                     name);
+        }
+        if (const QString folder = qEnvironmentVariable("VWA_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QVERIFY(Form->grab().save(folder + QStringLiteral("/wizard-step7-frame.png")));
+        }
+
+        // The steps for each kind of site name the folder and the address.
+        QString steps;
+        const auto answer = OnNextModal<TSiteHelpDialog>([&steps](TSiteHelpDialog *dialog) {
+            steps = Find<QTextBrowser>(dialog, "SiteHelpSteps")
+                        ->toPlainText()
+                        .remove(QChar(0x2060))
+                        .replace(QChar(0x00A0), QLatin1Char(' '));
+            if (const QString folder = qEnvironmentVariable("VWA_SCREENSHOT_DIR");
+                !folder.isEmpty())
+                dialog->grab().save(folder + QStringLiteral("/wizard-site-help.png"));
+            dialog->reject();
+        });
+        QTest::mouseClick(Control<QPushButton>("SiteHelp"), Qt::LeftButton);
+        for (const char *words : {"Bäckerei", "https://www.myshop.com/audio/", "WordPress",
+                                  "Custom HTML", "site builder", "man VantorWebAudio"})
+            QVERIFY2(steps.contains(QString::fromUtf8(words)), words);
+
+        // Without a web address the code is relative, and the words say
+        // where it works and what the address would give.
+        QTest::mouseClick(Control<QPushButton>("BackButton"), Qt::LeftButton);
+        Control<QLineEdit>("ProjectName")->setText(QStringLiteral("Promo"));
+        Control<QLineEdit>("WebAddress")->clear();
+        GoTo(7);
+        QCOMPARE(memo->toPlainText(),
+                 QStringLiteral("<iframe src=\"Promo/VantorWebAudio-player.html?lang=en\" "
+                                "width=\"150\" height=\"60\" frameborder=\"0\" allow=\"autoplay\" "
+                                "title=\"Voice message\"></iframe>\n"));
+        QTest::mouseClick(Control<QRadioButton>("ScriptCode"), Qt::LeftButton);
+        QCOMPARE(memo->toPlainText(), kPromoTag + QLatin1Char('\n'));
+        QVERIFY(Control<QLabel>("Label22")->text().contains(QStringLiteral("step 6")));
+        QVERIFY(!Control<QLabel>("EncodedName")->isVisible());
+    }
+
     void startingOverMakesASecondPackage()
     {
         GoTo(7);

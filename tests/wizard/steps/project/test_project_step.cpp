@@ -2,6 +2,8 @@
 // files will go, Browse and Create Subfolder; in the window, Back and Next
 // held by a bad name, and what a saved package carries from steps 4 and 6.
 
+#include "package/PackageReader.h"
+#include "package/WebAddress.h"
 #include "recorder/SndRec.h"
 #include "support/AudioFiles.h"
 #include "support/LocalWebServer.h"
@@ -108,8 +110,9 @@ class TestProjectStep : public QObject
             if (!qobject_cast<QLabel *>(control) && !qobject_cast<QAbstractButton *>(control))
                 continue;
             if (control->objectName() == QLatin1String("SWFFileName") ||
-                control->objectName() == QLatin1String("HTMLFileName"))
-                continue; // the paths are as long as the folder typed
+                control->objectName() == QLatin1String("HTMLFileName") ||
+                control->objectName() == QLatin1String("PackageAddress"))
+                continue; // the paths are as long as the folder and address typed
             // A button's text needs its width and a little room at each
             // side; the others their whole size hint.
             const auto *button = qobject_cast<QPushButton *>(control);
@@ -185,10 +188,77 @@ class TestProjectStep : public QObject
         QFETCH(QString, folder);
         Folder()->setText(folder);
         Name()->setText(QStringLiteral("Promo"));
-        QCOMPARE(Control<QLabel>("SWFFileName")->text(),
-                 QStringLiteral("/srv/Sites/Promo/VantorWebAudio.swf"));
+        QCOMPARE(Control<QLabel>("SWFFileName")->text(), QStringLiteral("/srv/Sites/Promo"));
         QCOMPARE(Control<QLabel>("HTMLFileName")->text(),
                  QStringLiteral("/srv/Sites/VantorWebAudio-Promo.html"));
+    }
+
+    // The web address: an http:// or https:// one is taken (http:// with a
+    // warning) and tells where the package will be; any other holds Next
+    // and says why. What the owner types is remembered for the next run; an
+    // address a reopened package brings is shown but not remembered.
+    void webAddress_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("packageAddress");
+        QTest::newRow("none") << "" << true << ""
+                              << "";
+        QTest::newRow("https") << "https://www.myshop.com/audio" << true << ""
+                               << "https://www.myshop.com/audio/Promo/";
+        QTest::newRow("http") << "http://www.myshop.com/" << true << "mixed content"
+                              << "http://www.myshop.com/Promo/";
+        QTest::newRow("no scheme") << "www.myshop.com/audio/" << false << "starts with https://"
+                                   << "";
+        QTest::newRow("ftp") << "ftp://www.myshop.com/" << false << "starts with https://"
+                             << "";
+    }
+    void webAddress()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, valid);
+        QFETCH(QString, said);
+        QFETCH(QString, packageAddress);
+        Name()->setText(QStringLiteral("Promo"));
+        auto *address = Control<QLineEdit>("WebAddress");
+        QSignalSpy navigation(Step, &TWizardStep::NavigationChanged);
+        address->selectAll();
+        QTest::keyClick(address, Qt::Key_Backspace);
+        QTest::keyClicks(address, typed);
+        TStepFacts facts;
+        Step->AddFacts(facts);
+        QCOMPARE(facts.WebAddressValid, valid);
+        QVERIFY(typed.isEmpty() || navigation.count() >= 1);
+        const QString shown = Control<QLabel>("WebAddressProblem")->text();
+        QVERIFY2(said.isEmpty() ? shown.isEmpty() : shown.contains(said), qPrintable(shown));
+        const QString where = Control<QLabel>("PackageAddress")->text();
+        QVERIFY2(packageAddress.isEmpty() ? where.isEmpty() : where.endsWith(packageAddress),
+                 qPrintable(where));
+        TPlayerSettings settings;
+        Step->AddSettings(settings);
+        QCOMPARE(settings.WebAddress, valid ? NormalizedWebAddress(typed) : QString());
+
+        // The next run starts with the last address that could be taken.
+        const QString remembered = valid ? NormalizedWebAddress(typed)
+                                         : NormalizedWebAddress(typed.left(typed.size() - 1));
+        init();
+        QCOMPARE(Control<QLineEdit>("WebAddress")->text(), remembered);
+    }
+    void reopenedPackagesAddressIsNotRemembered()
+    {
+        auto *address = Control<QLineEdit>("WebAddress");
+        address->selectAll();
+        QTest::keyClick(address, Qt::Key_Backspace);
+        QTest::keyClicks(address, QStringLiteral("https://mine.example/"));
+        TSavedPackage saved;
+        saved.ProjectFolder = Work.path();
+        saved.Settings.ProjectName = QStringLiteral("Old");
+        saved.Settings.WebAddress = QStringLiteral("https://old.example/audio/");
+        Step->ShowSaved(saved);
+        QCOMPARE(address->text(), QStringLiteral("https://old.example/audio/"));
+        init();
+        QCOMPARE(Control<QLineEdit>("WebAddress")->text(), QStringLiteral("https://mine.example/"));
     }
 
     // Browse starts at the folder typed when it exists, else at the
@@ -357,6 +427,8 @@ int main(int argc, char **argv)
     QTemporaryDir runtime, home;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     qputenv("HOME", QFile::encodeName(home.path()));
+    // The program's settings (the remembered web address) there too.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
     // The web views of the steps need this before the application starts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
