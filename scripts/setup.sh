@@ -15,6 +15,7 @@ packages=(
   qt6-image-formats-plugins
   qt6-l10n-tools  # lupdate and lrelease: the translations
   qt6-translations-l10n  # Qt's own words (message box buttons, file dialog) in the owner's language
+  node-terser  # tools/playergen minifies the HTML5 player: fewer bytes before a visitor hears it
   # running: encoder, sound, playback back end
   lame pulseaudio pulseaudio-utils
   gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio

@@ -127,7 +127,13 @@ QByteArray Html5ScriptText(const QString &movieRef, const TEmbedChoices &choices
                                                           ? QLatin1String(kTranscriptFileName)
                                                           : QLatin1String(""));
     script.ReplaceFirst(QStringLiteral("ObjectLines"), object.join(QStringLiteral(",\n")));
-    return WithCrLf(script.Text());
+    // It stands between a visitor and the first sound: its comments (but
+    // for the two lines that say what it is) stay in the template.
+    QStringList lines = script.Text().split(QLatin1Char('\n'));
+    for (qsizetype i = lines.size() - 1; i >= 2; --i)
+        if (lines[i].trimmed().startsWith(QLatin1String("//")))
+            lines.removeAt(i);
+    return WithCrLf(lines.join(QLatin1Char('\n')));
 }
 
 QString NormalizedTranscript(const QString &text)

@@ -203,6 +203,16 @@ for (const engine of engineNames) {
         assert.deepEqual(failedFiles(site, answered), []);
       });
     });
+    await t.test('the frame page alone: the player at its top left, transparent, in the language asked for', async () => {
+      await visit(engine, `${site.origin}/audio/Promo/VantorWebAudio-player.html?lang=de`, async (tab) => {
+        await waitForState(tab, 'playing');
+        const page = await tab.evaluate(`(() => { const r = ${player()}.getBoundingClientRect();
+          return { box: [r.x, r.y, r.width, r.height], label: ${player()}.getAttribute('aria-label'), title: document.title,
+            background: getComputedStyle(document.body).backgroundColor, scrolls: document.documentElement.scrollHeight > innerHeight }; })()`);
+        assert.deepEqual(page, { box: [0, 0, 150, 60], label: 'Sprachnachricht', title: 'Sprachnachricht',
+          background: 'rgba(0, 0, 0, 0)', scrolls: false });
+      });
+    });
     await t.test('the script tag, its server not allowing other sites', async () => {
       await visit(engine, `${other.origin}/script.html`, async (tab) => {
         await waitForState(tab, 'error');

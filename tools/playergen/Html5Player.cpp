@@ -1,13 +1,17 @@
 #include "Html5Player.h"
 
-#include "PlayerDesigns.h"
+#include "designs/PlayerDesigns.h"
 
+#include <QProcess>
 #include <QStringList>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 
 namespace playergen
 {
+
+using namespace designs;
 
 namespace
 {
@@ -229,10 +233,50 @@ QByteArray AsciiOnly(const QByteArray &script)
 
 } // namespace
 
+namespace
+{
+
+// The script as small as terser (Debian's node-terser, run by node) makes
+// it without changing what it does: compressed, its local names
+// shortened, under its one-line header. Empty when terser cannot be run.
+QByteArray Minified(const QByteArray &script)
+{
+    static const char *const kMinify = R"js(
+const { minify } = require('terser');
+let source = '';
+process.stdin.setEncoding('utf8');
+process.stdin.on('data', (chunk) => { source += chunk; });
+process.stdin.on('end', async () => {
+  const lineEnd = String.fromCharCode(10);
+  const result = await minify(source, { ecma: 2020, compress: { passes: 2 }, mangle: true,
+    format: { ascii_only: true, comments: false, max_line_len: 200,
+      preamble: source.slice(0, source.indexOf(lineEnd)) } });
+  process.stdout.write(result.code + lineEnd);
+});
+)js";
+    QProcess node;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("NODE_PATH"), QStringLiteral("/usr/share/nodejs"));
+    node.setProcessEnvironment(environment);
+    node.start(QStringLiteral("node"), {QStringLiteral("-e"), QString::fromLatin1(kMinify)});
+    if (!node.waitForStarted())
+        return {};
+    node.write(script);
+    node.closeWriteChannel();
+    node.waitForFinished(120000);
+    if (node.exitStatus() != QProcess::NormalExit || node.exitCode() != 0) {
+        std::fprintf(stderr, "playergen: terser: %s\n", node.readAllStandardError().constData());
+        return {};
+    }
+    return node.readAllStandardOutput();
+}
+
+} // namespace
+
 QByteArray Html5PlayerScript(const QByteArray &scriptTemplate)
 {
     QByteArray script = Compact(scriptTemplate);
-    return AsciiOnly(script.replace("/*@LOOK@*/null", Html5LookData()));
+    return Minified(AsciiOnly(script.replace("/*@LOOK@*/null", Html5LookData())));
 }
 
 } // namespace playergen

@@ -30,7 +30,8 @@
  * players on a page play one at a time: one that starts pauses the others.
  *
  * playergen makes the package's copy from this file: it puts the designs
- * in as data and leaves out comments, indentation and blank lines.
+ * in as data and has terser minify it (a visitor on a slow link hears the
+ * message sooner for every kilobyte less).
  */
 (() => {
   'use strict';

@@ -9,7 +9,7 @@
 
 #include "Html5Player.h"
 #include "PlayerMovie.h"
-#include "PreviewPainter.h"
+#include "designs/PreviewPainter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +18,7 @@
 #include <cstdio>
 
 using namespace playergen;
+using namespace designs;
 
 namespace
 {
@@ -50,8 +51,10 @@ int main(int argc, char **argv)
     }
     QFile scriptTemplate(QStringLiteral(":/Html5Player.in.js"));
     const QString scriptPath = out.filePath("player/VantorWebAudioPlayer.js");
-    if (!scriptTemplate.open(QIODevice::ReadOnly) ||
-        !WriteFile(scriptPath, Html5PlayerScript(scriptTemplate.readAll()))) {
+    const QByteArray script = scriptTemplate.open(QIODevice::ReadOnly)
+                                  ? Html5PlayerScript(scriptTemplate.readAll())
+                                  : QByteArray();
+    if (script.isEmpty() || !WriteFile(scriptPath, script)) {
         std::fprintf(stderr, "playergen: cannot write %s\n", qPrintable(scriptPath));
         return 1;
     }

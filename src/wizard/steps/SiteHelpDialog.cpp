@@ -39,17 +39,19 @@ TSiteHelpDialog::TSiteHelpDialog(QWidget *parent, const QString &projectName,
 
 QString TSiteHelpDialog::StepsText(const QString &projectName, const QString &webAddress)
 {
-    const QString folder =
-        QStringLiteral("<b>%1</b>").arg(projectName.toHtmlEscaped());
-    const QString address = webAddress.isEmpty()
-                                ? tr("the web address of that folder")
-                                : QStringLiteral("<b>%1</b>").arg(UnbrokenText(webAddress).toHtmlEscaped());
+    const QString folder = QStringLiteral("<b>%1</b>").arg(projectName.toHtmlEscaped());
+    const QString address =
+        webAddress.isEmpty()
+            ? tr("the web address of that folder")
+            : QStringLiteral("<b>%1</b>").arg(UnbrokenText(webAddress).toHtmlEscaped());
     QString text;
     if (webAddress.isEmpty())
-        text += QStringLiteral("<p>%1</p>").arg(
-            tr("Give the web address of the folder you upload to on step 6 first (for example "
-               "https://www.myshop.com/audio/): then the code works on every page of your site.")
-                .toHtmlEscaped());
+        text += QStringLiteral("<p>%1</p>")
+                    .arg(tr("Give the web address of the folder you upload to on step 6 first (for "
+                            "example "
+                            "https://www.myshop.com/audio/): then the code works on every page of "
+                            "your site.")
+                             .toHtmlEscaped());
     text += Section(tr("Your own web space"),
                     {tr("Connect to your web space with your FTP or SFTP program, or open your "
                         "host's file manager.")

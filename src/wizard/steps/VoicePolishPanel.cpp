@@ -100,7 +100,10 @@ void TVoicePolishPanel::VoiceChanged()
         PolishSummary->setText(tr("Your voice could not be measured: %1").arg(e.Message()));
         return;
     }
-    Recorder->SetVoiceLength(soundMs, Choices().Trim ? Measured.KeptMs() : -1);
+    Recorder->SetVoiceLength(soundMs, Choices().Trim ? Measured.KeptMs() : -1,
+                             Measured.Format.SampleRate
+                                 ? Measured.KeepFrom * 1000 / qint64(Measured.Format.SampleRate)
+                                 : 0);
     ShowSummary(::PolishSummary(Measured));
 }
 
