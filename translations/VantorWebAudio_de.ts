@@ -1096,7 +1096,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>A volume in per cent, as the language writes it ("100 %" in German).</extracomment>
+        <extracomment>A volume in per cent, as the language writes it (&quot;100 %&quot; in German).</extracomment>
         <translation>%1 %</translation>
     </message>
 </context>
@@ -1221,11 +1221,11 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Adressen mit „%1:“ sind nicht möglich. Besucher können nur zu Webseiten weitergeleitet werden: http://, https:// oder eine Adresse relativ zur Seite.</translation>
     </message>
     <message>
-        <source>The page at the address above opens here when you click "%1".</source>
+        <source>The page at the address above opens here when you click &quot;%1&quot;.</source>
         <translation>Die Seite unter der Adresse oben öffnet sich hier, wenn Sie auf „%1“ klicken.</translation>
     </message>
     <message>
-        <source>"%1" is not a web address starting with http:// or https://, so it is not opened here. The player will still send visitors to it as typed, relative to its page.</source>
+        <source>&quot;%1&quot; is not a web address starting with http:// or https://, so it is not opened here. The player will still send visitors to it as typed, relative to its page.</source>
         <translation>„%1“ ist keine Webadresse, die mit http:// oder https:// beginnt, und wird deshalb hier nicht geöffnet. Der Player leitet Besucher trotzdem dorthin, so wie eingegeben, relativ zu seiner Seite.</translation>
     </message>
 </context>
@@ -1236,7 +1236,7 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>&amp;Vorschau abspielen oder anhalten</translation>
     </message>
     <message>
-        <source>Cannot read the sample page "%1": %2</source>
+        <source>Cannot read the sample page &quot;%1&quot;: %2</source>
         <translation>Die Beispielseite „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -1395,6 +1395,10 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>The manual gives the same steps: man VantorWebAudio.</source>
         <translation>Das Handbuch nennt dieselben Schritte: man VantorWebAudio.</translation>
+    </message>
+    <message>
+        <source>If the player does not show where you pasted the script code, the editor put it in in a way that browsers run no script from: paste the frame code there instead.</source>
+        <translation>Wenn der Player dort, wo Sie den Skript-Code eingefügt haben, nicht erscheint, hat der Editor ihn so eingesetzt, dass Browser kein Skript daraus ausführen: Fügen Sie dort stattdessen den Frame-Code ein.</translation>
     </message>
 </context>
 <context>
@@ -1812,12 +1816,16 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>Erstellt aus einer Sprachdatei (WAV oder MP3) ein Player-Paket in FOLDER und gibt das Script-Tag aus, das Sie in eine Webseite einfügen. Die Stimme wird vor dem Kodieren aufbereitet: ihre Lautstärke auf -16 LUFS angeglichen (Spitzen unter -1 dBTP) und die Stille am Anfang und Ende auf eine Viertelsekunde gekürzt; --no-level und --no-trim lassen sie, wie sie ist, --denoise mindert zusätzlich das Hintergrundrauschen. Das Paket spielt in jedem Browser: Wo es keine Flash-Laufzeit gibt, übernimmt ein HTML5-Player die Rolle des Flash-Films; --flash-only lässt ihn weg, für Websites mit eigener Laufzeit. Mit --web-address nennt das Tag das Paket bei seiner Adresse im Web, sodass es auf jeder Seite der Website funktioniert; --iframe gibt das Tag eines Frames aus, der den Player zeigt, für Website-Baukästen. --quiet zeigt keinen Fortschritt beim Kodieren. Mit --from ändern Sie ein früher erstelltes Paket: Jede Einstellung wird daraus gelesen, und die angegebenen Optionen ersetzen sie; seine Stimme bleibt, wie sie ist, außer bei --voice, anderen Kodier-Einstellungen oder Aufbereitungs-Optionen, und Dateien, die gleich bleiben, werden nicht angerührt.</translation>
     </message>
     <message>
-        <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site (--no-web-address: with --from, forget the package&apos;s address)</source>
-        <translation>die Webadresse des Ordners, in den der Paketordner hochgeladen wird, etwa https://www.myshop.com/audio/ (http:// oder https://): Das ausgegebene Tag und die Adressen, die das Einbettungsskript schreibt, sind dann absolut, sodass ein Tag auf jeder Seite der Website funktioniert (--no-web-address: mit --from die Adresse des Pakets vergessen)</translation>
-    </message>
-    <message>
         <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
         <translation>statt des Script-Tags das Tag eines Frames ausgeben (ein iframe mit der VantorWebAudio-player.html des Pakets): für Website-Baukästen und Seiten, deren Autoren keine Skripte einfügen dürfen</translation>
+    </message>
+    <message>
+        <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site</source>
+        <translation>die Webadresse des Ordners, in den der Paketordner hochgeladen wird, etwa https://www.myshop.com/audio/ (http:// oder https://): Das ausgegebene Tag und die Adressen, die das Einbettungsskript schreibt, sind dann absolut, sodass ein Tag auf jeder Seite der Website funktioniert</translation>
+    </message>
+    <message>
+        <source>with --from: forget the package&apos;s web address</source>
+        <translation>mit --from: die Webadresse des Pakets vergessen</translation>
     </message>
 </context>
 <context>

@@ -1096,7 +1096,7 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>A volume in per cent, as the language writes it ("100 %" in German).</extracomment>
+        <extracomment>A volume in per cent, as the language writes it (&quot;100 %&quot; in German).</extracomment>
         <translation>%1 %</translation>
     </message>
 </context>
@@ -1221,12 +1221,12 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>No se pueden usar direcciones &quot;%1:&quot;. Solo se puede enviar a los visitantes a páginas web: http://, https:// o una dirección relativa a la página.</translation>
     </message>
     <message>
-        <source>The page at the address above opens here when you click "%1".</source>
-        <translation>La página de la dirección de arriba se abre aquí cuando pulsa "%1".</translation>
+        <source>The page at the address above opens here when you click &quot;%1&quot;.</source>
+        <translation>La página de la dirección de arriba se abre aquí cuando pulsa &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>"%1" is not a web address starting with http:// or https://, so it is not opened here. The player will still send visitors to it as typed, relative to its page.</source>
-        <translation>"%1" no es una dirección web que empiece por http:// o https://, así que no se abre aquí. El reproductor enviará igualmente a los visitantes a ella tal como está escrita, relativa a su página.</translation>
+        <source>&quot;%1&quot; is not a web address starting with http:// or https://, so it is not opened here. The player will still send visitors to it as typed, relative to its page.</source>
+        <translation>&quot;%1&quot; no es una dirección web que empiece por http:// o https://, así que no se abre aquí. El reproductor enviará igualmente a los visitantes a ella tal como está escrita, relativa a su página.</translation>
     </message>
 </context>
 <context>
@@ -1236,8 +1236,8 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>&amp;Reproducir o pausar la vista previa</translation>
     </message>
     <message>
-        <source>Cannot read the sample page "%1": %2</source>
-        <translation>No se puede leer la página de ejemplo "%1": %2</translation>
+        <source>Cannot read the sample page &quot;%1&quot;: %2</source>
+        <translation>No se puede leer la página de ejemplo &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Preview of your player</source>
@@ -1395,6 +1395,10 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>The manual gives the same steps: man VantorWebAudio.</source>
         <translation>El manual da los mismos pasos: man VantorWebAudio.</translation>
+    </message>
+    <message>
+        <source>If the player does not show where you pasted the script code, the editor put it in in a way that browsers run no script from: paste the frame code there instead.</source>
+        <translation>Si el reproductor no aparece donde pegó el código del script, el editor lo insertó de una forma con la que los navegadores no ejecutan ningún script: pegue ahí el código del marco.</translation>
     </message>
 </context>
 <context>
@@ -1812,12 +1816,16 @@ Are you sure you want to delete this record?</source>
         <translation>Crea un paquete de reproductor en FOLDER a partir de un archivo de voz (WAV o MP3) y muestra la etiqueta script que se pega en una página web. La voz se mejora antes de codificarla: su volumen se iguala a -16 LUFS (picos por debajo de -1 dBTP) y el silencio al inicio y al final se recorta a un cuarto de segundo; --no-level y --no-trim la dejan como está, --denoise además reduce el ruido de fondo. El paquete funciona en todos los navegadores: un reproductor HTML5 sustituye a la película Flash donde no hay entorno de ejecución de Flash; --flash-only lo omite, para sitios que tienen el suyo. Con --web-address, la etiqueta nombra el paquete por su dirección en la web, de modo que funciona en todas las páginas del sitio; --iframe muestra la etiqueta de un marco que presenta el reproductor, para creadores de sitios web. --quiet no muestra el progreso de la codificación. Con --from se cambia un paquete creado antes: cada elección se lee de él y las opciones indicadas la sustituyen; su voz se mantiene como está salvo con --voice, otras opciones de codificación o de mejora, y los archivos que quedan iguales no se tocan.</translation>
     </message>
     <message>
-        <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site (--no-web-address: with --from, forget the package&apos;s address)</source>
-        <translation>la dirección web de la carpeta a la que se sube la carpeta del paquete, por ejemplo https://www.myshop.com/audio/ (http:// o https://): la etiqueta mostrada y las direcciones que escribe el script de inserción son entonces absolutas, de modo que una etiqueta funciona en todas las páginas del sitio (--no-web-address: con --from, olvidar la dirección del paquete)</translation>
-    </message>
-    <message>
         <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
         <translation>mostrar la etiqueta de un marco (un iframe con el VantorWebAudio-player.html del paquete) en lugar de la etiqueta script: para creadores de sitios web y páginas cuyos autores no pueden añadir scripts</translation>
+    </message>
+    <message>
+        <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site</source>
+        <translation>la dirección web de la carpeta a la que se sube la carpeta del paquete, por ejemplo https://www.myshop.com/audio/ (http:// o https://): la etiqueta mostrada y las direcciones que escribe el script de inserción son entonces absolutas, de modo que una etiqueta funciona en todas las páginas del sitio</translation>
+    </message>
+    <message>
+        <source>with --from: forget the package&apos;s web address</source>
+        <translation>con --from: olvidar la dirección web del paquete</translation>
     </message>
 </context>
 <context>

@@ -687,7 +687,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <name>PreviewPage</name>
     <message>
         <source>The sample page has no script tag of a player to preview.</source>
-        <translation>La page d'exemple ne contient aucune balise script de lecteur à prévisualiser.</translation>
+        <translation>La page d&apos;exemple ne contient aucune balise script de lecteur à prévisualiser.</translation>
     </message>
 </context>
 <context>
@@ -1096,7 +1096,7 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>A volume in per cent, as the language writes it ("100 %" in German).</extracomment>
+        <extracomment>A volume in per cent, as the language writes it (&quot;100 %&quot; in German).</extracomment>
         <translation>%1 %</translation>
     </message>
 </context>
@@ -1221,12 +1221,12 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Les adresses « %1: » ne sont pas possibles. Les visiteurs ne peuvent être envoyés que vers des pages web : http://, https:// ou une adresse relative à la page.</translation>
     </message>
     <message>
-        <source>The page at the address above opens here when you click "%1".</source>
-        <translation>La page de l'adresse ci-dessus s'ouvre ici quand vous cliquez sur « %1 ».</translation>
+        <source>The page at the address above opens here when you click &quot;%1&quot;.</source>
+        <translation>La page de l&apos;adresse ci-dessus s&apos;ouvre ici quand vous cliquez sur « %1 ».</translation>
     </message>
     <message>
-        <source>"%1" is not a web address starting with http:// or https://, so it is not opened here. The player will still send visitors to it as typed, relative to its page.</source>
-        <translation>« %1 » n'est pas une adresse web commençant par http:// ou https://, elle n'est donc pas ouverte ici. Le lecteur y enverra tout de même les visiteurs, telle qu'elle est saisie, par rapport à sa page.</translation>
+        <source>&quot;%1&quot; is not a web address starting with http:// or https://, so it is not opened here. The player will still send visitors to it as typed, relative to its page.</source>
+        <translation>« %1 » n&apos;est pas une adresse web commençant par http:// ou https://, elle n&apos;est donc pas ouverte ici. Le lecteur y enverra tout de même les visiteurs, telle qu&apos;elle est saisie, par rapport à sa page.</translation>
     </message>
 </context>
 <context>
@@ -1236,8 +1236,8 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>&amp;Lire ou mettre en pause l’aperçu</translation>
     </message>
     <message>
-        <source>Cannot read the sample page "%1": %2</source>
-        <translation>Impossible de lire la page d'exemple « %1 » : %2</translation>
+        <source>Cannot read the sample page &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire la page d&apos;exemple « %1 » : %2</translation>
     </message>
     <message>
         <source>Preview of your player</source>
@@ -1395,6 +1395,10 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>The manual gives the same steps: man VantorWebAudio.</source>
         <translation>Le manuel donne les mêmes étapes : man VantorWebAudio.</translation>
+    </message>
+    <message>
+        <source>If the player does not show where you pasted the script code, the editor put it in in a way that browsers run no script from: paste the frame code there instead.</source>
+        <translation>Si le lecteur n’apparaît pas là où vous avez collé le code du script, l’éditeur l’a inséré d’une façon dont les navigateurs n’exécutent aucun script : collez-y plutôt le code du cadre.</translation>
     </message>
 </context>
 <context>
@@ -1812,12 +1816,16 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>Crée un paquet de lecteur dans FOLDER à partir d&apos;un fichier vocal (WAV ou MP3) et affiche la balise script à coller dans une page web. La voix est retouchée avant l&apos;encodage : son volume est égalisé à -16 LUFS (crêtes sous -1 dBTP) et le silence au début et à la fin réduit à un quart de seconde ; --no-level et --no-trim la laissent telle quelle, --denoise réduit en plus le bruit de fond. Le paquet fonctionne dans tous les navigateurs : un lecteur HTML5 remplace l&apos;animation Flash là où il n&apos;y a pas d&apos;environnement Flash ; --flash-only l&apos;omet, pour les sites qui ont le leur. Avec --web-address, la balise désigne le paquet par son adresse sur le web, si bien qu&apos;elle fonctionne sur toutes les pages du site ; --iframe affiche la balise d&apos;un cadre qui montre le lecteur, pour les créateurs de sites. --quiet n&apos;affiche pas la progression de l&apos;encodage. Avec --from, modifiez un paquet créé auparavant : chaque choix y est lu et les options données le remplacent ; sa voix reste telle quelle sauf avec --voice, d&apos;autres choix d&apos;encodage ou des options de retouche, et les fichiers qui restent identiques ne sont pas touchés.</translation>
     </message>
     <message>
-        <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site (--no-web-address: with --from, forget the package&apos;s address)</source>
-        <translation>l’adresse web du dossier où le dossier du paquet est déposé, par exemple https://www.myshop.com/audio/ (http:// ou https://) : la balise affichée et les adresses qu’écrit le script d’intégration sont alors absolues, si bien qu’une balise fonctionne sur toutes les pages du site (--no-web-address : avec --from, oublier l’adresse du paquet)</translation>
-    </message>
-    <message>
         <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
         <translation>afficher la balise d’un cadre (un iframe de VantorWebAudio-player.html du paquet) au lieu de la balise script : pour les créateurs de sites et les pages dont les auteurs ne peuvent pas ajouter de scripts</translation>
+    </message>
+    <message>
+        <source>the web address of the folder the package folder is uploaded into, such as https://www.myshop.com/audio/ (http:// or https://): the tag printed and the addresses the embed script writes are then absolute, so one tag works on every page of the site</source>
+        <translation>l’adresse web du dossier où le dossier du paquet est déposé, par exemple https://www.myshop.com/audio/ (http:// ou https://) : la balise affichée et les adresses qu’écrit le script d’intégration sont alors absolues, si bien qu’une balise fonctionne sur toutes les pages du site</translation>
+    </message>
+    <message>
+        <source>with --from: forget the package&apos;s web address</source>
+        <translation>avec --from : oublier l’adresse web du paquet</translation>
     </message>
 </context>
 <context>

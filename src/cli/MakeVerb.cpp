@@ -631,7 +631,9 @@ const TVerbRegistrar make{{
              "the web address of the folder the package folder is uploaded into, such as "
              "https://www.myshop.com/audio/ (http:// or https://): the tag printed and the "
              "addresses the embed script writes are then absolute, so one tag works on every page "
-             "of the site (--no-web-address: with --from, forget the package's address)")},
+             "of the site")},
+        {"--no-web-address",
+         QT_TRANSLATE_NOOP("VerbHelp", "with --from: forget the package's web address")},
         {"--iframe",
          QT_TRANSLATE_NOOP("VerbHelp",
                            "print the tag of a frame (an iframe of the package's "

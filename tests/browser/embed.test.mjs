@@ -48,7 +48,9 @@ const site = await serveSite(siteFolder, {
 closing.push(site.close);
 const make = (...options) => execFileSync(process.env.VWA_PROGRAM, ['make', '--voice', voice,
   '--out', path.join(siteFolder, 'audio'), '--name', 'Promo', '--loop', '3', '--autoplay', '--quiet',
-  '--web-address', `${site.origin}/audio/`, ...options], { encoding: 'utf8' }).trim();
+  // (Its warning that pages served over https refuse an http:// address is
+  // not for this test.)
+  '--web-address', `${site.origin}/audio/`, ...options], { encoding: 'utf8', stdio: 'pipe' }).trim();
 const tag = make();
 const frameTag = make('--iframe');
 

@@ -82,6 +82,11 @@ QString TSiteHelpDialog::StepsText(const QString &projectName, const QString &we
                         "frame code.")
                          .toHtmlEscaped()});
     text += QStringLiteral("<p>%1</p>")
+                .arg(tr("If the player does not show where you pasted the script code, the "
+                        "editor put it in in a way that browsers run no script from: paste the "
+                        "frame code there instead.")
+                         .toHtmlEscaped());
+    text += QStringLiteral("<p>%1</p>")
                 .arg(tr("The manual gives the same steps: man VantorWebAudio.").toHtmlEscaped());
     return text;
 }
