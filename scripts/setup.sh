@@ -35,6 +35,10 @@ packages=(
   # a keyring on a private session bus, openssl for their certificates
   openssh-server openssh-client vsftpd apache2 apache2-utils nginx openssl
   gnome-keyring dbus-daemon dbus-bin libsecret-tools
+  # real sites for the browser tests (tests/sites/webservers.sh): the owner's web space on nginx,
+  # WordPress (with its default theme) on Apache (both listed above) with PHP and MariaDB;
+  # curl installs it over HTTP
+  libapache2-mod-php php-mysql mariadb-server wordpress wordpress-theme-twentytwentythree curl
   # the Debian package (scripts/package-deb.sh) and the checks of the installed files
   dpkg-dev lintian desktop-file-utils appstream man-db groff-base
 )
@@ -54,7 +58,28 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -q
-  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  # The web, database, SSH and FTP servers are only started by the tests,
+  # each on a port of its own: installing them starts no service of the system's
+  # (two would fight over port 80, and the install would fail), and on a
+  # machine run by systemd they stay off at boot too.
+  held=""
+  if [ ! -e /usr/sbin/policy-rc.d ]; then
+    printf '#!/bin/sh\nexit 101\n' | $sudo tee /usr/sbin/policy-rc.d >/dev/null
+    $sudo chmod 755 /usr/sbin/policy-rc.d
+    held=1
+  fi
+  status=0
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" || status=$?
+  [ -z "$held" ] || $sudo rm -f /usr/sbin/policy-rc.d
+  [ "$status" -eq 0 ] || exit "$status"
+  if [ -d /run/systemd/system ]; then
+    for p in "${missing[@]}"; do
+      case "$p" in
+        nginx | apache2 | mariadb-server | vsftpd) $sudo systemctl disable --now "${p%-server}" >/dev/null 2>&1 || true ;;
+        openssh-server) $sudo systemctl disable --now ssh >/dev/null 2>&1 || true ;;
+      esac
+    done
+  fi
 fi
 
 # npm packages: the Flash runtime, the browser drivers and axe-core, pinned in the lockfile.

@@ -9,13 +9,16 @@
 //   const site = await serveSite(folder);          // harness's server, with the ear below
 //   const tab = await browser.open(`${site.origin}/page.html`);
 //   await tab.evaluate('document.title');          // an expression; promises are awaited
+//   await tab.evaluateInFrame(0, 'document.title'); // the same in the page's first frame
 //   await tab.click(x, y); await tab.press('Tab'); // real input, CSS pixels of the viewport
 //   await tab.close(); await browser.close(); await site.close();
 //
 // Sound is heard by an "ear" put before each page's own text: every Web
 // Audio output passes an analyser whose loudness (RMS every 20 ms) the page
 // posts to the server, so it is known in every engine and survives a jump
-// to another page (site.levels: [ms since the epoch, RMS]).
+// to another page (site.levels: [ms since the epoch, RMS]). On a server
+// of its own, a page is heard from the sound server instead
+// (recordSoundServer).
 //
 // With `autoplay: false` each engine holds Web Audio back until the visitor
 // clicks or presses a key: Firefox by its preferences, MiniBrowser by
@@ -25,7 +28,9 @@
 import { chromium } from 'playwright-core';
 import puppeteer from 'puppeteer-core';
 import { spawn } from 'node:child_process';
+import fs from 'node:fs';
 import net from 'node:net';
+import path from 'node:path';
 import { serveFolder } from './harness.mjs';
 
 // VWA_ENGINES=firefox,webkit runs the tests in those alone.
@@ -46,6 +51,43 @@ export async function waitFor(tab, expression, what, ms = 45000) {
     await sleep(150);
   }
 }
+
+// What the sound server plays, recorded from its sink's monitor as 16-bit
+// mono at 44100 Hz into a file in `folder`: heardAfter(ms) tells whether
+// anything louder than `level` (RMS over 20 ms) came more than `ms` after
+// the recording began; stop() gives all the samples as numbers from -1 to 1.
+export function recordSoundServer(folder, level = 0.02) {
+  const file = path.join(folder, `heard-${process.pid}-${++recordings}.raw`);
+  const out = fs.openSync(file, 'w');
+  const recorder = spawn('parec', ['-d', 'vsink.monitor', '--format=s16le', '--rate=44100', '--channels=1',
+    '--raw', '--latency-msec=20'], { stdio: ['ignore', out, 'ignore'] });
+  const samplesOf = (bytes) => {
+    const samples = new Float64Array(bytes.length >> 1);
+    for (let i = 0; i < samples.length; i++) samples[i] = bytes.readInt16LE(i * 2) / 32768;
+    return samples;
+  };
+  return {
+    heardAfter(ms = 0) {
+      const samples = samplesOf(fs.readFileSync(file));
+      const window = 882;
+      for (let i = Math.round(ms * 44.1); i + window <= samples.length; i += window) {
+        let sum = 0;
+        for (let k = i; k < i + window; k++) sum += samples[k] * samples[k];
+        if (Math.sqrt(sum / window) > level) return true;
+      }
+      return false;
+    },
+    async stop() {
+      recorder.kill();
+      await new Promise((resolve) => recorder.once('exit', resolve));
+      fs.closeSync(out);
+      const samples = samplesOf(fs.readFileSync(file));
+      fs.rmSync(file, { force: true });
+      return samples;
+    },
+  };
+}
+let recordings = 0;
 
 export const engineNames = ['chromium', 'firefox', 'webkit']
   .filter((name) => !process.env.VWA_ENGINES || process.env.VWA_ENGINES.split(',').includes(name));
@@ -135,6 +177,7 @@ async function launchChromium(autoplay) {
       return {
         errors,
         evaluate: (expression) => page.evaluate(expression),
+        evaluateInFrame: (n, expression) => page.mainFrame().childFrames()[n].evaluate(expression),
         click: (x, y) => page.mouse.click(x, y),
         press: (key) => page.keyboard.press(key === ' ' ? 'Space' : key),
         screenshot: () => page.screenshot(),
@@ -144,6 +187,15 @@ async function launchChromium(autoplay) {
     },
     close: () => browser.close(),
   };
+}
+
+// An expression evaluated in a frame of Firefox's page, awaited, as the page
+// itself would (no user activation).
+async function evaluateIn(frame, expression) {
+  const answer = await frame.browsingContext.defaultRealm.evaluate(
+    `(async () => JSON.stringify(await (${expression})))()`, true, { userActivation: false });
+  if (answer.type === 'exception') throw new Error(answer.exceptionDetails.text);
+  return answer.result.type === 'string' ? JSON.parse(answer.result.value) : undefined;
 }
 
 async function launchFirefox(autoplay) {
@@ -164,12 +216,8 @@ async function launchFirefox(autoplay) {
         errors,
         // puppeteer's own evaluate counts as a click of the visitor (user
         // activation), which lets Firefox play: the page is asked directly.
-        async evaluate(expression) {
-          const answer = await page.mainFrame().browsingContext.defaultRealm.evaluate(
-            `(async () => JSON.stringify(await (${expression})))()`, true, { userActivation: false });
-          if (answer.type === 'exception') throw new Error(answer.exceptionDetails.text);
-          return answer.result.type === 'string' ? JSON.parse(answer.result.value) : undefined;
-        },
+        evaluate: (expression) => evaluateIn(page.mainFrame(), expression),
+        evaluateInFrame: (n, expression) => evaluateIn(page.mainFrame().childFrames()[n], expression),
         click: (x, y) => page.mouse.click(x, y),
         press: (key) => page.keyboard.press(key),
         screenshot: () => page.screenshot(),
@@ -216,6 +264,14 @@ async function launchWebKit(autoplay) {
   await call('POST', `${session}/window/rect`, { width: viewport.width, height: viewport.height + 100 }).catch(() => {});
   const keys = { Tab: '\uE004', Enter: '\uE007', ' ': '\uE00D', Space: '\uE00D' };
   const actions = (list) => call('POST', `${session}/actions`, { actions: list });
+  const evaluate = (expression) => call('POST', `${session}/execute/async`, {
+    script: `const done = arguments[arguments.length - 1];
+      Promise.resolve().then(() => (${expression})).then((v) => done({ v }), (e) => done({ e: String(e) }));`,
+    args: [],
+  }).then((answer) => {
+    if (answer && 'e' in answer) throw new Error(answer.e);
+    return answer ? answer.v : undefined;
+  });
   return {
     holdBack: false,
     async open(url) {
@@ -226,14 +282,16 @@ async function launchWebKit(autoplay) {
       });
       return {
         get errors() { return []; },
-        evaluate: (expression) => call('POST', `${session}/execute/async`, {
-          script: `const done = arguments[arguments.length - 1];
-            Promise.resolve().then(() => (${expression})).then((v) => done({ v }), (e) => done({ e: String(e) }));`,
-          args: [],
-        }).then((answer) => {
-          if (answer && 'e' in answer) throw new Error(answer.e);
-          return answer ? answer.v : undefined;
-        }),
+        evaluate,
+        // WebDriver looks into the page's n-th frame and back out.
+        async evaluateInFrame(n, expression) {
+          await call('POST', `${session}/frame`, { id: n });
+          try {
+            return await evaluate(expression);
+          } finally {
+            await call('POST', `${session}/frame/parent`, {});
+          }
+        },
         click: (x, y) => actions([{
           type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
           actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },

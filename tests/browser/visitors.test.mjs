@@ -15,9 +15,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { engineNames, launch, player, serveSite, sleep, waitFor } from './engines.mjs';
+import { engineNames, launch, player, recordSoundServer, serveSite, sleep, waitFor } from './engines.mjs';
 import { makeVoice, makeSilentVoice } from './package-fixture.mjs';
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vwa-visitors-'));
@@ -101,26 +101,6 @@ async function visit(engine, site, page, { autoplay = true, ranges = true } = {}
 }
 
 const samplePage = 'VantorWebAudio-Project1.html';
-
-// What the sound server plays, recorded from its sink's monitor as 16-bit
-// mono at 44100 Hz; stop() gives the samples as numbers from -1 to 1.
-function recordSoundServer() {
-  const file = path.join(work, `heard${++sites}.raw`);
-  const out = fs.openSync(file, 'w');
-  const recorder = spawn('parec', ['-d', 'vsink.monitor', '--format=s16le', '--rate=44100', '--channels=1',
-    '--raw', '--latency-msec=20'], { stdio: ['ignore', out, 'ignore'] });
-  return {
-    async stop() {
-      recorder.kill();
-      await new Promise((resolve) => recorder.once('exit', resolve));
-      fs.closeSync(out);
-      const bytes = fs.readFileSync(file);
-      const samples = new Float64Array(bytes.length >> 1);
-      for (let i = 0; i < samples.length; i++) samples[i] = bytes.readInt16LE(i * 2) / 32768;
-      return samples;
-    },
-  };
-}
 
 // A desktop's sound server and the browser playing to it run ahead of the
 // work beside them; processors kept busy by other work here starve them
@@ -336,7 +316,7 @@ for (const engine of engineNames) {
     // heard, and one without a fault passes.
     const faults = [];
     for (let attempt = 1; attempt <= 3; attempt++) {
-      const recording = recordSoundServer();
+      const recording = recordSoundServer(work);
       let samples;
       try {
         await visit(engine, site, samplePage, {}, async (tab, served) => {
