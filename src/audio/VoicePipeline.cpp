@@ -216,6 +216,55 @@ void TWaveMixer::Mix(const char *in, qint64 count, double *out) const
     }
 }
 
+bool ChannelsCancel(TPcmReader &voice)
+{
+    // Cancelled channels are seldom exactly equal and opposite: their mix
+    // is the difference between them, which lies this far under them.
+    constexpr double kCancelledDb = 10;
+    if (voice.Format().Channels != 2)
+        return false;
+    std::vector<double> block(size_t(kFramesPerBlock * 2));
+    double channels = 0, mixed = 0;
+    while (const qint64 got = voice.Read(block.data(), kFramesPerBlock)) {
+        for (qint64 f = 0; f < got; ++f) {
+            const double left = block[size_t(2 * f)], right = block[size_t(2 * f + 1)];
+            channels += (left * left + right * right) / 2;
+            mixed += (left + right) * (left + right) / 4;
+        }
+    }
+    voice.Rewind();
+    return channels > 0 && mixed * std::pow(10.0, kCancelledDb / 10) < channels;
+}
+
+namespace
+{
+
+class TTurnedOverReader : public TPcmReader
+{
+  public:
+    explicit TTurnedOverReader(std::unique_ptr<TPcmReader> voice) : Voice(std::move(voice)) {}
+    TPcmFormat Format() const override { return Voice->Format(); }
+    qint64 Read(double *out, qint64 frames) override
+    {
+        const qint64 got = Voice->Read(out, frames);
+        for (qint64 f = 0; f < got; ++f)
+            out[2 * f + 1] = -out[2 * f + 1];
+        return got;
+    }
+    void Rewind() override { Voice->Rewind(); }
+    qint64 KnownFrames() const override { return Voice->KnownFrames(); }
+
+  private:
+    std::unique_ptr<TPcmReader> Voice;
+};
+
+} // namespace
+
+std::unique_ptr<TPcmReader> SecondChannelTurnedOver(std::unique_ptr<TPcmReader> voice)
+{
+    return std::make_unique<TTurnedOverReader>(std::move(voice));
+}
+
 qint16 ToSample16(double value)
 {
     return Sample16(value);
