@@ -79,9 +79,13 @@ constexpr double kLeastSpeechSeconds = 0.2;
 constexpr int kWordBlocks = 10;
 constexpr int kShortRunBlocks = 3;
 constexpr double kJoinSeconds = 0.3;
-constexpr double kWordStartSeconds = 0.25;
-constexpr double kWordEndSeconds = 0.35;
-constexpr double kAboveNoiseDb = 6;
+constexpr double kWordStartSeconds = 0.35;
+constexpr double kWordEndSeconds = 0.6;
+constexpr double kAboveNoiseDb = 4;
+// The noise is measured where there is no speech at the ends, when they
+// last this long together.
+constexpr double kLeastNoiseSeconds = 0.3;
+constexpr double kWellAboveNoiseDb = 4;
 // A recording the detector finds speech in nearly all of, though speech
 // pauses between its phrases, is one where it cannot tell speech from the
 // noise: it is not trimmed.
@@ -242,11 +246,22 @@ class THighPassedReader : public TPcmReader
     {
         Voice->Rewind();
         Filters.assign(size_t(FFormat.Channels), Sections);
+        Primed = false;
     }
     qint64 Read(double *out, qint64 frames) override
     {
         const qint64 got = Voice->Read(out, frames);
         const int channels = FFormat.Channels;
+        for (int c = 0; c < channels && got > 0 && !Primed; ++c) {
+            // As if the voice had been at its first sample before it began:
+            // an offset there from the start is no step to ring on (the
+            // first section then gives silence, and so the others).
+            const double first = out[c];
+            TBiquad &f = Filters[size_t(c)].front();
+            f.Z1 = -f.B0 * first;
+            f.Z2 = f.B2 * first;
+        }
+        Primed = Primed || got > 0;
         for (int c = 0; c < channels; ++c) {
             std::vector<TBiquad> &filters = Filters[size_t(c)];
             for (TBiquad &f : filters) {
@@ -265,6 +280,7 @@ class THighPassedReader : public TPcmReader
     TPcmFormat FFormat;
     std::vector<TBiquad> Sections;
     std::vector<std::vector<TBiquad>> Filters;
+    bool Primed = false;
 };
 
 // The voice as polish gives it to the encoder: the kept frames, faded in and
@@ -610,16 +626,18 @@ double EncodedLoudness(TPcmReader &voice, const TEncodingChoices &encoding)
 namespace
 {
 
-// The voice as polish works on it: at the encoder's rate and channels (when
-// asked), its offset taken out, cleaned when asked.
+// The voice as polish works on it: its offset taken out, at the encoder's
+// rate and channels (when asked), cleaned when asked.
 std::unique_ptr<TPcmReader> PreparedVoice(std::unique_ptr<TPcmReader> voice,
                                           const TVoicePolishChoices &choices,
                                           const TEncodingChoices &encoding, bool inEncoderForm)
 {
-    if (inEncoderForm)
-        voice = InEncoderForm(std::move(voice), EncoderRate(encoding), encoding.MonoOutput ? 1 : 2);
+    // The offset goes first: the resampler would ring on it where the voice
+    // begins.
     voice = std::make_unique<THighPassedReader>(
         std::move(voice), choices.Denoise ? kHumCutHz : kOffsetCutHz, choices.Denoise ? 4 : 2);
+    if (inEncoderForm)
+        voice = InEncoderForm(std::move(voice), EncoderRate(encoding), encoding.MonoOutput ? 1 : 2);
     if (choices.Denoise)
         voice = DenoisedSamples(std::move(voice), inEncoderForm ? EncodedBandwidthHz(encoding) : 0);
     return voice;
@@ -655,9 +673,13 @@ class TVoicePolisher::TStep : public TVoiceProcessor
             Analysis =
                 AnalyseVoiceKeeping(*Kept, Choices, Encoding, Choices.Level ? &Measured : nullptr);
             LevellingGainDb = Analysis.GainDb;
-            qCInfo(lcPolish, "analysed: %.2f LUFS, %lld of %lld frames kept at %u Hz",
+            qCInfo(lcPolish,
+                   "analysed: %.2f LUFS, %lld of %lld frames kept at %u Hz; speech %s (%.1f dB "
+                   "over the floor, %.1f over the noise), trim %d",
                    Analysis.Loudness, Analysis.KeptFrames(), Analysis.Frames,
-                   Analysis.Format.SampleRate);
+                   Analysis.Format.SampleRate, Analysis.SpeechFound ? "found" : "not found",
+                   Analysis.SpeechLevel - Analysis.FloorLevel,
+                   Analysis.SpeechLevel - Analysis.NoiseLevel, int(Analysis.Trim));
         }
         if (Analysis.Level == TLevelOutcome::Levelled)
             Analysis.GainDb = LimitedGain(*Kept, Measured, LevellingGainDb + TargetCorrection);
@@ -932,21 +954,38 @@ TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices 
     const double blockSeconds = double(blockFrames) / meter.Rate();
 
     // The loud and the quiet parts, digital silence left out; the noise is
-    // the middle of what lies between the words.
-    std::vector<double> sorted, between;
+    // the middle of what lies before the first and after the last speech
+    // (a message's pauses hold its quiet sounds too), or, where that is
+    // too short to tell, the quiet end of what lies between the words.
+    std::vector<double> sorted, between, outside;
     sorted.reserve(levels.size());
+    const qint64 speechFrom = runs.empty() ? qint64(levels.size()) : runs.front().first;
+    const qint64 speechTo = runs.empty() ? 0 : runs.back().second;
+    qint64 outsideBlocks = 0;
     for (size_t b = 0; b < levels.size(); ++b) {
+        const bool out = qint64(b) < speechFrom || qint64(b) >= speechTo;
+        outsideBlocks += out;
         if (!(levels[b] > kDigitalSilenceDb))
             continue;
         sorted.push_back(levels[b]);
         if (!speech[b])
             between.push_back(levels[b]);
+        if (out)
+            outside.push_back(levels[b]);
     }
     std::sort(sorted.begin(), sorted.end());
     std::sort(between.begin(), between.end());
+    std::sort(outside.begin(), outside.end());
     analysis.SpeechLevel = Percentile(sorted, 0.95);
     analysis.FloorLevel = Percentile(sorted, kFloorPercentile);
-    analysis.NoiseLevel = Percentile(between, 0.5);
+    const double blockSeconds0 = double(blockFrames) / meter.Rate();
+    if (double(outsideBlocks) * blockSeconds0 >= kLeastNoiseSeconds)
+        // Mostly digital silence there: no noise at all.
+        analysis.NoiseLevel = 2 * qint64(outside.size()) < outsideBlocks
+                                  ? -INFINITY
+                                  : Percentile(outside, 0.5);
+    else
+        analysis.NoiseLevel = Percentile(between, 0.1);
     analysis.SpeechFound = !sorted.empty() &&
                            analysis.SpeechLevel - analysis.FloorLevel >= kSpeechSpreadDb &&
                            std::isfinite(analysis.Loudness) &&
@@ -955,10 +994,13 @@ TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices 
     if (choices.Trim && !sorted.empty()) {
         analysis.Trim = TTrimOutcome::NothingToCut;
         qint64 first = -1, end = -1;
+        // Speech the detector hears everywhere, or noise about as loud as
+        // the speech around it, cannot be told from the noise.
         const bool pauses =
             double(speechBlocks) < kMostSpeechFraction * double(levels.size()) ||
             double(levels.size()) * blockSeconds < kLeastPausedSeconds;
-        if (analysis.SpeechFound && pauses) {
+        const bool overNoise = !(analysis.SpeechLevel - analysis.NoiseLevel < kSpeechSpreadDb);
+        if (analysis.SpeechFound && pauses && overNoise) {
             // From the first to the last word, with the short runs close
             // to them.
             const auto word = [](const std::pair<qint64, qint64> &r) {
@@ -975,18 +1017,47 @@ TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices 
                 end = lastWord->second;
                 for (auto r = lastWord.base(); r != runs.end() && r->first - end <= join; ++r)
                     end = r->second;
-                // The sound that goes on from them above the noise.
+                // The detector holds on to speech for a little after it
+                // ends, and misses a word's quiet start and its dying end:
+                // the speech begins at the first sound over the noise from a
+                // little before where the detector heard it begin, and ends
+                // at the last one up to a little after where it heard it
+                // end (a sound is 30 ms over the noise, or 10 ms well over
+                // it, so that the noise's own ups are none).
                 const double above = std::max(analysis.NoiseLevel + kAboveNoiseDb,
                                               analysis.SpeechLevel - kUnderSpeechDb);
+                const auto sound = [&](qint64 b) {
+                    const auto level = [&](qint64 k) {
+                        return k >= 0 && k < qint64(levels.size()) ? levels[size_t(k)]
+                                                                   : -INFINITY;
+                    };
+                    if (level(b) > above + kWellAboveNoiseDb)
+                        return true;
+                    int run = 0;
+                    for (qint64 k = b - 2; k <= b + 2; ++k)
+                        run = level(k) > above ? run + 1 : (k < b ? 0 : run);
+                    return level(b) > above && run >= 3;
+                };
                 const qint64 startBlocks = std::llround(kWordStartSeconds / blockSeconds);
                 const qint64 endBlocks = std::llround(kWordEndSeconds / blockSeconds);
-                for (qint64 n = 0; n < startBlocks && first > 0 && levels[size_t(first - 1)] > above;
-                     ++n)
-                    --first;
-                for (qint64 n = 0; n < endBlocks && end < qint64(levels.size()) &&
-                                   levels[size_t(end)] > above;
-                     ++n)
+                const qint64 heardFirst = first, heardEnd = end;
+                for (qint64 b = std::max<qint64>(0, heardFirst - startBlocks); b < heardEnd; ++b)
+                    if (sound(b)) {
+                        first = b;
+                        break;
+                    }
+                for (qint64 b = std::min<qint64>(qint64(levels.size()), heardEnd + endBlocks);
+                     b > first; --b)
+                    if (sound(b - 1)) {
+                        end = b;
+                        break;
+                    }
+                // A sound that goes on without a break (a held tone, which
+                // the detector stops taking for speech) is kept whole.
+                while (end < qint64(levels.size()) && sound(end))
                     ++end;
+                while (first > 0 && sound(first - 1))
+                    --first;
             }
         } else if (analysis.SpeechFound) {
             analysis.Trim = TTrimOutcome::CannotTell;

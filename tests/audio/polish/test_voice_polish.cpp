@@ -270,10 +270,12 @@ TEST_F(VoicePolishMake, NoiseReductionQuietensThePauses)
     EXPECT_NEAR(FileLoudness(cleanMp3).Integrated, FileLoudness(plainMp3).Integrated, 1.0);
 }
 
-// Trimming finds the sound relative to the voice's own level: a breath
-// before the first word is sound, and is kept with its quarter second
-// before it; a voice with noise at the ends keeps them as speech's floor.
-TEST_F(VoicePolishMake, TrimmingKeepsABreathBeforeTheFirstWord)
+// Trimming finds where the speech begins and ends by the speech detector, not
+// by level: a breath before the first word is no speech and is cut with the
+// silence, the quarter second kept before the word; a voice with no breath
+// is cut the same; nothing between the two sentences is cut. (The analysis
+// is of the voice at the encoder's rate.)
+TEST_F(VoicePolishMake, TrimmingCutsABreathBeforeTheFirstWord)
 {
     QString error;
     const QString speech = Maker->AtLoudness(QStringLiteral("breath-speech"), *Body, -20, &error);
@@ -287,33 +289,30 @@ TEST_F(VoicePolishMake, TrimmingKeepsABreathBeforeTheFirstWord)
     const QString lead = Maker->Silence(QStringLiteral("lead"), kPad, &error);
     const QString voice =
         Maker->Join(QStringLiteral("breathing"), {lead, breath, gap, speech, lead}, &error);
+    const QString plain = Maker->Join(QStringLiteral("no-breath"), {lead, speech, lead}, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
 
     // The encoder starts the voice a little late at the default choices;
     // that much less silence is kept before it.
     const double kept = kTrimMargin - EncoderLeadSeconds({});
-    const TVoiceAnalysis analysis = AnalyseVoiceFile(voice, {}, {});
-    EXPECT_TRUE(analysis.SpeechFound);
-    // The whole breath is kept, faded in as it is, with silence before it
-    // (found a little into its fade, the cut lies up to 0.1 s later than a
-    // quarter of a second before it).
-    EXPECT_LE(analysis.KeepFrom / 48000.0, kPad - 0.1);
-    EXPECT_GE(analysis.KeepFrom / 48000.0, kPad - kept - 0.05);
-    EXPECT_NEAR((analysis.Frames - analysis.KeepTo) / 48000.0, kPad - kTrimMargin, 0.05);
-
-    // Without the breath, the cut comes a quarter of a second before the
-    // first word.
-    const QString plain = Maker->Join(QStringLiteral("no-breath"), {lead, speech, lead}, &error);
-    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    const TVoiceAnalysis without = AnalyseVoiceFile(plain, {}, {});
-    EXPECT_NEAR(without.KeepFrom / 48000.0, kPad - kept, 0.05);
-    EXPECT_NEAR(without.KeptFrames() / 48000.0, BodySeconds + kept + kTrimMargin, 0.05);
+    const double wordAt = kPad + 0.4 + 0.3; // s into the breathing voice
+    for (const auto &[v, firstWord] : {std::pair{voice, wordAt}, std::pair{plain, kPad}}) {
+        SCOPED_TRACE(v.toStdString());
+        const TVoiceAnalysis analysis = AnalyseVoiceFile(v, {}, {});
+        const double rate = analysis.Format.SampleRate;
+        EXPECT_TRUE(analysis.SpeechFound);
+        EXPECT_EQ(analysis.Trim, TTrimOutcome::Trimmed);
+        EXPECT_NEAR(analysis.KeepFrom / rate, firstWord - kept, 0.05);
+        EXPECT_NEAR((analysis.Frames - analysis.KeepTo) / rate, kPad - kTrimMargin, 0.05);
+        EXPECT_NEAR(analysis.KeptFrames() / rate, BodySeconds + kept + kTrimMargin, 0.05);
+    }
     // Trimming not asked for: nothing cut.
     TVoicePolishChoices noTrim;
     noTrim.Trim = false;
     const TVoiceAnalysis whole = AnalyseVoiceFile(plain, noTrim, {});
     EXPECT_EQ(whole.KeepFrom, 0);
     EXPECT_EQ(whole.KeepTo, whole.Frames);
+    EXPECT_EQ(whole.Trim, TTrimOutcome::NotAsked);
 }
 
 // A levelled voice that the encoder gives back off target is encoded once
@@ -627,26 +626,53 @@ TEST(EncodedVoiceFollower, MeasuresWhatTheWholeFileMeasures)
     EXPECT_THROW(never.Finish(), EVwaError);
 }
 
-// What the step says about a voice, in a shop owner's words with the real
-// minus sign and arrow.
-TEST(PolishWords, TellTheLoudnessBeforeAndAfter)
+// What the step says about a voice: in a shop owner's words first, without
+// units, then a note on noise or on a trim that could not be done; the
+// figures (with the real minus sign) for the tooltip.
+TEST(PolishWords, TellTheLoudnessInWordsAndTheFiguresBeside)
 {
     TVoiceAnalysis quiet;
+    quiet.Format = {22050, 1};
+    quiet.Frames = 22050 * 10;
+    quiet.KeepTo = quiet.Frames;
     quiet.Loudness = -34.2;
     quiet.Level = TLevelOutcome::Levelled;
     quiet.GainDb = 18.2;
-    EXPECT_EQ(PolishSummary(quiet),
-              QStringLiteral("Your voice: quiet (\u221234 LUFS) \u2192 even (\u221216 LUFS)"));
+    quiet.SpeechFound = true;
+    quiet.SpeechLevel = -20;
+    quiet.NoiseLevel = -80;
+    const QString promise =
+        QStringLiteral("Your voice was quiet; it will be made as loud as a radio voice.");
+    EXPECT_EQ(PolishSummary(quiet), promise);
     EXPECT_EQ(PolishSummary(quiet, -15.6),
-              QStringLiteral("Your voice: quiet (\u221234 LUFS) \u2192 even (\u221216 LUFS)"));
+              QStringLiteral("Your voice was quiet; it is now as loud as a radio voice."));
+    // A target the encoded voice missed is not told as met.
+    EXPECT_EQ(PolishSummary(quiet, -26.4),
+              QStringLiteral("Your voice was quiet; it came out quieter than a radio voice."));
+    EXPECT_EQ(PolishFigures(quiet, -26.4),
+              QStringLiteral("Loudness: \u221234 LUFS, made \u221226 LUFS (the aim: \u221216 LUFS)\n"
+                             "Background noise: 60 dB under the speech\nLength: 10.00 s of 10.00 s kept"));
 
     const struct {
         double Lufs;
         const char *Word;
-    } words[] = {{-80, "silent"}, {-45, "very quiet"}, {-30, "quiet"},   {-16, "even"},
-                 {-13, "even"},   {-10, "loud"},       {-3, "very loud"}};
+    } words[] = {{-80, "silent"}, {-45, "very quiet"},  {-30, "quiet"},    {-16, "about right"},
+                 {-13, "about right"}, {-10, "loud"}, {-3, "very loud"}};
     for (const auto &w : words)
         EXPECT_EQ(LoudnessWord(w.Lufs), QLatin1String(w.Word)) << w.Lufs;
+
+    // Noise worth a word, and a trim that could not tell speech from it.
+    TVoiceAnalysis noisy = quiet;
+    noisy.NoiseLevel = -46;
+    noisy.Trim = TTrimOutcome::CannotTell;
+    EXPECT_EQ(PolishSummary(noisy),
+              promise + QStringLiteral(" The silence at the start and end was not trimmed: the "
+                                       "background noise is too close to the speech to tell "
+                                       "them apart. There is background noise in it: \"Reduce "
+                                       "background noise\" can take it down."));
+    noisy.Trim = TTrimOutcome::Trimmed;
+    EXPECT_EQ(PolishSummary(noisy, NAN, true),
+              promise + QStringLiteral(" Its background noise is reduced."));
 
     TVoiceAnalysis tooQuiet;
     tooQuiet.Loudness = -52;
@@ -655,11 +681,13 @@ TEST(PolishWords, TellTheLoudnessBeforeAndAfter)
     EXPECT_TRUE(LevellingProblem(tooQuiet).contains(QStringLiteral("+36.0 dB")));
     TVoiceAnalysis silent;
     silent.Level = TLevelOutcome::NoSpeech;
-    EXPECT_EQ(PolishSummary(silent),
-              QStringLiteral("Your voice: silent. The microphone seems silent: kept as it is."));
+    EXPECT_EQ(PolishSummary(silent), QStringLiteral("No speech was heard: the microphone seems "
+                                                    "silent, so your voice is kept as it is."));
     TVoiceAnalysis notAsked = quiet;
     notAsked.Level = TLevelOutcome::NotAsked;
-    EXPECT_EQ(PolishSummary(notAsked), QStringLiteral("Your voice: quiet (\u221234 LUFS)"));
+    EXPECT_EQ(PolishSummary(notAsked), QStringLiteral("Your voice is quiet."));
+    EXPECT_EQ(PolishFigures(notAsked).section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Loudness: \u221234 LUFS"));
     EXPECT_TRUE(LevellingProblem(notAsked).isEmpty());
 }
 
