@@ -473,10 +473,14 @@ int RunMake(const QStringList &args, TCommandIo &io)
     };
     services.ShowScriptTag = [&](const QString &tag) { scriptTag = tag; };
     services.EncodingChoices = [&] { return request.Encoding; };
-    // A voice too quiet or silent to level is kept as it is, and said so.
+    // A voice too quiet or silent to level is kept as it is, and said so;
+    // so is a target missed and a trim that could not tell speech from noise.
     services.VoicePolished = [&](const TVoicePolishReport &report) {
         if (const QString problem = LevellingProblem(report.Analysis); !problem.isEmpty())
             io.Err << "VantorWebAudio make: " << problem << '\n';
+        for (const QString &warning : PolishWarnings(report))
+            io.Err << "VantorWebAudio make: "
+                   << QCoreApplication::translate("MakeVerb", "warning: %1").arg(warning) << '\n';
     };
 
     // The wizard's full package write, straight into the output folder:

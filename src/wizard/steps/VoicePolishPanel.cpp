@@ -71,11 +71,12 @@ QList<QWidget *> TVoicePolishPanel::Controls() const
     return {LevelVoice, TrimVoice, DenoiseVoice};
 }
 
-void TVoicePolishPanel::ShowSummary(const QString &text)
+void TVoicePolishPanel::ShowSummary(const QString &text, const QString &figures)
 {
     PolishSummary->setText(text.isEmpty() ? tr("How loud your voice is shows here "
                                                "once it is recorded or loaded.")
                                           : text);
+    PolishSummary->setToolTip(figures);
 }
 
 void TVoicePolishPanel::VoiceChanged()
@@ -100,8 +101,10 @@ void TVoicePolishPanel::VoiceChanged()
         PolishSummary->setText(tr("Your voice could not be measured: %1").arg(e.Message()));
         return;
     }
-    Recorder->SetVoiceLength(soundMs, Choices().Trim ? Measured.KeptMs() : -1);
-    ShowSummary(::PolishSummary(Measured));
+    // The length and size of the voice as it will be saved, whatever is
+    // ticked (trimmed, or resampled to the encoder's rate).
+    Recorder->SetVoiceLength(soundMs, Choices().Any() ? Measured.KeptMs() : -1);
+    ShowSummary(::PolishSummary(Measured, NAN, Choices().Denoise), ::PolishFigures(Measured));
 }
 
 void TVoicePolishPanel::ShowReport(const TVoicePolishReport &report)
@@ -110,6 +113,7 @@ void TVoicePolishPanel::ShowReport(const TVoicePolishReport &report)
     if (!(report.Choices == Choices()))
         return;
     Measured = report.Analysis;
-    ShowSummary(
-        ::PolishSummary(report.Analysis, report.Encoded ? report.EncodedLoudness : double(NAN)));
+    const double encoded = report.Encoded ? report.EncodedLoudness : double(NAN);
+    ShowSummary(::PolishSummary(report.Analysis, encoded, report.Choices.Denoise),
+                ::PolishFigures(report.Analysis, encoded));
 }

@@ -363,6 +363,77 @@ TEST_F(VoicePolishMake, ASecondEncodingIsMadeFromThePreparedVoice)
     // The second voice given is the whole prepared one, trimmed as the first.
     EXPECT_NEAR(source.Given().Seconds(), report.Analysis.KeptMs() / 1000.0, 0.01);
     EXPECT_NEAR(source.Given().Seconds(), BodySeconds + 2 * kTrimMargin, 0.1);
+    // Still off target after the correction: said so, not passed as met.
+    EXPECT_TRUE(report.MissedTarget());
+    const QStringList warnings = PolishWarnings(report);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith(
+        QStringLiteral("the levelled voice came out at %1 LUFS")
+            .arg(report.EncodedLoudness, 0, 'f', 1)))
+        << warnings[0].toStdString();
+}
+
+// Voices that came out silent or off target while make said nothing: a
+// stereo voice whose channels cancel when mixed to one (a miswired
+// microphone), speech on a large offset, and a short real sound at the very
+// start of its file. Each comes out with its sound, the speech on target.
+TEST_F(VoicePolishMake, NoVoiceComesOutSilentOrOffTarget)
+{
+    QString error;
+    const QString speech = PaddedSpeech(-30, &error);
+    const QString antiPhase = Maker->Path(QStringLiteral("anti-phase.wav"));
+    const QString offset = Maker->Path(QStringLiteral("offset.wav"));
+    if (error.isEmpty())
+        error = Sox({speech, QStringLiteral("-c"), QStringLiteral("2"), antiPhase,
+                     QStringLiteral("remix"), QStringLiteral("1"), QStringLiteral("1v-1")});
+    if (error.isEmpty())
+        error = Sox({speech, offset, QStringLiteral("dcshift"), QStringLiteral("0.45")});
+    // A real short sound: a spoken "t", its first 70 ms, peaking at -2.6 dB
+    // at the start of 2 s.
+    const QString letter =
+        Maker->Recorded(QStringLiteral("letter-t"), QStringLiteral("letters/t"), &error);
+    const QString drop = Maker->Path(QStringLiteral("drop.wav"));
+    if (error.isEmpty())
+        error = Sox({letter, drop, QStringLiteral("trim"), QStringLiteral("0"),
+                     QStringLiteral("0.07"), QStringLiteral("fade"), QStringLiteral("t"),
+                     QStringLiteral("0"), QStringLiteral("0.07"), QStringLiteral("0.06"),
+                     QStringLiteral("norm"), QStringLiteral("-2.6"), QStringLiteral("pad"),
+                     QStringLiteral("0"), QStringLiteral("1.93")});
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const double speechLufs = FileLoudness(speech).Integrated;
+    const QStringList noLevel{QStringLiteral("--no-level")};
+    const QStringList asItIs{QStringLiteral("--no-level"), QStringLiteral("--no-trim")};
+    const struct {
+        const char *Name;
+        QString Voice;
+        QStringList Options;
+        double Lufs; // what it comes out at; NAN: not measured (too short)
+    } cases[] = {
+        {"anti-phase", antiPhase, {}, kTargetLoudness},
+        {"anti-phase not levelled", antiPhase, noLevel, speechLufs},
+        {"anti-phase as it is", antiPhase, asItIs, speechLufs},
+        {"offset", offset, {}, kTargetLoudness},
+        {"offset not levelled", offset, noLevel, speechLufs},
+        {"short sound", drop, {}, NAN},
+        {"short sound not levelled", drop, noLevel, NAN},
+    };
+    int index = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString mp3;
+        const TProgramRun run =
+            Make(c.Voice, QStringLiteral("silent-%1").arg(index++), c.Options, &mp3);
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        const TFfmpegLoudness theirs = FfmpegLoudness(mp3);
+        ASSERT_TRUE(theirs.Error.isEmpty()) << theirs.Error.toStdString();
+        // Sound, not digital silence.
+        EXPECT_GT(theirs.TruePeak, -20);
+        if (std::isnan(c.Lufs))
+            continue;
+        EXPECT_NEAR(theirs.Integrated, c.Lufs, 1.0);
+        EXPECT_NEAR(FileLoudness(mp3).Integrated, c.Lufs, 1.0);
+        EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+    }
 }
 
 // A reader of fixed samples, for the limiter's and the suppressor's tests.
