@@ -487,9 +487,11 @@ if(s.designOnly)return;
 this.t0=context.currentTime+(context.baseLatency||0.02)+0.01;
 this.voiceGain=this.output(s.audioVolume);
 if(this.loop){
-const volume=(this.loopGain=this.output(0)).gain;
+const volume=(this.loopGain=this.output(0)).gain,lead=s.leadTime/1000;
+this.duckAt=this.t0+Math.max(0,lead-GLIDE);
+this.duckFrom=s.fadeUp&&lead?s.startLoopVolume*(this.duckAt-this.t0)/lead:s.startLoopVolume;
 volume.setValueAtTime((s.fadeUp?0:s.startLoopVolume)/100,this.t0);
-if(s.fadeUp&&s.leadTime)volume.linearRampToValueAtTime(s.startLoopVolume/100,this.t0+s.leadTime/1000);
+if(s.fadeUp&&this.duckAt>this.t0)volume.linearRampToValueAtTime(this.duckFrom/100,this.duckAt);
 this.play(this.loop,this.loopGain,this.t0);
 }
 this.startVoice();
@@ -510,12 +512,13 @@ if(this.finishAt&&Math.abs(finishAt-this.finishAt)<0.05)return;
 const from=this.finishAt?Math.max(this.audio.currentTime+0.05,at+GLIDE):0;
 if(from)volume.cancelScheduledValues(from);
 this.finishAt=finishAt;
-const phases=[[at,s.startLoopVolume,s.bgLoopVolume,GLIDE],[voiceEnd,s.bgLoopVolume,s.startLoopVolume,GLIDE]];
+const duck=Math.max(this.duckAt,at-GLIDE,this.audio.currentTime);
+const phases=[[duck,this.duckFrom,s.bgLoopVolume,at-duck],[voiceEnd,s.bgLoopVolume,s.startLoopVolume,GLIDE]];
 if(s.fadeOut)phases.push([endAt,s.startLoopVolume,0,s.fadeTime/1000]);
 phases.forEach(([begin,start,to,span],i)=>{
 const end=Math.min(i+1<phases.length?phases[i+1][0]:finishAt,begin+span);
 if(end<from)return;
-volume.setValueAtTime(start/100,begin);
+volume.setValueAtTime((span>0?start:to)/100,begin);
 if(end>begin)volume.linearRampToValueAtTime((start+(to-start)*(end-begin)/span)/100,end);
 });
 this.loop.source.stop(finishAt);
