@@ -1471,13 +1471,14 @@ QString LevelSentence(const TVoiceAnalysis &analysis, double encodedLoudness)
 
 QString PolishSummary(const TVoiceAnalysis &analysis, double encodedLoudness, bool denoised)
 {
+    // One note at most: a trim that could not be done says why.
     QStringList lines{LevelSentence(analysis, encodedLoudness)};
     if (analysis.Trim == TTrimOutcome::CannotTell)
         lines << QCoreApplication::translate("VoicePolish",
                                              "The silence at the start and end was not trimmed: "
                                              "the background noise is too close to the speech "
                                              "to tell them apart.");
-    if (analysis.NoiseFound())
+    else if (analysis.NoiseFound())
         lines << (denoised ? QCoreApplication::translate("VoicePolish",
                                                          "Its background noise is reduced.")
                            : QCoreApplication::translate(

@@ -272,7 +272,7 @@ QString LoudnessFigure(double lufs);
 // The step's line on what polish does with a voice, in a shop owner's
 // words, without units: "Your voice was quiet; it will be made as loud as a
 // radio voice.", or what is kept and why; then a note on a trim that could
-// not be done and on background noise (`denoised`: it is being reduced).
+// not be done or else on background noise (`denoised`: it is being reduced).
 // With a measured loudness of the encoded voice, that is the one told.
 QString PolishSummary(const TVoiceAnalysis &analysis, double encodedLoudness = NAN,
                       bool denoised = false);

@@ -508,9 +508,9 @@ const TVerbRegistrar make{{
         "VerbHelp",
         "Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag "
         "to paste into a web page. The voice is polished before it is encoded: its loudness "
-        "evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end "
-        "trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise "
-        "also reduces the background noise. The package plays in every browser: an HTML5 player "
+        "evened out to -16 LUFS (peaks under -1 dBTP) and what lies before its first and after "
+        "its last word trimmed to a quarter of a second; --no-level and --no-trim keep it as it "
+        "is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player "
         "stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it "
         "out, for sites that run their own. --quiet shows no encoding progress. With --from, "
         "change a package made before: every choice is read from it and the options given "
@@ -579,12 +579,14 @@ const TVerbRegistrar make{{
          QT_TRANSLATE_NOOP("VerbHelp",
                            "keep the voice's loudness as it is (otherwise evened out to -16 LUFS, "
                            "peaks held under -1 dBTP; a voice that would need more than +30 dB, or "
-                           "holds no speech, is kept as it is and said so on stderr)")},
+                           "holds no speech, is kept as it is and said so on stderr, as is a "
+                           "target missed by more than 1 LU)")},
         {"--no-trim",
-         QT_TRANSLATE_NOOP(
-             "VerbHelp",
-             "keep the silence at the start and end (otherwise cut to a quarter of a second)")},
-        {"--denoise", QT_TRANSLATE_NOOP("VerbHelp", "reduce the background noise")},
+         QT_TRANSLATE_NOOP("VerbHelp",
+                           "keep what lies before the first and after the last word (otherwise "
+                           "cut to a quarter of a second where the speech detector hears the "
+                           "speech begin and end)")},
+        {"--denoise", QT_TRANSLATE_NOOP("VerbHelp", "reduce the background noise and hum")},
         {"--flash-only",
          QT_TRANSLATE_NOOP("VerbHelp", "leave out the HTML5 player: the Flash movie alone")},
         {"--quiet",

@@ -11,7 +11,8 @@
 //   screenshots [--lang CODE] <folder> [package]
 //
 // --lang shows the window in one of the languages it speaks (de, en, es,
-// fr); without it the environment's language.
+// fr); without it the environment's language. VWA_SCREENSHOT_VOICE=FILE
+// loads that voice instead of the tone.
 //
 // QT_FONT_DPI with QT_ENABLE_HIGHDPI_SCALING=0 shows the window on a screen
 // set to larger fonts.
@@ -28,6 +29,7 @@
 #include "wizard/steps/StyleStep.h"
 #include "wizard/steps/VoiceStep.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -155,8 +157,10 @@ int main(int argc, char **argv)
         return 1;
     }
     QTemporaryDir work;
-    const QString voice = work.filePath(QStringLiteral("voice.wav"));
-    if (!work.isValid() || !WriteVoice(voice)) {
+    // VWA_SCREENSHOT_VOICE names a voice file to load instead of the tone.
+    const QString given = qEnvironmentVariable("VWA_SCREENSHOT_VOICE");
+    const QString voice = given.isEmpty() ? work.filePath(QStringLiteral("voice.wav")) : given;
+    if (!work.isValid() || (given.isEmpty() && !WriteVoice(voice))) {
         std::fprintf(stderr, "screenshots: cannot write a voice into a scratch folder\n");
         return 1;
     }
@@ -167,6 +171,13 @@ int main(int argc, char **argv)
     TMainForm form(nullptr, TMainForm::TStepCreation::AfterFirstPaint);
     form.findChild<TSoundRecorder *>(QStringLiteral("Recorder"))->LoadFile(voice);
     form.show();
+    // A voice of one's own is measured as the step measures a loaded one
+    // (a box of the polish group changed and put back).
+    if (!given.isEmpty())
+        if (auto *trim = form.findChild<QAbstractButton *>(QStringLiteral("TrimVoice"))) {
+            trim->click();
+            trim->click();
+        }
     if (!WaitFor([&] { return form.CreatedStepCount() == kStepCount; }, 30000)) {
         std::fprintf(stderr, "screenshots: the steps after the first were not made\n");
         return 1;

@@ -739,9 +739,11 @@ TEST(PolishWords, TellTheLoudnessInWordsAndTheFiguresBeside)
     EXPECT_EQ(PolishSummary(noisy),
               promise + QStringLiteral(" The silence at the start and end was not trimmed: the "
                                        "background noise is too close to the speech to tell "
-                                       "them apart. There is background noise in it: \"Reduce "
-                                       "background noise\" can take it down."));
+                                       "them apart."));
     noisy.Trim = TTrimOutcome::Trimmed;
+    EXPECT_EQ(PolishSummary(noisy), promise + QStringLiteral(" There is background noise in it: "
+                                                             "\"Reduce background noise\" can "
+                                                             "take it down."));
     EXPECT_EQ(PolishSummary(noisy, NAN, true),
               promise + QStringLiteral(" Its background noise is reduced."));
 
