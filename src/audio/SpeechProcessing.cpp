@@ -12,8 +12,9 @@
 namespace
 {
 
-// The detector's rate: speech's band, and the detector's own.
-constexpr quint32 kDetectorRate = 16000;
+// The detector's rate: it hears speech's band up to 4 kHz (and takes any
+// rate down to that before it listens).
+constexpr quint32 kDetectorRate = 8000;
 
 struct TProcessingDeleter {
     void operator()(webrtc::AudioProcessing *apm) const { delete apm; }

@@ -119,6 +119,12 @@ bool ChannelsCancel(TPcmReader &voice);
 // then sound alike, in stereo and mixed to one.
 std::unique_ptr<TPcmReader> SecondChannelTurnedOver(std::unique_ptr<TPcmReader> voice);
 
+// `voice` read ahead on a thread of its own (a few blocks), so that the work
+// of the steps inside it (resampling, noise reduction) runs beside the work
+// of the one that reads it (analysis). The same samples; a failure inside
+// is thrown by Read.
+std::unique_ptr<TPcmReader> ReadAhead(std::unique_ptr<TPcmReader> voice);
+
 // A fraction of full scale as a 16-bit sample: rounded, clipped.
 qint16 ToSample16(double value);
 

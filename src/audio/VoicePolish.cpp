@@ -82,6 +82,8 @@ constexpr double kJoinSeconds = 0.3;
 constexpr double kWordStartSeconds = 0.35;
 constexpr double kWordEndSeconds = 0.6;
 constexpr double kAboveNoiseDb = 4;
+// The level the speech detector hears the voice's loud parts at.
+constexpr double kHeardSpeechDb = -20;
 // The noise is measured where there is no speech at the ends, when they
 // last this long together.
 constexpr double kLeastNoiseSeconds = 0.3;
@@ -99,7 +101,7 @@ constexpr double kNoticedNoiseDb = 40;
 constexpr double kMissedTargetLu = 1.0;
 // The high-pass filters: a polished voice loses its offset and the rumble
 // under hearing; a cleaned one also hum and the low noise under speech.
-constexpr double kOffsetCutHz = 40;
+constexpr double kOffsetCutHz = 10;
 constexpr double kHumCutHz = 80;
 
 double Db(double power)
@@ -640,7 +642,8 @@ std::unique_ptr<TPcmReader> PreparedVoice(std::unique_ptr<TPcmReader> voice,
         voice = InEncoderForm(std::move(voice), EncoderRate(encoding), encoding.MonoOutput ? 1 : 2);
     if (choices.Denoise)
         voice = DenoisedSamples(std::move(voice), inEncoderForm ? EncodedBandwidthHz(encoding) : 0);
-    return voice;
+    // All of that beside the analysis that reads it.
+    return ReadAhead(std::move(voice));
 }
 
 } // namespace
@@ -650,7 +653,7 @@ class TVoicePolisher::TStep : public TVoiceProcessor
   public:
     TStep(const TVoicePolishChoices &choices, const TEncodingChoices &encoding, bool inEncoderForm)
         : Choices(choices), Encoding(encoding), InEncoderForm(inEncoderForm),
-          CeilingDb(LimiterCeilingDb(encoding))
+          CeilingDb(LimiterCeilingDb(encoding, choices.Denoise))
     {
         // At 8 and 16 kbit/s the encoder's noise lifts the peaks of a voice
         // at -16 LUFS to about -0.9 dBTP whatever the limiter does: these
@@ -800,8 +803,13 @@ double EncoderLeadSeconds(const TEncodingChoices &encoding)
     return late ? 1116 / (encoding.SampleRateKHz * 1000) : 0;
 }
 
-double LimiterCeilingDb(const TEncodingChoices &encoding)
+double LimiterCeilingDb(const TEncodingChoices &encoding, bool cleaned)
 {
+    // A cleaned voice, its noise between the words gone, comes back from
+    // the encoder at 8 and 16 kbit/s with peaks about a decibel higher
+    // still (-0.5 dBTP from a limiter at -4 dBFS, on speech).
+    if (cleaned && encoding.Kilobits <= 16)
+        return -5.0;
     // The lower the bit rate, the more the encoder's rounding adds to the
     // peaks (on speech up to 2.5 dB at 16 kbit/s, 0.8 dB at 32, none from 64
     // up).
@@ -853,9 +861,8 @@ TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices 
         kept->Channels = measured;
         kept->Rate = quint32(std::lround(meter.Rate()));
     }
-    // Speech told from noise by its spectrum, 10 ms by 10 ms.
-    TSpeechDetector detector(quint32(std::lround(meter.Rate())));
-    std::vector<double> mono;
+    // The voice as measured, one channel, for the speech detector.
+    std::vector<float> mono;
     std::vector<double> block(size_t(kFramesPerBlock * channels));
     while (const qint64 got = voice.Read(block.data(), kFramesPerBlock)) {
         peak = std::max(peak, LargestMagnitude(block.data(), got * channels));
@@ -882,14 +889,8 @@ TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices 
             }
         }
         const double *x = meter.MeasuredSamples();
-        if (measured == 1) {
-            detector.Add(x, meter.MeasuredFrames());
-        } else {
-            mono.resize(size_t(meter.MeasuredFrames()));
-            for (qint64 f = 0; f < meter.MeasuredFrames(); ++f)
-                mono[size_t(f)] = (x[2 * f] + x[2 * f + 1]) / 2;
-            detector.Add(mono.data(), meter.MeasuredFrames());
-        }
+        for (qint64 f = 0; f < meter.MeasuredFrames(); ++f)
+            mono.push_back(float(measured == 1 ? x[f] : (x[2 * f] + x[2 * f + 1]) / 2));
         for (qint64 left = meter.MeasuredFrames(); left > 0;) {
             // The frames up to the end of the block, channel by channel.
             const qint64 n = std::min(left, blockFrames - inBlock);
@@ -921,6 +922,29 @@ TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices 
     }
     if (inBlock > 0)
         levels.push_back(Db(blockSum / double(inBlock)));
+
+    // Speech told from noise by its spectrum, 10 ms by 10 ms, heard at a
+    // speaking level (the detector takes what is very quiet for silence):
+    // the voice's loud parts brought to about -20 dB of full scale.
+    std::vector<double> loudFirst;
+    for (double level : levels)
+        if (level > kDigitalSilenceDb)
+            loudFirst.push_back(level);
+    std::sort(loudFirst.begin(), loudFirst.end());
+    const double heardGain = FromDb(std::clamp(kHeardSpeechDb - Percentile(loudFirst, 0.95), 0.0,
+                                               kMaxLevellingGain));
+    TSpeechDetector detector(quint32(std::lround(meter.Rate())));
+    {
+        std::vector<double> chunk;
+        for (size_t at = 0; at < mono.size(); at += size_t(kFramesPerBlock)) {
+            const size_t n = std::min(mono.size() - at, size_t(kFramesPerBlock));
+            chunk.resize(n);
+            for (size_t i = 0; i < n; ++i)
+                chunk[i] = heardGain * double(mono[at + i]);
+            detector.Add(chunk.data(), qint64(n));
+        }
+        mono = {};
+    }
     detector.Finish();
     analysis.KeepTo = analysis.Frames;
     analysis.Loudness = meter.Loudness();

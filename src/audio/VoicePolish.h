@@ -121,8 +121,8 @@ double EncoderLeadSeconds(const TEncodingChoices &encoding);
 
 // The limiter's ceiling (dB of full scale) on the voice given to the encoder:
 // under kTruePeakCeiling by what the encoder's rounding adds to the peaks
-// at the bit rate.
-double LimiterCeilingDb(const TEncodingChoices &encoding);
+// at the bit rate (of a voice `cleaned` of its noise, a little more).
+double LimiterCeilingDb(const TEncodingChoices &encoding, bool cleaned = false);
 
 // Reads `voice` to its end and decides what polish does with it; the
 // loudness is measured as the encoder will give it at `encoding`.

@@ -357,8 +357,9 @@ TEST_F(VoicePolishMake, ASecondEncodingIsMadeFromThePreparedVoice)
     EXPECT_EQ(encodings, 2);
     const TVoicePolishReport &report = polisher.Report();
     ASSERT_TRUE(report.Encoded);
-    // At 16 kbit/s the aim lies half a unit under the target.
-    EXPECT_NEAR(report.EncodedLoudness, kTargetLoudness - 0.5 + 20 * std::log10(1 / 0.8), 0.5);
+    // At 16 kbit/s the aim lies half a unit under the target (the limiter
+    // takes a little of the correction).
+    EXPECT_NEAR(report.EncodedLoudness, kTargetLoudness - 0.5 + 20 * std::log10(1 / 0.8), 0.8);
     EXPECT_NEAR(FileLoudness(mp3).Integrated, report.EncodedLoudness, 0.3);
     // The second voice given is the whole prepared one, trimmed as the first.
     EXPECT_NEAR(source.Given().Seconds(), report.Analysis.KeptMs() / 1000.0, 0.01);
