@@ -36,9 +36,9 @@ TProcessing NewProcessing()
 
 [[noreturn]] void Fail(int code)
 {
-    throw EVwaError(QCoreApplication::translate("VoicePolish",
-                                                "The speech processing of WebRTC failed (%1)")
-                        .arg(code));
+    throw EVwaError(
+        QCoreApplication::translate("VoicePolish", "The speech processing of WebRTC failed (%1)")
+            .arg(code));
 }
 
 } // namespace
@@ -59,15 +59,15 @@ class TSpeechDetector::TState
             const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT64_I, SOXR_FLOAT32_I);
             const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_MQ, 0);
             const soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
-            Resampler = soxr_create(double(rate), kDetectorRate, 1, &error, &io, &quality,
-                                    &runtime);
+            Resampler =
+                soxr_create(double(rate), kDetectorRate, 1, &error, &io, &quality, &runtime);
             if (error || !Resampler)
-                throw EVwaError(QCoreApplication::translate(
-                                    "Resampler",
-                                    "The voice cannot be resampled from %1 Hz to %2 Hz: %3")
-                                    .arg(rate)
-                                    .arg(kDetectorRate)
-                                    .arg(QString::fromUtf8(error ? error : "")));
+                throw EVwaError(
+                    QCoreApplication::translate(
+                        "Resampler", "The voice cannot be resampled from %1 Hz to %2 Hz: %3")
+                        .arg(rate)
+                        .arg(kDetectorRate)
+                        .arg(QString::fromUtf8(error ? error : "")));
         }
     }
     ~TState() { soxr_delete(Resampler); }
@@ -139,7 +139,9 @@ class TSpeechDetector::TState
     int Filled = 0;
 };
 
-TSpeechDetector::TSpeechDetector(quint32 rate) : State(std::make_unique<TState>(rate)) {}
+TSpeechDetector::TSpeechDetector(quint32 rate) : State(std::make_unique<TState>(rate))
+{
+}
 
 TSpeechDetector::~TSpeechDetector() = default;
 
@@ -305,7 +307,7 @@ std::unique_ptr<TPcmReader> DenoisedSamples(std::unique_ptr<TPcmReader> voice, d
     const quint32 rate = SuppressorRate(format.SampleRate, bandHz);
     if (rate == format.SampleRate)
         return std::make_unique<TSuppressedReader>(std::move(voice));
-    auto suppressed = std::make_unique<TSuppressedReader>(
-        InEncoderForm(std::move(voice), rate, format.Channels));
+    auto suppressed =
+        std::make_unique<TSuppressedReader>(InEncoderForm(std::move(voice), rate, format.Channels));
     return InEncoderForm(std::move(suppressed), format.SampleRate, format.Channels);
 }

@@ -931,8 +931,8 @@ TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices 
         if (level > kDigitalSilenceDb)
             loudFirst.push_back(level);
     std::sort(loudFirst.begin(), loudFirst.end());
-    const double heardGain = FromDb(std::clamp(kHeardSpeechDb - Percentile(loudFirst, 0.95), 0.0,
-                                               kMaxLevellingGain));
+    const double heardGain =
+        FromDb(std::clamp(kHeardSpeechDb - Percentile(loudFirst, 0.95), 0.0, kMaxLevellingGain));
     TSpeechDetector detector(quint32(std::lround(meter.Rate())));
     {
         std::vector<double> chunk;
@@ -1005,9 +1005,8 @@ TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices 
     const double blockSeconds0 = double(blockFrames) / meter.Rate();
     if (double(outsideBlocks) * blockSeconds0 >= kLeastNoiseSeconds)
         // Mostly digital silence there: no noise at all.
-        analysis.NoiseLevel = 2 * qint64(outside.size()) < outsideBlocks
-                                  ? -INFINITY
-                                  : Percentile(outside, 0.5);
+        analysis.NoiseLevel =
+            2 * qint64(outside.size()) < outsideBlocks ? -INFINITY : Percentile(outside, 0.5);
     else
         analysis.NoiseLevel = Percentile(between, 0.1);
     analysis.SpeechFound = !sorted.empty() &&
@@ -1020,9 +1019,8 @@ TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices 
         qint64 first = -1, end = -1;
         // Speech the detector hears everywhere, or noise about as loud as
         // the speech around it, cannot be told from the noise.
-        const bool pauses =
-            double(speechBlocks) < kMostSpeechFraction * double(levels.size()) ||
-            double(levels.size()) * blockSeconds < kLeastPausedSeconds;
+        const bool pauses = double(speechBlocks) < kMostSpeechFraction * double(levels.size()) ||
+                            double(levels.size()) * blockSeconds < kLeastPausedSeconds;
         const bool overNoise = !(analysis.SpeechLevel - analysis.NoiseLevel < kSpeechSpreadDb);
         if (analysis.SpeechFound && pauses && overNoise) {
             // From the first to the last word, with the short runs close
@@ -1052,8 +1050,7 @@ TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices 
                                               analysis.SpeechLevel - kUnderSpeechDb);
                 const auto sound = [&](qint64 b) {
                     const auto level = [&](qint64 k) {
-                        return k >= 0 && k < qint64(levels.size()) ? levels[size_t(k)]
-                                                                   : -INFINITY;
+                        return k >= 0 && k < qint64(levels.size()) ? levels[size_t(k)] : -INFINITY;
                     };
                     if (level(b) > above + kWellAboveNoiseDb)
                         return true;
@@ -1336,8 +1333,7 @@ const TVoicePolishReport &TVoicePolisher::Report() const
 
 bool TVoiceAnalysis::NoiseFound() const
 {
-    return SpeechFound && std::isfinite(NoiseLevel) &&
-           SpeechLevel - NoiseLevel < kNoticedNoiseDb;
+    return SpeechFound && std::isfinite(NoiseLevel) && SpeechLevel - NoiseLevel < kNoticedNoiseDb;
 }
 
 bool TVoicePolishReport::MissedTarget() const

@@ -265,8 +265,8 @@ class TSpeechMaker
         *error = Run(QStringLiteral("ffmpeg"),
                      {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
                       QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                      QStringLiteral("g722"), QStringLiteral("-i"), source,
-                      QStringLiteral("-ar"), QStringLiteral("48000"), raw});
+                      QStringLiteral("g722"), QStringLiteral("-i"), source, QStringLiteral("-ar"),
+                      QStringLiteral("48000"), raw});
         const QString out = Path(name + QStringLiteral(".wav"));
         if (error->isEmpty())
             *error = Sox({raw, QStringLiteral("-b"), QStringLiteral("16"), out,
@@ -294,11 +294,11 @@ class TSpeechMaker
     QString Hum(const QString &name, double seconds, double dbfs, QString *error) const
     {
         const QString out = Path(name + QStringLiteral(".wav"));
-        *error = Sox({QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
-                      QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-b"),
-                      QStringLiteral("16"), out, QStringLiteral("synth"), Num(seconds),
-                      QStringLiteral("sine"), QStringLiteral("50"), QStringLiteral("gain"),
-                      Num(dbfs)});
+        *error =
+            Sox({QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
+                 QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-b"),
+                 QStringLiteral("16"), out, QStringLiteral("synth"), Num(seconds),
+                 QStringLiteral("sine"), QStringLiteral("50"), QStringLiteral("gain"), Num(dbfs)});
         return out;
     }
 

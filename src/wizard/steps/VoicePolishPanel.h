@@ -15,9 +15,9 @@ class TSoundRecorder;
 // trim the silence at the ends, reduce the background noise) and a line
 // that tells, in a shop owner's words, how loud the voice is and what
 // levelling makes of it, with a note on background noise or a trim that
-// could not be done (the figures in its tooltip). Each time the voice or a box changes, the voice is
-// measured (the core's AnalyseVoiceFile), and the recorder's length and
-// size estimate follow the trimmed voice.
+// could not be done (the figures in its tooltip). Each time the voice or a box changes, the voice
+// is measured (the core's AnalyseVoiceFile), and the recorder's length and size estimate follow the
+// trimmed voice.
 class TVoicePolishPanel : public QObject
 {
     Q_OBJECT

@@ -114,9 +114,9 @@ double HumDb(const std::vector<double> &samples, quint32 rate)
 
 struct TRecording {
     const char *Name;
-    QStringList Clips;  // spoken one after the other, kPausedSeconds between
-    double SpeechLufs;  // the speech alone
-    double NoiseUnder;  // LU
+    QStringList Clips; // spoken one after the other, kPausedSeconds between
+    double SpeechLufs; // the speech alone
+    double NoiseUnder; // LU
     bool HumAndEcho;
     bool CheckDenoise;
 };
@@ -162,16 +162,16 @@ TEST_P(RealSpeech, IsTrimmedLevelledAndCleanedAsAVisitorHearsIt)
     const double drySeconds = double(MonoSamples(dry).size()) / 48000;
     // In the room (its echo dies away within the 2 s after the last word),
     // with the silence around it; then the room's noise and hum under it.
-    const QString spoken = r.HumAndEcho ? Maker->InARoom(name + QStringLiteral("-room"), dry, &error)
-                                        : dry;
+    const QString spoken =
+        r.HumAndEcho ? Maker->InARoom(name + QStringLiteral("-room"), dry, &error) : dry;
     const double spokenSeconds = double(MonoSamples(spoken).size()) / 48000;
-    const QString clean = Maker->PaddedBy(name + QStringLiteral("-clean"), spoken, kLead,
-                                          kLead + kTail - (kLead + spokenSeconds - drySeconds),
-                                          &error);
+    const QString clean =
+        Maker->PaddedBy(name + QStringLiteral("-clean"), spoken, kLead,
+                        kLead + kTail - (kLead + spokenSeconds - drySeconds), &error);
     const double seconds = kLead + drySeconds + kTail;
     const double noiseLufs = r.SpeechLufs - r.NoiseUnder;
-    QStringList layers{clean,
-                       Maker->PinkNoise(name + QStringLiteral("-noise"), seconds, noiseLufs, &error)};
+    QStringList layers{
+        clean, Maker->PinkNoise(name + QStringLiteral("-noise"), seconds, noiseLufs, &error)};
     if (r.HumAndEcho)
         layers << Maker->Hum(name + QStringLiteral("-hum"), seconds, r.SpeechLufs - 23, &error);
     const QString recording = Maker->MixAll(name, layers, &error);
@@ -290,10 +290,13 @@ TEST_P(RealSpeech, IsTrimmedLevelledAndCleanedAsAVisitorHearsIt)
     }
     // The ends kept before and after the speech are pauses too.
     floors.push_back(MeanDb(cleaned.Power, 2, qint64(cleaned.Lead / kBlock) - 5));
-    floors.push_back(MeanDb(cleaned.Power, qint64(cleaned.Power.size()) - qint64(cleaned.Tail / kBlock) + 10,
+    floors.push_back(MeanDb(cleaned.Power,
+                            qint64(cleaned.Power.size()) - qint64(cleaned.Tail / kBlock) + 10,
                             qint64(cleaned.Power.size()) - 2));
-    EXPECT_LE(floors.back(), MeanDb(plain.Power, qint64(plain.Power.size()) - qint64(plain.Tail / kBlock) + 10,
-                                    qint64(plain.Power.size()) - 2) - 12);
+    EXPECT_LE(floors.back(),
+              MeanDb(plain.Power, qint64(plain.Power.size()) - qint64(plain.Tail / kBlock) + 10,
+                     qint64(plain.Power.size()) - 2) -
+                  12);
     const auto [quietest, loudest] = std::minmax_element(floors.begin(), floors.end());
     EXPECT_LE(*loudest - *quietest, 4.0);
 
@@ -354,8 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TRecording{"laptop", kMessage, -35, 26, true, true},
                     TRecording{"noise 15 dB under", kMessage, -35, 15, true, false},
                     TRecording{"noise 20 dB under", kMessage, -35, 20, true, false},
-                    TRecording{"noise 30 dB under no hum or echo", kMessage, -35, 30, false,
-                               false},
+                    TRecording{"noise 30 dB under no hum or echo", kMessage, -35, 30, false, false},
                     TRecording{"quiet speaker", kMessage, -45, 22, true, false},
                     TRecording{"long pause inside", kLongPause, -35, 26, true, true}),
     [](const testing::TestParamInfo<TRecording> &param) {

@@ -368,9 +368,8 @@ TEST_F(VoicePolishMake, ASecondEncodingIsMadeFromThePreparedVoice)
     EXPECT_TRUE(report.MissedTarget());
     const QStringList warnings = PolishWarnings(report);
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings[0].startsWith(
-        QStringLiteral("the levelled voice came out at %1 LUFS")
-            .arg(report.EncodedLoudness, 0, 'f', 1)))
+    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("the levelled voice came out at %1 LUFS")
+                                           .arg(report.EncodedLoudness, 0, 'f', 1)))
         << warnings[0].toStdString();
 }
 
@@ -722,14 +721,15 @@ TEST(PolishWords, TellTheLoudnessInWordsAndTheFiguresBeside)
     EXPECT_EQ(PolishSummary(quiet, -26.4),
               QStringLiteral("Your voice was quiet; it came out quieter than a radio voice."));
     EXPECT_EQ(PolishFigures(quiet, -26.4),
-              QStringLiteral("Loudness: \u221234 LUFS, made \u221226 LUFS (the aim: \u221216 LUFS)\n"
-                             "Background noise: 60 dB under the speech\nLength: 10.00 s of 10.00 s kept"));
+              QStringLiteral(
+                  "Loudness: \u221234 LUFS, made \u221226 LUFS (the aim: \u221216 LUFS)\n"
+                  "Background noise: 60 dB under the speech\nLength: 10.00 s of 10.00 s kept"));
 
     const struct {
         double Lufs;
         const char *Word;
-    } words[] = {{-80, "silent"}, {-45, "very quiet"},  {-30, "quiet"},    {-16, "about right"},
-                 {-13, "about right"}, {-10, "loud"}, {-3, "very loud"}};
+    } words[] = {{-80, "silent"},      {-45, "very quiet"}, {-30, "quiet"},   {-16, "about right"},
+                 {-13, "about right"}, {-10, "loud"},       {-3, "very loud"}};
     for (const auto &w : words)
         EXPECT_EQ(LoudnessWord(w.Lufs), QLatin1String(w.Word)) << w.Lufs;
 
