@@ -221,14 +221,22 @@ TWaveSound ParseWaveFile(const QByteArray &bytes)
 
 QString CreateRecordingFile(const QString &folder)
 {
-    int n = 0;
-    while (QFileInfo::exists(folder + QStringLiteral("Wave%1.wav").arg(n)))
-        ++n;
-    const QString path = folder + QStringLiteral("Wave%1.wav").arg(n);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw EWaveFile(QCoreApplication::translate("WaveFile", "Unable to create %1: %2")
-                            .arg(path, file.errorString()));
+    // The first free name is taken by creating it: another recorder (a second
+    // wizard, a test beside this one) may take the same name between a look
+    // and the creation, and then the next name is tried.
+    QString path;
+    QFile file;
+    for (int n = 0;; ++n) {
+        path = folder + QStringLiteral("Wave%1.wav").arg(n);
+        if (QFileInfo::exists(path))
+            continue;
+        file.setFileName(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        if (!QFileInfo::exists(path) || n >= 100000)
+            throw EWaveFile(QCoreApplication::translate("WaveFile", "Unable to create %1: %2")
+                                .arg(path, file.errorString()));
+    }
     const QByteArray header = WaveFileBytes(TWaveFormat{}, {});
     if (file.write(header) != header.size()) {
         const QString reason = file.errorString();

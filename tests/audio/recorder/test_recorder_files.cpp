@@ -7,9 +7,12 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -291,6 +294,40 @@ TEST(WaveFile, RecordingFilesTakeTheSmallestFreeNumber)
     // A freed number is taken again.
     QFile::remove(first);
     EXPECT_EQ(CreateRecordingFile(folder), first);
+}
+
+TEST(WaveFile, RecordersStartingTogetherEachGetAFileOfTheirOwn)
+{
+    // Two wizards, or tests beside each other, share the private folder: a
+    // name another recorder takes between the look and the creation is no
+    // failure, the next free one is taken.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + QLatin1Char('/');
+    constexpr int Recorders = 8;
+    constexpr int FilesEach = 40;
+    std::vector<QStringList> made(Recorders);
+    std::vector<QString> failures(Recorders);
+    std::vector<std::thread> threads;
+    for (int r = 0; r < Recorders; ++r)
+        threads.emplace_back([&, r] {
+            try {
+                for (int i = 0; i < FilesEach; ++i)
+                    made[r] << CreateRecordingFile(folder);
+            } catch (const EWaveFile &e) {
+                failures[r] = e.Message();
+            }
+        });
+    for (auto &t : threads)
+        t.join();
+    QSet<QString> all;
+    for (int r = 0; r < Recorders; ++r) {
+        EXPECT_TRUE(failures[r].isEmpty()) << failures[r].toStdString();
+        for (const QString &path : made[r])
+            all.insert(path);
+    }
+    EXPECT_EQ(all.size(), Recorders * FilesEach);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), Recorders * FilesEach);
 }
 
 TEST(WaveFile, UnwritableFolderGivesTheSystemsReason)
