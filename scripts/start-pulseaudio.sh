@@ -28,14 +28,18 @@ pactl set-default-source vmic
 
 # An idle null sink starts with a long latency; a steady reader keeps it low.
 # It outlives this script: it must not keep open what the caller had open
-# (a lock file held around a test run would stay locked for good).
-if ! pgrep -f 'parec -d vsink.monitor' >/dev/null; then
+# (a lock file held around a test run would stay locked for good). One
+# reader per server: it is looked for among this server's own streams (a
+# reader of another user's or another runtime folder's server does not
+# count).
+if ! pactl list source-outputs | grep -q 'media.name = "vwa-latency-reader"'; then
   (
     for fd in /proc/self/fd/*; do
       n=${fd##*/}
       [ "$n" -gt 2 ] && eval "exec $n>&-" 2>/dev/null
     done
-    exec nohup parec -d vsink.monitor --latency-msec=20 >/dev/null 2>&1 </dev/null
+    exec nohup parec -d vsink.monitor --latency-msec=20 --stream-name=vwa-latency-reader \
+      >/dev/null 2>&1 </dev/null
   ) &
 fi
 for _ in $(seq 1 100); do
