@@ -665,6 +665,13 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     </message>
 </context>
 <context>
+    <name>PreviewPage</name>
+    <message>
+        <source>The sample page has no script tag of a player to preview.</source>
+        <translation>Die Beispielseite enthält kein Script-Tag eines Players, das sich in der Vorschau zeigen ließe.</translation>
+    </message>
+</context>
+<context>
     <name>ProbeVerb</name>
     <message>
         <source>cannot be read: %1</source>
@@ -713,14 +720,18 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
 <context>
     <name>RecorderDisplay</name>
     <message>
-        <source>Kb</source>
-        <comment>kilobytes</comment>
-        <translation>KB</translation>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
     </message>
     <message>
-        <source>Mb</source>
+        <source>%1Kb</source>
+        <comment>kilobytes</comment>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1Mb</source>
         <comment>megabytes</comment>
-        <translation>MB</translation>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
@@ -937,6 +948,10 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <source>Bit Rate (kbs)</source>
         <translation>Bitrate (kbit/s)</translation>
     </message>
+    <message>
+        <source>This sample rate needs a bit rate from %1 to %2 kbit/s.</source>
+        <translation>Diese Abtastrate gibt es nur bei einer Bitrate von %1 bis %2 kbit/s.</translation>
+    </message>
 </context>
 <context>
     <name>TImageSelector</name>
@@ -1027,6 +1042,11 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>Own loop of %1</source>
         <translation>Loop von %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A volume in per cent, as the language writes it ("100 %" in German).</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1149,12 +1169,28 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <source>"%1:" addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
         <translation>Adressen mit „%1:“ sind nicht möglich. Besucher können nur zu Webseiten weitergeleitet werden: http://, https:// oder eine Adresse relativ zur Seite.</translation>
     </message>
+    <message>
+        <source>The page at the address above opens here when you click "%1".</source>
+        <translation>Die Seite unter der Adresse oben öffnet sich hier, wenn Sie auf „%1“ klicken.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a web address starting with http:// or https://, so it is not opened here. The player will still send visitors to it as typed, relative to its page.</source>
+        <translation>„%1“ ist keine Webadresse, die mit http:// oder https:// beginnt, und wird deshalb hier nicht geöffnet. Der Player leitet Besucher trotzdem dorthin, so wie eingegeben, relativ zu seiner Seite.</translation>
+    </message>
 </context>
 <context>
     <name>TPreviewStep</name>
     <message>
         <source>&amp;Play or pause the preview</source>
         <translation>&amp;Vorschau abspielen oder anhalten</translation>
+    </message>
+    <message>
+        <source>Cannot read the sample page "%1": %2</source>
+        <translation>Die Beispielseite „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Preview of your player</source>
+        <translation>Vorschau Ihres Players</translation>
     </message>
 </context>
 <context>
@@ -1281,11 +1317,11 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <name>TStyleStep</name>
     <message>
         <source>1  Button</source>
-        <translation>1  Taste</translation>
+        <translation>1 Taste</translation>
     </message>
     <message>
         <source>3  Buttons</source>
-        <translation>3  Tasten</translation>
+        <translation>3 Tasten</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
@@ -1326,6 +1362,14 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>Choose another colour</source>
         <translation>Andere Farbe wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Design:</source>
+        <translation>&amp;Design:</translation>
+    </message>
+    <message>
+        <source>Colo&amp;ur:</source>
+        <translation>&amp;Farbe:</translation>
     </message>
 </context>
 <context>
@@ -1478,8 +1522,8 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>Die Stimme des Players „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>&lt;%1&gt; saved voice, %2</source>
-        <translation>&lt;%1&gt; gespeicherte Stimme, %2</translation>
+        <source>%1 saved voice, %2</source>
+        <translation>%1 gespeicherte Stimme, %2</translation>
     </message>
 </context>
 <context>

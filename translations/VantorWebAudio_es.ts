@@ -665,6 +665,13 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     </message>
 </context>
 <context>
+    <name>PreviewPage</name>
+    <message>
+        <source>The sample page has no script tag of a player to preview.</source>
+        <translation>La página de ejemplo no tiene ninguna etiqueta script de un reproductor que mostrar.</translation>
+    </message>
+</context>
+<context>
     <name>ProbeVerb</name>
     <message>
         <source>cannot be read: %1</source>
@@ -713,14 +720,18 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
 <context>
     <name>RecorderDisplay</name>
     <message>
-        <source>Kb</source>
-        <comment>kilobytes</comment>
-        <translation>KB</translation>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
     </message>
     <message>
-        <source>Mb</source>
+        <source>%1Kb</source>
+        <comment>kilobytes</comment>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1Mb</source>
         <comment>megabytes</comment>
-        <translation>MB</translation>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
@@ -937,6 +948,10 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <source>Bit Rate (kbs)</source>
         <translation>Bitrate (kbit/s)</translation>
     </message>
+    <message>
+        <source>This sample rate needs a bit rate from %1 to %2 kbit/s.</source>
+        <translation>Esta frecuencia de muestreo requiere una velocidad de %1 a %2 kbit/s.</translation>
+    </message>
 </context>
 <context>
     <name>TImageSelector</name>
@@ -1027,6 +1042,11 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>Own loop of %1</source>
         <translation>Bucle propio de %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A volume in per cent, as the language writes it ("100 %" in German).</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1149,12 +1169,28 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <source>"%1:" addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
         <translation>No se pueden usar direcciones "%1:". Solo se puede enviar a los visitantes a páginas web: http://, https:// o una dirección relativa a la página.</translation>
     </message>
+    <message>
+        <source>The page at the address above opens here when you click "%1".</source>
+        <translation>La página de la dirección de arriba se abre aquí cuando pulsa "%1".</translation>
+    </message>
+    <message>
+        <source>"%1" is not a web address starting with http:// or https://, so it is not opened here. The player will still send visitors to it as typed, relative to its page.</source>
+        <translation>"%1" no es una dirección web que empiece por http:// o https://, así que no se abre aquí. El reproductor enviará igualmente a los visitantes a ella tal como está escrita, relativa a su página.</translation>
+    </message>
 </context>
 <context>
     <name>TPreviewStep</name>
     <message>
         <source>&amp;Play or pause the preview</source>
         <translation>&amp;Reproducir o pausar la vista previa</translation>
+    </message>
+    <message>
+        <source>Cannot read the sample page "%1": %2</source>
+        <translation>No se puede leer la página de ejemplo "%1": %2</translation>
+    </message>
+    <message>
+        <source>Preview of your player</source>
+        <translation>Vista previa de su reproductor</translation>
     </message>
 </context>
 <context>
@@ -1281,11 +1317,11 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <name>TStyleStep</name>
     <message>
         <source>1  Button</source>
-        <translation>1  botón</translation>
+        <translation>1 botón</translation>
     </message>
     <message>
         <source>3  Buttons</source>
-        <translation>3  botones</translation>
+        <translation>3 botones</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
@@ -1326,6 +1362,14 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>Choose another colour</source>
         <translation>Elegir otro color</translation>
+    </message>
+    <message>
+        <source>&amp;Design:</source>
+        <translation>&amp;Diseño:</translation>
+    </message>
+    <message>
+        <source>Colo&amp;ur:</source>
+        <translation>Colo&amp;r:</translation>
     </message>
 </context>
 <context>
@@ -1478,8 +1522,8 @@ Are you sure you want to delete this record?</source>
         <translation>No se puede leer la voz del reproductor "%1": %2</translation>
     </message>
     <message>
-        <source>&lt;%1&gt; saved voice, %2</source>
-        <translation>&lt;%1&gt; voz guardada, %2</translation>
+        <source>%1 saved voice, %2</source>
+        <translation>%1 voz guardada, %2</translation>
     </message>
 </context>
 <context>

@@ -665,6 +665,13 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     </message>
 </context>
 <context>
+    <name>PreviewPage</name>
+    <message>
+        <source>The sample page has no script tag of a player to preview.</source>
+        <translation>La page d'exemple ne contient aucune balise script de lecteur à prévisualiser.</translation>
+    </message>
+</context>
+<context>
     <name>ProbeVerb</name>
     <message>
         <source>cannot be read: %1</source>
@@ -713,14 +720,18 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
 <context>
     <name>RecorderDisplay</name>
     <message>
-        <source>Kb</source>
-        <comment>kilobytes</comment>
-        <translation>Ko</translation>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
     </message>
     <message>
-        <source>Mb</source>
+        <source>%1Kb</source>
+        <comment>kilobytes</comment>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1Mb</source>
         <comment>megabytes</comment>
-        <translation>Mo</translation>
+        <translation>%1 Mo</translation>
     </message>
 </context>
 <context>
@@ -937,6 +948,10 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <source>Bit Rate (kbs)</source>
         <translation>Débit (kbit/s)</translation>
     </message>
+    <message>
+        <source>This sample rate needs a bit rate from %1 to %2 kbit/s.</source>
+        <translation>Cette fréquence demande un débit de %1 à %2 kbit/s.</translation>
+    </message>
 </context>
 <context>
     <name>TImageSelector</name>
@@ -1027,6 +1042,11 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>Own loop of %1</source>
         <translation>Boucle propre à %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A volume in per cent, as the language writes it ("100 %" in German).</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1149,12 +1169,28 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <source>"%1:" addresses cannot be used. Visitors can only be sent to web pages: http://, https:// or an address relative to the page.</source>
         <translation>Les adresses « %1: » ne sont pas possibles. Les visiteurs ne peuvent être envoyés que vers des pages web : http://, https:// ou une adresse relative à la page.</translation>
     </message>
+    <message>
+        <source>The page at the address above opens here when you click "%1".</source>
+        <translation>La page de l'adresse ci-dessus s'ouvre ici quand vous cliquez sur « %1 ».</translation>
+    </message>
+    <message>
+        <source>"%1" is not a web address starting with http:// or https://, so it is not opened here. The player will still send visitors to it as typed, relative to its page.</source>
+        <translation>« %1 » n'est pas une adresse web commençant par http:// ou https://, elle n'est donc pas ouverte ici. Le lecteur y enverra tout de même les visiteurs, telle qu'elle est saisie, par rapport à sa page.</translation>
+    </message>
 </context>
 <context>
     <name>TPreviewStep</name>
     <message>
         <source>&amp;Play or pause the preview</source>
         <translation>&amp;Lire ou mettre en pause l’aperçu</translation>
+    </message>
+    <message>
+        <source>Cannot read the sample page "%1": %2</source>
+        <translation>Impossible de lire la page d'exemple « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Preview of your player</source>
+        <translation>Aperçu de votre lecteur</translation>
     </message>
 </context>
 <context>
@@ -1281,11 +1317,11 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <name>TStyleStep</name>
     <message>
         <source>1  Button</source>
-        <translation>1  bouton</translation>
+        <translation>1 bouton</translation>
     </message>
     <message>
         <source>3  Buttons</source>
-        <translation>3  boutons</translation>
+        <translation>3 boutons</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
@@ -1326,6 +1362,14 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>Choose another colour</source>
         <translation>Choisir une autre couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Design:</source>
+        <translation>&amp;Modèle :</translation>
+    </message>
+    <message>
+        <source>Colo&amp;ur:</source>
+        <translation>&amp;Couleur :</translation>
     </message>
 </context>
 <context>
@@ -1478,8 +1522,8 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>Impossible de lire la voix du lecteur « %1 » : %2</translation>
     </message>
     <message>
-        <source>&lt;%1&gt; saved voice, %2</source>
-        <translation>&lt;%1&gt; voix enregistrée, %2</translation>
+        <source>%1 saved voice, %2</source>
+        <translation>%1 voix enregistrée, %2</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,9 @@
 // one change at a time, median of CHANGES changes; where that time goes
 // (the step's package write and hand-over, the page taking the call, the
 // runtime loading the movie and reading setup.xml, its first frame, the swap
-// on screen); beside the design-only package write alone, measured in the
-// same run.
+// on screen); beside the design-only package write alone, and a colour's
+// handlers alone (the design picker's thumbnails painted in it), measured in
+// the same run.
 //
 //   bench_style_preview [CHANGES]   (default 50)
 //
@@ -224,6 +225,26 @@ int main(int argc, char **argv)
         writes.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
 
+    // A colour's handlers alone, the step not shown (no preview): the six
+    // thumbnails painted again in the new colour, and the design picker
+    // repainted with them.
+    step->SetCurrent(false);
+    std::vector<double> recolour;
+    for (int i = 0; i < changes; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        hex->setText(colours[i % colours.size()]);
+        designs->repaint();
+        recolour.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::vector<double> repaint;
+    for (int i = 0; i < changes; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        designs->repaint();
+        repaint.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+
     std::printf("style preview: %d changes, one at a time, change -> new movie's first frame on "
                 "screen\n",
                 changes);
@@ -240,5 +261,9 @@ int main(int argc, char **argv)
     std::printf("  beside: the design-only package write alone, median %.2f ms (preview folder in "
                 "%s)\n",
                 Median(writes), qPrintable(QDir::tempPath()));
+    std::printf("  a new colour's handlers without the preview (the six thumbnails painted in it "
+                "and the picker repainted): median %.2f ms, beside the picker repainted alone "
+                "%.2f ms\n",
+                Median(recolour), Median(repaint));
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
@@ -205,8 +206,8 @@ void TLameExeEncoder::Encode()
                 QCoreApplication::translate(
                     "MP3Encoder", "The MP3 encoder %1 had not finished encoding \"%2\" (a voice of "
                                   "%3 s) after %4 s and was stopped: it seems to hang.")
-                    .arg(program, SourceFile, QString::number(playingMs / 1000.0, 'f', 1),
-                         QString::number(limitMs / 1000.0, 'g', 4)));
+                    .arg(program, SourceFile, QLocale().toString(playingMs / 1000.0, 'f', 1),
+                         QLocale().toString(limitMs / 1000.0, 'g', 4)));
         if (OnProgress)
             OnProgress(*this);
     }

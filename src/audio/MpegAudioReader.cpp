@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QLocale>
 #include <QRegularExpression>
 #include <cstdio>
 #include <mpg123.h>
@@ -149,9 +150,10 @@ class TMpegReader : public TPcmReader
         // Damage after the first frames: the decoder skips a little of it
         // (up to 1 KB of bytes that are no frame), not a hole of more.
         if (Decoded > 0)
-            throw EMpegAudio(QCoreApplication::translate("MpegAudio", "it is damaged %1 s in (%2)")
-                                 .arg(double(Decoded) / FFormat.SampleRate, 0, 'f', 2)
-                                 .arg(Reason(Handle, status)));
+            throw EMpegAudio(
+                QCoreApplication::translate("MpegAudio", "it is damaged %1 s in (%2)")
+                    .arg(QLocale().toString(double(Decoded) / FFormat.SampleRate, 'f', 2))
+                    .arg(Reason(Handle, status)));
         throw EMpegAudio(Reason(Handle, status));
     }
 

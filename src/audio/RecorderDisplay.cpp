@@ -24,15 +24,17 @@ QString FormatSize(qint64 bytes)
 {
     if (bytes == -1)
         return QStringLiteral("?");
+    // Whole numbers as they are; megabytes with the decimal sign of the
+    // language the program speaks.
     if (bytes >= 0 && bytes <= 9999)
-        return QString::number(bytes);
+        return QCoreApplication::translate("RecorderDisplay", "%1 bytes").arg(bytes);
     if (bytes >= 10000 && bytes <= 1048575)
-        return QString::number(bytes / 1024) +
-               QCoreApplication::translate("RecorderDisplay", "Kb", "kilobytes");
-    QLocale locale = QLocale::system();
+        return QCoreApplication::translate("RecorderDisplay", "%1Kb", "kilobytes")
+            .arg(bytes / 1024);
+    QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(double(bytes / 10485) / 100, 'g', 15) +
-           QCoreApplication::translate("RecorderDisplay", "Mb", "megabytes");
+    return QCoreApplication::translate("RecorderDisplay", "%1Mb", "megabytes")
+        .arg(locale.toString(double(bytes / 10485) / 100, 'g', 15));
 }
 
 int EstimateOutputSize(qint64 lengthMs, int bitRateKbps)

@@ -8,9 +8,10 @@
 // 65400 -> "01:05", 6000000 -> "100:00". Minutes have no upper limit.
 QString FormatTime(qint64 ms);
 
-// A byte count as the display shows it: "?" for -1, plain digits below
-// 10000, whole kilobytes ("117Kb") below 1 MiB, else megabytes with up to two
-// decimals in the user's locale ("1.9Mb").
+// A byte count as the display shows it, in the program's language: "?" for
+// -1, the bytes below 10000 ("8016 bytes"), whole kilobytes ("117Kb") below
+// 1 MiB, else megabytes with up to two decimals in the language's number form
+// ("1.9Mb"; "1,9 MB" in German).
 QString FormatSize(qint64 bytes);
 
 // Size in bytes of the MP3 that `lengthMs` of sound makes at `bitRateKbps`:

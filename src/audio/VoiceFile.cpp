@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryFile>
 #include <QtEndian>
 #include <algorithm>
@@ -559,8 +560,8 @@ void CheckEncodedVoice(const TEncoderSource &source, const QString &encoded, con
                              "VoiceFile", "%1 was encoded to MP3, but what the encoder wrote lasts "
                                           "%2 s, much less than the voice's %3 s.")
                              .arg(VoiceFileTitle(voice))
-                             .arg(made.Seconds(), 0, 'f', 2)
-                             .arg(given.Seconds(), 0, 'f', 2));
+                             .arg(QLocale().toString(made.Seconds(), 'f', 2),
+                                  QLocale().toString(given.Seconds(), 'f', 2)));
     // A voice of any length that held sound and comes out as digital
     // silence lost it; one long enough to be measured lost it when it comes
     // out far quieter.
@@ -577,7 +578,7 @@ void CheckEncodedVoice(const TEncoderSource &source, const QString &encoded, con
                 .arg(VoiceFileTitle(voice),
                      std::isfinite(made.RmsDb())
                          ? QCoreApplication::translate("VoiceFile", "at %1 dB of full scale")
-                               .arg(made.RmsDb(), 0, 'f', 1)
+                               .arg(QLocale().toString(made.RmsDb(), 'f', 1))
                          : QStringLiteral("silent"))
-                .arg(given.RmsDb(), 0, 'f', 1));
+                .arg(QLocale().toString(given.RmsDb(), 'f', 1)));
 }

@@ -3,6 +3,8 @@
 #include "common/ProductInfo.h"
 #include "common/UiLanguage.h"
 
+#include <QLocale>
+
 namespace
 {
 QString &Setting()
@@ -24,5 +26,12 @@ QString ProgramLanguage()
 
 void InstallProgramTranslations()
 {
-    InstallUiTranslations(ProgramLanguage(), kProgramName);
+    const QString code = ProgramLanguage();
+    InstallUiTranslations(code, kProgramName);
+    // Figures are written as the language writes them: the desktop's own
+    // locale when it is of that language (its country's forms), otherwise
+    // the language's.
+    const QLocale language(code);
+    const QLocale desktop = QLocale::system();
+    QLocale::setDefault(desktop.language() == language.language() ? desktop : language);
 }

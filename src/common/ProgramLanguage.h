@@ -11,5 +11,6 @@ void SetProgramLanguage(const QString &code);
 QString ProgramLanguage();
 
 // Installs VantorWebAudio's translations into ProgramLanguage() (and Qt's
-// own) on the running application.
+// own) on the running application, and makes the language's locale the
+// default one (QLocale()), so that figures take its number form.
 void InstallProgramTranslations();

@@ -24,6 +24,12 @@ int TImageSelector::AddImage(const QImage &picture)
     return int(Images.size()) - 1;
 }
 
+void TImageSelector::SetImage(int k, const QImage &picture)
+{
+    Images.at(std::size_t(k)) = picture;
+    update();
+}
+
 void TImageSelector::SetColumns(int columns)
 {
     ColumnCount = columns;

@@ -21,6 +21,9 @@ class TImageSelector : public QWidget, public IGridItems
     // Appends a picture and returns its index; no repaint.
     int AddImage(const QImage &picture);
     int ImageCount() const { return int(Images.size()); }
+    // Replaces picture k (an index AddImage gave) and repaints.
+    void SetImage(int k, const QImage &picture);
+    const QImage &Image(int k) const { return Images.at(std::size_t(k)); }
 
     int Columns() const { return ColumnCount; }
     int Rows() const { return RowCount; }

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 TSoundRecorder::TSoundRecorder(QWidget *parent)
     : Player(new TMediaDevice(this)), RecButton(MakeButton(tr("REC"))),
@@ -101,6 +102,7 @@ void TSoundRecorder::ButtonClick(QPushButton *sender)
         NewRecording();
     }
     UpdateButtons();
+    emit ModeChanged();
 }
 
 void TSoundRecorder::UpdateButtons()
@@ -121,6 +123,7 @@ void TSoundRecorder::UpdateButtons()
 void TSoundRecorder::StopPlayer()
 {
     Player->Stop();
+    emit ModeChanged();
 }
 
 void TSoundRecorder::NewRecording()
@@ -136,6 +139,7 @@ void TSoundRecorder::NewRecording()
     Player->SetFileName(fileName);
     IsLoadedFile = false;
     Player->Open();
+    emit ModeChanged();
 }
 
 // Closes the open file and deletes it when it is the own recording. The
@@ -161,6 +165,7 @@ void TSoundRecorder::LoadFile(const QString &fileName)
     Player->SetFileName(fileName);
     IsLoadedFile = true;
     Player->Open();
+    emit ModeChanged();
 }
 
 void TSoundRecorder::CloseFile()
@@ -168,6 +173,7 @@ void TSoundRecorder::CloseFile()
     Player->Close();
     ReleaseFile();
     UpdateButtons();
+    emit ModeChanged();
 }
 
 QString TSoundRecorder::SaveRecording()
@@ -188,6 +194,7 @@ void TSoundRecorder::PlayerNotify()
     if (Player->Position() == Player->Length())
         Player->Stop();
     UpdateButtons();
+    emit ModeChanged();
 }
 
 void TSoundRecorder::TimerTick()
@@ -208,25 +215,39 @@ void TSoundRecorder::paintEvent(QPaintEvent *)
     DrawDisplay(&painter);
 }
 
-void TSoundRecorder::SetVoiceLength(qint64 soundMs, qint64 voiceMs)
+void TSoundRecorder::SetVoiceLength(qint64 soundMs, qint64 voiceMs, qint64 voiceStartMs)
 {
     VoiceLengthFor = voiceMs < 0 ? -1 : soundMs;
     VoiceLengthMs = voiceMs;
+    VoiceStartMs = voiceMs < 0 ? 0 : voiceStartMs;
     update();
+}
+
+bool TSoundRecorder::ShowsVoiceLength() const
+{
+    return VoiceLengthFor >= 0 && Player->Length() == VoiceLengthFor &&
+           Player->Mode() != TMPModes::mpRecording;
 }
 
 qint64 TSoundRecorder::VoiceLength() const
 {
-    const qint64 length = Player->Length();
-    if (VoiceLengthFor >= 0 && length == VoiceLengthFor && Player->Mode() != TMPModes::mpRecording)
-        return VoiceLengthMs;
-    return length;
+    return ShowsVoiceLength() ? VoiceLengthMs : Player->Length();
+}
+
+qint64 TSoundRecorder::VoicePosition() const
+{
+    // The silence trimmed away before the voice counts as its start, the
+    // silence after it as its end: the position never reads past the length.
+    const qint64 position = Player->Position();
+    if (!ShowsVoiceLength())
+        return position;
+    return std::clamp<qint64>(position - VoiceStartMs, 0, VoiceLengthMs);
 }
 
 QStringList TSoundRecorder::DisplayLines() const
 {
     const qint64 length = VoiceLength();
-    return {PositionCaption + QLatin1Char(' ') + FormatTime(Player->Position()),
+    return {PositionCaption + QLatin1Char(' ') + FormatTime(VoicePosition()),
             LengthCaption + QLatin1Char(' ') + FormatTime(length),
             OutputSizeCaption + QLatin1Char(' ') +
                 FormatSize(EstimateOutputSize(length, BitRateKbps))};

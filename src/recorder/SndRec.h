@@ -55,12 +55,15 @@ class TSoundRecorder : public QWidget
     // The three lines the display shows now: position, length, output size.
     QStringList DisplayLines() const;
     // The length of the voice as it goes into the package (trimmed by voice
-    // polish), measured when the sound was `soundMs` long: the display's
-    // length and size estimate show it while the sound keeps that length
-    // (not while recording on). -1 forgets it.
-    void SetVoiceLength(qint64 soundMs, qint64 voiceMs);
+    // polish), measured when the sound was `soundMs` long, and where in the
+    // sound it starts: the display's length and size estimate show it while
+    // the sound keeps that length (not while recording on), and its position
+    // counts from the voice's start, never past its end. -1 forgets it.
+    void SetVoiceLength(qint64 soundMs, qint64 voiceMs, qint64 voiceStartMs = 0);
     // The length the display shows: the voice's, or the sound's own.
     qint64 VoiceLength() const;
+    // The position the display shows, within the length it shows.
+    qint64 VoicePosition() const;
 
     // The hidden media player, for tests.
     const TMediaDevice *MediaPlayer() const { return Player; }
@@ -79,6 +82,11 @@ class TSoundRecorder : public QWidget
     // The refresh timer (250 ms) and its handler.
     QTimer Timer;
     void TimerTick();
+
+  signals:
+    // Recording or playing may have started or stopped, or another sound is
+    // open: whatever shows the mode looks again.
+    void ModeChanged();
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -103,6 +111,9 @@ class TSoundRecorder : public QWidget
     bool IsLoadedFile = false;
     qint64 VoiceLengthFor = -1; // the sound's length SetVoiceLength was given
     qint64 VoiceLengthMs = -1;
+    qint64 VoiceStartMs = 0;
+    // Whether the voice's length, not the sound's, is shown now.
+    bool ShowsVoiceLength() const;
     // The font the display was last drawn in; the button layout measures it.
     QFont CanvasFont;
 };

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -92,6 +93,7 @@ void TMainForm::CreateRemainingSteps()
         AddStep(new TPreviewStep(Context));
         auto *project = new TProjectStep(Context);
         AddStep(project);
+        Context.ProjectFolder = [project] { return project->ProjectFolderText(); };
         auto *complete = new TCompleteStep(Context, *project);
         AddStep(complete);
         connect(complete, &TCompleteStep::StartOverRequested, this, [this] { ShowStep(1); });
@@ -161,11 +163,15 @@ void TMainForm::LogoPaintBoxClick()
     LinkClick(Link);
 }
 
-// The exit clean-up: the last preview package goes.
+// The exit clean-up: the last preview package goes, with the page the
+// preview showed it on.
 void TMainForm::FormDestroy()
 {
     if (!Context.HasPackageWriter())
         return;
+    if (Steps.size() == std::size_t(kStepCount))
+        if (const QString page = StepOf<TPreviewStep>()->PreviewPagePath(); !page.isEmpty())
+            QFile::remove(page);
     try {
         Context.PackageWriter().DeletePackageFiles(PreviewFolder());
     } catch (const EVwaError &) {
@@ -215,6 +221,9 @@ void TMainForm::ShowStep(int N)
         if (other != step)
             other->Leave();
     step->Enter();
+    // Entering the last step has saved the package there.
+    if (N == kStepCount && Context.ProjectFolder)
+        Context.LastPackageFolder = Context.ProjectFolder();
 
     const TStepRow &row = StepRow(N);
     if (N != CurrentStep()) {

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -143,7 +144,7 @@ class TestSoundRecorder : public QObject
         auto recorder = MakeRecorder();
         QCOMPARE(recorder->DisplayLines(), QStringList({QStringLiteral("Position - 00:00"),
                                                         QStringLiteral("Length   - 00:00"),
-                                                        QStringLiteral("Output size - 0")}));
+                                                        QStringLiteral("Output size - 0 bytes")}));
         QCOMPARE(EnabledOwnButtons(*recorder), QStringList{QStringLiteral("REC")});
         QCOMPARE(recorder->GetMode(), TMPModes::mpStopped);
         const QString own = Folder() + QStringLiteral("Wave0.wav");
@@ -247,6 +248,37 @@ class TestSoundRecorder : public QObject
         recorder->StopClick();
         QCOMPARE(recorder->GetMode(), TMPModes::mpStopped);
         QCOMPARE(ReadAll(file).isEmpty(), false);
+    }
+
+    // While the display shows the voice's trimmed length, its position
+    // counts from where the voice starts and never reads past its end; each
+    // start and end of playing is told to whatever shows the mode.
+    void positionStaysWithinTheVoice()
+    {
+        auto recorder = MakeRecorder();
+        recorder->LoadFile(SpeechWav);
+        const qint64 sound = recorder->MediaPlayer()->Length();
+        const qint64 voice = sound - 1500; // 1 s cut before it, 0.5 s after
+        recorder->SetVoiceLength(sound, voice, 1000);
+        QSignalSpy modes(recorder.get(), &TSoundRecorder::ModeChanged);
+        recorder->PlayClick();
+        QCOMPARE(modes.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->GetMode(), TMPModes::mpStopped, int(sound) + 30000);
+        QVERIFY(modes.count() >= 2);
+        QCOMPARE(recorder->MediaPlayer()->Position(), sound);
+        QCOMPARE(recorder->VoicePosition(), voice);
+        QCOMPARE(recorder->DisplayLines().value(0),
+                 QStringLiteral("Position - ") + FormatTime(voice));
+        QCOMPARE(recorder->DisplayLines().value(1),
+                 QStringLiteral("Length   - ") + FormatTime(voice));
+        OwnButton(*recorder, "Go to begin")->click();
+        QCOMPARE(recorder->VoicePosition(), 0);
+        // Forgotten: the sound's own position and length.
+        recorder->PlayClick();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->GetMode(), TMPModes::mpStopped, int(sound) + 30000);
+        recorder->SetVoiceLength(-1, -1);
+        QCOMPARE(recorder->VoicePosition(), sound);
+        QCOMPARE(recorder->VoiceLength(), sound);
     }
 
     // Clear deletes the recording and starts a new one under the freed name;

@@ -1,12 +1,19 @@
 // Every caption of every step shows its whole text, and no two captions
 // overlap: labels, buttons, check
 // boxes, radio buttons, group titles and the step panels' tabs, on the
-// window as it is made, with the fonts the set-up installs. The test runs
-// once on a screen of 96 dpi and once on one set to larger fonts (120 dpi,
-// the window not scaled), where the window's fonts are corrected; and so in
-// every language the wizard speaks (VWA_TEST_LANG).
+// window as it is made, with the fonts the set-up installs. A caption hidden
+// until a choice shows it (the hint of step 1's second choice) must fit its
+// own place too, and so must the texts labels take later (the chosen loop's
+// title, the saved voice's line, a volume at 100 %, the recorder's lines
+// with their widest figures). The test runs once on a screen of 96 dpi and
+// once on one set to larger fonts (120 dpi, the window not scaled), where
+// the window's fonts are corrected; and so in every language the wizard
+// speaks (VWA_TEST_LANG).
 
+#include "audio/LoopCatalogue.h"
+#include "audio/RecorderDisplay.h"
 #include "common/ProgramLanguage.h"
+#include "recorder/SndRec.h"
 #include "support/Captions.h"
 #include "support/WizardWindow.h"
 #include "wizard/Big_DPI_Fix.h"
@@ -16,8 +23,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +60,13 @@ QString CaptionProblem(QWidget *control)
         const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
                                                           -label->margin(), -label->margin());
         if (label->wordWrap() || Qt::mightBeRichText(label->text())) {
+            // A word longer than the line is cut by the label's width.
+            int widest = 0;
+            for (const QString &word : label->text().split(
+                     QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                widest = qMax(widest, TextWidth(label, word));
+            if (label->textFormat() == Qt::PlainText && widest > room.width())
+                return QStringLiteral("a word needs %1 px, has %2").arg(widest).arg(room.width());
             const int needed = label->heightForWidth(label->width());
             return needed > label->height() ? QStringLiteral("needs %1 px of height, has %2")
                                                   .arg(needed)
@@ -158,6 +174,45 @@ QStringList HiddenCaptions(const QWidget *parent, const QString &where)
     return problems;
 }
 
+// A text a label takes later, in the language asked for.
+struct TLaterText {
+    const char *Label;
+    QString Text;
+};
+
+// The texts labels take after the window is made, with the longest values
+// they are given: a long project name, a voice of 59.9 seconds, every loop.
+QList<TLaterText> LaterTexts()
+{
+    const auto tr = [](const char *context, const char *text) {
+        return QCoreApplication::translate(context, text);
+    };
+    const QString project = QStringLiteral("<Bäckerei am Markt>");
+    QList<TLaterText> texts = {
+        {"FileNameLabel", tr("TVoiceStep", "Click \"Load\" to open a file")},
+        {"PackageLabel",
+         tr("TVoiceStep", "%1 saved voice, %2")
+             .arg(project, tr("TVoiceStep", "%1 seconds").arg(QLocale().toString(59.9, 'f', 1)))},
+        {"PackageLabel", tr("TVoiceStep", "%1 saved voice, %2")
+                             .arg(project, tr("TVoiceStep", "%1 min %2 s").arg(59).arg(59))},
+        {"StartLoopVolValue", tr("TLoopStep", "%1%").arg(QLocale().toString(100))},
+        {"BGLoopVolValue", tr("TLoopStep", "%1%").arg(QLocale().toString(100))},
+        {"SelectedLoop", tr("TLoopStep", "Own loop of %1").arg(QStringLiteral("Bäckerei"))},
+        {"ButtonSizeNote",
+         tr("TStyleStep", "Buttons %1 px: under %2 px is hard to tap").arg(23).arg(24)},
+    };
+    for (int number = 1; number <= kBuiltInLoopCount; ++number)
+        texts.append({"SelectedLoop", ReadLoopTitle(number)});
+    return texts;
+}
+
+// Whether `control` is one the wizard never shows: the recorder's own
+// buttons, which step 1's buttons stand in for.
+bool NeverShown(const QWidget *control)
+{
+    return qobject_cast<const TSoundRecorder *>(control->parentWidget()) != nullptr;
+}
+
 } // namespace
 
 class TestCaptionsFit : public QObject
@@ -184,6 +239,11 @@ class TestCaptionsFit : public QObject
             {QStringLiteral("fr"), QStringLiteral("Suivant >")},
             {QStringLiteral("es"), QStringLiteral("Siguiente >")}};
         QCOMPARE(WithoutAccessKey(next), expected.value(ProgramLanguage()));
+        // Figures take the language's number form.
+        QCOMPARE(QLocale().language(), QLocale(ProgramLanguage()).language());
+        QCOMPARE(QLocale().toString(5.6, 'f', 1), ProgramLanguage() == QLatin1String("en")
+                                                      ? QStringLiteral("5.6")
+                                                      : QStringLiteral("5,6"));
     }
 
     // Qt's own words in the wizard's boxes and dialogs (a message box's
@@ -268,13 +328,54 @@ class TestCaptionsFit : public QObject
         };
         for (TStepPanel *panel : form.findChildren<TStepPanel *>(Qt::FindDirectChildrenOnly)) {
             panel->show();
-            check(panel, QStringLiteral("step %1").arg(TagOf(panel)));
-            for (QWidget *control : panel->findChildren<QWidget *>())
-                if (control->isVisibleTo(panel)) {
-                    check(control, QStringLiteral("step %1").arg(TagOf(panel)));
-                    problems << HiddenCaptions(control,
-                                               QStringLiteral("step %1").arg(TagOf(panel)));
-                }
+            const QString where = QStringLiteral("step %1").arg(TagOf(panel));
+            check(panel, where);
+            // Shown or not: a caption hidden until a choice shows it must
+            // fit its place as well.
+            for (QWidget *control : panel->findChildren<QWidget *>()) {
+                if (NeverShown(control))
+                    continue;
+                check(control,
+                      control->isVisibleTo(panel) ? where : where + QStringLiteral(" (hidden)"));
+                if (control->isVisibleTo(panel))
+                    problems << HiddenCaptions(control, where);
+            }
+        }
+        // The texts labels take later, each in its label's place: within its
+        // own width and within its parent.
+        for (const TLaterText &later : LaterTexts()) {
+            auto *label = form.findChild<QLabel *>(QLatin1String(later.Label));
+            QVERIFY2(label, later.Label);
+            const QString before = label->text();
+            const QRect place = label->geometry();
+            // A label sized to its text grows with it, as the step makes it.
+            const bool sized = label->size() == label->sizeHint();
+            label->setText(later.Text);
+            if (sized)
+                label->adjustSize();
+            check(label, QStringLiteral("later"));
+            if (!label->parentWidget()->rect().contains(label->geometry()))
+                problems << QStringLiteral("later %1 \"%2\" is cut off by the edge of %3")
+                                .arg(QLatin1String(later.Label), later.Text,
+                                     label->parentWidget()->objectName());
+            label->setText(before);
+            label->setGeometry(place);
+        }
+        // The recorder's three lines with their widest figures.
+        auto *recorder = form.findChild<TSoundRecorder *>(QStringLiteral("Recorder"));
+        const QFontMetrics metrics(recorder->font());
+        for (const QString &line :
+             {recorder->PositionCaption + QLatin1Char(' ') + FormatTime(5999000),
+              recorder->LengthCaption + QLatin1Char(' ') + FormatTime(5999000),
+              recorder->OutputSizeCaption + QLatin1Char(' ') + FormatSize(9999),
+              recorder->OutputSizeCaption + QLatin1Char(' ') + FormatSize(1048575),
+              recorder->OutputSizeCaption + QLatin1Char(' ') + FormatSize(104857599)}) {
+            ++checked;
+            if (2 + metrics.horizontalAdvance(line) > recorder->width())
+                problems << QStringLiteral("recorder: \"%1\" needs %2 px, has %3")
+                                .arg(line)
+                                .arg(2 + metrics.horizontalAdvance(line))
+                                .arg(recorder->width());
         }
         for (QPushButton *button : form.findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
             check(button, QStringLiteral("window"));

@@ -403,6 +403,11 @@ class TestKeyboard : public QObject
 
 int main(int argc, char **argv)
 {
+    // A temporary folder of its own: the test goes through every step, and
+    // the preview packages of its runs in the other languages, at the same
+    // time, must not meet it.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     TApplication app(argc, argv);
     TestKeyboard test;
     return QTest::qExec(&test, argc, argv);

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,6 +156,11 @@ class TestKeyboardAccessKeys : public QObject
 
 int main(int argc, char **argv)
 {
+    // A temporary folder of its own: the test goes through every step, and
+    // the preview packages of its runs in the other languages, at the same
+    // time, must not meet it.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
     if (!qEnvironmentVariableIsEmpty("VWA_TEST_LANG"))

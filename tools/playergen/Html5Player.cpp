@@ -1,6 +1,6 @@
 #include "Html5Player.h"
 
-#include "PlayerDesigns.h"
+#include "designs/PlayerDesigns.h"
 
 #include <QStringList>
 #include <cctype>
@@ -8,6 +8,8 @@
 
 namespace playergen
 {
+
+using namespace designs;
 
 namespace
 {

@@ -1,10 +1,12 @@
 #include "PlayerScript.h"
 
 #include "Avm1Script.h"
-#include "PlayerDesigns.h"
+#include "designs/PlayerDesigns.h"
 
 namespace playergen
 {
+
+using namespace designs;
 
 namespace
 {

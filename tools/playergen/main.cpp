@@ -9,7 +9,7 @@
 
 #include "Html5Player.h"
 #include "PlayerMovie.h"
-#include "PreviewPainter.h"
+#include "designs/PreviewPainter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +18,7 @@
 #include <cstdio>
 
 using namespace playergen;
+using namespace designs;
 
 namespace
 {

@@ -32,8 +32,11 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <cmath>
@@ -65,6 +68,16 @@ bool WriteVoice(const QString &path)
     }
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
+}
+
+// What the message says, in the window's language, for the transcript.
+QString SampleTranscript(const QString &language)
+{
+    const QHash<QString, QString> words = {
+        {QStringLiteral("de"), QStringLiteral("Willkommen in unserer Bäckerei!")},
+        {QStringLiteral("es"), QStringLiteral("¡Bienvenidos a nuestra panadería!")},
+        {QStringLiteral("fr"), QStringLiteral("Bienvenue dans notre boulangerie !")}};
+    return words.value(language, QStringLiteral("Welcome to our bakery!"));
 }
 
 // Runs the event loop until `ready` holds or `timeoutMs` has passed; true
@@ -169,7 +182,6 @@ int main(int argc, char **argv)
 
     // As the program makes the window: steps 2 to 7 once it has painted.
     TMainForm form(nullptr, TMainForm::TStepCreation::AfterFirstPaint);
-    form.findChild<TSoundRecorder *>(QStringLiteral("Recorder"))->LoadFile(voice);
     form.show();
     // A voice of one's own is measured as the step measures a loaded one
     // (a box of the polish group changed and put back).
@@ -182,6 +194,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "screenshots: the steps after the first were not made\n");
         return 1;
     }
+    // Step 1 with an existing file to choose, while the recorder holds no
+    // sound (so no question is asked); then back to recording.
+    form.findChild<QRadioButton *>(QStringLiteral("SavedButton"))->click();
+    const QString fileChoice = out.filePath(QStringLiteral("step1-file.png"));
+    if (!SettledPicture(form).save(fileChoice)) {
+        std::fprintf(stderr, "screenshots: %s not saved\n", qPrintable(fileChoice));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(fileChoice));
+    form.findChild<QRadioButton *>(QStringLiteral("RecordButton"))->click();
+    form.findChild<TSoundRecorder *>(QStringLiteral("Recorder"))->LoadFile(voice);
     auto *projectFolder = form.findChild<QLineEdit *>(QStringLiteral("ProjectFolder"));
     if (argc == 3) {
         try {
@@ -219,6 +242,9 @@ int main(int argc, char **argv)
                 return 1;
             }
             std::printf("%s\n", qPrintable(reminder));
+            if (step == 4)
+                form.findChild<QPlainTextEdit *>(QStringLiteral("TranscriptEdit"))
+                    ->setPlainText(SampleTranscript(ProgramLanguage()));
             next->click();
         }
     }

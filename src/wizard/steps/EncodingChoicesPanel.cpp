@@ -159,11 +159,28 @@ void TEncodingChoicesPanel::BitRateChange()
     const int b = BitRate->currentText().toInt();
     Recorder->BitRateKbps = b; // the recorder's size estimate follows the rate
     const QList<double> allowed = AllowedSampleRates(b);
-    Rate11->setEnabled(allowed.contains(11.025));
-    Rate22->setEnabled(allowed.contains(22.05));
-    Rate44->setEnabled(allowed.contains(44.1));
-    Rate48->setEnabled(allowed.contains(48.0));
+    const std::array<std::pair<double, QRadioButton *>, 4> buttons = {
+        {{11.025, Rate11}, {22.05, Rate22}, {44.1, Rate44}, {48.0, Rate48}}};
+    for (const auto &[rate, button] : buttons) {
+        const bool offered = allowed.contains(rate);
+        button->setEnabled(offered);
+        // A rate greyed out says which bit rates offer it.
+        button->setToolTip(offered ? QString() : BitRatesOffering(rate));
+    }
     ShowSampleRate(SampleRateForBitRate(b, EncodingChoices().SampleRateKHz));
+}
+
+QString TEncodingChoicesPanel::BitRatesOffering(double kHz) const
+{
+    QList<int> rates;
+    for (int i = 0; i < BitRate->count(); ++i)
+        if (const int b = BitRate->itemText(i).toInt(); AllowedSampleRates(b).contains(kHz))
+            rates << b;
+    if (rates.isEmpty())
+        return {};
+    return tr("This sample rate needs a bit rate from %1 to %2 kbit/s.")
+        .arg(rates.first())
+        .arg(rates.last());
 }
 
 void TEncodingChoicesPanel::EncodeToMP3(const QString &source, const QString &destination,

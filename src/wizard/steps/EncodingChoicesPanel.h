@@ -48,6 +48,9 @@ class TEncodingChoicesPanel : public QObject
   private:
     void BitRateChange();
     void ShowSampleRate(double kHz);
+    // Which bit rates of the list offer the sample rate, as the tip of its
+    // button when it is greyed out.
+    QString BitRatesOffering(double kHz) const;
 
     TSoundRecorder *Recorder;
     TWizardContext &Context;

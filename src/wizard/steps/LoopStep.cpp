@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -67,6 +68,23 @@ QSlider *MakeTrackBar(QWidget *parent, const char *name, QRect bounds, int posit
     bar->setTickPosition(QSlider::TicksBelow);
     bar->setValue(position);
     return bar;
+}
+
+// A track bar's value as a percentage, at the right end of the line above
+// it, following the bar.
+QLabel *MakePercentLabel(QWidget *parent, const char *name, QSlider *bar, int top)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(bar->geometry().right() - 59, top, 60, 13);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    const auto show = [label](int value) {
+        //: A volume in per cent, as the language writes it ("100 %" in German).
+        label->setText(TLoopStep::tr("%1%").arg(QLocale().toString(value)));
+    };
+    QObject::connect(bar, &QSlider::valueChanged, label, show);
+    show(bar->value());
+    return label;
 }
 
 QSpinBox *MakeSpinEdit(QWidget *parent, const char *name, QRect bounds, int value)
@@ -135,6 +153,7 @@ TLoopStep::TLoopStep(TWizardContext &context) : TWizardStep(context, 2)
 
     Label9 = MakeLabel(inner, "Label9", tr("Start &Volume For Audio Loop:"), QPoint(248, 8));
     StartLoopVol = MakeTrackBar(inner, "StartLoopVol", QRect(240, 24, 273, 33), 100);
+    StartLoopVolValue = MakePercentLabel(inner, "StartLoopVolValue", StartLoopVol, 8);
     Label11 = MakeLabel(inner, "Label11", tr("&Loop Lead Time:"), QPoint(248, 72));
     Label7 =
         MakeLabel(inner, "Label7", tr("(number of seconds before fade down)"), QPoint(336, 72));
@@ -143,6 +162,7 @@ TLoopStep::TLoopStep(TWizardContext &context) : TWizardStep(context, 2)
     Label20 =
         MakeLabel(inner, "Label20", tr("Back&ground Volume for Audio Loop:"), QPoint(248, 136));
     BGLoopVol = MakeTrackBar(inner, "BGLoopVol", QRect(240, 152, 273, 33), 20);
+    BGLoopVolValue = MakePercentLabel(inner, "BGLoopVolValue", BGLoopVol, 136);
     Label27 = MakeLabel(inner, "Label27", tr("Loop &End Time:"), QPoint(248, 200));
     Label15 =
         MakeLabel(inner, "Label15", tr("(number of seconds after any fade)"), QPoint(328, 200));
@@ -160,7 +180,9 @@ TLoopStep::TLoopStep(TWizardContext &context) : TWizardStep(context, 2)
         MakeCheckBox(inner, "FadeOut", tr("Fade &Out Background Loop"), QRect(248, 280, 185, 17));
     SelectedLoop = MakeLabel(inner, "SelectedLoop", NoLoopChosenText(), QPoint(248, 312));
     PlayStopLoop = MakeButton(inner, "PlayStopLoop", tr("&Play"), QRect(8, 304, 49, 25));
-    StopLoop = MakeButton(inner, "StopLoop", tr("&Stop"), QRect(56, 304, 49, 25));
+    // Apart from Play by the gap between Stop and the next button (the
+    // layout had the two touching).
+    StopLoop = MakeButton(inner, "StopLoop", tr("&Stop"), QRect(60, 304, 49, 25));
     LoadLoopFile =
         MakeButton(inner, "LoadLoopFile", tr("Load from file..."), QRect(112, 304, 121, 25));
 
@@ -176,6 +198,12 @@ TLoopStep::TLoopStep(TWizardContext &context) : TWizardStep(context, 2)
     // Unchecking from code must disable the controls too, so the handler
     // follows the state, not only the user's clicks.
     connect(UseBGLoop, &QCheckBox::toggled, this, &TLoopStep::UseBGLoopClick);
+    // Ticked by the user, the box comes with a loop: the one chosen before,
+    // or the first.
+    connect(UseBGLoop, &QCheckBox::clicked, this, [this](bool checked) {
+        if (checked)
+            ChooseLoopOnTicking();
+    });
     connect(BuiltInSoundsListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &deselected) {
                 for (const QModelIndex &index : deselected.indexes())
@@ -279,16 +307,43 @@ void TLoopStep::BuiltInSoundsListViewSelectItem(QTreeWidgetItem *Item, bool Sele
 void TLoopStep::UseBGLoopClick()
 {
     const bool on = UseBGLoop->isChecked();
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             BuiltInSoundsListView, Label9, StartLoopVol, Label11, LeadTime, Label14, Label20,
-             BGLoopVol, Label27, EndTime, Label21, FadeUp, FadeOut, LoadLoopFile, SelectedLoop,
-             PlayStopLoop, StopLoop, Label7, Label15})
+    for (QWidget *control : std::initializer_list<QWidget *>{BuiltInSoundsListView,
+                                                             Label9,
+                                                             StartLoopVol,
+                                                             Label11,
+                                                             LeadTime,
+                                                             Label14,
+                                                             Label20,
+                                                             BGLoopVol,
+                                                             Label27,
+                                                             EndTime,
+                                                             Label21,
+                                                             FadeUp,
+                                                             FadeOut,
+                                                             LoadLoopFile,
+                                                             SelectedLoop,
+                                                             PlayStopLoop,
+                                                             StopLoop,
+                                                             Label7,
+                                                             Label15,
+                                                             StartLoopVolValue,
+                                                             BGLoopVolValue})
         control->setEnabled(on);
     QPalette pal = BuiltInSoundsListView->palette();
     pal.setColor(QPalette::Base,
                  on ? QApplication::palette().color(QPalette::Active, QPalette::Base)
                     : Context.PanelColor);
     BuiltInSoundsListView->setPalette(pal);
+}
+
+void TLoopStep::ChooseLoopOnTicking()
+{
+    const int row = SelectedLoopIndex >= 0 ? SelectedLoopIndex : 0;
+    QTreeWidgetItem *item = BuiltInSoundsListView->topLevelItem(row);
+    if (!item)
+        return;
+    BuiltInSoundsListView->setCurrentItem(item); // selects it: the label follows
+    BuiltInSoundsListView->scrollToItem(item);
 }
 
 void TLoopStep::CreateLoopTest()

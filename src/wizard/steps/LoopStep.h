@@ -42,6 +42,7 @@ class TLoopStep : public TWizardStep
     void FillLoopList();
     void BuiltInSoundsListViewSelectItem(QTreeWidgetItem *Item, bool Selected);
     void UseBGLoopClick();
+    void ChooseLoopOnTicking();
     void LoadLoopFileClick();
     void CreateLoopTest();
 
@@ -51,12 +52,14 @@ class TLoopStep : public TWizardStep
     QIcon ImageList1; // the one picture every row of the list shows
     QLabel *Label9;
     QSlider *StartLoopVol;
+    QLabel *StartLoopVolValue; // its value, in per cent
     QLabel *Label11;
     QLabel *Label7;
     QSpinBox *LeadTime;
     QLabel *Label14;
     QLabel *Label20;
     QSlider *BGLoopVol;
+    QLabel *BGLoopVolValue;
     QLabel *Label27;
     QLabel *Label15;
     QSpinBox *EndTime;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrl>
 #include <utility>
 
@@ -23,6 +24,12 @@ namespace
 QString Escaped(const QString &text)
 {
     return text.toHtmlEscaped();
+}
+
+// A caption as it shows, without the marks of its access key.
+QString WithoutAccessKeys(QString caption)
+{
+    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
 }
 
 // The engine's reason in plain words, its own code kept in brackets.
@@ -68,6 +75,8 @@ TOptionsStep::TOptionsStep(TWizardContext &context) : TWizardStep(context, 4)
     JumpURLEdit->setAccessibleName(tr("Web address to send visitors to"));
     CheckPage = MakeButton(panel, "CheckPage", tr("Click To &Verify The Auto-Send URL"),
                            QRect(16, 120, 217, 25));
+    // There is an address to check only while the box asks for one.
+    CheckPage->setEnabled(false);
     JumpURLWarning = new QLabel(panel);
     JumpURLWarning->setObjectName(QStringLiteral("JumpURLWarning"));
     JumpURLWarning->setGeometry(240, 116, 313, 40);
@@ -101,6 +110,19 @@ TOptionsStep::TOptionsStep(TWizardContext &context) : TWizardStep(context, 4)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(16, 252, 537, 133);
     Panel1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // Until an address is checked the box says what it is for.
+    BrowserHint = new QLabel(tr("The page at the address above opens here when you click "
+                                "\"%1\".")
+                                 .arg(WithoutAccessKeys(CheckPage->text())),
+                             Panel1);
+    BrowserHint->setObjectName(QStringLiteral("BrowserHint"));
+    BrowserHint->setGeometry(Panel1->rect().adjusted(12, 12, -12, -12));
+    BrowserHint->setAlignment(Qt::AlignCenter);
+    BrowserHint->setWordWrap(true);
+    BrowserHint->setTextFormat(Qt::PlainText);
+    QPalette grey = BrowserHint->palette();
+    grey.setColor(QPalette::WindowText, QColor(110, 110, 110));
+    BrowserHint->setPalette(grey);
 
     SetTabOrder({AutoPlay, UseJumpURL, JumpURLEdit, CheckPage, TranscriptEdit});
 
@@ -163,6 +185,7 @@ void TOptionsStep::UseJumpURLClick()
 {
     // The edit keeps its text while disabled.
     JumpURLEdit->setEnabled(UseJumpURL->isChecked());
+    CheckPage->setEnabled(UseJumpURL->isChecked());
     ShowJumpURLState();
 }
 
@@ -180,6 +203,7 @@ TPreviewBrowser *TOptionsStep::CheckJumpURLBrowser()
                         .arg(Escaped(Requested), Escaped(PlainReason(Browser->LoadError()))));
         });
         Browser->show();
+        BrowserHint->hide();
     }
     return Browser;
 }
@@ -203,9 +227,9 @@ void TOptionsStep::CheckPageClick()
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         url.host().isEmpty()) {
         ShowMessage(tr("Not a web address"),
-                    QStringLiteral("\"%1\" is not a web address starting with http:// or "
-                                   "https://, so it is not opened here. The player will still "
-                                   "send visitors to it as typed, relative to its page.")
+                    tr("\"%1\" is not a web address starting with http:// or https://, so it is "
+                       "not opened here. The player will still send visitors to it as typed, "
+                       "relative to its page.")
                         .arg(Escaped(typed)));
         return;
     }

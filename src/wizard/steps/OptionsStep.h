@@ -54,6 +54,7 @@ class TOptionsStep : public TWizardStep
     QLabel *TranscriptNote; // the reminder, shown once
     bool Reminded = false;
     QFrame *Panel1;
+    QLabel *BrowserHint; // in Panel1 until the browser is made
     TPreviewBrowser *Browser = nullptr;
     QString Requested; // the address last asked for, as typed
 };

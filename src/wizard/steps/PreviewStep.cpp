@@ -1,10 +1,15 @@
 #include "wizard/steps/PreviewStep.h"
 
+#include "common/ProgramLanguage.h"
+#include "common/VwaError.h"
+#include "package/PackageFile.h"
 #include "package/PackageWriter.h"
+#include "package/PreviewPage.h"
 #include "wizard/steps/FormControls.h"
 #include "wizard/steps/PreviewBrowser.h"
 #include "wizard/steps/StepPanel.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QUrl>
 
@@ -48,7 +53,20 @@ void TPreviewStep::PlayPreviewClick()
 void TPreviewStep::Enter()
 {
     Context.PackageWriter().WritePlayerPackage(Context.PlayerSettings(), PreviewFolder(), false);
-    FullPreviewBrowser()->Navigate(QUrl::fromLocalFile(Context.SamplePagePath));
+    // The sample page's player on a page as an owner's page is made, in the
+    // wizard's language.
+    QFile sample(Context.SamplePagePath);
+    if (!sample.open(QIODevice::ReadOnly))
+        throw EVwaError(tr("Cannot read the sample page \"%1\": %2")
+                            .arg(Context.SamplePagePath, sample.errorString()));
+    // One preview page at a time: a page of an earlier project name goes.
+    const QString page = ::PreviewPagePath(Context.SamplePagePath);
+    if (!PreviewPage.isEmpty() && PreviewPage != page)
+        QFile::remove(PreviewPage);
+    PreviewPage = page;
+    WriteFileReplacing(PreviewPage, PreviewPageText(sample.readAll(), ProgramLanguage(),
+                                                    tr("Preview of your player")));
+    FullPreviewBrowser()->Navigate(QUrl::fromLocalFile(PreviewPage));
 }
 
 TPreviewBrowser *TPreviewStep::FullPreviewBrowser()

@@ -2,6 +2,7 @@
 
 #include "common/VwaError.h"
 #include "controls/SelectImageControl.h"
+#include "designs/PreviewPainter.h"
 #include "package/ColorText.h"
 #include "package/DesignTable.h"
 #include "package/PackageReader.h"
@@ -26,6 +27,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <qdrawutil.h>
+#include <utility>
 
 // The colour swatch beside the hex text: the player's colour, in a panel
 // with a lowered outer and a raised inner bevel; a click opens the colour
@@ -157,7 +159,11 @@ TStyleStep::TStyleStep(TWizardContext &context, const QString &paletteFile)
     DesignSelector = new TImageSelector(panel);
     DesignSelector->setObjectName(QStringLiteral("DesignSelector"));
     DesignSelector->setAccessibleName(tr("Player design"));
-    DesignSelector->setGeometry(16, 32, 536, 164);
+    // Under its caption: 8 pixels lower and shorter than the layout's
+    // picker, which left no room for one.
+    DesignSelector->setGeometry(16, 40, 536, 156);
+    DesignCaption = MakeLabel(panel, "DesignCaption", tr("&Design:"), QPoint(16, 24));
+    DesignCaption->setBuddy(DesignSelector);
     DesignSelector->OnChange = [this](QObject *) { DesignSelectorChange(); };
 
     // Tab reads the designs, the palette beside the preview, then the row
@@ -209,6 +215,9 @@ void TStyleStep::CreateColorControls(const QString &paletteFile)
                                         ColorSelector->height() + 2);
         ColorSelector->setParent(ColorSelectorPanel);
         ColorSelector->move(1, 1);
+        // Its caption in the gap above it; "or Hex:" below it goes on from it.
+        ColorCaption = MakeLabel(panel, "ColorCaption", tr("Colo&ur:"), QPoint(374, 198));
+        ColorCaption->setBuddy(ColorSelector);
     }
 
     const QFont font = SansSerif13();
@@ -243,6 +252,18 @@ void TStyleStep::LoadDesignPictures()
     DesignSelector->SetRows(2);
     DesignSelector->SetColumns(3);
     DesignSelector->SetItemIndex(0);
+    ShowDesignsInColor(ShowColorPanel->Color());
+}
+
+void TStyleStep::ShowDesignsInColor(TColor color)
+{
+    // The pictures are painted from the designs the movie draws, in the
+    // player's colour (0xRRGGBB there, red in the low byte here).
+    const unsigned rgb =
+        unsigned(color & 0xFF) << 16 | unsigned(color & 0xFF00) | unsigned(color >> 16 & 0xFF);
+    const auto &designs = designs::PlayerDesigns();
+    for (int k = 0; k < DesignSelector->ImageCount() && k < int(designs.size()); ++k)
+        DesignSelector->SetImage(k, designs::RenderPreview(designs[std::size_t(k)], rgb));
 }
 
 bool TStyleStep::eventFilter(QObject *watched, QEvent *event)
@@ -372,6 +393,7 @@ void TStyleStep::ColorSelectorChange()
         HexColor->setText(ColorToHtml(ColorSelector->SelectedColor()));
     }
     ShowColorPanel->SetColor(ColorSelector->SelectedColor());
+    ShowDesignsInColor(ShowColorPanel->Color());
     DesignSelectorChange();
 }
 
@@ -379,9 +401,20 @@ void TStyleStep::HexColorChange()
 {
     const TColor color = HtmlToColor(HexColor->text());
     if (color != -1) {
-        if (ColorSelector)
+        if (ColorSelector) {
             ColorSelector->SelectColor(color);
-        ShowColorPanel->SetColor(color);
+            // A colour the palette does not hold: no cell stays marked as
+            // chosen. Detached, so that the text stays as typed.
+            if (ColorSelector->ItemIndex() != -1 && ColorSelector->SelectedColor() != color) {
+                const TNotifyEvent handler = std::exchange(ColorSelector->OnChange, nullptr);
+                ColorSelector->SetItemIndex(-1);
+                ColorSelector->OnChange = handler;
+            }
+        }
+        if (ShowColorPanel->Color() != color) {
+            ShowColorPanel->SetColor(color);
+            ShowDesignsInColor(color);
+        }
     }
     DesignSelectorChange();
 }

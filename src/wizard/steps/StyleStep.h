@@ -60,6 +60,8 @@ class TStyleStep : public TWizardStep
   private:
     void CreateColorControls(const QString &paletteFile);
     void LoadDesignPictures();
+    // The design picker shows the designs in the player's colour.
+    void ShowDesignsInColor(TColor color);
     void FormShow();
     bool StyleValid() const;
     void RefreshPreview();
@@ -70,6 +72,7 @@ class TStyleStep : public TWizardStep
 
     TStepPanel *Step2_SelectButtonStyle;
     TImageSelector *DesignSelector;
+    QLabel *DesignCaption;
     TStylePreview *ShockwaveFlash1;
     QComboBox *ButtonCount;
     QLabel *Label23;
@@ -79,6 +82,7 @@ class TStyleStep : public TWizardStep
     QLabel *ButtonSizeNote;
     QFrame *ColorSelectorPanel = nullptr;
     TAdvColorSelector *ColorSelector = nullptr; // none when the palette is missing
+    QLabel *ColorCaption = nullptr;
     QLabel *Label13;
     QLineEdit *HexColor;
     TColorSwatch *ShowColorPanel;

@@ -103,7 +103,10 @@ void TVoicePolishPanel::VoiceChanged()
     }
     // The length and size of the voice as it will be saved, whatever is
     // ticked (trimmed, or resampled to the encoder's rate).
-    Recorder->SetVoiceLength(soundMs, Choices().Any() ? Measured.KeptMs() : -1);
+    Recorder->SetVoiceLength(soundMs, Choices().Any() ? Measured.KeptMs() : -1,
+                             Measured.Format.SampleRate
+                                 ? Measured.KeepFrom * 1000 / qint64(Measured.Format.SampleRate)
+                                 : 0);
     ShowSummary(::PolishSummary(Measured, NAN, Choices().Denoise), ::PolishFigures(Measured));
 }
 

@@ -14,6 +14,7 @@
 #include "wizard/steps/StepPanel.h"
 #include "wizard/steps/VoicePolishPanel.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 namespace
@@ -58,13 +60,39 @@ void CheckQuietly(QRadioButton *button)
     button->setChecked(true);
 }
 
-// A voice's playing time as the step names it.
+// A voice's playing time as the step names it, in the language's number
+// form.
 QString LengthText(qint64 ms)
 {
     if (ms < 60000)
-        return TVoiceStep::tr("%1 seconds").arg(QLocale::system().toString(ms / 1000.0, 'f', 1));
+        return TVoiceStep::tr("%1 seconds").arg(QLocale().toString(ms / 1000.0, 'f', 1));
     const qint64 seconds = (ms + 500) / 1000;
     return TVoiceStep::tr("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+}
+
+// A name in angle brackets that fits one line of `label`: a long one loses
+// its middle.
+QString BracketedName(const QLabel *label, const QString &name)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    const int room =
+        label->contentsRect().width() - metrics.horizontalAdvance(QStringLiteral("<>"));
+    return QLatin1Char('<') + metrics.elidedText(name, Qt::ElideMiddle, room) + QLatin1Char('>');
+}
+
+// A hint or a name under the source's choices, beside its button: two
+// centred lines at most.
+QLabel *MakeSourceLabel(QWidget *panel, const char *name, const QString &text)
+{
+    auto *label = new QLabel(text, panel);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(8, 158, 281, 30);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    // "<Bäckerei>" is a name, not a tag.
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(BoldFont(panel->font(), 12));
+    return label;
 }
 
 bool IsPackageFolder(const QString &path)
@@ -139,21 +167,20 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
     LoadBtn = MakeButton(panel, "LoadBtn", tr("&Load..."), QRect(296, 160, 75, 23));
     LoadBtn->setFont(BoldFont(panel->font(), 11));
     LoadBtn->hide();
-    FileNameLabel = new QLabel(tr("Click Load to choose a file"), panel);
-    FileNameLabel->setObjectName(QStringLiteral("FileNameLabel"));
-    FileNameLabel->setGeometry(64, 168, 153, 13);
-    FileNameLabel->setAlignment(Qt::AlignCenter);
-    FileNameLabel->setFont(BoldFont(panel->font(), 12));
+    // Two lines beside the Load button, as wide as the encoding choices
+    // above: the hint is longer than one line in every translation.
+    FileNameLabel = MakeSourceLabel(panel, "FileNameLabel", tr("Click Load to choose a file"));
+    FileNameLabel->hide();
     OpenPackageBtn = MakeButton(panel, "OpenPackageBtn", tr("&Open..."), QRect(296, 160, 75, 23));
     OpenPackageBtn->setFont(BoldFont(panel->font(), 11));
     OpenPackageBtn->hide();
-    PackageLabel = new QLabel(tr("Click Open to choose a player you saved"), panel);
-    PackageLabel->setObjectName(QStringLiteral("PackageLabel"));
-    PackageLabel->setGeometry(8, 158, 281, 30);
-    PackageLabel->setAlignment(Qt::AlignCenter);
-    PackageLabel->setWordWrap(true);
-    PackageLabel->setFont(BoldFont(panel->font(), 12));
+    PackageLabel =
+        MakeSourceLabel(panel, "PackageLabel", tr("Click Open to choose a player you saved"));
     PackageLabel->hide();
+    // Recording and playing show on their buttons: held down while they
+    // run, Record in red.
+    RecordBtn->setCheckable(true);
+    PlayBtn->setCheckable(true);
 
     CreateRecorder();
     Encoding = new TEncodingChoicesPanel(Step1_SoundInput, Recorder, Context);
@@ -187,6 +214,7 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
     connect(ClearBtn, &QPushButton::clicked, this, &TVoiceStep::ClearBtnClick);
     connect(LoadBtn, &QPushButton::clicked, this, &TVoiceStep::LoadBtnClick);
     connect(OpenPackageBtn, &QPushButton::clicked, this, &TVoiceStep::OpenPackageBtnClick);
+    connect(Recorder, &TSoundRecorder::ModeChanged, this, &TVoiceStep::ShowRecorderMode);
 
     Context.Services.SaveRecording = [this] { return VoiceToEncode(); };
     Context.Services.EncodeToMP3 = [this](const QString &source, const QString &destination,
@@ -206,7 +234,9 @@ void TVoiceStep::CreateRecorder()
 {
     RecorderPanel = new QWidget(Step1_SoundInput);
     RecorderPanel->setObjectName(QStringLiteral("RecorderPanel"));
-    RecorderPanel->setGeometry(385, 40, 184, 56);
+    // One pixel narrower than the layout's, so that it ends inside the
+    // panel's border instead of covering it.
+    RecorderPanel->setGeometry(385, 40, 183, 56);
 
     Recorder = new TSoundRecorder(RecorderPanel);
     Recorder->setObjectName(QStringLiteral("Recorder"));
@@ -296,9 +326,10 @@ void TVoiceStep::ShowSaved(const TSavedPackage &package)
     // as they are, and changing one makes the voice again from the saved one.
     Saved->Polish = Polish->Choices();
     Polish->VoiceChanged();
-    PackageLabel->setText(
-        tr("<%1> saved voice, %2")
-            .arg(package.Settings.ProjectName, LengthText(package.VoiceLengthMs)));
+    PackageLabel->setText(tr("%1 saved voice, %2")
+                              .arg(BracketedName(PackageLabel, package.Settings.ProjectName),
+                                   LengthText(package.VoiceLengthMs)));
+    PackageLabel->setToolTip(package.VoiceFile);
     CheckQuietly(PackageButton);
     SourceButton = PackageButton;
     ShowVoiceSourceControls();
@@ -311,9 +342,24 @@ QFileDialog *TVoiceStep::PackageDialog()
     return OpenPackage1;
 }
 
+QString TVoiceStep::PackageDialogFolder() const
+{
+    const auto exists = [](const QString &folder) {
+        return !folder.isEmpty() && QFileInfo(folder).isDir();
+    };
+    if (exists(Context.LastPackageFolder))
+        return Context.LastPackageFolder;
+    if (Context.ProjectFolder && exists(Context.ProjectFolder()))
+        return Context.ProjectFolder();
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return exists(desktop) ? desktop : QDir::homePath();
+}
+
 void TVoiceStep::OpenPackageBtnClick()
 {
     auto *dialog = static_cast<TPackageDialog *>(PackageDialog());
+    // Where players are saved, never the program's working folder.
+    dialog->setDirectory(PackageDialogFolder());
     if (dialog->exec() != QDialog::Accepted || dialog->Chosen().isEmpty())
         return;
     OpenSavedPackage(dialog->Chosen());
@@ -328,6 +374,7 @@ void TVoiceStep::OpenSavedPackage(const QString &path)
         Context.ShowSavedPackage(package);
     else
         ShowSaved(package);
+    Context.LastPackageFolder = QFileInfo(package.ProjectFolder).absoluteFilePath();
 }
 
 bool TVoiceStep::HoldsSoundToLose() const
@@ -357,6 +404,20 @@ QString TVoiceStep::VoiceToEncode()
         throw EVwaError(
             tr("There is no voice message yet. Record one or load a sound file in step 1."));
     return file;
+}
+
+void TVoiceStep::ShowRecorderMode()
+{
+    const TMPModes mode = Recorder->GetMode();
+    const bool recording = mode == TMPModes::mpRecording;
+    RecordBtn->setChecked(recording);
+    // Red words while it records; the caption's width stays as it is.
+    QPalette colours = RecordBtn->palette();
+    colours.setColor(QPalette::ButtonText,
+                     recording ? QColor(192, 0, 0)
+                               : RecordBtn->parentWidget()->palette().color(QPalette::ButtonText));
+    RecordBtn->setPalette(colours);
+    PlayBtn->setChecked(mode == TMPModes::mpPlaying);
 }
 
 void TVoiceStep::RecordBtnClick()
@@ -412,8 +473,8 @@ void TVoiceStep::LoadBtnClick()
         throw;
     }
     Recorder->LoadFile(SelectedVoiceFile);
-    FileNameLabel->setText(QLatin1Char('<') + QFileInfo(SelectedVoiceFile).fileName() +
-                           QLatin1Char('>'));
+    FileNameLabel->setText(BracketedName(FileNameLabel, QFileInfo(SelectedVoiceFile).fileName()));
+    FileNameLabel->setToolTip(SelectedVoiceFile);
     Polish->VoiceChanged();
 }
 
@@ -436,6 +497,7 @@ void TVoiceStep::RecordButtonClick()
     Polish->VoiceChanged();
     SelectedVoiceFile.clear();
     FileNameLabel->setText(tr("Click \"Load\" to open a file"));
+    FileNameLabel->setToolTip(QString());
     emit ShowAgain();
 }
 

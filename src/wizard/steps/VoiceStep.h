@@ -51,6 +51,9 @@ class TVoiceStep : public TWizardStep
     void OpenSavedPackage(const QString &path);
     // The picker of saved players, made when first needed.
     QFileDialog *PackageDialog();
+    // Where the picker opens: the folder of the player saved or opened last,
+    // else the folder the project step saves into, else the desktop.
+    QString PackageDialogFolder() const;
     // Whether the recorder holds a reopened package's voice that goes into
     // the package as saved.
     bool KeepsSavedVoice() const;
@@ -67,6 +70,8 @@ class TVoiceStep : public TWizardStep
     // of source would throw away.
     bool HoldsSoundToLose() const;
 
+    // Record and Play show whether the recorder records or plays.
+    void ShowRecorderMode();
     void RecordBtnClick();
     void StopBtnClick();
     void PlayBtnClick();

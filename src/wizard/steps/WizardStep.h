@@ -42,6 +42,11 @@ class TWizardContext
     std::function<TPlayerSettings()> PlayerSettings;
     // Every step shows the choices of a reopened package.
     std::function<void(const TSavedPackage &)> ShowSavedPackage;
+    // The folder the project step saves into, as shown there.
+    std::function<QString()> ProjectFolder;
+    // The folder that holds the package saved or opened last in this run;
+    // empty until one is.
+    QString LastPackageFolder;
 
     // Made at the first package write, with the services as they are then.
     TPackageWriter &PackageWriter();

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -53,14 +54,27 @@ TEST_P(FormatSizeTest, UnitByRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FormatSizeTest,
-                         testing::Values(TSizeCase{-1, "?"}, TSizeCase{0, "0"},
-                                         TSizeCase{8016, "8016"}, TSizeCase{9999, "9999"},
-                                         TSizeCase{10000, "9Kb"}, TSizeCase{120240, "117Kb"},
-                                         TSizeCase{1048575, "1023Kb"}, TSizeCase{1048576, "1Mb"},
-                                         TSizeCase{2000000, "1.9Mb"}, TSizeCase{5242880, "5Mb"},
+                         testing::Values(TSizeCase{-1, "?"}, TSizeCase{0, "0 bytes"},
+                                         TSizeCase{8016, "8016 bytes"},
+                                         TSizeCase{9999, "9999 bytes"}, TSizeCase{10000, "9Kb"},
+                                         TSizeCase{120240, "117Kb"}, TSizeCase{1048575, "1023Kb"},
+                                         TSizeCase{1048576, "1Mb"}, TSizeCase{2000000, "1.9Mb"},
+                                         TSizeCase{5242880, "5Mb"},
                                          TSizeCase{2147483647, "2048.14Mb"},
                                          // Negative values other than -1 take the megabyte form.
                                          TSizeCase{-2, "0Mb"}, TSizeCase{-20970, "-0.02Mb"}));
+
+// Megabytes take the decimal sign of the locale the program speaks in; the
+// whole numbers have no group separator.
+TEST(FormatSize, InTheLocalesNumberForm)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(FormatSize(2000000).toStdString(), "1,9Mb");
+    EXPECT_EQ(FormatSize(2147483647).toStdString(), "2048,14Mb");
+    EXPECT_EQ(FormatSize(9999).toStdString(), "9999 bytes");
+    QLocale::setDefault(before);
+}
 
 struct TEstimateCase {
     qint64 LengthMs;

@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -172,6 +173,19 @@ TEST_F(VoicePipeline, SkipsALittleDamageAndRefusesAHoleSayingWhere)
         EXPECT_EQ(match.captured(1), holed);
         EXPECT_NEAR(match.captured(2).toDouble(), 1.0, 0.1);
     }
+    // The figure in the number form of the language the program speaks.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    try {
+        PrepareVoiceForEncoder(holed);
+        ADD_FAILURE() << "passed";
+    } catch (const EVoiceFile &e) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("it is damaged [0-9],[0-9]{2} s in"))
+                        .match(e.Message())
+                        .hasMatch())
+            << e.Message().toStdString();
+    }
+    QLocale::setDefault(before);
     // Nothing of the decoding stays in the private temporary folder (in the
     // run's own folder there, where it is written).
     EXPECT_TRUE(QDir(RunTempDir()).entryList({QStringLiteral("voice-*")}, QDir::Files).isEmpty());

@@ -1,12 +1,12 @@
 // The design description that both the movie and the previews draw.
 
-#include "PlayerDesigns.h"
+#include "designs/PlayerDesigns.h"
 #include "package/DesignTable.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
-using namespace playergen;
+using namespace designs;
 
 namespace
 {

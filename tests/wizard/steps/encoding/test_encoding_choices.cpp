@@ -11,11 +11,13 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -162,6 +164,25 @@ class TestEncodingChoices : public QObject
         QCOMPARE(CheckedRate(), checkedAfter);
         QCOMPARE(EnabledRates(), enabledAfter);
         QCOMPARE(Recorder->BitRateKbps, kbps.toInt());
+        // A rate greyed out says which bit rates offer it; one offered says
+        // nothing. A tip shows over a greyed-out button too.
+        for (QRadioButton *b : RateButtons()) {
+            const bool low =
+                b->text() == QLatin1String("11025") || b->text() == QLatin1String("22050");
+            const QString tip =
+                b->isEnabled() ? QString()
+                : low ? QStringLiteral("This sample rate needs a bit rate from 8 to 128 kbit/s.")
+                      : QStringLiteral("This sample rate needs a bit rate from 32 to 256 kbit/s.");
+            QCOMPARE(b->toolTip(), tip);
+            if (!b->isEnabled()) {
+                QHelpEvent ask(QEvent::ToolTip, b->rect().center(),
+                               b->mapToGlobal(b->rect().center()));
+                QApplication::sendEvent(b, &ask);
+                QTRY_VERIFY(QToolTip::isVisible());
+                QCOMPARE(QToolTip::text(), tip);
+                QToolTip::hideText();
+            }
+        }
     }
 
     // What lands in the MP3 is what the controls say, after the bit rate's

@@ -192,6 +192,99 @@ class TestLoopStep : public QObject
         QCOMPARE(Step->SelectedLoopIndex, 4); // the choice survives
     }
 
+    // Ticked by the user (a click or Space), the box comes with a loop: the
+    // first at first, later the one chosen last. Ticked by the program (a
+    // saved package shown) it chooses nothing.
+    void tickingChoosesALoop_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("chosenBefore"); // a row clicked, then the box unticked; -1: none
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("click, none chosen before") << "click" << -1 << 0;
+        QTest::newRow("Space, none chosen before") << "space" << -1 << 0;
+        QTest::newRow("click, the last chosen") << "click" << 6 << 6;
+        QTest::newRow("by the program") << "program" << -1 << -1;
+    }
+    void tickingChoosesALoop()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, chosenBefore);
+        QFETCH(int, chosen);
+        if (chosenBefore >= 0) {
+            QTest::mouseClick(UseBGLoop(), Qt::LeftButton);
+            ClickRow(chosenBefore);
+            QTest::mouseClick(UseBGLoop(), Qt::LeftButton);
+            List()->clearSelection();
+        }
+        if (how == QLatin1String("click")) {
+            QTest::mouseClick(UseBGLoop(), Qt::LeftButton);
+        } else if (how == QLatin1String("space")) {
+            UseBGLoop()->setFocus();
+            QTest::keyClick(UseBGLoop(), Qt::Key_Space);
+        } else {
+            UseBGLoop()->setChecked(true);
+        }
+        QVERIFY(UseBGLoop()->isChecked());
+        QCOMPARE(Step->SelectedLoopIndex, chosen);
+        const QList<QTreeWidgetItem *> selected = List()->selectedItems();
+        if (chosen < 0) {
+            QVERIFY(selected.isEmpty());
+            QCOMPARE(Control<QLabel>("SelectedLoop")->text(), QStringLiteral("SelectedLoop"));
+            return;
+        }
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(List()->indexOfTopLevelItem(selected.first()), chosen);
+        QCOMPARE(Control<QLabel>("SelectedLoop")->text(), ReadLoopTitle(chosen + 1));
+    }
+
+    // Each volume shows its value in per cent at the end of its caption's
+    // line, following the slider, greyed with the other loop controls.
+    void volumesShowTheirPercentage_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("start volume") << "StartLoopVol"
+                                      << "StartLoopVolValue"
+                                      << "100%";
+        QTest::newRow("background volume") << "BGLoopVol"
+                                           << "BGLoopVolValue"
+                                           << "20%";
+    }
+    void volumesShowTheirPercentage()
+    {
+        QFETCH(QString, slider);
+        QFETCH(QString, value);
+        QFETCH(QString, start);
+        auto *bar = Control<QSlider>(qPrintable(slider));
+        auto *label = Control<QLabel>(qPrintable(value));
+        QCOMPARE(label->text(), start);
+        QCOMPARE(label->geometry().right(), bar->geometry().right());
+        QVERIFY(label->geometry().bottom() < bar->geometry().top());
+        QVERIFY(!label->isEnabled());
+        QTest::mouseClick(UseBGLoop(), Qt::LeftButton);
+        QVERIFY(label->isEnabled());
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_End);
+        QCOMPARE(label->text(), QStringLiteral("100%"));
+        QTest::keyClick(bar, Qt::Key_Home);
+        QCOMPARE(label->text(), QStringLiteral("0%"));
+        bar->setValue(35);
+        QCOMPARE(label->text(), QStringLiteral("35%"));
+    }
+
+    // Play and Stop stand apart, as Stop and the next button do.
+    void buttonsDoNotTouch()
+    {
+        const QRect play = Control("PlayStopLoop")->geometry();
+        const QRect stop = Control("StopLoop")->geometry();
+        const QRect more = Control("LoadLoopFile")->geometry();
+        QCOMPARE(play, QRect(8, 304, 49, 25));
+        QVERIFY(stop.left() > play.right() + 1);
+        QVERIFY(more.left() > stop.right() + 1);
+        QCOMPARE(stop.left() - play.right(), more.left() - stop.right());
+    }
+
     void playWithNothingSelectedDoesNothing_data()
     {
         QTest::addColumn<bool>("loopOn");

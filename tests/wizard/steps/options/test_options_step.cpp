@@ -84,14 +84,23 @@ class TestOptionsStep : public QObject
         QVERIFY(!Control<QCheckBox>("UseJumpURL")->isChecked());
         QCOMPARE(Control<QLineEdit>("JumpURLEdit")->text(), QStringLiteral("http://"));
         QVERIFY(!Control<QLineEdit>("JumpURLEdit")->isEnabled());
+        // Nothing to check without an address.
+        QVERIFY(!Control<QPushButton>("CheckPage")->isEnabled());
         // The browser gives the transcript box the top of its place.
         QCOMPARE(Control<QFrame>("Panel1")->geometry(), QRect(16, 252, 537, 133));
         QCOMPARE(WithoutAccessKey(Control<QLabel>("TranscriptLabel")->text()),
                  QStringLiteral("What your message says (for visitors who cannot hear it):"));
         QVERIFY(Control<QPlainTextEdit>("TranscriptEdit")->toPlainText().isEmpty());
         QVERIFY(!Control<QLabel>("TranscriptNote")->isVisible());
-        // The browser is made when first needed.
+        // The browser is made when first needed; till then its box says
+        // what it is for.
         QVERIFY(!Host->Window.findChild<QWidget *>(QStringLiteral("CheckJumpURLBrowser")));
+        auto *hint = Control<QLabel>("BrowserHint");
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), QStringLiteral("The page at the address above opens here when you "
+                                              "click \"Click To Verify The Auto-Send URL\"."));
+        Step->CheckJumpURLBrowser();
+        QVERIFY(!hint->isVisible());
     }
 
     // The transcript as typed reaches the package tidied (line ends made
@@ -299,11 +308,20 @@ class TestOptionsStep : public QObject
         QVERIFY(MayGoNext(4, facts));
     }
 
-    // With the box off, the browser is asked for an empty page.
+    // The check is offered exactly while the box asks for an address; with
+    // the box off the browser is asked for an empty page.
     void verifyWithTheBoxOffShowsNothing()
     {
+        auto *check = Control<QPushButton>("CheckPage");
+        auto *box = Control<QCheckBox>("UseJumpURL");
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(check->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!check->isEnabled());
         Control<QLineEdit>("JumpURLEdit")->setText(QStringLiteral("http://127.0.0.1:9/"));
-        QTest::mouseClick(Control<QPushButton>("CheckPage"), Qt::LeftButton);
+        QTest::mouseClick(check, Qt::LeftButton); // disabled: nothing
+        QVERIFY(!Host->Window.findChild<QWidget *>(QStringLiteral("CheckJumpURLBrowser")));
+        Step->CheckPageClick();
         QTRY_COMPARE_WITH_TIMEOUT(Step->CheckJumpURLBrowser()->CurrentUrl(),
                                   QUrl(QStringLiteral("about:blank")), 30000);
     }

@@ -3,11 +3,14 @@
 // closing the window removes the preview; the saved package is the one the
 // command line makes for the same choices.
 
+#include "common/ProgramLanguage.h"
 #include "common/TempDir.h"
+#include "package/EmbedCode.h"
 #include "package/PackageWriter.h"
 #include "recorder/SndRec.h"
 #include "support/AudioFiles.h"
 #include "support/RunProgram.h"
+#include "support/TextFiles.h"
 #include "support/WizardWindow.h"
 #include "wizard/MainWindow.h"
 #include "wizard/steps/Application.h"
@@ -140,9 +143,12 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
         // The page shows what today's visitors see: no Flash runtime, so the
         // package's HTML5 player, which reads the configuration and the
         // voice from the package and, the voice decoded, is ready to play.
+        // It shows on a page beside the sample page, as an owner's page is
+        // made: its language the wizard's, UTF-8, no product link.
         TPreviewBrowser *browser = Form->StepOf<TPreviewStep>()->FullPreviewBrowser();
-        QTRY_COMPARE_WITH_TIMEOUT(browser->CurrentUrl(),
-                                  QUrl::fromLocalFile(Form->Project().SamplePagePath), 30000);
+        const QString page = Form->StepOf<TPreviewStep>()->PreviewPagePath();
+        QCOMPARE(page, preview + QStringLiteral("/VantorWebAudio-Project1.preview.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser->CurrentUrl(), QUrl::fromLocalFile(page), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(PlayerState(browser), QStringLiteral("ready"), 30000);
         const QStringList log =
             PageValue(browser, QStringLiteral("window.requestLog")).toStringList();
@@ -161,17 +167,65 @@ XMLHttpRequest.prototype.open = function (method, url, ...rest) {
         }
     }
 
+    // The preview page is in the wizard's language, which the player speaks,
+    // in UTF-8, in a sans-serif font and without the product's link; the
+    // sample page beside it stays as the package writer makes it.
+    void previewPageSpeaksTheWizardsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("play");
+        QTest::newRow("en") << "en"
+                            << "Play";
+        QTest::newRow("de") << "de"
+                            << "Abspielen";
+    }
+    void previewPageSpeaksTheWizardsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, play);
+        const QString before = ProgramLanguage();
+        SetProgramLanguage(language);
+        GoTo(5);
+        SetProgramLanguage(before);
+        TPreviewBrowser *browser = Form->StepOf<TPreviewStep>()->FullPreviewBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(PlayerState(browser), QStringLiteral("ready"), 30000);
+        const QStringList facts =
+            PageValue(browser, QStringLiteral(R"([document.documentElement.lang,
+  document.characterSet, String(document.links.length),
+  getComputedStyle(document.body).fontFamily,
+  (() => { const host = document.querySelector('.vantor-web-audio-player');
+           return (host.shadowRoot || host).querySelector('button').getAttribute('aria-label'); })()
+])"))
+                .toStringList();
+        QCOMPARE(facts.value(0), language);
+        QCOMPARE(facts.value(1), QStringLiteral("UTF-8"));
+        QCOMPARE(facts.value(2), QStringLiteral("0"));
+        QVERIFY2(facts.value(3).endsWith(QLatin1String("sans-serif")), qPrintable(facts.value(3)));
+        QCOMPARE(facts.value(4), play);
+        QCOMPARE(ReadFile(Form->Project().SamplePagePath),
+                 SamplePageText(QStringLiteral("<script language='JavaScript' "
+                                               "src='Project1/VantorWebAudio.js' "
+                                               "type='text/javascript'></script>")));
+    }
+
     // Going back to step 6 and forward to 5 writes the preview again, the
-    // voice encoded afresh.
+    // voice encoded afresh; under another project name, its preview page
+    // replaces the earlier one.
     void reenteringStep5WritesAgain()
     {
         GoTo(5);
         const QString voice = Form->Project().PackageFiles.at(1);
+        const QString page = Form->StepOf<TPreviewStep>()->PreviewPagePath();
         QFile::remove(voice);
         GoTo(6);
+        Control<QLineEdit>("ProjectName")->setText(QStringLiteral("Other"));
         QTest::mouseClick(Control<QPushButton>("BackButton"), Qt::LeftButton);
         QCOMPARE(Form->CurrentStep(), 5);
-        QVERIFY(QFileInfo::exists(voice));
+        QVERIFY(QFileInfo::exists(Form->Project().PackageFiles.at(1)));
+        const QString other = Form->StepOf<TPreviewStep>()->PreviewPagePath();
+        QCOMPARE(QFileInfo(other).fileName(), QStringLiteral("VantorWebAudio-Other.preview.html"));
+        QVERIFY(QFileInfo::exists(other));
+        QVERIFY(!QFileInfo::exists(page));
     }
 
     // Saving under a name other than the preview's gives the package that the

@@ -424,6 +424,68 @@ class TestReopenPackage : public QObject
         QCOMPARE(Form->StepOf<TLoopStep>()->SelectedLoopIndex, -1);
     }
 
+    // The picker opens where players are, never in the program's working
+    // folder: first in the folder step 6 saves into, then in the folder of
+    // the player opened last, and after a save in the folder it went to.
+    void pickerOpensWherePlayersAre()
+    {
+        const TProgramRun made = Make(Voice, Sites, {});
+        QVERIFY2(made.Status == 0, qPrintable(made.Err));
+        const QString other = Root.filePath(QStringLiteral("Other"));
+        const QString saved = Root.filePath(QStringLiteral("Saved"));
+        QDir(other).removeRecursively();
+        QDir(saved).removeRecursively();
+        QVERIFY(QDir().mkpath(other));
+        CopyFolder(Promo, other + QStringLiteral("/Promo"));
+        const QString working = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(Root.path()));
+        const auto opensIn = [this] {
+            QString shown;
+            QTimer::singleShot(0, Form.get(), [this, &shown] {
+                auto *dialog = Control<QFileDialog>("OpenPackage1");
+                shown = dialog->directory().absolutePath();
+                dialog->reject();
+            });
+            QTest::mouseClick(Control<QPushButton>("OpenPackageBtn"), Qt::LeftButton);
+            return shown;
+        };
+
+        Control<QLineEdit>("ProjectFolder")->setText(Sites);
+        QTest::mouseClick(Control<QRadioButton>("PackageButton"), Qt::LeftButton);
+        QCOMPARE(opensIn(), Sites);
+        OpenInPicker(other + QStringLiteral("/Promo"));
+        QVERIFY2(Errors.isEmpty(), qPrintable(Errors.join('\n')));
+        QCOMPARE(opensIn(), other);
+        Control<QLineEdit>("ProjectFolder")->setText(saved);
+        GoTo(7);
+        QVERIFY(QFileInfo(saved + QStringLiteral("/Promo/setup.xml")).isFile());
+        QTest::mouseClick(Control<QPushButton>("StartNew"), Qt::LeftButton);
+        QCOMPARE(opensIn(), saved);
+        QVERIFY(QDir::setCurrent(working));
+    }
+
+    // The saved voice's line shows the name as text (a name in angle
+    // brackets is no tag) and the length in the language's number form.
+    void savedVoiceLineInTheLanguagesForm()
+    {
+        const TProgramRun made = RunProgram({QStringLiteral("make"), QStringLiteral("--voice"),
+                                             Voice, QStringLiteral("--out"), Sites,
+                                             QStringLiteral("--name"), QStringLiteral("Bäckerei")});
+        QVERIFY2(made.Status == 0, qPrintable(made.Err));
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        OpenInPicker(Sites + QStringLiteral("/Bäckerei"));
+        QLocale::setDefault(before);
+        QVERIFY2(Errors.isEmpty(), qPrintable(Errors.join('\n')));
+        auto *line = Control<QLabel>("PackageLabel");
+        QCOMPARE(line->textFormat(), Qt::PlainText);
+        const qint64 ms = ReadPlayerPackage(Sites + QStringLiteral("/Bäckerei")).VoiceLengthMs;
+        const QString seconds = QLocale(QLocale::German).toString(ms / 1000.0, 'f', 1);
+        QVERIFY2(seconds.contains(QLatin1Char(',')), qPrintable(seconds));
+        QCOMPARE(line->text(), QStringLiteral("<Bäckerei> saved voice, %1 seconds").arg(seconds));
+        QCOMPARE(line->toolTip(), Sites + QStringLiteral("/Bäckerei/VantorWebAudio.mp3"));
+    }
+
     // A package that cannot be read is reported; every step stays as it was.
     void unreadablePackageChangesNothing_data()
     {

@@ -7,6 +7,7 @@
 
 #include "controls/SelectColorControl.h"
 #include "controls/SelectImageControl.h"
+#include "designs/PreviewPainter.h"
 #include "package/ColorText.h"
 #include "package/PackageWriter.h"
 #include "recorder/SndRec.h"
@@ -32,6 +33,7 @@
 #include <QtTest>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace
 {
@@ -183,10 +185,24 @@ class TestStyleStep : public QObject
     void startState()
     {
         QCOMPARE(Step->Panels().first()->objectName(), QStringLiteral("Step2_SelectButtonStyle"));
-        QCOMPARE(Designs()->geometry(), QRect(16, 32, 536, 164));
+        // Under its caption, which takes the top 8 pixels of the layout's
+        // place.
+        QCOMPARE(Designs()->geometry(), QRect(16, 40, 536, 156));
         QCOMPARE(Designs()->ImageCount(), 6);
         QCOMPARE(Designs()->ItemIndex(), 0);
-        QCOMPARE(Designs()->ThumbnailRect(5).ToQRect(), QRect(382, 89, 128, 68));
+        QCOMPARE(Designs()->ThumbnailRect(5).ToQRect(), QRect(386, 84, 121, 65));
+        // The picker and the palette have visible captions that name them.
+        for (const auto &[caption, control, text] :
+             {std::tuple{"DesignCaption", "DesignSelector", "Design:"},
+              std::tuple{"ColorCaption", "ColorSelector", "Colour:"}}) {
+            auto *label = Control<QLabel>(caption);
+            QCOMPARE(WithoutAccessKey(label->text()), QLatin1String(text));
+            QCOMPARE(label->buddy(), Control(control));
+            QVERIFY(label->isVisibleTo(Step->Panels().first()));
+            QVERIFY2(label->geometry().bottom() <
+                         Control(control)->mapTo(Step->Panels().first(), QPoint(0, 0)).y(),
+                     caption);
+        }
         auto *buttons = Control<QComboBox>("ButtonCount");
         QCOMPARE(buttons->count(), 2);
         QCOMPARE(buttons->itemText(0), QStringLiteral("1  Button"));
@@ -315,11 +331,12 @@ class TestStyleStep : public QObject
         Hex()->setText(ColorToHtml(other).toLower());
         QCOMPARE(Hex()->text(), ColorToHtml(other).toLower());
 
-        // A colour the palette lacks: the swatch takes it, the picker keeps
-        // its frame.
+        // A colour the palette lacks: the swatch takes it, and no cell stays
+        // marked as chosen; the text stays as typed.
         QVERIFY(!Colors()->Cells().contains(0x010203));
         Hex()->setText(QStringLiteral("#030201"));
-        QCOMPARE(Colors()->ItemIndex(), 200);
+        QCOMPARE(Colors()->ItemIndex(), -1);
+        QCOMPARE(Hex()->text(), QStringLiteral("#030201"));
         QCOMPARE(Settings().Color, 0x010203);
         QVERIFY(Valid());
 
@@ -327,9 +344,62 @@ class TestStyleStep : public QObject
         Hex()->setText(QStringLiteral("#03020"));
         QVERIFY(!Valid());
         QCOMPARE(Settings().Color, 0x010203);
-        QCOMPARE(Colors()->ItemIndex(), 200);
+        QCOMPARE(Colors()->ItemIndex(), -1);
         Hex()->setText(QStringLiteral("#030201"));
         QVERIFY(Valid());
+        // A palette colour typed marks its cell again.
+        Hex()->setText(ColorToHtml(other));
+        QCOMPARE(Colors()->ItemIndex(), 200);
+    }
+
+    // The design picker shows the designs in the player's colour, painted as
+    // the movie draws them, whichever way the colour is chosen; an invalid
+    // text leaves them in the last valid one.
+    void thumbnailsTakeThePlayersColour_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text"); // typed; empty: cell 7 x 16 + 5 clicked
+        QTest::addColumn<TColor>("shown");
+        QTest::newRow("palette cell") << "cell" << QString() << TColor(-1);
+        QTest::newRow("hex text") << "hex" << QStringLiteral("#E02010") << TColor(0x1020E0);
+        QTest::newRow("lower case") << "hex" << QStringLiteral("#10e020") << TColor(0x20E010);
+        QTest::newRow("invalid text") << "hex" << QStringLiteral("#E0201") << TColor(-2);
+    }
+    void thumbnailsTakeThePlayersColour()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(TColor, shown);
+        const TColor before = Settings().Color;
+        if (how == QLatin1String("cell")) {
+            QTest::mouseClick(Colors(), Qt::LeftButton, {}, QPoint(5 * 11 + 4, 7 * 9 + 4));
+            shown = Colors()->Palette()[7 * 16 + 5];
+        } else {
+            Hex()->setText(text);
+        }
+        if (shown == -2)
+            shown = before;
+        QCOMPARE(Settings().Color, shown);
+        const unsigned rgb =
+            unsigned(shown & 0xFF) << 16 | unsigned(shown & 0xFF00) | unsigned(shown >> 16 & 0xFF);
+        for (int k = 0; k < 6; ++k)
+            QVERIFY2(Designs()->Image(k) ==
+                         designs::RenderPreview(designs::PlayerDesigns()[std::size_t(k)], rgb),
+                     qPrintable(QString::number(k)));
+        // On screen: the first thumbnail holds a strong colour's hue.
+        if (ToQColor(shown).saturation() < 100)
+            return;
+        const QImage picker = Designs()->grab().toImage();
+        const QRect thumb = Designs()->ThumbnailRect(0).ToQRect();
+        const QColor wanted = ToQColor(shown);
+        int near = 0;
+        for (int y = thumb.top(); y <= thumb.bottom(); ++y)
+            for (int x = thumb.left(); x <= thumb.right(); ++x) {
+                const QColor c = picker.pixelColor(x, y);
+                if (c.saturation() > 60 && std::abs(c.hue() - wanted.hue()) < 20)
+                    ++near;
+            }
+        QVERIFY2(near > 200, qPrintable(QString::number(near)));
     }
 
     // The swatch opens the colour dialog: black the first time, then the

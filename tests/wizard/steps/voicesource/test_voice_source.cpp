@@ -15,6 +15,7 @@
 #include "wizard/steps/VoiceStep.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -197,15 +198,18 @@ class TestVoiceSource : public QObject
                  QStringList({QStringLiteral("RecordBtn"), QStringLiteral("StopBtn"),
                               QStringLiteral("PlayBtn"), QStringLiteral("ClearBtn"),
                               QStringLiteral("Recorder"), QStringLiteral("LevelDisplay")}));
-        QCOMPARE(Control<QWidget>("RecorderPanel")->geometry(), QRect(385, 40, 184, 56));
+        // It ends inside the step panel's border, one pixel narrower than the
+        // layout's 184.
+        QCOMPARE(Control<QWidget>("RecorderPanel")->geometry(), QRect(385, 40, 183, 56));
         QCOMPARE(Recorder()->geometry(), QRect(1, 1, 172, 52));
         auto *levels = Control<TAudioVizualizator>("LevelDisplay");
         QCOMPARE(levels->geometry(), QRect(385, 101, 174, 74));
         QCOMPARE(levels->Style, 1);
         QCOMPARE(levels->WatchedRecorder(), Recorder());
-        QCOMPARE(Recorder()->DisplayLines(), QStringList({QStringLiteral("Position - 00:00"),
-                                                          QStringLiteral("Length   - 00:00"),
-                                                          QStringLiteral("Output size - 0")}));
+        QCOMPARE(
+            Recorder()->DisplayLines(),
+            QStringList({QStringLiteral("Position - 00:00"), QStringLiteral("Length   - 00:00"),
+                         QStringLiteral("Output size - 0 bytes")}));
         // The size estimate follows the chosen bit rate.
         QCOMPARE(Recorder()->BitRateKbps, 16);
         Control<QComboBox>("BitRate")->setCurrentText(QStringLiteral("64"));
@@ -305,6 +309,66 @@ class TestVoiceSource : public QObject
         QVERIFY(Control<QRadioButton>("SavedButton")->isChecked());
         QCOMPARE(Control<QLabel>("FileNameLabel")->text(),
                  QStringLiteral("Click \"Load\" to open a file"));
+    }
+
+    // Recording and playing show on their buttons: held down while they
+    // run, Record in red, and let go when they end (a click, or the end of
+    // the sound).
+    void recordingAndPlayingShowOnTheirButtons()
+    {
+        auto *record = Control<QPushButton>("RecordBtn");
+        auto *play = Control<QPushButton>("PlayBtn");
+        const QColor normal = record->palette().color(QPalette::ButtonText);
+        QVERIFY(!record->isChecked());
+        QVERIFY(!play->isChecked());
+        QProcess speaker;
+        QVERIFY(PlayIntoMicrophone(speaker, SpeechWav));
+        QTest::mouseClick(record, Qt::LeftButton);
+        QVERIFY(record->isChecked());
+        QCOMPARE(record->palette().color(QPalette::ButtonText), QColor(192, 0, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(Recorder()->MediaPlayer()->Length() >= 1500, 31500);
+        // VWA_SCREENSHOT_DIR=folder keeps a picture of the step recording.
+        if (const QString folder = qEnvironmentVariable("VWA_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QVERIFY(Window->grab().save(folder + QStringLiteral("/voice-step-recording.png")));
+        }
+        // Pressed again while it records: still held down.
+        QTest::mouseClick(record, Qt::LeftButton);
+        QVERIFY(record->isChecked());
+        QTest::mouseClick(Control<QPushButton>("StopBtn"), Qt::LeftButton);
+        speaker.kill();
+        speaker.waitForFinished();
+        QVERIFY(!record->isChecked());
+        QCOMPARE(record->palette().color(QPalette::ButtonText), normal);
+
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(play->isChecked());
+        QVERIFY(!record->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(!play->isChecked(),
+                                 int(Recorder()->MediaPlayer()->Length()) + 30000);
+        QCOMPARE(Recorder()->GetMode(), TMPModes::mpStopped);
+        QVERIFY(Errors.isEmpty());
+    }
+
+    // A loaded file's name shows in angle brackets on one line, shortened in
+    // its middle when it is longer; its whole path is the label's tip.
+    void longFileNameIsShortenedInItsMiddle()
+    {
+        const QString file = Work.filePath(
+            QStringLiteral("Sprachnachricht für die Bäckerei am Marktplatz, Sommer 2026, "
+                           "endgültige Fassung.mp3"));
+        QFile::remove(file);
+        QVERIFY(QFile::copy(HelloMp3, file));
+        ChooseFileMode();
+        Load(file);
+        auto *label = Control<QLabel>("FileNameLabel");
+        const QString shown = label->text();
+        QVERIFY2(shown.startsWith(QStringLiteral("<Sprachnachricht")), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("Fassung.mp3>")), qPrintable(shown));
+        QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+        QCOMPARE(label->toolTip(), file);
+        QCOMPARE(Step->SelectedVoiceFile, file);
     }
 
     // Another Load replaces the file without a question and leaves the first

@@ -1,8 +1,8 @@
-#include "PlayerDesigns.h"
+#include "designs/PlayerDesigns.h"
 
 #include <cmath>
 
-namespace playergen
+namespace designs
 {
 
 TColorSpec Shade(double amount, int alpha)
@@ -333,4 +333,4 @@ const std::vector<TDesign> &PlayerDesigns()
     return designs;
 }
 
-} // namespace playergen
+} // namespace designs

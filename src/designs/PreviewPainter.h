@@ -1,15 +1,16 @@
 #pragma once
 
 // Paints the designs of PlayerDesigns.h with QPainter, shape for shape as
-// the movie draws them, for the wizard's design preview pictures.
+// the movie draws them: the design preview pictures, and the design picker's
+// thumbnails in the player's colour.
 
-#include "PlayerDesigns.h"
+#include "designs/PlayerDesigns.h"
 
 #include <QImage>
 
 class QPainter;
 
-namespace playergen
+namespace designs
 {
 
 // One layout in its idle look (the play button of a ready player), with the
@@ -24,4 +25,4 @@ QImage RenderPreview(const TDesign &design, unsigned baseRgb);
 constexpr int PreviewWidth = 152;
 constexpr int PreviewHeight = 81;
 
-} // namespace playergen
+} // namespace designs

@@ -1,8 +1,10 @@
 #pragma once
 
-// The six player designs as data. The movie carries this description and
-// draws it at run time in the colour from setup.xml; the preview pictures
-// are painted from the same description, so the two never drift apart.
+// The six player designs as data. The movie (written by tools/playergen)
+// carries this description and draws it at run time in the colour from
+// setup.xml; the HTML5 player is generated from it, and the preview pictures
+// and the design picker's thumbnails in the chosen colour are painted from
+// it, so none of them drift apart.
 //
 // A design is a backdrop (shapes on the stage behind the buttons) and a
 // button face (shapes inside each button's box). Every shape names the
@@ -14,7 +16,7 @@
 #include <QString>
 #include <vector>
 
-namespace playergen
+namespace designs
 {
 
 // Button states, as bits of a shape's state mask.
@@ -110,4 +112,4 @@ constexpr unsigned DarkIcon = 0x262626;
 // Designs 1 to 6 in order; their stage sizes are the player's size table.
 const std::vector<TDesign> &PlayerDesigns();
 
-} // namespace playergen
+} // namespace designs

@@ -1,4 +1,4 @@
-#include "PreviewPainter.h"
+#include "designs/PreviewPainter.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace playergen
+namespace designs
 {
 
 namespace
@@ -177,4 +177,4 @@ QImage RenderPreview(const TDesign &design, unsigned baseRgb)
     return image;
 }
 
-} // namespace playergen
+} // namespace designs
