@@ -183,13 +183,6 @@ int main(int argc, char **argv)
     // As the program makes the window: steps 2 to 7 once it has painted.
     TMainForm form(nullptr, TMainForm::TStepCreation::AfterFirstPaint);
     form.show();
-    // A voice of one's own is measured as the step measures a loaded one
-    // (a box of the polish group changed and put back).
-    if (!given.isEmpty())
-        if (auto *trim = form.findChild<QAbstractButton *>(QStringLiteral("TrimVoice"))) {
-            trim->click();
-            trim->click();
-        }
     if (!WaitFor([&] { return form.CreatedStepCount() == kStepCount; }, 30000)) {
         std::fprintf(stderr, "screenshots: the steps after the first were not made\n");
         return 1;
@@ -205,6 +198,13 @@ int main(int argc, char **argv)
     std::printf("%s\n", qPrintable(fileChoice));
     form.findChild<QRadioButton *>(QStringLiteral("RecordButton"))->click();
     form.findChild<TSoundRecorder *>(QStringLiteral("Recorder"))->LoadFile(voice);
+    // A voice of one's own is measured as the step measures a loaded one
+    // (a box of the polish group changed and put back).
+    if (!given.isEmpty())
+        if (auto *trim = form.findChild<QAbstractButton *>(QStringLiteral("TrimVoice"))) {
+            trim->click();
+            trim->click();
+        }
     auto *projectFolder = form.findChild<QLineEdit *>(QStringLiteral("ProjectFolder"));
     if (argc == 3) {
         try {
