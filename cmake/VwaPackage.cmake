@@ -2,7 +2,8 @@
 # the build): the installed tree under /usr, stripped, its library
 # dependencies worked out by dpkg-shlibdeps from the binaries (Qt, zlib,
 # libmpg123-0, which decodes MP3 voices for the encoder, libebur128-1,
-# libspeexdsp1 and libsoxr0, which level, clean and resample them), plus the programs
+# libwebrtc-audio-processing1 and libsoxr0, which level, trim, clean and resample
+# them), plus the programs
 # it starts and the plug-ins it loads by name.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantorwebaudio)

@@ -9,7 +9,8 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev zlib1g-dev libjpeg62-turbo-dev libpng-dev libmpg123-dev
-  libebur128-dev libspeexdsp-dev  # voice polish: loudness meter, noise suppressor
+  libebur128-dev  # voice polish: the loudness meter
+  libwebrtc-audio-processing-dev  # voice polish: speech detector (trimming), noise suppressor
   libsoxr-dev  # voice polish: the voice resampled to the encoder's rate
   qt6-base-dev qt6-multimedia-dev qt6-webengine-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-image-formats-plugins
@@ -22,6 +23,7 @@ packages=(
   fonts-liberation
   # tests: browser, virtual display, reference durations, test speech, pictures
   nodejs npm chromium xvfb xauth ffmpeg espeak-ng sox imagemagick
+  asterisk-core-sounds-en-g722  # recorded human speech (16 kHz) for the voice polish tests
   firefox-esr webkit2gtk-driver  # the HTML5 player in Firefox ESR and WebKitGTK (MiniBrowser)
   stress-ng  # keeps the processors busy beside a test run, to find tests that flake under load
   libxcb1-dev  # the checker test drives its windows on a private X display

@@ -2362,18 +2362,6 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>Setzt die Bühnengröße eines Flash-Films in Pixeln, direkt in der Datei</translation>
     </message>
     <message>
-        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
-        <translation>die Lautstärke der Stimme unverändert lassen (sonst auf -16 LUFS angeglichen, Spitzen unter -1 dBTP; eine Stimme, die mehr als +30 dB bräuchte oder keine Sprache enthält, bleibt unverändert, mit einem Hinweis auf stderr)</translation>
-    </message>
-    <message>
-        <source>keep the silence at the start and end (otherwise cut to a quarter of a second)</source>
-        <translation>die Stille am Anfang und Ende behalten (sonst auf eine Viertelsekunde gekürzt)</translation>
-    </message>
-    <message>
-        <source>reduce the background noise</source>
-        <translation>das Hintergrundrauschen mindern</translation>
-    </message>
-    <message>
         <source>the voice message, a WAV or MP3 file (required without --from)</source>
         <translation>die Sprachnachricht, eine WAV- oder MP3-Datei (ohne --from erforderlich)</translation>
     </message>
@@ -2412,10 +2400,6 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     <message>
         <source>with --from: leave out the package&apos;s transcript</source>
         <translation>mit --from: die Abschrift des Pakets weglassen</translation>
-    </message>
-    <message>
-        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. With --web-address, the tag names the package by its address on the web, so that it works on every page of the site; --iframe prints the tag of a frame that shows the player, for site builders. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
-        <translation>Erstellt aus einer Sprachdatei (WAV oder MP3) ein Player-Paket in FOLDER und gibt das Script-Tag aus, das Sie in eine Webseite einfügen. Die Stimme wird vor dem Kodieren aufbereitet: ihre Lautstärke auf -16 LUFS angeglichen (Spitzen unter -1 dBTP) und die Stille am Anfang und Ende auf eine Viertelsekunde gekürzt; --no-level und --no-trim lassen sie, wie sie ist, --denoise mindert zusätzlich das Hintergrundrauschen. Das Paket spielt in jedem Browser: Wo es keine Flash-Laufzeit gibt, übernimmt ein HTML5-Player die Rolle des Flash-Films; --flash-only lässt ihn weg, für Websites mit eigener Laufzeit. Mit --web-address nennt das Tag das Paket bei seiner Adresse im Web, sodass es auf jeder Seite der Website funktioniert; --iframe gibt das Tag eines Frames aus, der den Player zeigt, für Website-Baukästen. --quiet zeigt keinen Fortschritt beim Kodieren. Mit --from ändern Sie ein früher erstelltes Paket: Jede Einstellung wird daraus gelesen, und die angegebenen Optionen ersetzen sie; seine Stimme bleibt, wie sie ist, außer bei --voice, anderen Kodier-Einstellungen oder Aufbereitungs-Optionen, und Dateien, die gleich bleiben, werden nicht angerührt.</translation>
     </message>
     <message>
         <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
@@ -2462,8 +2446,24 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>die Webadresse des Ordners, in den der Paketordner hochgeladen wird, etwa https://www.myshop.com/audio/ (http:// oder https://): Das ausgegebene Tag und die Adressen, die das Einbettungsskript schreibt, sind dann absolut, sodass ein Tag auf jeder Seite der Website funktioniert</translation>
     </message>
     <message>
+        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr, as is a target missed by more than 1 LU)</source>
+        <translation>die Lautheit der Stimme lassen, wie sie ist (sonst auf -16 LUFS ausgeglichen, Spitzen unter -1 dBTP; eine Stimme, die mehr als +30 dB bräuchte oder keine Sprache enthält, bleibt, wie sie ist, und das wird auf stderr gemeldet, ebenso ein um mehr als 1 LU verfehltes Ziel)</translation>
+    </message>
+    <message>
+        <source>keep what lies before the first and after the last word (otherwise cut to a quarter of a second where the speech detector hears the speech begin and end)</source>
+        <translation>behalten, was vor dem ersten und nach dem letzten Wort liegt (sonst auf eine Viertelsekunde gekürzt, dort wo die Spracherkennung den Anfang und das Ende der Sprache hört)</translation>
+    </message>
+    <message>
+        <source>reduce the background noise and hum</source>
+        <translation>das Hintergrundrauschen und Brummen mindern</translation>
+    </message>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and what lies before its first and after its last word trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. With --web-address, the tag names the package by its address on the web, so that it works on every page of the site; --iframe prints the tag of a frame that shows the player, for site builders. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
+        <translation>Erstellt ein Player-Paket in FOLDER aus einer Sprachdatei (WAV oder MP3) und gibt das Script-Tag aus, das in eine Webseite eingefügt wird. Die Stimme wird vor dem Kodieren aufbereitet: ihre Lautheit auf -16 LUFS ausgeglichen (Spitzen unter -1 dBTP) und was vor ihrem ersten und nach ihrem letzten Wort liegt auf eine Viertelsekunde gekürzt; --no-level und --no-trim lassen sie, wie sie ist, --denoise mindert zusätzlich das Hintergrundrauschen. Das Paket spielt in jedem Browser: Wo keine Flash-Laufzeit vorhanden ist, tritt ein HTML5-Player an die Stelle des Flash-Films; --flash-only lässt ihn weg, für Websites mit eigener Flash-Laufzeit. Mit --web-address nennt das Tag das Paket bei seiner Adresse im Web, sodass es auf jeder Seite der Website funktioniert; --iframe gibt das Tag eines Frames aus, der den Player zeigt, für Website-Baukästen. --quiet zeigt keinen Fortschritt beim Kodieren. Mit --from wird ein früher erstelltes Paket geändert: Jede Einstellung wird daraus gelesen und die angegebenen Optionen ersetzen sie; seine Stimme bleibt, wie sie ist, außer bei --voice, anderen Kodiereinstellungen oder Aufbereitungsoptionen, und Dateien, die gleich ausfallen, bleiben unberührt.</translation>
+    </message>
+    <message>
         <source>with --from: forget the package&apos;s web address</source>
-        <translation>mit --from: die Webadresse des Pakets vergessen</translation>
+        <translation>das Hintergrundrauschen und Brummen mindern</translation>
     </message>
 </context>
 <context>
@@ -2567,10 +2567,6 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>Der Lautheitsmesser kann %1 Kanäle bei %2 Hz nicht messen</translation>
     </message>
     <message>
-        <source>The noise suppressor cannot work at %1 Hz</source>
-        <translation>Die Rauschminderung kann bei %1 Hz nicht arbeiten</translation>
-    </message>
-    <message>
         <source>Unable to open &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -2587,32 +2583,12 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>leise</translation>
     </message>
     <message>
-        <source>even</source>
-        <translation>ausgewogen</translation>
-    </message>
-    <message>
         <source>loud</source>
         <translation>laut</translation>
     </message>
     <message>
         <source>very loud</source>
         <translation>sehr laut</translation>
-    </message>
-    <message>
-        <source>Your voice: </source>
-        <translation>Ihre Stimme: </translation>
-    </message>
-    <message>
-        <source>. The microphone seems too quiet: kept as it is.</source>
-        <translation>. Das Mikrofon scheint zu leise: unverändert gelassen.</translation>
-    </message>
-    <message>
-        <source>Your voice: no speech heard (%1). The microphone seems silent: kept as it is.</source>
-        <translation>Ihre Stimme: keine Sprache zu hören (%1). Das Mikrofon scheint stumm: unverändert gelassen.</translation>
-    </message>
-    <message>
-        <source>. The microphone seems silent: kept as it is.</source>
-        <translation>. Das Mikrofon scheint stumm: unverändert gelassen.</translation>
     </message>
     <message>
         <source>the voice seems too quiet to level (%1; it would need +%2 dB, more than %3): is the microphone too quiet? The voice is kept as it is.</source>
@@ -2629,6 +2605,90 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     <message>
         <source>%1 could not be decoded: %2.</source>
         <translation>%1 konnte nicht dekodiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The speech processing of WebRTC could not be started</source>
+        <translation>Die Sprachverarbeitung von WebRTC konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>The speech processing of WebRTC failed (%1)</source>
+        <translation>Die Sprachverarbeitung von WebRTC ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>about right</source>
+        <translation>genau richtig</translation>
+    </message>
+    <message>
+        <source>Your voice is silent.</source>
+        <translation>Ihre Stimme ist stumm.</translation>
+    </message>
+    <message>
+        <source>Your voice is %1.</source>
+        <translation>Ihre Stimme ist %1.</translation>
+    </message>
+    <message>
+        <source>Your voice was %1; it came out quieter than a radio voice.</source>
+        <translation>Ihre Stimme war %1; sie ist leiser geworden als eine Stimme im Radio.</translation>
+    </message>
+    <message>
+        <source>Your voice was %1; it came out louder than a radio voice.</source>
+        <translation>Ihre Stimme war %1; sie ist lauter geworden als eine Stimme im Radio.</translation>
+    </message>
+    <message>
+        <source>Your voice was %1; it is now as loud as a radio voice.</source>
+        <translation>Ihre Stimme war %1; jetzt ist sie so laut wie eine Stimme im Radio.</translation>
+    </message>
+    <message>
+        <source>Your voice was %1; it will be made as loud as a radio voice.</source>
+        <translation>Ihre Stimme war %1; sie wird so laut gemacht wie eine Stimme im Radio.</translation>
+    </message>
+    <message>
+        <source>Your voice is very quiet: the microphone seems too quiet, so it is kept as it is.</source>
+        <translation>Ihre Stimme ist sehr leise: Das Mikrofon scheint zu leise zu sein, daher bleibt sie, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>No speech was heard: the microphone seems silent, so your voice is kept as it is.</source>
+        <translation>Es war keine Sprache zu hören: Das Mikrofon scheint stumm zu sein, daher bleibt Ihre Stimme, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The silence at the start and end was not trimmed: the background noise is too close to the speech to tell them apart.</source>
+        <translation>Die Stille am Anfang und Ende wurde nicht gekürzt: Das Hintergrundrauschen ist der Sprache zu nah, um beide zu unterscheiden.</translation>
+    </message>
+    <message>
+        <source>Its background noise is reduced.</source>
+        <translation>Ihr Hintergrundrauschen wird gemindert.</translation>
+    </message>
+    <message>
+        <source>There is background noise in it: &quot;Reduce background noise&quot; can take it down.</source>
+        <translation>Darin ist Hintergrundrauschen zu hören: „Rauschen mindern“ kann es verringern.</translation>
+    </message>
+    <message>
+        <source>Loudness: %1, made %2 (the aim: %3)</source>
+        <translation>Lautheit: %1, gemacht %2 (Ziel: %3)</translation>
+    </message>
+    <message>
+        <source>Loudness: %1</source>
+        <translation>Lautheit: %1</translation>
+    </message>
+    <message>
+        <source>Background noise: %1 dB under the speech</source>
+        <translation>Hintergrundrauschen: %1 dB unter der Sprache</translation>
+    </message>
+    <message>
+        <source>Length: %1 s of %2 s kept</source>
+        <translation>Länge: %1 s von %2 s behalten</translation>
+    </message>
+    <message>
+        <source>the levelled voice came out at %1 LUFS, %2 LU from the target of %3 LUFS.</source>
+        <translation>die ausgeglichene Stimme ist mit %1 LUFS herausgekommen, %2 LU vom Ziel von %3 LUFS entfernt.</translation>
+    </message>
+    <message>
+        <source>the levelled voice is too short to be measured (under 0.4 s of sound): it is kept as encoded, not checked against the target of %1 LUFS.</source>
+        <translation>die ausgeglichene Stimme ist zu kurz zum Messen (unter 0,4 s Klang): Sie bleibt, wie sie kodiert wurde, ohne Prüfung gegen das Ziel von %1 LUFS.</translation>
+    </message>
+    <message>
+        <source>the silence at the start and end was not trimmed: the background noise is too close to the speech to tell them apart.</source>
+        <translation>die Stille am Anfang und Ende wurde nicht gekürzt: Das Hintergrundrauschen ist der Sprache zu nah, um beide zu unterscheiden.</translation>
     </message>
 </context>
 <context>

@@ -2362,18 +2362,6 @@ Are you sure you want to delete this record?</source>
         <translation>Fija el tamaño del escenario de una película Flash en píxeles, en el propio archivo</translation>
     </message>
     <message>
-        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
-        <translation>mantener el volumen de la voz como está (si no, se iguala a -16 LUFS, con picos por debajo de -1 dBTP; una voz que necesitaría más de +30 dB, o sin habla, se deja como está y se avisa en stderr)</translation>
-    </message>
-    <message>
-        <source>keep the silence at the start and end (otherwise cut to a quarter of a second)</source>
-        <translation>mantener el silencio al inicio y al final (si no, se recorta a un cuarto de segundo)</translation>
-    </message>
-    <message>
-        <source>reduce the background noise</source>
-        <translation>reducir el ruido de fondo</translation>
-    </message>
-    <message>
         <source>the voice message, a WAV or MP3 file (required without --from)</source>
         <translation>el mensaje de voz, un archivo WAV o MP3 (obligatorio sin --from)</translation>
     </message>
@@ -2412,10 +2400,6 @@ Are you sure you want to delete this record?</source>
     <message>
         <source>with --from: leave out the package&apos;s transcript</source>
         <translation>con --from: omitir la transcripción del paquete</translation>
-    </message>
-    <message>
-        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. With --web-address, the tag names the package by its address on the web, so that it works on every page of the site; --iframe prints the tag of a frame that shows the player, for site builders. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
-        <translation>Crea un paquete de reproductor en FOLDER a partir de un archivo de voz (WAV o MP3) y muestra la etiqueta script que se pega en una página web. La voz se mejora antes de codificarla: su volumen se iguala a -16 LUFS (picos por debajo de -1 dBTP) y el silencio al inicio y al final se recorta a un cuarto de segundo; --no-level y --no-trim la dejan como está, --denoise además reduce el ruido de fondo. El paquete funciona en todos los navegadores: un reproductor HTML5 sustituye a la película Flash donde no hay entorno de ejecución de Flash; --flash-only lo omite, para sitios que tienen el suyo. Con --web-address, la etiqueta nombra el paquete por su dirección en la web, de modo que funciona en todas las páginas del sitio; --iframe muestra la etiqueta de un marco que presenta el reproductor, para creadores de sitios web. --quiet no muestra el progreso de la codificación. Con --from se cambia un paquete creado antes: cada elección se lee de él y las opciones indicadas la sustituyen; su voz se mantiene como está salvo con --voice, otras opciones de codificación o de mejora, y los archivos que quedan iguales no se tocan.</translation>
     </message>
     <message>
         <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
@@ -2462,8 +2446,24 @@ Are you sure you want to delete this record?</source>
         <translation>la dirección web de la carpeta a la que se sube la carpeta del paquete, por ejemplo https://www.myshop.com/audio/ (http:// o https://): la etiqueta mostrada y las direcciones que escribe el script de inserción son entonces absolutas, de modo que una etiqueta funciona en todas las páginas del sitio</translation>
     </message>
     <message>
+        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr, as is a target missed by more than 1 LU)</source>
+        <translation>dejar la sonoridad de la voz como está (si no, igualada a -16 LUFS, picos por debajo de -1 dBTP; una voz que necesitaría más de +30 dB, o sin habla, se deja como está y se avisa por stderr, igual que un objetivo fallado por más de 1 LU)</translation>
+    </message>
+    <message>
+        <source>keep what lies before the first and after the last word (otherwise cut to a quarter of a second where the speech detector hears the speech begin and end)</source>
+        <translation>conservar lo que hay antes de la primera palabra y después de la última (si no, se recorta a un cuarto de segundo donde el detector de habla oye empezar y terminar el habla)</translation>
+    </message>
+    <message>
+        <source>reduce the background noise and hum</source>
+        <translation>reducir el ruido de fondo y el zumbido</translation>
+    </message>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and what lies before its first and after its last word trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. With --web-address, the tag names the package by its address on the web, so that it works on every page of the site; --iframe prints the tag of a frame that shows the player, for site builders. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
+        <translation>Crea un paquete de reproductor en FOLDER a partir de un archivo de voz (WAV o MP3) e imprime la etiqueta script que se pega en una página web. La voz se prepara antes de codificarla: su sonoridad se iguala a -16 LUFS (picos por debajo de -1 dBTP) y lo que hay antes de su primera palabra y después de la última se recorta a un cuarto de segundo; --no-level y --no-trim la dejan como está, --denoise además reduce el ruido de fondo. El paquete se reproduce en cualquier navegador: un reproductor HTML5 ocupa el lugar de la película Flash donde no hay entorno Flash; --flash-only lo omite, para sitios que tienen el suyo. Con --web-address, la etiqueta nombra el paquete por su dirección en la web, de modo que funciona en todas las páginas del sitio; --iframe imprime la etiqueta de un marco que muestra el reproductor, para los creadores de sitios. --quiet no muestra el progreso de la codificación. Con --from, cambia un paquete hecho antes: cada elección se lee de él y las opciones dadas la sustituyen; su voz se conserva como está salvo con --voice, otras opciones de codificación u opciones de preparación, y los archivos que quedan iguales no se tocan.</translation>
+    </message>
+    <message>
         <source>with --from: forget the package&apos;s web address</source>
-        <translation>con --from: olvidar la dirección web del paquete</translation>
+        <translation>reducir el ruido de fondo y el zumbido</translation>
     </message>
 </context>
 <context>
@@ -2567,10 +2567,6 @@ Are you sure you want to delete this record?</source>
         <translation>El medidor de volumen no puede medir %1 canales a %2 Hz</translation>
     </message>
     <message>
-        <source>The noise suppressor cannot work at %1 Hz</source>
-        <translation>El reductor de ruido no puede trabajar a %1 Hz</translation>
-    </message>
-    <message>
         <source>Unable to open &quot;%1&quot;: %2</source>
         <translation>No se puede abrir &quot;%1&quot;: %2</translation>
     </message>
@@ -2587,32 +2583,12 @@ Are you sure you want to delete this record?</source>
         <translation>baja</translation>
     </message>
     <message>
-        <source>even</source>
-        <translation>equilibrada</translation>
-    </message>
-    <message>
         <source>loud</source>
         <translation>alta</translation>
     </message>
     <message>
         <source>very loud</source>
         <translation>muy alta</translation>
-    </message>
-    <message>
-        <source>Your voice: </source>
-        <translation>Su voz: </translation>
-    </message>
-    <message>
-        <source>. The microphone seems too quiet: kept as it is.</source>
-        <translation>. El micrófono parece demasiado bajo: se deja como está.</translation>
-    </message>
-    <message>
-        <source>Your voice: no speech heard (%1). The microphone seems silent: kept as it is.</source>
-        <translation>Su voz: no se oye ninguna palabra (%1). El micrófono parece mudo: se deja como está.</translation>
-    </message>
-    <message>
-        <source>. The microphone seems silent: kept as it is.</source>
-        <translation>. El micrófono parece mudo: se deja como está.</translation>
     </message>
     <message>
         <source>the voice seems too quiet to level (%1; it would need +%2 dB, more than %3): is the microphone too quiet? The voice is kept as it is.</source>
@@ -2629,6 +2605,90 @@ Are you sure you want to delete this record?</source>
     <message>
         <source>%1 could not be decoded: %2.</source>
         <translation>%1 no se pudo decodificar: %2.</translation>
+    </message>
+    <message>
+        <source>The speech processing of WebRTC could not be started</source>
+        <translation>No se pudo iniciar el procesamiento de voz de WebRTC</translation>
+    </message>
+    <message>
+        <source>The speech processing of WebRTC failed (%1)</source>
+        <translation>El procesamiento de voz de WebRTC falló (%1)</translation>
+    </message>
+    <message>
+        <source>about right</source>
+        <translation>adecuada</translation>
+    </message>
+    <message>
+        <source>Your voice is silent.</source>
+        <translation>Su voz está en silencio.</translation>
+    </message>
+    <message>
+        <source>Your voice is %1.</source>
+        <translation>Su voz es %1.</translation>
+    </message>
+    <message>
+        <source>Your voice was %1; it came out quieter than a radio voice.</source>
+        <translation>Su voz era %1; ha quedado más baja que una voz de la radio.</translation>
+    </message>
+    <message>
+        <source>Your voice was %1; it came out louder than a radio voice.</source>
+        <translation>Su voz era %1; ha quedado más alta que una voz de la radio.</translation>
+    </message>
+    <message>
+        <source>Your voice was %1; it is now as loud as a radio voice.</source>
+        <translation>Su voz era %1; ahora suena tan alta como una voz de la radio.</translation>
+    </message>
+    <message>
+        <source>Your voice was %1; it will be made as loud as a radio voice.</source>
+        <translation>Su voz era %1; se hará tan alta como una voz de la radio.</translation>
+    </message>
+    <message>
+        <source>Your voice is very quiet: the microphone seems too quiet, so it is kept as it is.</source>
+        <translation>Su voz es muy baja: el micrófono parece demasiado bajo, así que se deja como está.</translation>
+    </message>
+    <message>
+        <source>No speech was heard: the microphone seems silent, so your voice is kept as it is.</source>
+        <translation>No se oyó ninguna voz: el micrófono parece mudo, así que su voz se deja como está.</translation>
+    </message>
+    <message>
+        <source>The silence at the start and end was not trimmed: the background noise is too close to the speech to tell them apart.</source>
+        <translation>El silencio al principio y al final no se recortó: el ruido de fondo está demasiado cerca del habla para distinguirlos.</translation>
+    </message>
+    <message>
+        <source>Its background noise is reduced.</source>
+        <translation>Su ruido de fondo se reduce.</translation>
+    </message>
+    <message>
+        <source>There is background noise in it: &quot;Reduce background noise&quot; can take it down.</source>
+        <translation>Se oye ruido de fondo: «Reducir el ruido de fondo» puede atenuarlo.</translation>
+    </message>
+    <message>
+        <source>Loudness: %1, made %2 (the aim: %3)</source>
+        <translation>Sonoridad: %1, llevada a %2 (objetivo: %3)</translation>
+    </message>
+    <message>
+        <source>Loudness: %1</source>
+        <translation>Sonoridad: %1</translation>
+    </message>
+    <message>
+        <source>Background noise: %1 dB under the speech</source>
+        <translation>Ruido de fondo: %1 dB por debajo del habla</translation>
+    </message>
+    <message>
+        <source>Length: %1 s of %2 s kept</source>
+        <translation>Duración: se conservan %1 s de %2 s</translation>
+    </message>
+    <message>
+        <source>the levelled voice came out at %1 LUFS, %2 LU from the target of %3 LUFS.</source>
+        <translation>la voz igualada ha quedado en %1 LUFS, a %2 LU del objetivo de %3 LUFS.</translation>
+    </message>
+    <message>
+        <source>the levelled voice is too short to be measured (under 0.4 s of sound): it is kept as encoded, not checked against the target of %1 LUFS.</source>
+        <translation>la voz igualada es demasiado corta para medirla (menos de 0,4 s de sonido): se deja tal como se codificó, sin comprobarla frente al objetivo de %1 LUFS.</translation>
+    </message>
+    <message>
+        <source>the silence at the start and end was not trimmed: the background noise is too close to the speech to tell them apart.</source>
+        <translation>el silencio al principio y al final no se recortó: el ruido de fondo está demasiado cerca del habla para distinguirlos.</translation>
     </message>
 </context>
 <context>

@@ -2362,18 +2362,6 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>Fixe la taille de la scène d&apos;une animation Flash en pixels, dans le fichier même</translation>
     </message>
     <message>
-        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr)</source>
-        <translation>garder le volume de la voix tel quel (sinon égalisé à -16 LUFS, crêtes sous -1 dBTP ; une voix qui demanderait plus de +30 dB, ou sans parole, est gardée telle quelle et signalée sur stderr)</translation>
-    </message>
-    <message>
-        <source>keep the silence at the start and end (otherwise cut to a quarter of a second)</source>
-        <translation>garder le silence au début et à la fin (sinon réduit à un quart de seconde)</translation>
-    </message>
-    <message>
-        <source>reduce the background noise</source>
-        <translation>réduire le bruit de fond</translation>
-    </message>
-    <message>
         <source>the voice message, a WAV or MP3 file (required without --from)</source>
         <translation>le message vocal, un fichier WAV ou MP3 (obligatoire sans --from)</translation>
     </message>
@@ -2412,10 +2400,6 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     <message>
         <source>with --from: leave out the package&apos;s transcript</source>
         <translation>avec --from : omettre la transcription du paquet</translation>
-    </message>
-    <message>
-        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. With --web-address, the tag names the package by its address on the web, so that it works on every page of the site; --iframe prints the tag of a frame that shows the player, for site builders. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
-        <translation>Crée un paquet de lecteur dans FOLDER à partir d&apos;un fichier vocal (WAV ou MP3) et affiche la balise script à coller dans une page web. La voix est retouchée avant l&apos;encodage : son volume est égalisé à -16 LUFS (crêtes sous -1 dBTP) et le silence au début et à la fin réduit à un quart de seconde ; --no-level et --no-trim la laissent telle quelle, --denoise réduit en plus le bruit de fond. Le paquet fonctionne dans tous les navigateurs : un lecteur HTML5 remplace l&apos;animation Flash là où il n&apos;y a pas d&apos;environnement Flash ; --flash-only l&apos;omet, pour les sites qui ont le leur. Avec --web-address, la balise désigne le paquet par son adresse sur le web, si bien qu&apos;elle fonctionne sur toutes les pages du site ; --iframe affiche la balise d&apos;un cadre qui montre le lecteur, pour les créateurs de sites. --quiet n&apos;affiche pas la progression de l&apos;encodage. Avec --from, modifiez un paquet créé auparavant : chaque choix y est lu et les options données le remplacent ; sa voix reste telle quelle sauf avec --voice, d&apos;autres choix d&apos;encodage ou des options de retouche, et les fichiers qui restent identiques ne sont pas touchés.</translation>
     </message>
     <message>
         <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
@@ -2462,8 +2446,24 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>l’adresse web du dossier où le dossier du paquet est déposé, par exemple https://www.myshop.com/audio/ (http:// ou https://) : la balise affichée et les adresses qu’écrit le script d’intégration sont alors absolues, si bien qu’une balise fonctionne sur toutes les pages du site</translation>
     </message>
     <message>
+        <source>keep the voice&apos;s loudness as it is (otherwise evened out to -16 LUFS, peaks held under -1 dBTP; a voice that would need more than +30 dB, or holds no speech, is kept as it is and said so on stderr, as is a target missed by more than 1 LU)</source>
+        <translation>garder le volume sonore de la voix tel quel (sinon égalisé à -16 LUFS, crêtes sous -1 dBTP ; une voix qui demanderait plus de +30 dB, ou sans parole, est gardée telle quelle et c&apos;est signalé sur stderr, de même qu&apos;une cible manquée de plus de 1 LU)</translation>
+    </message>
+    <message>
+        <source>keep what lies before the first and after the last word (otherwise cut to a quarter of a second where the speech detector hears the speech begin and end)</source>
+        <translation>garder ce qui précède le premier mot et suit le dernier (sinon réduit à un quart de seconde, là où le détecteur de parole entend la parole commencer et finir)</translation>
+    </message>
+    <message>
+        <source>reduce the background noise and hum</source>
+        <translation>réduire le bruit de fond et le ronflement</translation>
+    </message>
+    <message>
+        <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and what lies before its first and after its last word trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. With --web-address, the tag names the package by its address on the web, so that it works on every page of the site; --iframe prints the tag of a frame that shows the player, for site builders. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
+        <translation>Crée un paquet de lecteur dans FOLDER à partir d'un fichier vocal (WAV ou MP3) et affiche la balise script à coller dans une page web. La voix est préparée avant l'encodage : son volume sonore est égalisé à -16 LUFS (crêtes sous -1 dBTP) et ce qui précède son premier mot et suit son dernier est réduit à un quart de seconde ; --no-level et --no-trim la laissent telle quelle, --denoise réduit en plus le bruit de fond. Le paquet se lit dans tous les navigateurs : un lecteur HTML5 remplace l'animation Flash là où il n'y a pas d'environnement Flash ; --flash-only l'omet, pour les sites qui ont le leur. Avec --web-address, la balise désigne le paquet par son adresse sur le web, de sorte qu'elle fonctionne sur toutes les pages du site ; --iframe affiche la balise d'un cadre qui montre le lecteur, pour les créateurs de sites. --quiet n'affiche pas la progression de l'encodage. Avec --from, modifie un paquet créé auparavant : chaque choix y est lu et les options données le remplacent ; sa voix est gardée telle quelle sauf avec --voice, d'autres choix d'encodage ou des options de préparation, et les fichiers qui restent identiques ne sont pas touchés.</translation>
+    </message>
+    <message>
         <source>with --from: forget the package&apos;s web address</source>
-        <translation>avec --from : oublier l’adresse web du paquet</translation>
+        <translation>réduire le bruit de fond et le ronflement</translation>
     </message>
 </context>
 <context>
@@ -2567,10 +2567,6 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>Le mesureur de volume ne peut pas mesurer %1 canaux à %2 Hz</translation>
     </message>
     <message>
-        <source>The noise suppressor cannot work at %1 Hz</source>
-        <translation>Le réducteur de bruit ne peut pas fonctionner à %1 Hz</translation>
-    </message>
-    <message>
         <source>Unable to open &quot;%1&quot;: %2</source>
         <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
     </message>
@@ -2587,32 +2583,12 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>faible</translation>
     </message>
     <message>
-        <source>even</source>
-        <translation>équilibrée</translation>
-    </message>
-    <message>
         <source>loud</source>
         <translation>forte</translation>
     </message>
     <message>
         <source>very loud</source>
         <translation>très forte</translation>
-    </message>
-    <message>
-        <source>Your voice: </source>
-        <translation>Votre voix : </translation>
-    </message>
-    <message>
-        <source>. The microphone seems too quiet: kept as it is.</source>
-        <translation>. Le micro semble trop faible : laissée telle quelle.</translation>
-    </message>
-    <message>
-        <source>Your voice: no speech heard (%1). The microphone seems silent: kept as it is.</source>
-        <translation>Votre voix : aucune parole entendue (%1). Le micro semble muet : laissée telle quelle.</translation>
-    </message>
-    <message>
-        <source>. The microphone seems silent: kept as it is.</source>
-        <translation>. Le micro semble muet : laissée telle quelle.</translation>
     </message>
     <message>
         <source>the voice seems too quiet to level (%1; it would need +%2 dB, more than %3): is the microphone too quiet? The voice is kept as it is.</source>
@@ -2629,6 +2605,90 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     <message>
         <source>%1 could not be decoded: %2.</source>
         <translation>%1 n&apos;a pas pu être décodé : %2.</translation>
+    </message>
+    <message>
+        <source>The speech processing of WebRTC could not be started</source>
+        <translation>Le traitement de la parole de WebRTC n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>The speech processing of WebRTC failed (%1)</source>
+        <translation>Le traitement de la parole de WebRTC a échoué (%1)</translation>
+    </message>
+    <message>
+        <source>about right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>Your voice is silent.</source>
+        <translation>Votre voix est muette.</translation>
+    </message>
+    <message>
+        <source>Your voice is %1.</source>
+        <translation>Votre voix est %1.</translation>
+    </message>
+    <message>
+        <source>Your voice was %1; it came out quieter than a radio voice.</source>
+        <translation>Votre voix était %1 ; elle est sortie moins forte qu&apos;une voix à la radio.</translation>
+    </message>
+    <message>
+        <source>Your voice was %1; it came out louder than a radio voice.</source>
+        <translation>Votre voix était %1 ; elle est sortie plus forte qu&apos;une voix à la radio.</translation>
+    </message>
+    <message>
+        <source>Your voice was %1; it is now as loud as a radio voice.</source>
+        <translation>Votre voix était %1 ; elle est maintenant aussi forte qu&apos;une voix à la radio.</translation>
+    </message>
+    <message>
+        <source>Your voice was %1; it will be made as loud as a radio voice.</source>
+        <translation>Votre voix était %1 ; elle sera rendue aussi forte qu&apos;une voix à la radio.</translation>
+    </message>
+    <message>
+        <source>Your voice is very quiet: the microphone seems too quiet, so it is kept as it is.</source>
+        <translation>Votre voix est très faible : le micro semble trop faible, elle est donc gardée telle quelle.</translation>
+    </message>
+    <message>
+        <source>No speech was heard: the microphone seems silent, so your voice is kept as it is.</source>
+        <translation>Aucune parole n&apos;a été entendue : le micro semble muet, votre voix est donc gardée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The silence at the start and end was not trimmed: the background noise is too close to the speech to tell them apart.</source>
+        <translation>Le silence au début et à la fin n&apos;a pas été réduit : le bruit de fond est trop proche de la parole pour les distinguer.</translation>
+    </message>
+    <message>
+        <source>Its background noise is reduced.</source>
+        <translation>Son bruit de fond est réduit.</translation>
+    </message>
+    <message>
+        <source>There is background noise in it: &quot;Reduce background noise&quot; can take it down.</source>
+        <translation>On y entend un bruit de fond : « Réduire le bruit de fond » peut l&apos;atténuer.</translation>
+    </message>
+    <message>
+        <source>Loudness: %1, made %2 (the aim: %3)</source>
+        <translation>Volume sonore : %1, rendu %2 (cible : %3)</translation>
+    </message>
+    <message>
+        <source>Loudness: %1</source>
+        <translation>Volume sonore : %1</translation>
+    </message>
+    <message>
+        <source>Background noise: %1 dB under the speech</source>
+        <translation>Bruit de fond : %1 dB sous la parole</translation>
+    </message>
+    <message>
+        <source>Length: %1 s of %2 s kept</source>
+        <translation>Durée : %1 s gardées sur %2 s</translation>
+    </message>
+    <message>
+        <source>the levelled voice came out at %1 LUFS, %2 LU from the target of %3 LUFS.</source>
+        <translation>la voix égalisée est sortie à %1 LUFS, à %2 LU de la cible de %3 LUFS.</translation>
+    </message>
+    <message>
+        <source>the levelled voice is too short to be measured (under 0.4 s of sound): it is kept as encoded, not checked against the target of %1 LUFS.</source>
+        <translation>la voix égalisée est trop courte pour être mesurée (moins de 0,4 s de son) : elle est gardée telle qu&apos;encodée, sans vérification par rapport à la cible de %1 LUFS.</translation>
+    </message>
+    <message>
+        <source>the silence at the start and end was not trimmed: the background noise is too close to the speech to tell them apart.</source>
+        <translation>le silence au début et à la fin n&apos;a pas été réduit : le bruit de fond est trop proche de la parole pour les distinguer.</translation>
     </message>
 </context>
 <context>

@@ -222,7 +222,7 @@ int main(int argc, char **argv)
     line("lame alone, same voice and choices:", direct);
     line("make --no-level --no-trim (as it is):", asItIs);
     line("make (levelled and trimmed):", polished, "  (target: at most 1.15)");
-    line("make --denoise (and noise reduced):", denoised);
+    line("make --denoise (and noise reduced):", denoised, "  (target: at most 1.6)");
     std::printf("  %-42s %7.1f ms | CPU %7.1f ms\n",
                 "in process: level and trim, WAV written:", polishOnly.WallMs(),
                 polishOnly.CpuMs());

@@ -104,23 +104,25 @@ const e="play"===t||"playPause"===t;if(this.unlock(),e&&this.failed)return this.
 ;if(!("pause"===t||"playPause"===t&&this.playing))return this.paused?this.resume():void(this.ready?this.playing||this.start():this.wantPlay=!0);this.paused?this.resume():this.playing&&this.pause()}}
 unlock(){this.audio&&"running"!==this.audio.state&&!this.paused&&this.audio.resume()}start(){const t=this.settings,e=this.audio;if(this.wantPlay=!1,this.stop(),this.playing=!0,
 dispatchEvent(new CustomEvent(s,{detail:this.host})),!t.designOnly){if(this.t0=e.currentTime+(e.baseLatency||.02)+.01,this.voiceGain=this.output(t.audioVolume),this.loop){
-const e=(this.loopGain=this.output(0)).gain;e.setValueAtTime((t.fadeUp?0:t.startLoopVolume)/100,this.t0),t.fadeUp&&t.leadTime&&e.linearRampToValueAtTime(t.startLoopVolume/100,this.t0+t.leadTime/1e3),
-this.play(this.loop,this.loopGain,this.t0)}this.startVoice(),this.resumeSound()}}startVoice(){const t=this.settings,e=this.voice
+const e=(this.loopGain=this.output(0)).gain,s=t.leadTime/1e3;this.duckAt=this.t0+Math.max(0,s-1),this.duckFrom=t.fadeUp&&s?t.startLoopVolume*(this.duckAt-this.t0)/s:t.startLoopVolume,
+e.setValueAtTime((t.fadeUp?0:t.startLoopVolume)/100,this.t0),t.fadeUp&&this.duckAt>this.t0&&e.linearRampToValueAtTime(this.duckFrom/100,this.duckAt),this.play(this.loop,this.loopGain,this.t0)}
+this.startVoice(),this.resumeSound()}}startVoice(){const t=this.settings,e=this.voice
 ;this.playing&&!e.source&&e.buffer&&(!this.loop||e.whole||t.audioTime)&&(this.play(e,this.voiceGain,Math.max(this.t0+(this.loop?t.leadTime/1e3:0),this.audio.currentTime+.05)),this.followVoice())}
 followVoice(){const t=this.settings,e=this.voice,s=e.began;if(!this.loop||!e.source)return
 ;const i=s+(e.whole?e.buffer.duration:t.audioTime/1e3),o=i+t.endTime/1e3,a=o+(t.fadeOut?t.fadeTime/1e3:0),n=this.loopGain.gain;if(this.finishAt&&Math.abs(a-this.finishAt)<.05)return
-;const r=this.finishAt?Math.max(this.audio.currentTime+.05,s+1):0;r&&n.cancelScheduledValues(r),this.finishAt=a;const h=[[s,t.startLoopVolume,t.bgLoopVolume,1],[i,t.bgLoopVolume,t.startLoopVolume,1]]
-;t.fadeOut&&h.push([o,t.startLoopVolume,0,t.fadeTime/1e3]),h.forEach((([t,e,s,i],o)=>{const l=Math.min(o+1<h.length?h[o+1][0]:a,t+i);l<r||(n.setValueAtTime(e/100,t),
-l>t&&n.linearRampToValueAtTime((e+(s-e)*(l-t)/i)/100,l))})),this.loop.source.stop(a)}output(t){const e=this.audio.createGain();return e.gain.value=t/100,e.connect(this.audio.destination),e}
-play(t,e,s,i=0){const o=this.audio.createBufferSource();o.buffer=t.buffer,o.loop=t===this.loop&&t.whole,o.connect(e),o.start(s,i),t.source=o,t.output=e,t.began=s-i,
-t===this.loop&&this.finishAt&&o.stop(this.finishAt),o.onended=()=>{t.source===o&&(t===this.loop?this.finishAt&&this.audio.currentTime>=this.finishAt-.1:!this.loop&&t.whole)&&this.finish()},
-this.sources.push(o)}upgrade(t,e){const s=t.source,i=Math.max(this.audio.currentTime+.1,t.began);this.play(t,t.output,i,Math.min(i-t.began,e.duration));try{s.stop(i)}catch(t){}
-t===this.voice&&this.followVoice()}resumeSound(){const t=this.audio;"running"!==t.state&&(t.resume(),setTimeout((()=>{if(!this.playing||this.paused||"running"===t.state)return;this.waiting=!0
-;const e=t=>{t.composedPath().some((t=>t!==this.host&&t.classList&&t.classList.contains("vantor-web-audio-player")))||(removeEventListener("click",e,!0),removeEventListener("keydown",e,!0),
-this.unlock())};addEventListener("click",e,!0),addEventListener("keydown",e,!0),this.render()}),300))}stop(){clearTimeout(this.jumpTimer);for(const t of this.sources||[])try{t.stop()}catch(t){}
-this.sources=[];for(const t of[this.voice,this.loop])t&&(t.source=null);this.finishAt=0,this.playing=this.paused=this.waiting=!1,this.audio&&"suspended"===this.audio.state&&this.audio.resume()}
-pause(){this.paused=!0,this.audio&&this.audio.suspend()}resume(){this.paused=!1,dispatchEvent(new CustomEvent(s,{detail:this.host})),this.audio&&this.resumeSound()}finish(){
-const t=this.settings.jumpUrl;if(this.stop(),this.settings.repeat)return this.start();this.render(),t&&(t=>{const e=/^([a-z][a-z0-9+.-]*):/i.exec(t.replace(/[\t\n\r]/g,"").replace(/^[\0-\x20]+/,""))
+;const r=this.finishAt?Math.max(this.audio.currentTime+.05,s+1):0;r&&n.cancelScheduledValues(r),this.finishAt=a
+;const h=Math.max(this.duckAt,s-1,this.audio.currentTime),l=[[h,this.duckFrom,t.bgLoopVolume,s-h],[i,t.bgLoopVolume,t.startLoopVolume,1]];t.fadeOut&&l.push([o,t.startLoopVolume,0,t.fadeTime/1e3]),
+l.forEach((([t,e,s,i],o)=>{const h=Math.min(o+1<l.length?l[o+1][0]:a,t+i);h<r||(n.setValueAtTime((i>0?e:s)/100,t),h>t&&n.linearRampToValueAtTime((e+(s-e)*(h-t)/i)/100,h))})),this.loop.source.stop(a)}
+output(t){const e=this.audio.createGain();return e.gain.value=t/100,e.connect(this.audio.destination),e}play(t,e,s,i=0){const o=this.audio.createBufferSource();o.buffer=t.buffer,
+o.loop=t===this.loop&&t.whole,o.connect(e),o.start(s,i),t.source=o,t.output=e,t.began=s-i,t===this.loop&&this.finishAt&&o.stop(this.finishAt),o.onended=()=>{
+t.source===o&&(t===this.loop?this.finishAt&&this.audio.currentTime>=this.finishAt-.1:!this.loop&&t.whole)&&this.finish()},this.sources.push(o)}upgrade(t,e){
+const s=t.source,i=Math.max(this.audio.currentTime+.1,t.began);this.play(t,t.output,i,Math.min(i-t.began,e.duration));try{s.stop(i)}catch(t){}t===this.voice&&this.followVoice()}resumeSound(){
+const t=this.audio;"running"!==t.state&&(t.resume(),setTimeout((()=>{if(!this.playing||this.paused||"running"===t.state)return;this.waiting=!0;const e=t=>{
+t.composedPath().some((t=>t!==this.host&&t.classList&&t.classList.contains("vantor-web-audio-player")))||(removeEventListener("click",e,!0),removeEventListener("keydown",e,!0),this.unlock())}
+;addEventListener("click",e,!0),addEventListener("keydown",e,!0),this.render()}),300))}stop(){clearTimeout(this.jumpTimer);for(const t of this.sources||[])try{t.stop()}catch(t){}this.sources=[]
+;for(const t of[this.voice,this.loop])t&&(t.source=null);this.finishAt=0,this.playing=this.paused=this.waiting=!1,this.audio&&"suspended"===this.audio.state&&this.audio.resume()}pause(){
+this.paused=!0,this.audio&&this.audio.suspend()}resume(){this.paused=!1,dispatchEvent(new CustomEvent(s,{detail:this.host})),this.audio&&this.resumeSound()}finish(){const t=this.settings.jumpUrl
+;if(this.stop(),this.settings.repeat)return this.start();this.render(),t&&(t=>{const e=/^([a-z][a-z0-9+.-]*):/i.exec(t.replace(/[\t\n\r]/g,"").replace(/^[\0-\x20]+/,""))
 ;return!e||/^https?$/i.test(e[1])})(t)&&(this.jumpTimer=setTimeout((()=>{location.href=t}),1e3))}}const x=t=>{const e=t.querySelector('param[name="src" i]');return e&&e.getAttribute("value")}
 ;if(!(()=>{const t=navigator.mimeTypes&&navigator.mimeTypes["application/x-shockwave-flash"];return!!(window.RufflePlayer||t&&t.enabledPlugin||navigator.plugins&&navigator.plugins["Shockwave Flash"])
 })()){for(const t of document.querySelectorAll("span.vantor-web-audio-player[data-folder]:not([data-state])")){const e=e=>t.getAttribute("data-"+e);new w(t,new URL(e("folder"),document.baseURI).href,{

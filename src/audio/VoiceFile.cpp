@@ -467,17 +467,31 @@ std::unique_ptr<TPcmReader> OpenVoiceSamples(const QString &path, const TVoiceIn
     }
 }
 
+std::unique_ptr<TPcmReader> OpenVoiceForEncoder(const QString &path, const TVoiceInfo &info,
+                                                bool *turnedOver)
+{
+    std::unique_ptr<TPcmReader> voice = OpenVoiceSamples(path, info);
+    const bool cancel = ChannelsCancel(*voice);
+    if (turnedOver)
+        *turnedOver = cancel;
+    return cancel ? SecondChannelTurnedOver(std::move(voice)) : std::move(voice);
+}
+
 TEncoderSource PrepareVoiceForEncoder(const QString &path, const TVoiceProcessing &processing,
                                       TEncoderFeed feed)
 {
     const TVoiceInfo info = CheckVoiceFile(path);
-    const bool asItIs =
+    bool asItIs =
         info.Kind == TVoiceKind::Wave && !NeedsConversion(info.Wave) && processing.empty();
     std::unique_ptr<QTemporaryFile> out;
     try {
+        bool turnedOver = false;
+        std::unique_ptr<TPcmReader> voice = OpenVoiceForEncoder(path, info, &turnedOver);
+        // Channels that would cancel in the encoder's mix are given to it
+        // turned over: its own file would come out silent.
+        asItIs = asItIs && !turnedOver;
         if (info.Kind == TVoiceKind::Wave && !asItIs)
             CheckConvertedSize(info.Wave);
-        std::unique_ptr<TPcmReader> voice = OpenVoiceSamples(path, info);
         if (asItIs) {
             // The encoder reads the file itself; its level is measured for
             // the check of what the encoder makes of it.
@@ -548,8 +562,14 @@ void CheckEncodedVoice(const TEncoderSource &source, const QString &encoded, con
                              .arg(VoiceFileTitle(voice))
                              .arg(QLocale().toString(made.Seconds(), 'f', 2),
                                   QLocale().toString(given.Seconds(), 'f', 2)));
-    if (given.Seconds() >= kLevelCheckSeconds && given.RmsDb() > kAudibleDb &&
-        !(made.RmsDb() >= given.RmsDb() - kQuieterDb))
+    // A voice of any length that held sound and comes out as digital
+    // silence lost it; one long enough to be measured lost it when it comes
+    // out far quieter.
+    const bool audible = given.Peak > 0 && given.RmsDb() > kAudibleDb;
+    const bool silent = !(made.Peak > 0);
+    const bool quieter =
+        given.Seconds() >= kLevelCheckSeconds && !(made.RmsDb() >= given.RmsDb() - kQuieterDb);
+    if (audible && (silent || quieter))
         throw EVoiceFile(
             QCoreApplication::translate("VoiceFile",
                                         "%1 was encoded to MP3, but what the encoder wrote is %2, "

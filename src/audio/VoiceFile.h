@@ -78,6 +78,12 @@ QByteArray ConvertWaveBytes(const QByteArray &bytes);
 // two channels, an MP3's decoded from its first frame on. Throws EVoiceFile.
 std::unique_ptr<TPcmReader> OpenVoiceSamples(const QString &path, const TVoiceInfo &info);
 
+// The same, as polish and the encoder hear it: two channels that cancel
+// when mixed to one (ChannelsCancel) come with the second turned over, and
+// `turnedOver`, when given, says so.
+std::unique_ptr<TPcmReader> OpenVoiceForEncoder(const QString &path, const TVoiceInfo &info,
+                                                bool *turnedOver = nullptr);
+
 // The file the encoder is given for a voice: the user's file itself, a WAV
 // in the private temporary folder that goes with this object, or a FIFO
 // there that a thread of this object writes the voice into while the

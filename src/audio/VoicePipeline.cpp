@@ -4,7 +4,12 @@
 #include <QIODevice>
 #include <QtEndian>
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 namespace
 {
@@ -214,6 +219,173 @@ void TWaveMixer::Mix(const char *in, qint64 count, double *out) const
         for (int c = 0; c < FOutChannels; ++c)
             *out++ = mixed[c];
     }
+}
+
+bool ChannelsCancel(TPcmReader &voice)
+{
+    // Cancelled channels are seldom exactly equal and opposite: their mix
+    // is the difference between them, which lies this far under them.
+    constexpr double kCancelledDb = 10;
+    if (voice.Format().Channels != 2)
+        return false;
+    std::vector<double> block(size_t(kFramesPerBlock * 2));
+    double channels = 0, mixed = 0;
+    while (const qint64 got = voice.Read(block.data(), kFramesPerBlock)) {
+        for (qint64 f = 0; f < got; ++f) {
+            const double left = block[size_t(2 * f)], right = block[size_t(2 * f + 1)];
+            channels += (left * left + right * right) / 2;
+            mixed += (left + right) * (left + right) / 4;
+        }
+    }
+    voice.Rewind();
+    return channels > 0 && mixed * std::pow(10.0, kCancelledDb / 10) < channels;
+}
+
+namespace
+{
+
+class TTurnedOverReader : public TPcmReader
+{
+  public:
+    explicit TTurnedOverReader(std::unique_ptr<TPcmReader> voice) : Voice(std::move(voice)) {}
+    TPcmFormat Format() const override { return Voice->Format(); }
+    qint64 Read(double *out, qint64 frames) override
+    {
+        const qint64 got = Voice->Read(out, frames);
+        for (qint64 f = 0; f < got; ++f)
+            out[2 * f + 1] = -out[2 * f + 1];
+        return got;
+    }
+    void Rewind() override { Voice->Rewind(); }
+    qint64 KnownFrames() const override { return Voice->KnownFrames(); }
+
+  private:
+    std::unique_ptr<TPcmReader> Voice;
+};
+
+} // namespace
+
+namespace
+{
+
+class TReadAheadReader : public TPcmReader
+{
+  public:
+    explicit TReadAheadReader(std::unique_ptr<TPcmReader> voice)
+        : Voice(std::move(voice)), FFormat(Voice->Format()), Known(Voice->KnownFrames())
+    {
+        Start();
+    }
+    ~TReadAheadReader() override { StopReading(); }
+
+    TPcmFormat Format() const override { return FFormat; }
+    qint64 KnownFrames() const override { return Known; }
+
+    qint64 Read(double *out, qint64 frames) override
+    {
+        const int channels = FFormat.Channels;
+        qint64 done = 0;
+        while (done < frames) {
+            if (At == Current.size()) {
+                std::unique_lock lock(Mutex);
+                Changed.wait(lock, [this] { return !Blocks.empty() || Ended; });
+                if (Blocks.empty()) {
+                    if (Failure)
+                        std::rethrow_exception(Failure);
+                    break;
+                }
+                Current = std::move(Blocks.front());
+                Blocks.pop_front();
+                At = 0;
+                Changed.notify_all();
+            }
+            const qint64 take = std::min(frames - done, qint64(Current.size() - At) / channels);
+            std::copy_n(Current.begin() + qint64(At), take * channels, out + done * channels);
+            At += size_t(take * channels);
+            done += take;
+        }
+        return done;
+    }
+
+    void Rewind() override
+    {
+        StopReading();
+        Voice->Rewind();
+        Start();
+    }
+
+  private:
+    static constexpr qint64 kBlockFrames = 16384;
+    static constexpr size_t kMostBlocks = 8;
+
+    void Start()
+    {
+        Blocks.clear();
+        Current.clear();
+        At = 0;
+        Ended = Stopping = false;
+        Failure = nullptr;
+        Thread = std::thread([this] {
+            try {
+                for (;;) {
+                    std::vector<double> block(size_t(kBlockFrames * FFormat.Channels));
+                    const qint64 got = Voice->Read(block.data(), kBlockFrames);
+                    block.resize(size_t(got * FFormat.Channels));
+                    std::unique_lock lock(Mutex);
+                    Changed.wait(lock, [this] { return Blocks.size() < kMostBlocks || Stopping; });
+                    if (Stopping)
+                        return;
+                    if (got == 0) {
+                        Ended = true;
+                        Changed.notify_all();
+                        return;
+                    }
+                    Blocks.push_back(std::move(block));
+                    Changed.notify_all();
+                }
+            } catch (...) {
+                const std::lock_guard lock(Mutex);
+                Failure = std::current_exception();
+                Ended = true;
+                Changed.notify_all();
+            }
+        });
+    }
+
+    void StopReading()
+    {
+        {
+            const std::lock_guard lock(Mutex);
+            Stopping = true;
+            Changed.notify_all();
+        }
+        if (Thread.joinable())
+            Thread.join();
+    }
+
+    std::unique_ptr<TPcmReader> Voice;
+    TPcmFormat FFormat;
+    qint64 Known;
+    std::thread Thread;
+    std::mutex Mutex;
+    std::condition_variable Changed;
+    std::deque<std::vector<double>> Blocks;
+    bool Ended = false, Stopping = false;
+    std::exception_ptr Failure;
+    std::vector<double> Current;
+    size_t At = 0;
+};
+
+} // namespace
+
+std::unique_ptr<TPcmReader> ReadAhead(std::unique_ptr<TPcmReader> voice)
+{
+    return std::make_unique<TReadAheadReader>(std::move(voice));
+}
+
+std::unique_ptr<TPcmReader> SecondChannelTurnedOver(std::unique_ptr<TPcmReader> voice)
+{
+    return std::make_unique<TTurnedOverReader>(std::move(voice));
 }
 
 qint16 ToSample16(double value)

@@ -108,6 +108,23 @@ class TWaveMixer
     std::vector<std::array<double, 2>> Weights;
 };
 
+// Two channels that cancel when mixed to one: the second the first turned
+// over (a miswired microphone, a cable with its poles swapped), so that
+// their mix, which a mono encoding and a visitor's mono loudspeaker make,
+// holds almost nothing (10 dB or more under the channels). Reads `voice`
+// (two channels) to its end and rewinds it.
+bool ChannelsCancel(TPcmReader &voice);
+
+// `voice` with its second channel turned over: two channels that cancelled
+// then sound alike, in stereo and mixed to one.
+std::unique_ptr<TPcmReader> SecondChannelTurnedOver(std::unique_ptr<TPcmReader> voice);
+
+// `voice` read ahead on a thread of its own (a few blocks), so that the work
+// of the steps inside it (resampling, noise reduction) runs beside the work
+// of the one that reads it (analysis). The same samples; a failure inside
+// is thrown by Read.
+std::unique_ptr<TPcmReader> ReadAhead(std::unique_ptr<TPcmReader> voice);
+
 // A fraction of full scale as a 16-bit sample: rounded, clipped.
 qint16 ToSample16(double value);
 

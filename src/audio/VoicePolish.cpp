@@ -3,6 +3,7 @@
 #include "audio/EncodedVoiceFollower.h"
 #include "audio/MpegAudioReader.h"
 #include "audio/Resampler.h"
+#include "audio/SpeechProcessing.h"
 #include "audio/VoiceFile.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <array>
 #include <ebur128.h>
 #include <future>
-#include <speex/speex_preprocess.h>
 #include <vector>
 
 // QT_LOGGING_RULES="vwa.polish.info=true" tells what polish measured and did.
@@ -67,13 +67,42 @@ constexpr int kLevelTries = 4;
 constexpr double kLoudnessSlack = 0.8;
 constexpr double kPeakCorrectionMarginDb = 0.3;
 
-// The noise suppressor: 20 ms frames, noise taken down by up to 45 dB, its
-// noise estimate learnt on the first second before the voice is cleaned;
-// two in a row (one takes steady noise down by about 10 dB, two by 20).
-constexpr double kDenoiseFrameSeconds = 0.02;
-constexpr int kNoiseSuppressDb = -45;
-constexpr double kDenoiseLearnSeconds = 1.0;
-constexpr int kDenoisePasses = 2;
+// What the speech detector must find before a voice counts as speech: this
+// much of it in all, in runs of 30 ms at least.
+constexpr double kLeastSpeechSeconds = 0.2;
+// Trimming keeps the speech from the first to the last run of it that lasts
+// this long (a word; shorter ones are clicks and the detector's first
+// frames), and with it the shorter ones this close to it; then the sound
+// that goes on from them above the noise, up to this long (a quiet word
+// start, a word's end dying away in the room), so that nothing of a word
+// is cut.
+constexpr int kWordBlocks = 10;
+constexpr int kShortRunBlocks = 3;
+constexpr double kJoinSeconds = 0.3;
+constexpr double kWordStartSeconds = 0.35;
+constexpr double kWordEndSeconds = 0.6;
+constexpr double kAboveNoiseDb = 4;
+// The level the speech detector hears the voice's loud parts at.
+constexpr double kHeardSpeechDb = -20;
+// The noise is measured where there is no speech at the ends, when they
+// last this long together.
+constexpr double kLeastNoiseSeconds = 0.3;
+constexpr double kWellAboveNoiseDb = 4;
+// A recording the detector finds speech in nearly all of, though speech
+// pauses between its phrases, is one where it cannot tell speech from the
+// noise: it is not trimmed.
+constexpr double kMostSpeechFraction = 0.97;
+constexpr double kLeastPausedSeconds = 3;
+// Noise is worth a word when the quiet between the words lies within this
+// of the speech's loud parts.
+constexpr double kNoticedNoiseDb = 40;
+// A levelled voice that comes out further than this from the target missed
+// it, and is said to.
+constexpr double kMissedTargetLu = 1.0;
+// The high-pass filters: a polished voice loses its offset and the rumble
+// under hearing; a cleaned one also hum and the low noise under speech.
+constexpr double kOffsetCutHz = 10;
+constexpr double kHumCutHz = 80;
 
 double Db(double power)
 {
@@ -105,6 +134,21 @@ struct TBiquad {
         TBiquad f;
         f.B0 = (1 - cosw) / 2 / a0;
         f.B1 = (1 - cosw) / a0;
+        f.B2 = f.B0;
+        f.A1 = -2 * cosw / a0;
+        f.A2 = (1 - alpha) / a0;
+        return f;
+    }
+
+    static TBiquad HighPass(double hz, double rate, double q)
+    {
+        const double w = 2 * M_PI * hz / rate;
+        const double alpha = std::sin(w) / (2 * q);
+        const double cosw = std::cos(w);
+        const double a0 = 1 + alpha;
+        TBiquad f;
+        f.B0 = (1 + cosw) / 2 / a0;
+        f.B1 = -(1 + cosw) / a0;
         f.B2 = f.B0;
         f.A1 = -2 * cosw / a0;
         f.A2 = (1 - alpha) / a0;
@@ -179,6 +223,67 @@ std::pair<qint64, qint64> SoundBlocks(const std::vector<double> &levels, double 
     }
     return {first, end};
 }
+
+// A voice through a Butterworth high-pass filter, channel by channel: second
+// order (an offset and the rumble under hearing out) or fourth (hum and the
+// low noise under a voice too). In time with the voice: an offset is gone
+// within a few hundredths of a second, speech keeps its shape.
+class THighPassedReader : public TPcmReader
+{
+  public:
+    THighPassedReader(std::unique_ptr<TPcmReader> voice, double hz, int order)
+        : Voice(std::move(voice)), FFormat(Voice->Format())
+    {
+        const double rate = FFormat.SampleRate;
+        // The sections' Q of a Butterworth filter of that order.
+        const std::vector<double> qs =
+            order >= 4 ? std::vector<double>{0.5412, 1.3066} : std::vector<double>{M_SQRT1_2};
+        for (double q : qs)
+            Sections.push_back(TBiquad::HighPass(hz, rate, q));
+        Rewind();
+    }
+    TPcmFormat Format() const override { return FFormat; }
+    qint64 KnownFrames() const override { return Voice->KnownFrames(); }
+    void Rewind() override
+    {
+        Voice->Rewind();
+        Filters.assign(size_t(FFormat.Channels), Sections);
+        Primed = false;
+    }
+    qint64 Read(double *out, qint64 frames) override
+    {
+        const qint64 got = Voice->Read(out, frames);
+        const int channels = FFormat.Channels;
+        for (int c = 0; c < channels && got > 0 && !Primed; ++c) {
+            // As if the voice had been at its first sample before it began:
+            // an offset there from the start is no step to ring on (the
+            // first section then gives silence, and so the others).
+            const double first = out[c];
+            TBiquad &f = Filters[size_t(c)].front();
+            f.Z1 = -f.B0 * first;
+            f.Z2 = f.B2 * first;
+        }
+        Primed = Primed || got > 0;
+        for (int c = 0; c < channels; ++c) {
+            std::vector<TBiquad> &filters = Filters[size_t(c)];
+            for (TBiquad &f : filters) {
+                TBiquad local = f;
+                double *x = out + c;
+                for (qint64 i = 0; i < got; ++i, x += channels)
+                    *x = local.Run(*x);
+                f = local;
+            }
+        }
+        return got;
+    }
+
+  private:
+    std::unique_ptr<TPcmReader> Voice;
+    TPcmFormat FFormat;
+    std::vector<TBiquad> Sections;
+    std::vector<std::vector<TBiquad>> Filters;
+    bool Primed = false;
+};
 
 // The voice as polish gives it to the encoder: the kept frames, faded in and
 // out where they were cut, with the levelling gain and the limiter.
@@ -291,149 +396,6 @@ class TPolishedReader : public TPcmReader
     qint64 Dropped = 0; // of the limiter's look-ahead
     bool InputEnded = false;
     qint64 Total = 0; // frames of the voice kept, once its end is known
-};
-
-// speexdsp's noise suppressor over a voice. What it gives out lags what it
-// is given by Lag() frames: those first frames out are dropped, and
-// frames of silence after the voice's end bring its last ones out.
-class TDenoisedReader : public TPcmReader
-{
-  public:
-    explicit TDenoisedReader(std::unique_ptr<TPcmReader> voice)
-        : Voice(std::move(voice)), FFormat(Voice->Format()),
-          FrameSize(std::max(1, int(std::lround(kDenoiseFrameSeconds * FFormat.SampleRate))))
-    {
-        Rewind();
-    }
-
-    ~TDenoisedReader() override { DestroyStates(); }
-
-    TPcmFormat Format() const override { return FFormat; }
-
-    // The lag of the suppressors' output, in frames: one frame each.
-    qint64 Lag() const { return qint64(FrameSize) * kDenoisePasses; }
-
-    void Rewind() override
-    {
-        DestroyStates();
-        for (int c = 0; c < FFormat.Channels * kDenoisePasses; ++c) {
-            SpeexPreprocessState *state =
-                speex_preprocess_state_init(FrameSize, int(FFormat.SampleRate));
-            if (!state)
-                throw EVwaError(QCoreApplication::translate(
-                                    "VoicePolish", "The noise suppressor cannot work at %1 Hz")
-                                    .arg(FFormat.SampleRate));
-            States.push_back(state);
-            // Noise suppression only: its gain control, voice detection
-            // and dereverberation are off from the start (setting the
-            // voice detection, even off, prints a warning).
-            int on = 1, off = 0, suppress = kNoiseSuppressDb;
-            speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_DENOISE, &on);
-            speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_NOISE_SUPPRESS, &suppress);
-            speex_preprocess_ctl(state, SPEEX_PREPROCESS_SET_AGC, &off);
-        }
-        // The noise is learnt on the first second; then the voice is cleaned
-        // from its start with what was learnt. The learning's last frame,
-        // still inside the suppressor, comes out within the dropped lag.
-        Voice->Rewind();
-        Restart();
-        const qint64 learn = qint64(kDenoiseLearnSeconds * FFormat.SampleRate) / FrameSize;
-        for (qint64 i = 0; i < learn && !Finished; ++i)
-            NextFrame();
-        Voice->Rewind();
-        Restart();
-    }
-
-    qint64 Read(double *out, qint64 frames) override
-    {
-        const int channels = FFormat.Channels;
-        qint64 done = 0;
-        while (done < frames) {
-            const qint64 available = qint64(Pending.size()) / channels - PendingAt;
-            if (available == 0) {
-                Pending.clear();
-                PendingAt = 0;
-                if (Finished)
-                    break;
-                NextFrame();
-                continue;
-            }
-            const qint64 take = std::min(frames - done, available);
-            std::copy_n(Pending.begin() + PendingAt * channels, take * channels,
-                        out + done * channels);
-            PendingAt += take;
-            done += take;
-        }
-        return done;
-    }
-
-  private:
-    void DestroyStates()
-    {
-        for (SpeexPreprocessState *state : States)
-            speex_preprocess_state_destroy(state);
-        States.clear();
-    }
-
-    void Restart()
-    {
-        Fed = 0;
-        Total = -1;
-        OutAt = 0;
-        Finished = false;
-        Pending.clear();
-        PendingAt = 0;
-    }
-
-    // Runs one frame through the suppressors: the voice's next frame, filled
-    // up with silence at its end. Of what comes out, the frames that stand
-    // for the voice's own go to Pending.
-    void NextFrame()
-    {
-        const int channels = FFormat.Channels;
-        In.assign(size_t(FrameSize * channels), 0.0);
-        qint64 got = 0;
-        while (Total < 0 && got < FrameSize) {
-            const qint64 n = Voice->Read(In.data() + got * channels, FrameSize - got);
-            if (n == 0)
-                Total = Fed + got;
-            got += n;
-        }
-        Fed += got;
-        Samples.resize(size_t(FrameSize));
-        Out.resize(size_t(FrameSize * channels));
-        for (int c = 0; c < channels; ++c) {
-            for (int i = 0; i < FrameSize; ++i)
-                Samples[size_t(i)] = ToSample16(In[size_t(i * channels + c)]);
-            for (int pass = 0; pass < kDenoisePasses; ++pass)
-                speex_preprocess_run(States[size_t(c * kDenoisePasses + pass)], Samples.data());
-            for (int i = 0; i < FrameSize; ++i)
-                Out[size_t(i * channels + c)] = Samples[size_t(i)] / 32768.0;
-        }
-        // Out holds output frames OutAt.. ; output frame k is the voice's
-        // frame k - Lag().
-        const qint64 first = std::max<qint64>(OutAt, Lag());
-        qint64 end = OutAt + FrameSize;
-        if (Total >= 0)
-            end = std::min(end, Lag() + Total);
-        if (end > first)
-            Pending.insert(Pending.end(), Out.begin() + (first - OutAt) * channels,
-                           Out.begin() + (end - OutAt) * channels);
-        OutAt += FrameSize;
-        Finished = Total >= 0 && OutAt >= Lag() + Total;
-    }
-
-    std::unique_ptr<TPcmReader> Voice;
-    TPcmFormat FFormat;
-    int FrameSize;
-    std::vector<SpeexPreprocessState *> States;
-    std::vector<double> In, Out, Pending;
-    std::vector<spx_int16_t> Samples;
-    qint64 PendingAt = 0;
-    qint64 Fed = 0;    // frames of the voice read
-    qint64 Total = -1; // its length, once its end was met
-    qint64 OutAt = 0;  // output frames made so far
-    bool Finished = false;
 };
 
 // The loudness of a voice as the encoder will give it: two channels mixed
@@ -663,12 +625,35 @@ double EncodedLoudness(TPcmReader &voice, const TEncodingChoices &encoding)
 
 } // namespace
 
+namespace
+{
+
+// The voice as polish works on it: its offset taken out, at the encoder's
+// rate and channels (when asked), cleaned when asked.
+std::unique_ptr<TPcmReader> PreparedVoice(std::unique_ptr<TPcmReader> voice,
+                                          const TVoicePolishChoices &choices,
+                                          const TEncodingChoices &encoding, bool inEncoderForm)
+{
+    // The offset goes first: the resampler would ring on it where the voice
+    // begins.
+    voice = std::make_unique<THighPassedReader>(
+        std::move(voice), choices.Denoise ? kHumCutHz : kOffsetCutHz, choices.Denoise ? 4 : 2);
+    if (inEncoderForm)
+        voice = InEncoderForm(std::move(voice), EncoderRate(encoding), encoding.MonoOutput ? 1 : 2);
+    if (choices.Denoise)
+        voice = DenoisedSamples(std::move(voice), inEncoderForm ? EncodedBandwidthHz(encoding) : 0);
+    // All of that beside the analysis that reads it.
+    return ReadAhead(std::move(voice));
+}
+
+} // namespace
+
 class TVoicePolisher::TStep : public TVoiceProcessor
 {
   public:
     TStep(const TVoicePolishChoices &choices, const TEncodingChoices &encoding, bool inEncoderForm)
         : Choices(choices), Encoding(encoding), InEncoderForm(inEncoderForm),
-          CeilingDb(LimiterCeilingDb(encoding))
+          CeilingDb(LimiterCeilingDb(encoding, choices.Denoise))
     {
         // At 8 and 16 kbit/s the encoder's noise lifts the peaks of a voice
         // at -16 LUFS to about -0.9 dBTP whatever the limiter does: these
@@ -686,18 +671,18 @@ class TVoicePolisher::TStep : public TVoiceProcessor
         // correction (the same voice again: it is not analysed again).
         if (!Kept) {
             qCInfo(lcPolish, "preparing");
-            if (InEncoderForm)
-                voice = ::InEncoderForm(std::move(voice), EncoderRate(Encoding),
-                                        Encoding.MonoOutput ? 1 : 2);
-            if (Choices.Denoise)
-                voice = DenoisedSamples(std::move(voice));
+            voice = PreparedVoice(std::move(voice), Choices, Encoding, InEncoderForm);
             Kept = std::make_unique<TKeptReader>(std::move(voice), kMostKeptSamples);
             Analysis =
                 AnalyseVoiceKeeping(*Kept, Choices, Encoding, Choices.Level ? &Measured : nullptr);
             LevellingGainDb = Analysis.GainDb;
-            qCInfo(lcPolish, "analysed: %.2f LUFS, %lld of %lld frames kept at %u Hz",
+            qCInfo(lcPolish,
+                   "analysed: %.2f LUFS, %lld of %lld frames kept at %u Hz; speech %s (%.1f dB "
+                   "over the floor, %.1f over the noise), trim %d",
                    Analysis.Loudness, Analysis.KeptFrames(), Analysis.Frames,
-                   Analysis.Format.SampleRate);
+                   Analysis.Format.SampleRate, Analysis.SpeechFound ? "found" : "not found",
+                   Analysis.SpeechLevel - Analysis.FloorLevel,
+                   Analysis.SpeechLevel - Analysis.NoiseLevel, int(Analysis.Trim));
         }
         if (Analysis.Level == TLevelOutcome::Levelled)
             Analysis.GainDb = LimitedGain(*Kept, Measured, LevellingGainDb + TargetCorrection);
@@ -818,8 +803,13 @@ double EncoderLeadSeconds(const TEncodingChoices &encoding)
     return late ? 1116 / (encoding.SampleRateKHz * 1000) : 0;
 }
 
-double LimiterCeilingDb(const TEncodingChoices &encoding)
+double LimiterCeilingDb(const TEncodingChoices &encoding, bool cleaned)
 {
+    // A cleaned voice, its noise between the words gone, comes back from
+    // the encoder at 8 and 16 kbit/s with peaks about a decibel higher
+    // still (-0.5 dBTP from a limiter at -4 dBFS, on speech).
+    if (cleaned && encoding.Kilobits <= 16)
+        return -5.0;
     // The lower the bit rate, the more the encoder's rounding adds to the
     // peaks (on speech up to 2.5 dB at 16 kbit/s, 0.8 dB at 32, none from 64
     // up).
@@ -871,6 +861,8 @@ TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices 
         kept->Channels = measured;
         kept->Rate = quint32(std::lround(meter.Rate()));
     }
+    // The voice as measured, one channel, for the speech detector.
+    std::vector<float> mono;
     std::vector<double> block(size_t(kFramesPerBlock * channels));
     while (const qint64 got = voice.Read(block.data(), kFramesPerBlock)) {
         peak = std::max(peak, LargestMagnitude(block.data(), got * channels));
@@ -897,6 +889,8 @@ TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices 
             }
         }
         const double *x = meter.MeasuredSamples();
+        for (qint64 f = 0; f < meter.MeasuredFrames(); ++f)
+            mono.push_back(float(measured == 1 ? x[f] : (x[2 * f] + x[2 * f + 1]) / 2));
         for (qint64 left = meter.MeasuredFrames(); left > 0;) {
             // The frames up to the end of the block, channel by channel.
             const qint64 n = std::min(left, blockFrames - inBlock);
@@ -928,28 +922,174 @@ TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices 
     }
     if (inBlock > 0)
         levels.push_back(Db(blockSum / double(inBlock)));
+
+    // Speech told from noise by its spectrum, 10 ms by 10 ms, heard at a
+    // speaking level (the detector takes what is very quiet for silence):
+    // the voice's loud parts brought to about -20 dB of full scale.
+    std::vector<double> loudFirst;
+    for (double level : levels)
+        if (level > kDigitalSilenceDb)
+            loudFirst.push_back(level);
+    std::sort(loudFirst.begin(), loudFirst.end());
+    const double heardGain =
+        FromDb(std::clamp(kHeardSpeechDb - Percentile(loudFirst, 0.95), 0.0, kMaxLevellingGain));
+    TSpeechDetector detector(quint32(std::lround(meter.Rate())));
+    {
+        std::vector<double> chunk;
+        for (size_t at = 0; at < mono.size(); at += size_t(kFramesPerBlock)) {
+            const size_t n = std::min(mono.size() - at, size_t(kFramesPerBlock));
+            chunk.resize(n);
+            for (size_t i = 0; i < n; ++i)
+                chunk[i] = heardGain * double(mono[at + i]);
+            detector.Add(chunk.data(), qint64(n));
+        }
+        mono = {};
+    }
+    detector.Finish();
     analysis.KeepTo = analysis.Frames;
     analysis.Loudness = meter.Loudness();
     analysis.PeakDb = 20 * std::log10(peak);
 
-    // The loud and the quiet parts, digital silence left out.
-    std::vector<double> sorted;
+    // The detector's decisions, block by block (both are 10 ms long, the
+    // blocks to the nearest frame).
+    const std::vector<bool> &decisions = detector.Speech();
+    std::vector<bool> speech(levels.size(), false);
+    for (size_t b = 0; b < levels.size(); ++b) {
+        const size_t at = size_t(double(b) * double(blockFrames) / meter.Rate() * 100 + 0.5);
+        speech[b] = at < decisions.size() && decisions[at] && levels[b] > kDigitalSilenceDb;
+    }
+    // Runs of speech: [first, end) blocks.
+    std::vector<std::pair<qint64, qint64>> runs;
+    for (qint64 b = 0; b < qint64(speech.size());) {
+        if (!speech[size_t(b)]) {
+            ++b;
+            continue;
+        }
+        qint64 e = b;
+        while (e < qint64(speech.size()) && speech[size_t(e)])
+            ++e;
+        if (e - b >= kShortRunBlocks)
+            runs.push_back({b, e});
+        b = e;
+    }
+    qint64 speechBlocks = 0;
+    for (const auto &[b, e] : runs)
+        speechBlocks += e - b;
+    const double blockSeconds = double(blockFrames) / meter.Rate();
+
+    // The loud and the quiet parts, digital silence left out; the noise is
+    // the middle of what lies before the first and after the last speech
+    // (a message's pauses hold its quiet sounds too), or, where that is
+    // too short to tell, the quiet end of what lies between the words.
+    std::vector<double> sorted, between, outside;
     sorted.reserve(levels.size());
-    for (double level : levels)
-        if (level > kDigitalSilenceDb)
-            sorted.push_back(level);
+    const qint64 speechFrom = runs.empty() ? qint64(levels.size()) : runs.front().first;
+    const qint64 speechTo = runs.empty() ? 0 : runs.back().second;
+    qint64 outsideBlocks = 0;
+    for (size_t b = 0; b < levels.size(); ++b) {
+        const bool out = qint64(b) < speechFrom || qint64(b) >= speechTo;
+        outsideBlocks += out;
+        if (!(levels[b] > kDigitalSilenceDb))
+            continue;
+        sorted.push_back(levels[b]);
+        if (!speech[b])
+            between.push_back(levels[b]);
+        if (out)
+            outside.push_back(levels[b]);
+    }
     std::sort(sorted.begin(), sorted.end());
+    std::sort(between.begin(), between.end());
+    std::sort(outside.begin(), outside.end());
     analysis.SpeechLevel = Percentile(sorted, 0.95);
     analysis.FloorLevel = Percentile(sorted, kFloorPercentile);
+    const double blockSeconds0 = double(blockFrames) / meter.Rate();
+    if (double(outsideBlocks) * blockSeconds0 >= kLeastNoiseSeconds)
+        // Mostly digital silence there: no noise at all.
+        analysis.NoiseLevel =
+            2 * qint64(outside.size()) < outsideBlocks ? -INFINITY : Percentile(outside, 0.5);
+    else
+        analysis.NoiseLevel = Percentile(between, 0.1);
     analysis.SpeechFound = !sorted.empty() &&
                            analysis.SpeechLevel - analysis.FloorLevel >= kSpeechSpreadDb &&
-                           std::isfinite(analysis.Loudness);
+                           std::isfinite(analysis.Loudness) &&
+                           double(speechBlocks) * blockSeconds >= kLeastSpeechSeconds;
 
     if (choices.Trim && !sorted.empty()) {
-        const double threshold = std::min(
-            std::max(analysis.SpeechLevel - kUnderSpeechDb, analysis.FloorLevel + kAboveFloorDb),
-            analysis.SpeechLevel - kUnderSpeechAtMostDb);
-        const auto [first, end] = SoundBlocks(levels, threshold);
+        analysis.Trim = TTrimOutcome::NothingToCut;
+        qint64 first = -1, end = -1;
+        // Speech the detector hears everywhere, or noise about as loud as
+        // the speech around it, cannot be told from the noise.
+        const bool pauses = double(speechBlocks) < kMostSpeechFraction * double(levels.size()) ||
+                            double(levels.size()) * blockSeconds < kLeastPausedSeconds;
+        const bool overNoise = !(analysis.SpeechLevel - analysis.NoiseLevel < kSpeechSpreadDb);
+        if (analysis.SpeechFound && pauses && overNoise) {
+            // From the first to the last word, with the short runs close
+            // to them.
+            const auto word = [](const std::pair<qint64, qint64> &r) {
+                return r.second - r.first >= kWordBlocks;
+            };
+            const auto firstWord = std::find_if(runs.begin(), runs.end(), word);
+            const auto lastWord = std::find_if(runs.rbegin(), runs.rend(), word);
+            if (firstWord != runs.end()) {
+                const qint64 join = std::llround(kJoinSeconds / blockSeconds);
+                first = firstWord->first;
+                for (auto r = std::make_reverse_iterator(firstWord);
+                     r != runs.rend() && first - r->second <= join; ++r)
+                    first = r->first;
+                end = lastWord->second;
+                for (auto r = lastWord.base(); r != runs.end() && r->first - end <= join; ++r)
+                    end = r->second;
+                // The detector holds on to speech for a little after it
+                // ends, and misses a word's quiet start and its dying end:
+                // the speech begins at the first sound over the noise from a
+                // little before where the detector heard it begin, and ends
+                // at the last one up to a little after where it heard it
+                // end (a sound is 30 ms over the noise, or 10 ms well over
+                // it, so that the noise's own ups are none).
+                const double above = std::max(analysis.NoiseLevel + kAboveNoiseDb,
+                                              analysis.SpeechLevel - kUnderSpeechDb);
+                const auto sound = [&](qint64 b) {
+                    const auto level = [&](qint64 k) {
+                        return k >= 0 && k < qint64(levels.size()) ? levels[size_t(k)] : -INFINITY;
+                    };
+                    if (level(b) > above + kWellAboveNoiseDb)
+                        return true;
+                    int run = 0;
+                    for (qint64 k = b - 2; k <= b + 2; ++k)
+                        run = level(k) > above ? run + 1 : (k < b ? 0 : run);
+                    return level(b) > above && run >= 3;
+                };
+                const qint64 startBlocks = std::llround(kWordStartSeconds / blockSeconds);
+                const qint64 endBlocks = std::llround(kWordEndSeconds / blockSeconds);
+                const qint64 heardFirst = first, heardEnd = end;
+                for (qint64 b = std::max<qint64>(0, heardFirst - startBlocks); b < heardEnd; ++b)
+                    if (sound(b)) {
+                        first = b;
+                        break;
+                    }
+                for (qint64 b = std::min<qint64>(qint64(levels.size()), heardEnd + endBlocks);
+                     b > first; --b)
+                    if (sound(b - 1)) {
+                        end = b;
+                        break;
+                    }
+                // A sound that goes on without a break (a held tone, which
+                // the detector stops taking for speech) is kept whole.
+                while (end < qint64(levels.size()) && sound(end))
+                    ++end;
+                while (first > 0 && sound(first - 1))
+                    --first;
+            }
+        } else if (analysis.SpeechFound) {
+            analysis.Trim = TTrimOutcome::CannotTell;
+        } else {
+            // No speech (a sound effect, music): the silence around the
+            // sound, found by its level as the quiet's and the loud parts'.
+            const double threshold = std::min(std::max(analysis.SpeechLevel - kUnderSpeechDb,
+                                                       analysis.FloorLevel + kAboveFloorDb),
+                                              analysis.SpeechLevel - kUnderSpeechAtMostDb);
+            std::tie(first, end) = SoundBlocks(levels, threshold);
+        }
         if (first >= 0) {
             // The encoder starts the sound a little late at some bit rates:
             // that much less silence is kept before it.
@@ -958,6 +1098,8 @@ TVoiceAnalysis AnalyseVoiceKeeping(TPcmReader &voice, const TVoicePolishChoices 
             const qint64 after = std::llround(kTrimMargin * rate);
             analysis.KeepFrom = std::max<qint64>(0, first * blockFrames * step - before);
             analysis.KeepTo = std::min(analysis.Frames, end * blockFrames * step + after);
+            if (analysis.Trimmed())
+                analysis.Trim = TTrimOutcome::Trimmed;
         }
     }
 
@@ -984,9 +1126,9 @@ TVoiceAnalysis AnalyseVoiceFile(const QString &path, const TVoicePolishChoices &
 {
     const TVoiceInfo info = CheckVoiceFile(path);
     try {
-        std::unique_ptr<TPcmReader> voice = OpenVoiceSamples(path, info);
-        if (choices.Denoise)
-            voice = DenoisedSamples(std::move(voice));
+        // As the package write prepares it.
+        const std::unique_ptr<TPcmReader> voice =
+            PreparedVoice(OpenVoiceForEncoder(path, info), choices, encoding, true);
         return AnalyseVoice(*voice, choices, encoding);
     } catch (const EWaveFile &e) {
         throw EVoiceFile(QCoreApplication::translate("VoicePolish", "%1 could not be read: %2.")
@@ -995,11 +1137,6 @@ TVoiceAnalysis AnalyseVoiceFile(const QString &path, const TVoicePolishChoices &
         throw EVoiceFile(QCoreApplication::translate("VoicePolish", "%1 could not be decoded: %2.")
                              .arg(VoiceFileTitle(path), e.Message()));
     }
-}
-
-std::unique_ptr<TPcmReader> DenoisedSamples(std::unique_ptr<TPcmReader> voice)
-{
-    return std::make_unique<TDenoisedReader>(std::move(voice));
 }
 
 TLookAheadLimiter::TLookAheadLimiter(int channels, quint32 sampleRate, double ceiling)
@@ -1194,6 +1331,17 @@ const TVoicePolishReport &TVoicePolisher::Report() const
     return FReport;
 }
 
+bool TVoiceAnalysis::NoiseFound() const
+{
+    return SpeechFound && std::isfinite(NoiseLevel) && SpeechLevel - NoiseLevel < kNoticedNoiseDb;
+}
+
+bool TVoicePolishReport::MissedTarget() const
+{
+    return Encoded && Analysis.Level == TLevelOutcome::Levelled &&
+           !(std::abs(EncodedLoudness - kTargetLoudness) <= kMissedTargetLu);
+}
+
 void TVoicePolisher::EncodePolishedVoice(const QString &voice, TEncoderSource &source,
                                          const QString &encoded, const TEncodeFunction &encode,
                                          const std::function<void()> &meanwhile)
@@ -1229,6 +1377,10 @@ void TVoicePolisher::EncodePolishedVoice(const QString &voice, TEncoderSource &s
     if (!Step->Choices.Level)
         return;
     if (!FReport.Encoded || Step->Analysis.Level != TLevelOutcome::Levelled)
+        return;
+    // A sound too short for the meter's gate (under 0.4 s) has no loudness
+    // to correct by: it is kept as encoded (and told as missed).
+    if (!std::isfinite(FReport.EncodedLoudness) || !std::isfinite(FReport.EncodedTruePeak))
         return;
     // Within kLoudnessSlack of the target and under the peak ceiling, the
     // voice is kept; otherwise it is made again, aimed by what it missed.
@@ -1268,7 +1420,7 @@ QString LoudnessWord(double lufs)
     if (lufs < -19)
         return QCoreApplication::translate("VoicePolish", "quiet");
     if (lufs <= -13)
-        return QCoreApplication::translate("VoicePolish", "even");
+        return QCoreApplication::translate("VoicePolish", "about right");
     if (lufs <= -8)
         return QCoreApplication::translate("VoicePolish", "loud");
     return QCoreApplication::translate("VoicePolish", "very loud");
@@ -1286,41 +1438,94 @@ QString LoudnessFigure(double lufs)
 namespace
 {
 
-QString Told(double lufs)
+// The loudness a levelled voice has (as encoded, once measured).
+double LoudnessAfter(const TVoiceAnalysis &analysis, double encodedLoudness)
 {
-    if (!std::isfinite(lufs) || lufs < -70)
-        return QCoreApplication::translate("VoicePolish", "silent");
-    return QStringLiteral("%1 (%2)").arg(LoudnessWord(lufs), LoudnessFigure(lufs));
+    return std::isfinite(encodedLoudness) ? encodedLoudness : analysis.LoudnessAfter();
+}
+
+// What levelling makes of the voice, in words.
+QString LevelSentence(const TVoiceAnalysis &analysis, double encodedLoudness)
+{
+    const QString word = LoudnessWord(analysis.Loudness);
+    switch (analysis.Level) {
+    case TLevelOutcome::NotAsked:
+        if (!std::isfinite(analysis.Loudness) || analysis.Loudness < -70)
+            return QCoreApplication::translate("VoicePolish", "Your voice is silent.");
+        return QCoreApplication::translate("VoicePolish", "Your voice is %1.").arg(word);
+    case TLevelOutcome::Levelled: {
+        const double after = LoudnessAfter(analysis, encodedLoudness);
+        if (std::isfinite(encodedLoudness) &&
+            !(std::abs(after - kTargetLoudness) <= kMissedTargetLu))
+            return (after < kTargetLoudness
+                        ? QCoreApplication::translate(
+                              "VoicePolish",
+                              "Your voice was %1; it came out quieter than a radio voice.")
+                        : QCoreApplication::translate(
+                              "VoicePolish",
+                              "Your voice was %1; it came out louder than a radio voice."))
+                .arg(word);
+        if (std::isfinite(encodedLoudness))
+            return QCoreApplication::translate("VoicePolish",
+                                               "Your voice was %1; it is now as loud as a radio "
+                                               "voice.")
+                .arg(word);
+        return QCoreApplication::translate("VoicePolish",
+                                           "Your voice was %1; it will be made as loud as a "
+                                           "radio voice.")
+            .arg(word);
+    }
+    case TLevelOutcome::TooQuiet:
+        return QCoreApplication::translate("VoicePolish",
+                                           "Your voice is very quiet: the microphone seems too "
+                                           "quiet, so it is kept as it is.");
+    case TLevelOutcome::NoSpeech:
+        return QCoreApplication::translate("VoicePolish",
+                                           "No speech was heard: the microphone seems silent, so "
+                                           "your voice is kept as it is.");
+    }
+    return {};
 }
 
 } // namespace
 
-QString PolishSummary(const TVoiceAnalysis &analysis, double encodedLoudness)
+QString PolishSummary(const TVoiceAnalysis &analysis, double encodedLoudness, bool denoised)
 {
-    const QString before =
-        QCoreApplication::translate("VoicePolish", "Your voice: ") + Told(analysis.Loudness);
-    switch (analysis.Level) {
-    case TLevelOutcome::NotAsked:
-        return before;
-    case TLevelOutcome::Levelled: {
-        const double after =
-            std::isfinite(encodedLoudness) ? encodedLoudness : analysis.LoudnessAfter();
-        return before + QStringLiteral(" \u2192 ") + Told(after);
-    }
-    case TLevelOutcome::TooQuiet:
-        return before + QCoreApplication::translate(
-                            "VoicePolish", ". The microphone seems too quiet: kept as it is.");
-    case TLevelOutcome::NoSpeech:
-        if (std::isfinite(analysis.Loudness) && analysis.Loudness >= -70)
-            return QCoreApplication::translate(
-                       "VoicePolish",
-                       "Your voice: no speech heard (%1). The microphone seems silent: "
-                       "kept as it is.")
-                .arg(LoudnessFigure(analysis.Loudness));
-        return before + QCoreApplication::translate(
-                            "VoicePolish", ". The microphone seems silent: kept as it is.");
-    }
-    return before;
+    // One note at most: a trim that could not be done says why.
+    QStringList lines{LevelSentence(analysis, encodedLoudness)};
+    if (analysis.Trim == TTrimOutcome::CannotTell)
+        lines << QCoreApplication::translate("VoicePolish",
+                                             "The silence at the start and end was not trimmed: "
+                                             "the background noise is too close to the speech "
+                                             "to tell them apart.");
+    else if (analysis.NoiseFound())
+        lines << (denoised ? QCoreApplication::translate("VoicePolish",
+                                                         "Its background noise is reduced.")
+                           : QCoreApplication::translate(
+                                 "VoicePolish", "There is background noise in it: \"Reduce "
+                                                "background noise\" can take it down."));
+    return lines.join(QLatin1Char(' '));
+}
+
+QString PolishFigures(const TVoiceAnalysis &analysis, double encodedLoudness)
+{
+    QStringList lines;
+    const QString before = LoudnessFigure(analysis.Loudness);
+    if (analysis.Level == TLevelOutcome::Levelled)
+        lines << QCoreApplication::translate("VoicePolish", "Loudness: %1, made %2 (the aim: %3)")
+                     .arg(before, LoudnessFigure(LoudnessAfter(analysis, encodedLoudness)),
+                          LoudnessFigure(kTargetLoudness));
+    else
+        lines << QCoreApplication::translate("VoicePolish", "Loudness: %1").arg(before);
+    if (analysis.SpeechFound && std::isfinite(analysis.NoiseLevel))
+        lines << QCoreApplication::translate("VoicePolish",
+                                             "Background noise: %1 dB under the speech")
+                     .arg(std::lround(analysis.SpeechLevel - analysis.NoiseLevel));
+    if (analysis.Format.SampleRate > 0)
+        lines << QCoreApplication::translate("VoicePolish", "Length: %1 s of %2 s kept")
+                     .arg(double(analysis.KeptFrames()) / analysis.Format.SampleRate, 0, 'f', 2)
+                     .arg(analysis.Seconds(), 0, 'f', 2);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString LevellingProblem(const TVoiceAnalysis &analysis)
@@ -1346,4 +1551,29 @@ QString LevellingProblem(const TVoiceAnalysis &analysis)
     default:
         return {};
     }
+}
+
+QStringList PolishWarnings(const TVoicePolishReport &report)
+{
+    QStringList warnings;
+    if (report.MissedTarget()) {
+        if (std::isfinite(report.EncodedLoudness))
+            warnings << QCoreApplication::translate(
+                            "VoicePolish", "the levelled voice came out at %1 LUFS, %2 LU from the "
+                                           "target of %3 LUFS.")
+                            .arg(report.EncodedLoudness, 0, 'f', 1)
+                            .arg(std::abs(report.EncodedLoudness - kTargetLoudness), 0, 'f', 1)
+                            .arg(kTargetLoudness, 0, 'f', 0);
+        else
+            warnings << QCoreApplication::translate(
+                            "VoicePolish", "the levelled voice is too short to be measured (under "
+                                           "0.4 s of sound): it is kept as encoded, not checked "
+                                           "against the target of %1 LUFS.")
+                            .arg(kTargetLoudness, 0, 'f', 0);
+    }
+    if (report.Analysis.Trim == TTrimOutcome::CannotTell)
+        warnings << QCoreApplication::translate(
+            "VoicePolish", "the silence at the start and end was not trimmed: the background "
+                           "noise is too close to the speech to tell them apart.");
+    return warnings;
 }

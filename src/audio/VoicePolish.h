@@ -20,6 +20,7 @@
 // the cleaned voice.
 
 #include "audio/MP3Encoder.h"
+#include "audio/SpeechProcessing.h"
 #include "audio/VoicePipeline.h"
 
 #include <QString>
@@ -57,6 +58,14 @@ enum class TLevelOutcome {
               // that levelling would raise: kept as it is
 };
 
+// What trimming does with a voice.
+enum class TTrimOutcome {
+    NotAsked,     // the box is not ticked
+    Trimmed,      // what lay before and after the speech was cut
+    NothingToCut, // the speech (or the sound) reaches the ends already
+    CannotTell,   // speech cannot be told from the noise: nothing was cut
+};
+
 // What the analysis of a voice found and what polish will do with it.
 struct TVoiceAnalysis {
     TPcmFormat Format;
@@ -69,7 +78,12 @@ struct TVoiceAnalysis {
     double SpeechLevel = -INFINITY;
     double FloorLevel = -INFINITY;
     double PeakDb = -INFINITY; // the largest sample, dB of full scale
+    // The level of the quiet between the words (the middle of the blocks
+    // the speech detector found no speech in), dB of full scale.
+    double NoiseLevel = -INFINITY;
+    // Speech, as WebRTC's detector hears it, and the ups and downs of it.
     bool SpeechFound = false;
+    TTrimOutcome Trim = TTrimOutcome::NotAsked;
     // The frames kept, [KeepFrom, KeepTo): all of them unless trimming cut.
     qint64 KeepFrom = 0;
     qint64 KeepTo = 0;
@@ -85,6 +99,9 @@ struct TVoiceAnalysis {
         return Format.SampleRate ? KeptFrames() * 1000 / qint64(Format.SampleRate) : 0;
     }
     bool Trimmed() const { return KeepFrom > 0 || KeepTo < Frames; }
+    // Noise worth a word: the quiet between the words is not far under
+    // the speech.
+    bool NoiseFound() const;
     // The loudness polish gives the voice (the target when levelled).
     double LoudnessAfter() const
     {
@@ -104,8 +121,8 @@ double EncoderLeadSeconds(const TEncodingChoices &encoding);
 
 // The limiter's ceiling (dB of full scale) on the voice given to the encoder:
 // under kTruePeakCeiling by what the encoder's rounding adds to the peaks
-// at the bit rate.
-double LimiterCeilingDb(const TEncodingChoices &encoding);
+// at the bit rate (of a voice `cleaned` of its noise, a little more).
+double LimiterCeilingDb(const TEncodingChoices &encoding, bool cleaned = false);
 
 // Reads `voice` to its end and decides what polish does with it; the
 // loudness is measured as the encoder will give it at `encoding`.
@@ -116,10 +133,6 @@ TVoiceAnalysis AnalyseVoice(TPcmReader &voice, const TVoicePolishChoices &choice
 // reads it, cleaned first when asked). Throws EVoiceFile as the check does.
 TVoiceAnalysis AnalyseVoiceFile(const QString &path, const TVoicePolishChoices &choices,
                                 const TEncodingChoices &encoding);
-
-// `voice` cleaned by speexdsp's noise suppressor, one state per channel; the
-// same samples at every rewind.
-std::unique_ptr<TPcmReader> DenoisedSamples(std::unique_ptr<TPcmReader> voice);
 
 // A look-ahead limiter: every output sample's magnitude stays at or under
 // `ceiling` (a fraction of full scale). The gain falls smoothly over the
@@ -198,6 +211,9 @@ struct TVoicePolishReport {
     double EncodedLoudness = -INFINITY; // LUFS
     double EncodedTruePeak = -INFINITY; // dBTP
     TVoiceLevel EncodedLevel;           // for CheckEncodedVoice
+    // A levelled voice the encoder gave back further than a unit from the
+    // target, or too short to be measured, even after a correction.
+    bool MissedTarget() const;
 };
 
 // The loudness (LUFS) and true peak (dBTP) of a sound, by libebur128.
@@ -254,10 +270,19 @@ QString LoudnessWord(double lufs);
 // "−34 LUFS", with the minus sign (U+2212); "silent" for no loudness.
 QString LoudnessFigure(double lufs);
 // The step's line on what polish does with a voice, in a shop owner's
-// words: "Your voice: quiet (−34 LUFS) → even (−16 LUFS)", or what is kept
-// and why. With a measured loudness of the encoded voice, that is the one
-// told after the arrow.
-QString PolishSummary(const TVoiceAnalysis &analysis, double encodedLoudness = NAN);
+// words, without units: "Your voice was quiet; it will be made as loud as a
+// radio voice.", or what is kept and why; then a note on a trim that could
+// not be done or else on background noise (`denoised`: it is being reduced).
+// With a measured loudness of the encoded voice, that is the one told.
+QString PolishSummary(const TVoiceAnalysis &analysis, double encodedLoudness = NAN,
+                      bool denoised = false);
+// The figures behind it, for its tooltip: the loudness before and after in
+// LUFS, the noise under the speech, the length kept; one a line.
+QString PolishFigures(const TVoiceAnalysis &analysis, double encodedLoudness = NAN);
 // For the command line: why a voice was not levelled, in plain ASCII, or
 // an empty string when it was (or levelling was not asked for).
 QString LevellingProblem(const TVoiceAnalysis &analysis);
+// For the command line: what else polish could not do as asked (the target
+// missed, a trim that could not tell speech from noise), one line each, in
+// plain ASCII; empty when there is nothing to say.
+QStringList PolishWarnings(const TVoicePolishReport &report);

@@ -512,10 +512,14 @@ int RunMake(const QStringList &args, TCommandIo &io)
     };
     services.ShowScriptTag = [&](const QString &tag) { scriptTag = tag; };
     services.EncodingChoices = [&] { return request.Encoding; };
-    // A voice too quiet or silent to level is kept as it is, and said so.
+    // A voice too quiet or silent to level is kept as it is, and said so;
+    // so is a target missed and a trim that could not tell speech from noise.
     services.VoicePolished = [&](const TVoicePolishReport &report) {
         if (const QString problem = LevellingProblem(report.Analysis); !problem.isEmpty())
             io.Err << "VantorWebAudio make: " << problem << '\n';
+        for (const QString &warning : PolishWarnings(report))
+            io.Err << "VantorWebAudio make: "
+                   << QCoreApplication::translate("MakeVerb", "warning: %1").arg(warning) << '\n';
     };
 
     // The wizard's full package write, straight into the output folder:
@@ -545,9 +549,10 @@ const TVerbRegistrar make{{
         "VerbHelp",
         "Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag "
         "to paste into a web page. The voice is polished before it is encoded: its loudness "
-        "evened out to -16 LUFS (peaks under -1 dBTP) and the silence at its start and end "
-        "trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise "
-        "also reduces the background noise. The package plays in every browser: an HTML5 player "
+        "evened out to -16 LUFS (peaks under -1 dBTP) and what lies before its first and after "
+        "its last word trimmed to a quarter of a second; --no-level and --no-trim keep it as it "
+        "is, --denoise also reduces the background noise. The package plays in every browser: an "
+        "HTML5 player "
         "stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it "
         "out, for sites that run their own. With --web-address, the tag names the package by its "
         "address on the web, so that it works on every page of the site; --iframe prints the tag "
@@ -619,12 +624,14 @@ const TVerbRegistrar make{{
          QT_TRANSLATE_NOOP("VerbHelp",
                            "keep the voice's loudness as it is (otherwise evened out to -16 LUFS, "
                            "peaks held under -1 dBTP; a voice that would need more than +30 dB, or "
-                           "holds no speech, is kept as it is and said so on stderr)")},
+                           "holds no speech, is kept as it is and said so on stderr, as is a "
+                           "target missed by more than 1 LU)")},
         {"--no-trim",
-         QT_TRANSLATE_NOOP(
-             "VerbHelp",
-             "keep the silence at the start and end (otherwise cut to a quarter of a second)")},
-        {"--denoise", QT_TRANSLATE_NOOP("VerbHelp", "reduce the background noise")},
+         QT_TRANSLATE_NOOP("VerbHelp",
+                           "keep what lies before the first and after the last word (otherwise "
+                           "cut to a quarter of a second where the speech detector hears the "
+                           "speech begin and end)")},
+        {"--denoise", QT_TRANSLATE_NOOP("VerbHelp", "reduce the background noise and hum")},
         {"--web-address URL",
          QT_TRANSLATE_NOOP(
              "VerbHelp",

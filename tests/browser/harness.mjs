@@ -246,14 +246,18 @@ function holdSoundBack() {
   };
 }
 
+// Headless, Chromium plays to nothing; on a display (`audible`) it plays to
+// the sound server.
 const sharedBrowsers = new Map();
-async function browser(autoplay) {
-  if (!sharedBrowsers.has(autoplay)) {
-    sharedBrowsers.set(autoplay, chromium.launch({
-      executablePath: '/usr/bin/chromium', args: autoplay ? [...chromiumFlags, autoplayFlag] : chromiumFlags,
+async function browser(autoplay, audible = false) {
+  const key = `${autoplay} ${audible}`;
+  if (!sharedBrowsers.has(key)) {
+    sharedBrowsers.set(key, chromium.launch({
+      executablePath: '/usr/bin/chromium', headless: !audible,
+      args: autoplay ? [...chromiumFlags, autoplayFlag] : chromiumFlags,
     }));
   }
-  return sharedBrowsers.get(autoplay);
+  return sharedBrowsers.get(key);
 }
 
 // Closes the browsers that the visits share; call once when all are done.
@@ -271,9 +275,9 @@ const playerSelector = 'ruffle-object, ruffle-embed, .vantor-web-audio-player';
 
 // Opens `pageName` of a served site, with the Ruffle runtime unless
 // `ruffle` is false, in a browser that plays sound without a click unless
-// `autoplay` is false.
-export async function openPage(site, pageName, { ruffle = true, autoplay = true, slowLink = false } = {}) {
-  const context = await (await browser(autoplay)).newContext({ viewport: { width: 400, height: 240 } });
+// `autoplay` is false, to the sound server with `audible` (on a display).
+export async function openPage(site, pageName, { ruffle = true, autoplay = true, slowLink = false, audible: toServer = false } = {}) {
+  const context = await (await browser(autoplay, toServer)).newContext({ viewport: { width: 400, height: 240 } });
   const page = await context.newPage();
   const consoleLines = [];
   page.on('console', (message) => consoleLines.push(message.text()));

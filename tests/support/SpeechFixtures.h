@@ -10,6 +10,7 @@
 #include "support/RunProgram.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
 #include <cmath>
@@ -245,6 +246,79 @@ class TSpeechMaker
     {
         const QString out = Path(name + QStringLiteral(".wav"));
         *error = Sox({input, out, QStringLiteral("pad"), Num(seconds), Num(seconds)});
+        return out;
+    }
+
+    // A clip of recorded human speech from Debian's
+    // asterisk-core-sounds-en-g722 (Allison Smith's voice, 16 kHz), at
+    // 48000 Hz mono 16-bit, without its own silence at the ends; empty with
+    // `error` set when the package is not there.
+    QString Recorded(const QString &name, const QString &clip, QString *error) const
+    {
+        const QString source =
+            QStringLiteral("/usr/share/asterisk/sounds/en_US_f_Allison/%1.g722").arg(clip);
+        if (!QFileInfo::exists(source)) {
+            *error = source + QStringLiteral(" is missing (asterisk-core-sounds-en-g722)");
+            return {};
+        }
+        const QString raw = Path(name + QStringLiteral("-raw.wav"));
+        *error = Run(QStringLiteral("ffmpeg"),
+                     {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+                      QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                      QStringLiteral("g722"), QStringLiteral("-i"), source, QStringLiteral("-ar"),
+                      QStringLiteral("48000"), raw});
+        const QString out = Path(name + QStringLiteral(".wav"));
+        if (error->isEmpty())
+            *error = Sox({raw, QStringLiteral("-b"), QStringLiteral("16"), out,
+                          QStringLiteral("silence"), QStringLiteral("1"), QStringLiteral("0.005"),
+                          QStringLiteral("-50d"), QStringLiteral("reverse"),
+                          QStringLiteral("silence"), QStringLiteral("1"), QStringLiteral("0.005"),
+                          QStringLiteral("-50d"), QStringLiteral("reverse")});
+        return out;
+    }
+
+    // `input` in a small room: a little echo that dies away within a few
+    // tenths of a second (sox's reverb, dry sound kept), as long as `input`
+    // and half a second.
+    QString InARoom(const QString &name, const QString &input, QString *error) const
+    {
+        const QString out = Path(name + QStringLiteral(".wav"));
+        *error = Sox({input, out, QStringLiteral("reverb"), QStringLiteral("20"),
+                      QStringLiteral("50"), QStringLiteral("30"), QStringLiteral("100"),
+                      QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("pad"),
+                      QStringLiteral("0"), QStringLiteral("0.5")});
+        return out;
+    }
+
+    // Mains hum: a 50 Hz tone at `dbfs` (its peak), `seconds` long.
+    QString Hum(const QString &name, double seconds, double dbfs, QString *error) const
+    {
+        const QString out = Path(name + QStringLiteral(".wav"));
+        *error =
+            Sox({QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
+                 QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-b"),
+                 QStringLiteral("16"), out, QStringLiteral("synth"), Num(seconds),
+                 QStringLiteral("sine"), QStringLiteral("50"), QStringLiteral("gain"), Num(dbfs)});
+        return out;
+    }
+
+    // `input` with `before` and `after` seconds of silence.
+    QString PaddedBy(const QString &name, const QString &input, double before, double after,
+                     QString *error) const
+    {
+        const QString out = Path(name + QStringLiteral(".wav"));
+        *error = Sox({input, out, QStringLiteral("pad"), Num(before), Num(after)});
+        return out;
+    }
+
+    // All of `inputs` mixed, each at its own level.
+    QString MixAll(const QString &name, const QStringList &inputs, QString *error) const
+    {
+        QStringList args;
+        for (const QString &input : inputs)
+            args << QStringLiteral("-v") << QStringLiteral("1") << input;
+        const QString out = Path(name + QStringLiteral(".wav"));
+        *error = Sox(QStringList{QStringLiteral("-m")} + args + QStringList{out});
         return out;
     }
 

@@ -11,8 +11,13 @@ namespace
 {
 
 // Loudness all twelve loops share (ear-weighted, see WeightedLevelDb) and
-// the ceiling their peaks stay under.
-constexpr double kTargetLevelDb = -17.0;
+// the ceiling their peaks stay under. The loops are background music: at
+// about -24 LUFS, 8 LU under a voice levelled to -16 LUFS, so that at the
+// player's background volume of 20 (-14 dB) the voice stands 20 LU and
+// more above them while it speaks, as accessibility guidance asks of
+// background sound under speech; alone, before and after the voice, they
+// play at their start volume.
+constexpr double kTargetLevelDb = -25.0;
 constexpr double kCeiling = 0.93;
 
 uint64_t Mix(uint64_t a, uint64_t b)

@@ -43,7 +43,9 @@
   const LOOK = /*@LOOK@*/null;
 
   const NORMAL = 1, HOVER = 2, PRESSED = 4, ACTIVE = 8, INERT = 16, ALL = 31;
-  const GLIDE = 1; // seconds the loop takes to go under the voice and back
+  // Seconds the loop takes to go under the voice (ending as the voice
+  // begins: the music is down for its first word) and back up after it.
+  const GLIDE = 1;
   const JUMP_DELAY = 1000; // ms from the end of the message to the jump
   // Visitors are sent to web pages only: an http or https address, or one
   // relative to the page. The scheme is read as the browser reads it (tabs
@@ -720,10 +722,13 @@
       this.t0 = context.currentTime + (context.baseLatency || 0.02) + 0.01;
       this.voiceGain = this.output(s.audioVolume);
       if (this.loop) {
-        // The lead time: the loop alone at its start volume, or fading up to it.
-        const volume = (this.loopGain = this.output(0)).gain;
+        // The lead time: the loop alone at its start volume, or fading up to
+        // it, until it goes down under the voice (followVoice).
+        const volume = (this.loopGain = this.output(0)).gain, lead = s.leadTime / 1000;
+        this.duckAt = this.t0 + Math.max(0, lead - GLIDE);
+        this.duckFrom = s.fadeUp && lead ? s.startLoopVolume * (this.duckAt - this.t0) / lead : s.startLoopVolume;
         volume.setValueAtTime((s.fadeUp ? 0 : s.startLoopVolume) / 100, this.t0);
-        if (s.fadeUp && s.leadTime) volume.linearRampToValueAtTime(s.startLoopVolume / 100, this.t0 + s.leadTime / 1000);
+        if (s.fadeUp && this.duckAt > this.t0) volume.linearRampToValueAtTime(this.duckFrom / 100, this.duckAt);
         this.play(this.loop, this.loopGain, this.t0);
       }
       this.startVoice();
@@ -754,13 +759,15 @@
       const from = this.finishAt ? Math.max(this.audio.currentTime + 0.05, at + GLIDE) : 0;
       if (from) volume.cancelScheduledValues(from);
       this.finishAt = finishAt;
-      // [start, from, to, seconds to glide]
-      const phases = [[at, s.startLoopVolume, s.bgLoopVolume, GLIDE], [voiceEnd, s.bgLoopVolume, s.startLoopVolume, GLIDE]];
+      // [start, from, to, seconds to glide]: down under the voice by the
+      // time it begins (a voice that came late, from now on), up after it.
+      const duck = Math.max(this.duckAt, at - GLIDE, this.audio.currentTime);
+      const phases = [[duck, this.duckFrom, s.bgLoopVolume, at - duck], [voiceEnd, s.bgLoopVolume, s.startLoopVolume, GLIDE]];
       if (s.fadeOut) phases.push([endAt, s.startLoopVolume, 0, s.fadeTime / 1000]);
       phases.forEach(([begin, start, to, span], i) => {
         const end = Math.min(i + 1 < phases.length ? phases[i + 1][0] : finishAt, begin + span);
         if (end < from) return;
-        volume.setValueAtTime(start / 100, begin);
+        volume.setValueAtTime((span > 0 ? start : to) / 100, begin);
         if (end > begin) volume.linearRampToValueAtTime((start + (to - start) * (end - begin) / span) / 100, end);
       });
       this.loop.source.stop(finishAt);

@@ -15,6 +15,9 @@ using TB = TScriptBlock;
 
 // Time between the end of the message and the jump to the next page.
 constexpr int JumpDelayMs = 1000;
+// How long the loop takes to go down under the voice (ending as the voice
+// begins, so that the music is down for its first word) and back up after.
+constexpr int GlideMs = 1000;
 
 // for (name = 0; name < count; name++) body, with name a local variable.
 void ForEach(TB &b, const char *name, const TExpr &count, const TScriptBody &body)
@@ -550,6 +553,23 @@ void SoundFunctions(TB &b)
         f.Return(Var("from") + (Var("to") - Var("from")) * Var("k"));
     });
 
+    // The loop's volume in the lead time: at its start volume (or fading up
+    // to it), then gliding down to the background volume so that it is
+    // there when the voice begins.
+    Define(b, "leadVolume", {}, [](TB &f) {
+        f.Local("duckAt", Var("Math").Call("max", {0, Var("leadTime") - GlideMs}));
+        f.If(Var("clock") < Var("duckAt"), [](TB &t) {
+            t.Return(Cond(Var("fadeUp"),
+                          Call("glide", {0, Var("startLoopVolume"), 0, Var("leadTime")}),
+                          Var("startLoopVolume")));
+        });
+        f.Local("from", Cond(Var("fadeUp") && Var("leadTime") > 0,
+                             Var("startLoopVolume") * Var("duckAt") / Var("leadTime"),
+                             Var("startLoopVolume")));
+        f.Return(Call("glide", {Var("from"), Var("bgLoopVolume"), Var("duckAt"),
+                                Var("leadTime") - Var("duckAt")}));
+    });
+
     Define(b, "startPlaying", {}, [](TB &f) {
         f.Set("wantPlay", Bool(false));
         f.Set("jumpAt", 0);
@@ -559,7 +579,7 @@ void SoundFunctions(TB &b)
         f.Set("lastTick", Timer());
         f.Set("phase", "lead");
         f.If(!Var("designOnly") && Call("hasLoop"), [](TB &t) {
-            t.Do(Call("setLoopVolume", {Cond(Var("fadeUp"), 0, Var("startLoopVolume"))}));
+            t.Do(Call("setLoopVolume", {Call("leadVolume")}));
             t.Do(Var("loop").Call("start", {0, 9999}));
         });
         f.If(!Var("designOnly") && !Call("hasLoop"), [](TB &t) { t.Do(Call("startVoice")); });
@@ -655,19 +675,14 @@ void SoundFunctions(TB &b)
         f.Set("clock", Var("clock") + Var("now") - Var("lastTick"));
         f.Set("lastTick", Var("now"));
         f.If(Var("phase") == "lead", [](TB &t) {
-            t.Do(Call(
-                "setLoopVolume",
-                {Cond(Var("fadeUp"), Call("glide", {0, Var("startLoopVolume"), 0, Var("leadTime")}),
-                      Var("startLoopVolume"))}));
+            t.Do(Call("setLoopVolume", {Call("leadVolume")}));
             t.If(Var("clock") >= Var("leadTime"), [](TB &s) { s.Do(Call("startVoice")); });
         });
-        f.If(Var("phase") == "voice", [](TB &t) {
-            t.Do(Call("setLoopVolume", {Call("glide", {Var("startLoopVolume"), Var("bgLoopVolume"),
-                                                       Var("phaseStart"), 1000})}));
-        });
+        f.If(Var("phase") == "voice",
+             [](TB &t) { t.Do(Call("setLoopVolume", {Var("bgLoopVolume")})); });
         f.If(Var("phase") == "tail", [](TB &t) {
             t.Do(Call("setLoopVolume", {Call("glide", {Var("bgLoopVolume"), Var("startLoopVolume"),
-                                                       Var("phaseStart"), 1000})}));
+                                                       Var("phaseStart"), GlideMs})}));
             t.If(Var("clock") - Var("phaseStart") >= Var("endTime"), [](TB &e) {
                 e.If(
                     Var("fadeOut"),

@@ -14,7 +14,8 @@
 //   screenshots [--lang CODE] <folder> [package]
 //
 // --lang shows the window in one of the languages it speaks (de, en, es,
-// fr); without it the environment's language.
+// fr); without it the environment's language. VWA_SCREENSHOT_VOICE=FILE
+// loads that voice instead of the tone.
 //
 // QT_FONT_DPI with QT_ENABLE_HIGHDPI_SCALING=0 shows the window on a screen
 // set to larger fonts.
@@ -32,6 +33,7 @@
 #include "wizard/steps/StyleStep.h"
 #include "wizard/steps/VoiceStep.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -176,8 +178,10 @@ int main(int argc, char **argv)
     QTemporaryDir work;
     // The publish dialog's sites: none of the user's own.
     qputenv("XDG_CONFIG_HOME", work.filePath(QStringLiteral("config")).toLocal8Bit());
-    const QString voice = work.filePath(QStringLiteral("voice.wav"));
-    if (!work.isValid() || !WriteVoice(voice)) {
+    // VWA_SCREENSHOT_VOICE names a voice file to load instead of the tone.
+    const QString given = qEnvironmentVariable("VWA_SCREENSHOT_VOICE");
+    const QString voice = given.isEmpty() ? work.filePath(QStringLiteral("voice.wav")) : given;
+    if (!work.isValid() || (given.isEmpty() && !WriteVoice(voice))) {
         std::fprintf(stderr, "screenshots: cannot write a voice into a scratch folder\n");
         return 1;
     }
@@ -202,6 +206,13 @@ int main(int argc, char **argv)
     std::printf("%s\n", qPrintable(fileChoice));
     form.findChild<QRadioButton *>(QStringLiteral("RecordButton"))->click();
     form.findChild<TSoundRecorder *>(QStringLiteral("Recorder"))->LoadFile(voice);
+    // A voice of one's own is measured as the step measures a loaded one
+    // (a box of the polish group changed and put back).
+    if (!given.isEmpty())
+        if (auto *trim = form.findChild<QAbstractButton *>(QStringLiteral("TrimVoice"))) {
+            trim->click();
+            trim->click();
+        }
     auto *projectFolder = form.findChild<QLineEdit *>(QStringLiteral("ProjectFolder"));
     if (argc == 3) {
         try {

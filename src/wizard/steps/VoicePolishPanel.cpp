@@ -71,11 +71,12 @@ QList<QWidget *> TVoicePolishPanel::Controls() const
     return {LevelVoice, TrimVoice, DenoiseVoice};
 }
 
-void TVoicePolishPanel::ShowSummary(const QString &text)
+void TVoicePolishPanel::ShowSummary(const QString &text, const QString &figures)
 {
     PolishSummary->setText(text.isEmpty() ? tr("How loud your voice is shows here "
                                                "once it is recorded or loaded.")
                                           : text);
+    PolishSummary->setToolTip(figures);
 }
 
 void TVoicePolishPanel::VoiceChanged()
@@ -100,11 +101,13 @@ void TVoicePolishPanel::VoiceChanged()
         PolishSummary->setText(tr("Your voice could not be measured: %1").arg(e.Message()));
         return;
     }
-    Recorder->SetVoiceLength(soundMs, Choices().Trim ? Measured.KeptMs() : -1,
+    // The length and size of the voice as it will be saved, whatever is
+    // ticked (trimmed, or resampled to the encoder's rate).
+    Recorder->SetVoiceLength(soundMs, Choices().Any() ? Measured.KeptMs() : -1,
                              Measured.Format.SampleRate
                                  ? Measured.KeepFrom * 1000 / qint64(Measured.Format.SampleRate)
                                  : 0);
-    ShowSummary(::PolishSummary(Measured));
+    ShowSummary(::PolishSummary(Measured, NAN, Choices().Denoise), ::PolishFigures(Measured));
 }
 
 void TVoicePolishPanel::ShowReport(const TVoicePolishReport &report)
@@ -113,6 +116,7 @@ void TVoicePolishPanel::ShowReport(const TVoicePolishReport &report)
     if (!(report.Choices == Choices()))
         return;
     Measured = report.Analysis;
-    ShowSummary(
-        ::PolishSummary(report.Analysis, report.Encoded ? report.EncodedLoudness : double(NAN)));
+    const double encoded = report.Encoded ? report.EncodedLoudness : double(NAN);
+    ShowSummary(::PolishSummary(report.Analysis, encoded, report.Choices.Denoise),
+                ::PolishFigures(report.Analysis, encoded));
 }

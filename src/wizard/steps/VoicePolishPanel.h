@@ -14,9 +14,10 @@ class TSoundRecorder;
 // Step 1's "Voice polish" group: the three boxes (even out the loudness,
 // trim the silence at the ends, reduce the background noise) and a line
 // that tells, in a shop owner's words, how loud the voice is and what
-// levelling makes of it. Each time the voice or a box changes, the voice is
-// measured (the core's AnalyseVoiceFile), and the recorder's length and
-// size estimate follow the trimmed voice.
+// levelling makes of it, with a note on background noise or a trim that
+// could not be done (the figures in its tooltip). Each time the voice or a box changes, the voice
+// is measured (the core's AnalyseVoiceFile), and the recorder's length and size estimate follow the
+// trimmed voice.
 class TVoicePolishPanel : public QObject
 {
     Q_OBJECT
@@ -41,7 +42,8 @@ class TVoicePolishPanel : public QObject
     const TVoiceAnalysis &Analysis() const { return Measured; }
 
   private:
-    void ShowSummary(const QString &text);
+    // The line in words, and the figures behind it in its tooltip.
+    void ShowSummary(const QString &text, const QString &figures = {});
 
     TSoundRecorder *Recorder;
     std::function<TEncodingChoices()> Encoding;

@@ -30,7 +30,8 @@ namespace
 {
 
 // The voice polish group, under the choice of the source.
-constexpr QRect kVoicePolishBounds(8, 128, 553, 54);
+// Room for the boxes and two lines on what polish does with the voice.
+constexpr QRect kVoicePolishBounds(8, 106, 553, 76);
 
 const char *const kOpenDialogFilter = QT_TRANSLATE_NOOP(
     "TVoiceStep", "Sound files (*.wav *.mp3);;Wave files (*.wav);;MP3 files (*.mp3)");
@@ -149,12 +150,12 @@ TVoiceStep::TVoiceStep(TWizardContext &context) : TWizardStep(context, 1)
 
     RecordButton = MakeChoice(SelectDevicePanel, "RecordButton",
                               tr("Record a new audio &file using your PC microphone"),
-                              QRect(128, 56, 369, 17));
+                              QRect(128, 40, 369, 17));
     SavedButton = MakeChoice(SelectDevicePanel, "SavedButton",
                              tr("&Use an existing audio file in .MP3 or .WAV format"),
-                             QRect(128, 80, 369, 17));
+                             QRect(128, 62, 369, 17));
     PackageButton = MakeChoice(SelectDevicePanel, "PackageButton",
-                               tr("C&hange a player you saved before"), QRect(128, 104, 369, 17));
+                               tr("C&hange a player you saved before"), QRect(128, 84, 369, 17));
     RecordButton->setChecked(true);
     SourceButton = RecordButton;
 

@@ -270,10 +270,12 @@ TEST_F(VoicePolishMake, NoiseReductionQuietensThePauses)
     EXPECT_NEAR(FileLoudness(cleanMp3).Integrated, FileLoudness(plainMp3).Integrated, 1.0);
 }
 
-// Trimming finds the sound relative to the voice's own level: a breath
-// before the first word is sound, and is kept with its quarter second
-// before it; a voice with noise at the ends keeps them as speech's floor.
-TEST_F(VoicePolishMake, TrimmingKeepsABreathBeforeTheFirstWord)
+// Trimming finds where the speech begins and ends by the speech detector, not
+// by level: a breath before the first word is no speech and is cut with the
+// silence, the quarter second kept before the word; a voice with no breath
+// is cut the same; nothing between the two sentences is cut. (The analysis
+// is of the voice at the encoder's rate.)
+TEST_F(VoicePolishMake, TrimmingCutsABreathBeforeTheFirstWord)
 {
     QString error;
     const QString speech = Maker->AtLoudness(QStringLiteral("breath-speech"), *Body, -20, &error);
@@ -287,33 +289,30 @@ TEST_F(VoicePolishMake, TrimmingKeepsABreathBeforeTheFirstWord)
     const QString lead = Maker->Silence(QStringLiteral("lead"), kPad, &error);
     const QString voice =
         Maker->Join(QStringLiteral("breathing"), {lead, breath, gap, speech, lead}, &error);
+    const QString plain = Maker->Join(QStringLiteral("no-breath"), {lead, speech, lead}, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
 
     // The encoder starts the voice a little late at the default choices;
     // that much less silence is kept before it.
     const double kept = kTrimMargin - EncoderLeadSeconds({});
-    const TVoiceAnalysis analysis = AnalyseVoiceFile(voice, {}, {});
-    EXPECT_TRUE(analysis.SpeechFound);
-    // The whole breath is kept, faded in as it is, with silence before it
-    // (found a little into its fade, the cut lies up to 0.1 s later than a
-    // quarter of a second before it).
-    EXPECT_LE(analysis.KeepFrom / 48000.0, kPad - 0.1);
-    EXPECT_GE(analysis.KeepFrom / 48000.0, kPad - kept - 0.05);
-    EXPECT_NEAR((analysis.Frames - analysis.KeepTo) / 48000.0, kPad - kTrimMargin, 0.05);
-
-    // Without the breath, the cut comes a quarter of a second before the
-    // first word.
-    const QString plain = Maker->Join(QStringLiteral("no-breath"), {lead, speech, lead}, &error);
-    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    const TVoiceAnalysis without = AnalyseVoiceFile(plain, {}, {});
-    EXPECT_NEAR(without.KeepFrom / 48000.0, kPad - kept, 0.05);
-    EXPECT_NEAR(without.KeptFrames() / 48000.0, BodySeconds + kept + kTrimMargin, 0.05);
+    const double wordAt = kPad + 0.4 + 0.3; // s into the breathing voice
+    for (const auto &[v, firstWord] : {std::pair{voice, wordAt}, std::pair{plain, kPad}}) {
+        SCOPED_TRACE(v.toStdString());
+        const TVoiceAnalysis analysis = AnalyseVoiceFile(v, {}, {});
+        const double rate = analysis.Format.SampleRate;
+        EXPECT_TRUE(analysis.SpeechFound);
+        EXPECT_EQ(analysis.Trim, TTrimOutcome::Trimmed);
+        EXPECT_NEAR(analysis.KeepFrom / rate, firstWord - kept, 0.05);
+        EXPECT_NEAR((analysis.Frames - analysis.KeepTo) / rate, kPad - kTrimMargin, 0.05);
+        EXPECT_NEAR(analysis.KeptFrames() / rate, BodySeconds + kept + kTrimMargin, 0.05);
+    }
     // Trimming not asked for: nothing cut.
     TVoicePolishChoices noTrim;
     noTrim.Trim = false;
     const TVoiceAnalysis whole = AnalyseVoiceFile(plain, noTrim, {});
     EXPECT_EQ(whole.KeepFrom, 0);
     EXPECT_EQ(whole.KeepTo, whole.Frames);
+    EXPECT_EQ(whole.Trim, TTrimOutcome::NotAsked);
 }
 
 // A levelled voice that the encoder gives back off target is encoded once
@@ -358,12 +357,83 @@ TEST_F(VoicePolishMake, ASecondEncodingIsMadeFromThePreparedVoice)
     EXPECT_EQ(encodings, 2);
     const TVoicePolishReport &report = polisher.Report();
     ASSERT_TRUE(report.Encoded);
-    // At 16 kbit/s the aim lies half a unit under the target.
-    EXPECT_NEAR(report.EncodedLoudness, kTargetLoudness - 0.5 + 20 * std::log10(1 / 0.8), 0.5);
+    // At 16 kbit/s the aim lies half a unit under the target (the limiter
+    // takes a little of the correction).
+    EXPECT_NEAR(report.EncodedLoudness, kTargetLoudness - 0.5 + 20 * std::log10(1 / 0.8), 0.8);
     EXPECT_NEAR(FileLoudness(mp3).Integrated, report.EncodedLoudness, 0.3);
     // The second voice given is the whole prepared one, trimmed as the first.
     EXPECT_NEAR(source.Given().Seconds(), report.Analysis.KeptMs() / 1000.0, 0.01);
     EXPECT_NEAR(source.Given().Seconds(), BodySeconds + 2 * kTrimMargin, 0.1);
+    // Still off target after the correction: said so, not passed as met.
+    EXPECT_TRUE(report.MissedTarget());
+    const QStringList warnings = PolishWarnings(report);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("the levelled voice came out at %1 LUFS")
+                                           .arg(report.EncodedLoudness, 0, 'f', 1)))
+        << warnings[0].toStdString();
+}
+
+// Voices that came out silent or off target while make said nothing: a
+// stereo voice whose channels cancel when mixed to one (a miswired
+// microphone), speech on a large offset, and a short real sound at the very
+// start of its file. Each comes out with its sound, the speech on target.
+TEST_F(VoicePolishMake, NoVoiceComesOutSilentOrOffTarget)
+{
+    QString error;
+    const QString speech = PaddedSpeech(-30, &error);
+    const QString antiPhase = Maker->Path(QStringLiteral("anti-phase.wav"));
+    const QString offset = Maker->Path(QStringLiteral("offset.wav"));
+    if (error.isEmpty())
+        error = Sox({speech, QStringLiteral("-c"), QStringLiteral("2"), antiPhase,
+                     QStringLiteral("remix"), QStringLiteral("1"), QStringLiteral("1v-1")});
+    if (error.isEmpty())
+        error = Sox({speech, offset, QStringLiteral("dcshift"), QStringLiteral("0.45")});
+    // A real short sound: a spoken "t", its first 70 ms, peaking at -2.6 dB
+    // at the start of 2 s.
+    const QString letter =
+        Maker->Recorded(QStringLiteral("letter-t"), QStringLiteral("letters/t"), &error);
+    const QString drop = Maker->Path(QStringLiteral("drop.wav"));
+    if (error.isEmpty())
+        error = Sox({letter, drop, QStringLiteral("trim"), QStringLiteral("0"),
+                     QStringLiteral("0.07"), QStringLiteral("fade"), QStringLiteral("t"),
+                     QStringLiteral("0"), QStringLiteral("0.07"), QStringLiteral("0.06"),
+                     QStringLiteral("norm"), QStringLiteral("-2.6"), QStringLiteral("pad"),
+                     QStringLiteral("0"), QStringLiteral("1.93")});
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const double speechLufs = FileLoudness(speech).Integrated;
+    const QStringList noLevel{QStringLiteral("--no-level")};
+    const QStringList asItIs{QStringLiteral("--no-level"), QStringLiteral("--no-trim")};
+    const struct {
+        const char *Name;
+        QString Voice;
+        QStringList Options;
+        double Lufs; // what it comes out at; NAN: not measured (too short)
+    } cases[] = {
+        {"anti-phase", antiPhase, {}, kTargetLoudness},
+        {"anti-phase not levelled", antiPhase, noLevel, speechLufs},
+        {"anti-phase as it is", antiPhase, asItIs, speechLufs},
+        {"offset", offset, {}, kTargetLoudness},
+        {"offset not levelled", offset, noLevel, speechLufs},
+        {"short sound", drop, {}, NAN},
+        {"short sound not levelled", drop, noLevel, NAN},
+    };
+    int index = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString mp3;
+        const TProgramRun run =
+            Make(c.Voice, QStringLiteral("silent-%1").arg(index++), c.Options, &mp3);
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        const TFfmpegLoudness theirs = FfmpegLoudness(mp3);
+        ASSERT_TRUE(theirs.Error.isEmpty()) << theirs.Error.toStdString();
+        // Sound, not digital silence.
+        EXPECT_GT(theirs.TruePeak, -20);
+        if (std::isnan(c.Lufs))
+            continue;
+        EXPECT_NEAR(theirs.Integrated, c.Lufs, 1.0);
+        EXPECT_NEAR(FileLoudness(mp3).Integrated, c.Lufs, 1.0);
+        EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+    }
 }
 
 // A reader of fixed samples, for the limiter's and the suppressor's tests.
@@ -627,26 +697,56 @@ TEST(EncodedVoiceFollower, MeasuresWhatTheWholeFileMeasures)
     EXPECT_THROW(never.Finish(), EVwaError);
 }
 
-// What the step says about a voice, in a shop owner's words with the real
-// minus sign and arrow.
-TEST(PolishWords, TellTheLoudnessBeforeAndAfter)
+// What the step says about a voice: in a shop owner's words first, without
+// units, then a note on noise or on a trim that could not be done; the
+// figures (with the real minus sign) for the tooltip.
+TEST(PolishWords, TellTheLoudnessInWordsAndTheFiguresBeside)
 {
     TVoiceAnalysis quiet;
+    quiet.Format = {22050, 1};
+    quiet.Frames = 22050 * 10;
+    quiet.KeepTo = quiet.Frames;
     quiet.Loudness = -34.2;
     quiet.Level = TLevelOutcome::Levelled;
     quiet.GainDb = 18.2;
-    EXPECT_EQ(PolishSummary(quiet),
-              QStringLiteral("Your voice: quiet (\u221234 LUFS) \u2192 even (\u221216 LUFS)"));
+    quiet.SpeechFound = true;
+    quiet.SpeechLevel = -20;
+    quiet.NoiseLevel = -80;
+    const QString promise =
+        QStringLiteral("Your voice was quiet; it will be made as loud as a radio voice.");
+    EXPECT_EQ(PolishSummary(quiet), promise);
     EXPECT_EQ(PolishSummary(quiet, -15.6),
-              QStringLiteral("Your voice: quiet (\u221234 LUFS) \u2192 even (\u221216 LUFS)"));
+              QStringLiteral("Your voice was quiet; it is now as loud as a radio voice."));
+    // A target the encoded voice missed is not told as met.
+    EXPECT_EQ(PolishSummary(quiet, -26.4),
+              QStringLiteral("Your voice was quiet; it came out quieter than a radio voice."));
+    EXPECT_EQ(PolishFigures(quiet, -26.4),
+              QStringLiteral(
+                  "Loudness: \u221234 LUFS, made \u221226 LUFS (the aim: \u221216 LUFS)\n"
+                  "Background noise: 60 dB under the speech\nLength: 10.00 s of 10.00 s kept"));
 
     const struct {
         double Lufs;
         const char *Word;
-    } words[] = {{-80, "silent"}, {-45, "very quiet"}, {-30, "quiet"},   {-16, "even"},
-                 {-13, "even"},   {-10, "loud"},       {-3, "very loud"}};
+    } words[] = {{-80, "silent"},      {-45, "very quiet"}, {-30, "quiet"},   {-16, "about right"},
+                 {-13, "about right"}, {-10, "loud"},       {-3, "very loud"}};
     for (const auto &w : words)
         EXPECT_EQ(LoudnessWord(w.Lufs), QLatin1String(w.Word)) << w.Lufs;
+
+    // Noise worth a word, and a trim that could not tell speech from it.
+    TVoiceAnalysis noisy = quiet;
+    noisy.NoiseLevel = -46;
+    noisy.Trim = TTrimOutcome::CannotTell;
+    EXPECT_EQ(PolishSummary(noisy),
+              promise + QStringLiteral(" The silence at the start and end was not trimmed: the "
+                                       "background noise is too close to the speech to tell "
+                                       "them apart."));
+    noisy.Trim = TTrimOutcome::Trimmed;
+    EXPECT_EQ(PolishSummary(noisy), promise + QStringLiteral(" There is background noise in it: "
+                                                             "\"Reduce background noise\" can "
+                                                             "take it down."));
+    EXPECT_EQ(PolishSummary(noisy, NAN, true),
+              promise + QStringLiteral(" Its background noise is reduced."));
 
     TVoiceAnalysis tooQuiet;
     tooQuiet.Loudness = -52;
@@ -655,11 +755,13 @@ TEST(PolishWords, TellTheLoudnessBeforeAndAfter)
     EXPECT_TRUE(LevellingProblem(tooQuiet).contains(QStringLiteral("+36.0 dB")));
     TVoiceAnalysis silent;
     silent.Level = TLevelOutcome::NoSpeech;
-    EXPECT_EQ(PolishSummary(silent),
-              QStringLiteral("Your voice: silent. The microphone seems silent: kept as it is."));
+    EXPECT_EQ(PolishSummary(silent), QStringLiteral("No speech was heard: the microphone seems "
+                                                    "silent, so your voice is kept as it is."));
     TVoiceAnalysis notAsked = quiet;
     notAsked.Level = TLevelOutcome::NotAsked;
-    EXPECT_EQ(PolishSummary(notAsked), QStringLiteral("Your voice: quiet (\u221234 LUFS)"));
+    EXPECT_EQ(PolishSummary(notAsked), QStringLiteral("Your voice is quiet."));
+    EXPECT_EQ(PolishFigures(notAsked).section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Loudness: \u221234 LUFS"));
     EXPECT_TRUE(LevellingProblem(notAsked).isEmpty());
 }
 

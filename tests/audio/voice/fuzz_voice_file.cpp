@@ -4,7 +4,8 @@
 // with at least one whole frame, all of its data present; an MP3 whose first
 // frame starts two frames of one kind. A WAV converts to 16-bit PCM of the
 // same rate with the same number of frames, at most two channels, and reads
-// back. An MP3 is decoded (libmpg123, from its first frame) into the same
+// back; two of its channels that cancel when mixed to one do not once the
+// second is turned over. An MP3 is decoded (libmpg123, from its first frame) into the same
 // 16-bit WAV (its first frames: the rest is alike), or refused with
 // EMpegAudio; what it decodes to reads back with the decoder's rate and
 // channels and every frame it gave.
@@ -104,6 +105,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Check(!name.endsWith(QLatin1String(".mp3")));
     Check(wave.FrameCount() >= 1 && !wave.IsCutOff());
     Check(wave.DataOffset + wave.PresentDataSize <= bytes.size());
+    // Two channels that cancel when mixed to one no longer do with the
+    // second turned over (a few thousand frames are enough to tell).
+    if (wave.FrameCount() <= 4096) {
+        auto in = std::make_unique<QBuffer>();
+        in->setData(bytes);
+        in->open(QIODevice::ReadOnly);
+        std::unique_ptr<TPcmReader> samples = OpenWaveSamples(std::move(in), wave);
+        if (samples->Format().Channels == 2 && ChannelsCancel(*samples))
+            Check(!ChannelsCancel(*SecondChannelTurnedOver(std::move(samples))));
+    }
     const QByteArray converted = ConvertWaveBytes(bytes);
     const TWaveSound sound = ParseWaveFile(converted);
     Check(sound.Format == ConvertedFormat(wave.Format));

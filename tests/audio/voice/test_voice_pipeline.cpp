@@ -412,6 +412,22 @@ TEST_F(VoicePipeline, ChecksWhatTheEncoderMadeAgainstWhatItWasGiven)
     // A silent voice has no level to lose.
     EXPECT_NO_THROW(
         CheckEncodedVoice(PrepareVoiceForEncoder(silence), Path("silent.mp3"), silence));
+
+    // A short sound (a seventh of a second) that comes out as digital
+    // silence lost it too, however short: too short to measure its level,
+    // not to hear it.
+    const QString blip = Path("blip.wav");
+    ASSERT_TRUE(WriteToneWav(blip, 44100, 1, 0.144));
+    const QString briefSilence = Path("brief-silence.wav");
+    ASSERT_TRUE(WriteBytes(briefSilence, PlainWave(1, 44100, 16, QByteArray(2 * 6350, '\0'))));
+    const QString silentBlip = Path("silent-blip.mp3");
+    ASSERT_EQ(Lame({QStringLiteral("-b"), QStringLiteral("64"), briefSilence, silentBlip}),
+              QString());
+    const TEncoderSource brief = PrepareVoiceForEncoder(blip);
+    EXPECT_THROW(CheckEncodedVoice(brief, silentBlip, blip), EVoiceFile);
+    const QString blipMp3 = Path("blip.mp3");
+    ASSERT_EQ(Lame({QStringLiteral("-b"), QStringLiteral("64"), blip, blipMp3}), QString());
+    EXPECT_NO_THROW(CheckEncodedVoice(brief, blipMp3, blip));
 }
 
 // A stream that changes its rate and channels partway (two files joined) is

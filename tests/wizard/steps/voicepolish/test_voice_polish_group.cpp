@@ -37,7 +37,6 @@ QByteArray ReadBytes(const QString &path)
 }
 
 const QString kMinus = QStringLiteral("\u2212");
-const QString kArrow = QStringLiteral("\u2192");
 
 } // namespace
 
@@ -145,18 +144,20 @@ class TestVoicePolishGroup : public QObject
     }
 
     // A loaded voice is measured at once: the line tells its loudness in
-    // words and what levelling makes of it, and the recorder's length and
-    // size estimate are those of the trimmed voice while trimming is on.
+    // words and what levelling makes of it, its tooltip the figures, and
+    // the recorder's length and size estimate are those of the voice as it
+    // will be saved (trimmed while trimming is on).
     void loadedVoiceIsMeasuredAndItsLengthTrimmed()
     {
         Load(QuietSpeech);
-        const QString summary = Summary();
-        QVERIFY2(QRegularExpression(QStringLiteral("^Your voice: quiet \\(%1(29|30|31) LUFS\\) "
-                                                   "%2 even \\(%1(15|16|17) LUFS\\)$")
-                                        .arg(kMinus, kArrow))
-                     .match(summary)
+        QCOMPARE(Summary(),
+                 QStringLiteral("Your voice was quiet; it will be made as loud as a radio voice."));
+        const QString figures = Control<QLabel>("PolishSummary")->toolTip();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Loudness: %1(29|30|31) LUFS, made %2 LUFS")
+                                        .arg(kMinus, kMinus + QStringLiteral("16")))
+                     .match(figures)
                      .hasMatch(),
-                 qPrintable(summary));
+                 qPrintable(figures));
 
         const qint64 sound = Recorder()->MediaPlayer()->Length();
         const qint64 voice = Recorder()->VoiceLength();
@@ -170,17 +171,17 @@ class TestVoicePolishGroup : public QObject
         QTRY_COMPARE(Form->Project().ExpectedOutputSize,
                      EstimateOutputSize(voice, Recorder()->BitRateKbps));
 
-        // Trimming off: the sound's own length again.
+        // Trimming off: the sound's own length again (at the encoder's
+        // rate, to the millisecond).
         Control<QCheckBox>("TrimVoice")->click();
-        QCOMPARE(Recorder()->VoiceLength(), sound);
+        QVERIFY2(std::abs(Recorder()->VoiceLength() - sound) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(Recorder()->VoiceLength()).arg(sound)));
         lines = Recorder()->DisplayLines();
         QCOMPARE(lines[1], QStringLiteral("Length   - ") + FormatTime(sound));
 
         // Levelling off: the loudness as it is, nothing promised.
         Control<QCheckBox>("LevelVoice")->click();
-        QVERIFY2(!Summary().contains(kArrow), qPrintable(Summary()));
-        QVERIFY2(Summary().startsWith(QStringLiteral("Your voice: quiet (")),
-                 qPrintable(Summary()));
+        QCOMPARE(Summary(), QStringLiteral("Your voice is quiet."));
     }
 
     // A voice too quiet to level, or without speech, is kept as it is, and
@@ -191,28 +192,22 @@ class TestVoicePolishGroup : public QObject
         auto *line = Control<QLabel>("PolishSummary");
         const auto fits = [line] { return line->heightForWidth(line->width()) <= line->height(); };
         Load(TooQuiet);
-        QVERIFY2(Summary().endsWith(QStringLiteral(". The microphone seems too quiet: kept as it "
-                                                   "is.")),
-                 qPrintable(Summary()));
-        QVERIFY2(Summary().startsWith(QStringLiteral("Your voice: very quiet (%1").arg(kMinus)),
-                 qPrintable(Summary()));
+        QCOMPARE(Summary(), QStringLiteral("Your voice is very quiet: the microphone seems too "
+                                           "quiet, so it is kept as it is."));
         QVERIFY(fits());
+        const QString noSpeech = QStringLiteral(
+            "No speech was heard: the microphone seems silent, so your voice is kept as it is.");
         Load(Silence);
-        QCOMPARE(Summary(),
-                 QStringLiteral("Your voice: silent. The microphone seems silent: kept as it is."));
+        QCOMPARE(Summary(), noSpeech);
         QVERIFY(fits());
         Load(Noise);
-        QVERIFY2(
-            Summary().startsWith(QStringLiteral("Your voice: no speech heard (%1").arg(kMinus)),
-            qPrintable(Summary()));
-        QVERIFY2(Summary().endsWith(QStringLiteral("The microphone seems silent: kept as it is.")),
-                 qPrintable(Summary()));
+        QCOMPARE(Summary(), noSpeech);
         QVERIFY(fits());
         Load(Silence);
         // Nothing to cut from a voice without sound.
-        QCOMPARE(Recorder()->VoiceLength(), Recorder()->MediaPlayer()->Length());
+        QVERIFY(std::abs(Recorder()->VoiceLength() - Recorder()->MediaPlayer()->Length()) <= 1);
         Control<QCheckBox>("LevelVoice")->click();
-        QCOMPARE(Summary(), QStringLiteral("Your voice: silent"));
+        QCOMPARE(Summary(), QStringLiteral("Your voice is silent."));
     }
 
     // The package the window writes: levelled to -16 LUFS by default (and
@@ -227,10 +222,14 @@ class TestVoicePolishGroup : public QObject
         QVERIFY2(std::abs(loudness.Integrated - kTargetLoudness) <= 1.0,
                  qPrintable(QString::number(loudness.Integrated)));
         QVERIFY(loudness.TruePeak <= kTruePeakCeiling);
-        QVERIFY2(Summary().endsWith(QStringLiteral("%1 even (%2%3 LUFS)")
-                                        .arg(kArrow, kMinus)
-                                        .arg(std::lround(-loudness.Integrated))),
-                 qPrintable(Summary()));
+        QCOMPARE(Summary(),
+                 QStringLiteral("Your voice was quiet; it is now as loud as a radio voice."));
+        QVERIFY2(Control<QLabel>("PolishSummary")
+                     ->toolTip()
+                     .contains(QStringLiteral("made %1%2 LUFS")
+                                   .arg(kMinus)
+                                   .arg(std::lround(-loudness.Integrated))),
+                 qPrintable(Control<QLabel>("PolishSummary")->toolTip()));
 
         Control<QCheckBox>("LevelVoice")->click();
         Control<QCheckBox>("TrimVoice")->click();
