@@ -1320,10 +1320,6 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
         <translation>Fügen Sie diesen Code in eine Seite ein, die in dem Ordner liegt, der den Ordner „%1“ enthält. Für Seiten in anderen Ordnern, WordPress oder einen Website-Baukasten geben Sie in Schritt 6 die Webadresse dieses Ordners an.</translation>
     </message>
     <message>
-        <source>Paste this code where the player should be: into a page of your own, or in WordPress into a &quot;Custom HTML&quot; block (only administrators may add scripts there; authors use the frame).</source>
-        <translation>Fügen Sie diesen Code dort ein, wo der Player stehen soll: in eine eigene Seite oder in WordPress in einen Block „Individuelles HTML“ (nur Administratoren dürfen dort Skripte einfügen; Autoren nehmen den Frame).</translation>
-    </message>
-    <message>
         <source>Upload the folder &quot;%1&quot; from %2 to your web space, into the folder that holds your page.</source>
         <translation>Laden Sie den Ordner „%1“ aus %2 in Ihren Webspace hoch, in den Ordner, in dem Ihre Seite liegt.</translation>
     </message>
@@ -1334,6 +1330,10 @@ Mit einem Befehl (VERB) arbeitet es in der Befehlszeile, ohne Fenster:</translat
     <message>
         <source>Letters such as &quot;ä&quot; and signs such as &quot;&amp;&quot; in the folder&apos;s name stand as &quot;%C3%A4&quot; and &quot;%26&quot; in the code: that is how web addresses carry them, and browsers read them back as they are.</source>
         <translation>Buchstaben wie „ä“ und Zeichen wie „&amp;“ im Ordnernamen stehen im Code als „%C3%A4“ und „%26“: So tragen Webadressen sie, und Browser lesen sie wieder so, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Paste this code where the player should be: into a page of your own, or in WordPress into a &quot;Custom HTML&quot; block (WordPress keeps it only from administrators and editors).</source>
+        <translation>{'de': 'Fügen Sie diesen Code dort ein, wo der Player stehen soll: in eine eigene Seite oder in WordPress in einen Block „Individuelles HTML“ (WordPress behält ihn nur von Administratoren und Redakteuren).', 'fr': 'Collez ce code là où le lecteur doit apparaître : dans une page à vous, ou dans WordPress dans un bloc « HTML personnalisé » (WordPress ne le garde que venant des administrateurs et des éditeurs).', 'es': 'Pegue este código donde deba estar el reproductor: en una página propia, o en WordPress en un bloque «HTML personalizado» (WordPress solo lo conserva si lo pega un administrador o un editor).'}</translation>
     </message>
 </context>
 <context>
@@ -1979,10 +1979,6 @@ Für diese Website trotzdem einfaches FTP verwenden?</translation>
         <translation>Bearbeiten Sie die Seite, fügen Sie dort, wo der Player stehen soll, einen Block „Individuelles HTML“ hinzu und fügen Sie den Skript-Code ein.</translation>
     </message>
     <message>
-        <source>Only administrators may add scripts: authors and editors paste the frame code instead.</source>
-        <translation>Nur Administratoren dürfen Skripte einfügen: Autoren und Redakteure fügen stattdessen den Frame-Code ein.</translation>
-    </message>
-    <message>
         <source>A site builder</source>
         <translation>Website-Baukasten</translation>
     </message>
@@ -2001,6 +1997,10 @@ Für diese Website trotzdem einfaches FTP verwenden?</translation>
     <message>
         <source>If the player does not show where you pasted the script code, the editor put it in in a way that browsers run no script from: paste the frame code there instead.</source>
         <translation>Wenn der Player dort, wo Sie den Skript-Code eingefügt haben, nicht erscheint, hat der Editor ihn so eingesetzt, dass Browser kein Skript daraus ausführen: Fügen Sie dort stattdessen den Frame-Code ein.</translation>
+    </message>
+    <message>
+        <source>WordPress keeps scripts and frames only from administrators and editors: it removes both from an author&apos;s page, so an author asks one of them to paste the code.</source>
+        <translation>{'de': 'WordPress behält Skripte und Frames nur von Administratoren und Redakteuren: Aus der Seite eines Autors entfernt es beide, daher bittet ein Autor einen von ihnen, den Code einzufügen.', 'fr': 'WordPress ne garde les scripts et les cadres que venant des administrateurs et des éditeurs : il les retire tous deux de la page d’un auteur, qui demande donc à l’un d’eux de coller le code.', 'es': 'WordPress solo conserva scripts y marcos si los pega un administrador o un editor: los quita de la página de un autor, así que el autor pide a uno de ellos que pegue el código.'}</translation>
     </message>
 </context>
 <context>
@@ -2402,10 +2402,6 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
         <translation>mit --from: die Abschrift des Pakets weglassen</translation>
     </message>
     <message>
-        <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
-        <translation>statt des Script-Tags das Tag eines Frames ausgeben (ein iframe mit der VantorWebAudio-player.html des Pakets): für Website-Baukästen und Seiten, deren Autoren keine Skripte einfügen dürfen</translation>
-    </message>
-    <message>
         <source>Put a saved package on your web space, whole or not at all, then look at the live player and print its script tag with the live address. Only files whose bytes changed are sent; they go up under temporary names and are renamed into place once all have arrived, so visitors never load half a player and a failed publish leaves the earlier one playing. The password comes from the keyring, from VWA_PASSWORD, or is asked for on the terminal; it is never an option. ADDRESS is sftp://USER@HOST[:PORT]/FOLDER, ftps:// (FTP with TLS), ftp:// (unprotected) or davs:// (WebDAV over https). Exit status 1 also when the live player has a fault.</source>
         <translation>Ein gespeichertes Paket ganz oder gar nicht auf Ihren Webspace stellen, dann den Player im Netz ansehen und sein Script-Tag mit der Adresse im Netz ausgeben. Gesendet werden nur Dateien, deren Inhalt sich geändert hat; sie werden unter vorläufigen Namen hochgeladen und erst an ihren Platz umbenannt, wenn alle angekommen sind, so dass Besucher nie einen halben Player laden und ein fehlgeschlagenes Hochladen den früheren spielen lässt. Das Passwort kommt aus dem Schlüsselbund, aus VWA_PASSWORD oder wird am Terminal erfragt; es ist nie eine Option. ADRESSE ist sftp://BENUTZER@SERVER[:PORT]/ORDNER, ftps:// (FTP mit TLS), ftp:// (ungeschützt) oder davs:// (WebDAV über https). Rückgabewert 1 auch, wenn der Player im Netz einen Fehler hat.</translation>
     </message>
@@ -2464,6 +2460,10 @@ Möchten Sie diese Aufnahme wirklich löschen?</translation>
     <message>
         <source>with --from: forget the package&apos;s web address</source>
         <translation>das Hintergrundrauschen und Brummen mindern</translation>
+    </message>
+    <message>
+        <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders, and editors that take a frame but no script</source>
+        <translation>{'de': 'statt des Script-Tags das Tag eines Frames ausgeben (ein iframe mit der VantorWebAudio-player.html des Pakets): für Website-Baukästen und Editoren, die einen Frame, aber kein Skript annehmen', 'fr': 'afficher la balise d’un cadre (un iframe de VantorWebAudio-player.html du paquet) au lieu de la balise script : pour les créateurs de sites et les éditeurs qui acceptent un cadre mais pas de script', 'es': 'imprimir la etiqueta de un marco (un iframe del VantorWebAudio-player.html del paquete) en lugar de la etiqueta script: para creadores de sitios y editores que aceptan un marco pero no un script'}</translation>
     </message>
 </context>
 <context>

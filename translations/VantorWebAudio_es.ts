@@ -1320,10 +1320,6 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
         <translation>Pegue este código en una página que esté en la carpeta que contiene la carpeta «%1». Para páginas de otras carpetas, WordPress o un creador de sitios web, indique la dirección web de esa carpeta en el paso 6.</translation>
     </message>
     <message>
-        <source>Paste this code where the player should be: into a page of your own, or in WordPress into a &quot;Custom HTML&quot; block (only administrators may add scripts there; authors use the frame).</source>
-        <translation>Pegue este código donde deba estar el reproductor: en una página propia o, en WordPress, en un bloque «HTML personalizado» (solo los administradores pueden añadir scripts ahí; los autores usan el marco).</translation>
-    </message>
-    <message>
         <source>Upload the folder &quot;%1&quot; from %2 to your web space, into the folder that holds your page.</source>
         <translation>Suba la carpeta «%1» de %2 a su espacio web, a la carpeta que contiene su página.</translation>
     </message>
@@ -1334,6 +1330,10 @@ Con una orden (VERB) trabaja en la línea de comandos, sin ventana:</translation
     <message>
         <source>Letters such as &quot;ä&quot; and signs such as &quot;&amp;&quot; in the folder&apos;s name stand as &quot;%C3%A4&quot; and &quot;%26&quot; in the code: that is how web addresses carry them, and browsers read them back as they are.</source>
         <translation>Las letras como «ä» y los signos como «&amp;» del nombre de la carpeta aparecen como «%C3%A4» y «%26» en el código: así los llevan las direcciones web, y los navegadores los leen tal como son.</translation>
+    </message>
+    <message>
+        <source>Paste this code where the player should be: into a page of your own, or in WordPress into a &quot;Custom HTML&quot; block (WordPress keeps it only from administrators and editors).</source>
+        <translation>{'de': 'Fügen Sie diesen Code dort ein, wo der Player stehen soll: in eine eigene Seite oder in WordPress in einen Block „Individuelles HTML“ (WordPress behält ihn nur von Administratoren und Redakteuren).', 'fr': 'Collez ce code là où le lecteur doit apparaître : dans une page à vous, ou dans WordPress dans un bloc « HTML personnalisé » (WordPress ne le garde que venant des administrateurs et des éditeurs).', 'es': 'Pegue este código donde deba estar el reproductor: en una página propia, o en WordPress en un bloque «HTML personalizado» (WordPress solo lo conserva si lo pega un administrador o un editor).'}</translation>
     </message>
 </context>
 <context>
@@ -1979,10 +1979,6 @@ Use plain FTP for this site all the same?</source>
         <translation>Edite la página, añada un bloque «HTML personalizado» donde deba estar el reproductor y pegue el código del script.</translation>
     </message>
     <message>
-        <source>Only administrators may add scripts: authors and editors paste the frame code instead.</source>
-        <translation>Solo los administradores pueden añadir scripts: los autores y editores pegan en su lugar el código del marco.</translation>
-    </message>
-    <message>
         <source>A site builder</source>
         <translation>Un creador de sitios web</translation>
     </message>
@@ -2001,6 +1997,10 @@ Use plain FTP for this site all the same?</source>
     <message>
         <source>If the player does not show where you pasted the script code, the editor put it in in a way that browsers run no script from: paste the frame code there instead.</source>
         <translation>Si el reproductor no aparece donde pegó el código del script, el editor lo insertó de una forma con la que los navegadores no ejecutan ningún script: pegue ahí el código del marco.</translation>
+    </message>
+    <message>
+        <source>WordPress keeps scripts and frames only from administrators and editors: it removes both from an author&apos;s page, so an author asks one of them to paste the code.</source>
+        <translation>{'de': 'WordPress behält Skripte und Frames nur von Administratoren und Redakteuren: Aus der Seite eines Autors entfernt es beide, daher bittet ein Autor einen von ihnen, den Code einzufügen.', 'fr': 'WordPress ne garde les scripts et les cadres que venant des administrateurs et des éditeurs : il les retire tous deux de la page d’un auteur, qui demande donc à l’un d’eux de coller le code.', 'es': 'WordPress solo conserva scripts y marcos si los pega un administrador o un editor: los quita de la página de un autor, así que el autor pide a uno de ellos que pegue el código.'}</translation>
     </message>
 </context>
 <context>
@@ -2402,10 +2402,6 @@ Are you sure you want to delete this record?</source>
         <translation>con --from: omitir la transcripción del paquete</translation>
     </message>
     <message>
-        <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
-        <translation>mostrar la etiqueta de un marco (un iframe con el VantorWebAudio-player.html del paquete) en lugar de la etiqueta script: para creadores de sitios web y páginas cuyos autores no pueden añadir scripts</translation>
-    </message>
-    <message>
         <source>Put a saved package on your web space, whole or not at all, then look at the live player and print its script tag with the live address. Only files whose bytes changed are sent; they go up under temporary names and are renamed into place once all have arrived, so visitors never load half a player and a failed publish leaves the earlier one playing. The password comes from the keyring, from VWA_PASSWORD, or is asked for on the terminal; it is never an option. ADDRESS is sftp://USER@HOST[:PORT]/FOLDER, ftps:// (FTP with TLS), ftp:// (unprotected) or davs:// (WebDAV over https). Exit status 1 also when the live player has a fault.</source>
         <translation>Publicar un paquete guardado en su espacio web, completo o nada, y después revisar el reproductor publicado y mostrar su etiqueta script con la dirección publicada. Solo se envían los archivos cuyos bytes cambiaron; suben con nombres provisionales y se renombran a su sitio cuando han llegado todos, así que los visitantes nunca cargan medio reproductor y una publicación fallida deja sonando el anterior. La contraseña viene del llavero, de VWA_PASSWORD o se pide en el terminal; nunca es una opción. DIRECCIÓN es sftp://USUARIO@SERVIDOR[:PUERTO]/CARPETA, ftps:// (FTP con TLS), ftp:// (sin protección) o davs:// (WebDAV por https). Código de salida 1 también si el reproductor publicado tiene un fallo.</translation>
     </message>
@@ -2464,6 +2460,10 @@ Are you sure you want to delete this record?</source>
     <message>
         <source>with --from: forget the package&apos;s web address</source>
         <translation>reducir el ruido de fondo y el zumbido</translation>
+    </message>
+    <message>
+        <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders, and editors that take a frame but no script</source>
+        <translation>{'de': 'statt des Script-Tags das Tag eines Frames ausgeben (ein iframe mit der VantorWebAudio-player.html des Pakets): für Website-Baukästen und Editoren, die einen Frame, aber kein Skript annehmen', 'fr': 'afficher la balise d’un cadre (un iframe de VantorWebAudio-player.html du paquet) au lieu de la balise script : pour les créateurs de sites et les éditeurs qui acceptent un cadre mais pas de script', 'es': 'imprimir la etiqueta de un marco (un iframe del VantorWebAudio-player.html del paquete) en lugar de la etiqueta script: para creadores de sitios y editores que aceptan un marco pero no un script'}</translation>
     </message>
 </context>
 <context>

@@ -1320,10 +1320,6 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
         <translation>Collez ce code dans une page qui se trouve dans le dossier contenant le dossier « %1 ». Pour des pages dans d’autres dossiers, WordPress ou un créateur de sites, indiquez l’adresse web de ce dossier à l’étape 6.</translation>
     </message>
     <message>
-        <source>Paste this code where the player should be: into a page of your own, or in WordPress into a &quot;Custom HTML&quot; block (only administrators may add scripts there; authors use the frame).</source>
-        <translation>Collez ce code là où le lecteur doit apparaître : dans une page à vous, ou dans WordPress dans un bloc « HTML personnalisé » (seuls les administrateurs peuvent y ajouter des scripts ; les auteurs prennent le cadre).</translation>
-    </message>
-    <message>
         <source>Upload the folder &quot;%1&quot; from %2 to your web space, into the folder that holds your page.</source>
         <translation>Déposez le dossier « %1 » de %2 sur votre espace web, dans le dossier qui contient votre page.</translation>
     </message>
@@ -1334,6 +1330,10 @@ Avec une commande (VERB), il travaille en ligne de commande, sans fenêtre :</tr
     <message>
         <source>Letters such as &quot;ä&quot; and signs such as &quot;&amp;&quot; in the folder&apos;s name stand as &quot;%C3%A4&quot; and &quot;%26&quot; in the code: that is how web addresses carry them, and browsers read them back as they are.</source>
         <translation>Les lettres comme « ä » et les signes comme « &amp; » du nom du dossier s’écrivent « %C3%A4 » et « %26 » dans le code : c’est ainsi que les adresses web les portent, et les navigateurs les relisent tels quels.</translation>
+    </message>
+    <message>
+        <source>Paste this code where the player should be: into a page of your own, or in WordPress into a &quot;Custom HTML&quot; block (WordPress keeps it only from administrators and editors).</source>
+        <translation>{'de': 'Fügen Sie diesen Code dort ein, wo der Player stehen soll: in eine eigene Seite oder in WordPress in einen Block „Individuelles HTML“ (WordPress behält ihn nur von Administratoren und Redakteuren).', 'fr': 'Collez ce code là où le lecteur doit apparaître : dans une page à vous, ou dans WordPress dans un bloc « HTML personnalisé » (WordPress ne le garde que venant des administrateurs et des éditeurs).', 'es': 'Pegue este código donde deba estar el reproductor: en una página propia, o en WordPress en un bloque «HTML personalizado» (WordPress solo lo conserva si lo pega un administrador o un editor).'}</translation>
     </message>
 </context>
 <context>
@@ -1979,10 +1979,6 @@ Utiliser quand même le FTP simple pour ce site ?</translation>
         <translation>Modifiez la page, ajoutez un bloc « HTML personnalisé » là où le lecteur doit apparaître et collez le code du script.</translation>
     </message>
     <message>
-        <source>Only administrators may add scripts: authors and editors paste the frame code instead.</source>
-        <translation>Seuls les administrateurs peuvent ajouter des scripts : les auteurs et les éditeurs collent plutôt le code du cadre.</translation>
-    </message>
-    <message>
         <source>A site builder</source>
         <translation>Un créateur de sites</translation>
     </message>
@@ -2001,6 +1997,10 @@ Utiliser quand même le FTP simple pour ce site ?</translation>
     <message>
         <source>If the player does not show where you pasted the script code, the editor put it in in a way that browsers run no script from: paste the frame code there instead.</source>
         <translation>Si le lecteur n’apparaît pas là où vous avez collé le code du script, l’éditeur l’a inséré d’une façon dont les navigateurs n’exécutent aucun script : collez-y plutôt le code du cadre.</translation>
+    </message>
+    <message>
+        <source>WordPress keeps scripts and frames only from administrators and editors: it removes both from an author&apos;s page, so an author asks one of them to paste the code.</source>
+        <translation>{'de': 'WordPress behält Skripte und Frames nur von Administratoren und Redakteuren: Aus der Seite eines Autors entfernt es beide, daher bittet ein Autor einen von ihnen, den Code einzufügen.', 'fr': 'WordPress ne garde les scripts et les cadres que venant des administrateurs et des éditeurs : il les retire tous deux de la page d’un auteur, qui demande donc à l’un d’eux de coller le code.', 'es': 'WordPress solo conserva scripts y marcos si los pega un administrador o un editor: los quita de la página de un autor, así que el autor pide a uno de ellos que pegue el código.'}</translation>
     </message>
 </context>
 <context>
@@ -2402,10 +2402,6 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
         <translation>avec --from : omettre la transcription du paquet</translation>
     </message>
     <message>
-        <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders and pages whose authors may not add scripts</source>
-        <translation>afficher la balise d’un cadre (un iframe de VantorWebAudio-player.html du paquet) au lieu de la balise script : pour les créateurs de sites et les pages dont les auteurs ne peuvent pas ajouter de scripts</translation>
-    </message>
-    <message>
         <source>Put a saved package on your web space, whole or not at all, then look at the live player and print its script tag with the live address. Only files whose bytes changed are sent; they go up under temporary names and are renamed into place once all have arrived, so visitors never load half a player and a failed publish leaves the earlier one playing. The password comes from the keyring, from VWA_PASSWORD, or is asked for on the terminal; it is never an option. ADDRESS is sftp://USER@HOST[:PORT]/FOLDER, ftps:// (FTP with TLS), ftp:// (unprotected) or davs:// (WebDAV over https). Exit status 1 also when the live player has a fault.</source>
         <translation>Mettre un paquet enregistré sur votre espace web, en entier ou pas du tout, puis examiner le lecteur en ligne et afficher sa balise script avec son adresse en ligne. Seuls les fichiers dont les octets ont changé sont envoyés ; ils partent sous des noms provisoires et ne sont renommés à leur place qu’une fois tous arrivés : les visiteurs ne chargent jamais un demi-lecteur, et une publication ratée laisse l’ancien lecteur jouer. Le mot de passe vient du trousseau, de VWA_PASSWORD ou est demandé sur le terminal ; ce n’est jamais une option. ADRESSE vaut sftp://UTILISATEUR@SERVEUR[:PORT]/DOSSIER, ftps:// (FTP avec TLS), ftp:// (non protégé) ou davs:// (WebDAV par https). Code de sortie 1 aussi quand le lecteur en ligne a un problème.</translation>
     </message>
@@ -2459,11 +2455,15 @@ Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
     <message>
         <source>Make a player package in FOLDER from a voice file (WAV or MP3) and print the script tag to paste into a web page. The voice is polished before it is encoded: its loudness evened out to -16 LUFS (peaks under -1 dBTP) and what lies before its first and after its last word trimmed to a quarter of a second; --no-level and --no-trim keep it as it is, --denoise also reduces the background noise. The package plays in every browser: an HTML5 player stands in for the Flash movie where there is no Flash runtime; --flash-only leaves it out, for sites that run their own. With --web-address, the tag names the package by its address on the web, so that it works on every page of the site; --iframe prints the tag of a frame that shows the player, for site builders. --quiet shows no encoding progress. With --from, change a package made before: every choice is read from it and the options given replace them; its voice is kept as it is unless --voice, other encoding choices or polish options are given, and files that come out the same are left untouched.</source>
-        <translation>Crée un paquet de lecteur dans FOLDER à partir d'un fichier vocal (WAV ou MP3) et affiche la balise script à coller dans une page web. La voix est préparée avant l'encodage : son volume sonore est égalisé à -16 LUFS (crêtes sous -1 dBTP) et ce qui précède son premier mot et suit son dernier est réduit à un quart de seconde ; --no-level et --no-trim la laissent telle quelle, --denoise réduit en plus le bruit de fond. Le paquet se lit dans tous les navigateurs : un lecteur HTML5 remplace l'animation Flash là où il n'y a pas d'environnement Flash ; --flash-only l'omet, pour les sites qui ont le leur. Avec --web-address, la balise désigne le paquet par son adresse sur le web, de sorte qu'elle fonctionne sur toutes les pages du site ; --iframe affiche la balise d'un cadre qui montre le lecteur, pour les créateurs de sites. --quiet n'affiche pas la progression de l'encodage. Avec --from, modifie un paquet créé auparavant : chaque choix y est lu et les options données le remplacent ; sa voix est gardée telle quelle sauf avec --voice, d'autres choix d'encodage ou des options de préparation, et les fichiers qui restent identiques ne sont pas touchés.</translation>
+        <translation>Crée un paquet de lecteur dans FOLDER à partir d&apos;un fichier vocal (WAV ou MP3) et affiche la balise script à coller dans une page web. La voix est préparée avant l&apos;encodage : son volume sonore est égalisé à -16 LUFS (crêtes sous -1 dBTP) et ce qui précède son premier mot et suit son dernier est réduit à un quart de seconde ; --no-level et --no-trim la laissent telle quelle, --denoise réduit en plus le bruit de fond. Le paquet se lit dans tous les navigateurs : un lecteur HTML5 remplace l&apos;animation Flash là où il n&apos;y a pas d&apos;environnement Flash ; --flash-only l&apos;omet, pour les sites qui ont le leur. Avec --web-address, la balise désigne le paquet par son adresse sur le web, de sorte qu&apos;elle fonctionne sur toutes les pages du site ; --iframe affiche la balise d&apos;un cadre qui montre le lecteur, pour les créateurs de sites. --quiet n&apos;affiche pas la progression de l&apos;encodage. Avec --from, modifie un paquet créé auparavant : chaque choix y est lu et les options données le remplacent ; sa voix est gardée telle quelle sauf avec --voice, d&apos;autres choix d&apos;encodage ou des options de préparation, et les fichiers qui restent identiques ne sont pas touchés.</translation>
     </message>
     <message>
         <source>with --from: forget the package&apos;s web address</source>
         <translation>réduire le bruit de fond et le ronflement</translation>
+    </message>
+    <message>
+        <source>print the tag of a frame (an iframe of the package&apos;s VantorWebAudio-player.html) instead of the script tag: for site builders, and editors that take a frame but no script</source>
+        <translation>{'de': 'statt des Script-Tags das Tag eines Frames ausgeben (ein iframe mit der VantorWebAudio-player.html des Pakets): für Website-Baukästen und Editoren, die einen Frame, aber kein Skript annehmen', 'fr': 'afficher la balise d’un cadre (un iframe de VantorWebAudio-player.html du paquet) au lieu de la balise script : pour les créateurs de sites et les éditeurs qui acceptent un cadre mais pas de script', 'es': 'imprimir la etiqueta de un marco (un iframe del VantorWebAudio-player.html del paquete) en lugar de la etiqueta script: para creadores de sitios y editores que aceptan un marco pero no un script'}</translation>
     </message>
 </context>
 <context>

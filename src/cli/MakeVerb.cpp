@@ -645,7 +645,7 @@ const TVerbRegistrar make{{
          QT_TRANSLATE_NOOP("VerbHelp",
                            "print the tag of a frame (an iframe of the package's "
                            "VantorWebAudio-player.html) instead of the script tag: for site "
-                           "builders and pages whose authors may not add scripts")},
+                           "builders, and editors that take a frame but no script")},
         {"--flash-only",
          QT_TRANSLATE_NOOP("VerbHelp", "leave out the HTML5 player: the Flash movie alone")},
         {"--quiet",

@@ -137,8 +137,8 @@ enum class TEmbedKind {
     // An iframe of the frame page, at the player's size (and room for the
     // transcript's button), titled in the program's language and showing
     // the player in it (?lang=), for site builders whose pasted code runs
-    // in a frame of their own, and for pages whose authors may not add
-    // scripts.
+    // in a frame of their own, and for editors that take a frame but no
+    // script.
     Frame,
 };
 

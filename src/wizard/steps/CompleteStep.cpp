@@ -153,8 +153,8 @@ void TCompleteStep::ShowCode()
                              .arg(name));
     else
         Label22->setText(tr("Paste this code where the player should be: into a page of your "
-                            "own, or in WordPress into a \"Custom HTML\" block (only "
-                            "administrators may add scripts there; authors use the frame)."));
+                            "own, or in WordPress into a \"Custom HTML\" block (WordPress keeps it only "
+                            "from administrators and editors)."));
     Label17->setText(
         address.isEmpty()
             ? tr("Upload the folder \"%1\" from %2 to your web space, into the folder that holds "

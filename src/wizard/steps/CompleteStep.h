@@ -12,8 +12,8 @@ class TProjectStep;
 // package into the project folder (before the step shows: a save that fails
 // leaves the wizard on step 6 with the error shown). The step shows the
 // code to paste, in the form chosen: the script tag (the owner's own pages,
-// WordPress) or the frame (site builders, and pages whose authors may not
-// add scripts), what to upload to which web address, and a link to the
+// WordPress) or the frame (site builders, and editors that take a frame but
+// no script), what to upload to which web address, and a link to the
 // steps for each kind of site; it copies the code shown, opens the folder,
 // puts the package on the owner's website (TPublishDialog), and starts over.
 class TCompleteStep : public TWizardStep

@@ -71,8 +71,9 @@ QString TSiteHelpDialog::StepsText(const QString &projectName, const QString &we
          tr("Edit the page, add a \"Custom HTML\" block where the player should be, and paste "
             "the script code.")
              .toHtmlEscaped(),
-         tr("Only administrators may add scripts: authors and editors paste the frame code "
-            "instead.")
+         tr("WordPress keeps scripts and frames only from administrators and editors: it "
+            "removes both from an author's page, so an author asks one of them to paste the "
+            "code.")
              .toHtmlEscaped()});
     text += Section(tr("A site builder"),
                     {tr("Upload the folder %1 to a web space of your own as above: a site "
