@@ -152,9 +152,10 @@ void TCompleteStep::ShowCode()
                             "builder, give the web address of that folder on step 6.")
                              .arg(name));
     else
-        Label22->setText(tr("Paste this code where the player should be: into a page of your "
-                            "own, or in WordPress into a \"Custom HTML\" block (WordPress keeps it only "
-                            "from administrators and editors)."));
+        Label22->setText(
+            tr("Paste this code where the player should be: into a page of your "
+               "own, or in WordPress into a \"Custom HTML\" block (WordPress keeps it only "
+               "from administrators and editors)."));
     Label17->setText(
         address.isEmpty()
             ? tr("Upload the folder \"%1\" from %2 to your web space, into the folder that holds "
